@@ -1,0 +1,53 @@
+// The key-value preference store: answers from memory, flush() writes it durably.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/core/log.h"
+
+namespace eng {
+
+class PreferenceStore {
+public:
+    using Value = std::variant<int, float, std::string>;
+
+    // A store that lives in memory only (tests, or when the disk cannot be used).
+    explicit PreferenceStore(Log& log);
+    // A store backed by a SQLite database file; reads what the last complete flush wrote.
+    // A damaged file is moved aside with one log line and a fresh store is started.
+    static std::unique_ptr<PreferenceStore> open(const std::filesystem::path& file, Log& log);
+    ~PreferenceStore();
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+    int getInt(std::string_view key, int fallback = 0) const;
+    float getFloat(std::string_view key, float fallback = 0) const;
+    std::string getString(std::string_view key, std::string_view fallback = {}) const;
+    void setInt(std::string_view key, int value);
+    void setFloat(std::string_view key, float value);
+    void setString(std::string_view key, std::string_view value);
+    bool hasKey(std::string_view key) const;
+    void deleteKey(std::string_view key);
+    void deleteAll();
+    // Writes every entry in one transaction; false (and one log line) when it could not.
+    bool flush();
+
+    size_t size() const;
+    // Every entry as a JSON object, values as they are stored (for --dump-prefs).
+    nlohmann::json toJson() const;
+
+private:
+    struct Backing;
+    Log& log_;
+    std::map<std::string, Value, std::less<>> values_;
+    std::unique_ptr<Backing> backing_;
+};
+
+}  // namespace eng
