@@ -1,0 +1,74 @@
+// The narrow seam to the outside world: a window or a virtual screen, input, audio, text metrics.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/platform/draw_list.h"
+
+namespace eng {
+
+struct ScreenInfo {
+    int width = 540;   // pixels
+    int height = 960;
+    Rect safeArea{0, 0, 540, 960};  // pixels, origin bottom-left (y up), as phones report it
+    float dpi = 160;
+};
+
+enum class Key { Escape, Enter, Space, Backspace, Left, Right, Up, Down, F12 };
+
+struct PointerSample {
+    enum class Phase { Down, Move, Up };
+    Phase phase = Phase::Move;
+    Vec2 position;   // screen pixels, origin top-left, y down
+    int finger = 0;  // 0 is the mouse; touches count from 1
+};
+
+// Everything the backend saw since the previous frame, in order.
+struct InputBatch {
+    std::vector<PointerSample> pointer;
+    std::vector<Key> keysPressed;
+    bool quitRequested = false;
+    bool resized = false;
+};
+
+class AudioDevice {
+public:
+    virtual ~AudioDevice() = default;
+    // Starts a clip ("click" means assets/audio/click.ogg); returns a voice id, 0 on failure.
+    virtual int play(std::string_view clip, float volume, bool loop) = 0;
+    virtual void stop(int voice) = 0;
+    virtual void setVolume(int voice, float volume) = 0;
+    virtual bool isPlaying(int voice) const = 0;
+    // Seconds, or 0 when the clip is unknown.
+    virtual float clipLength(std::string_view clip) = 0;
+};
+
+class TextMetrics {
+public:
+    virtual ~TextMetrics() = default;
+    // The size in pixels of one line of text at a font size in pixels.
+    virtual Vec2 measure(std::string_view text, float fontSize, bool bold) = 0;
+};
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+    virtual ScreenInfo screen() const = 0;
+    virtual void pollInput(InputBatch& out) = 0;
+    virtual void present(const DrawList& list) = 0;
+    virtual AudioDevice& audio() = 0;
+    virtual TextMetrics& text() = 0;
+    // Hands the address to the desktop's opener as one argument; the outcome is ignored.
+    virtual void openUrl(const std::string& url) = 0;
+    virtual std::string platformName() const = 0;
+    // Writes the last presented frame as PNG; false when it cannot.
+    virtual bool screenshot(const std::filesystem::path& file) = 0;
+    // Seconds since an arbitrary start, for real-time pacing; headless returns its virtual clock.
+    virtual double now() const = 0;
+};
+
+}  // namespace eng
