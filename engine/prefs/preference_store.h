@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -34,6 +35,8 @@ public:
     void setFloat(std::string_view key, float value);
     void setString(std::string_view key, std::string_view value);
     bool hasKey(std::string_view key) const;
+    // The stored value, or null when the key is absent (valid until the store next changes).
+    const Value* find(std::string_view key) const;
     void deleteKey(std::string_view key);
     void deleteAll();
     // Writes every entry in one transaction; false (and one log line) when it could not.
@@ -42,12 +45,23 @@ public:
     size_t size() const;
     // Every entry as a JSON object, values as they are stored (for --dump-prefs).
     nlohmann::json toJson() const;
+    // The log this store reports to; layers on top of the store write their lines here too.
+    Log& log() const { return log_; }
+    // Whether flush() writes to a file (false for a memory-only store).
+    bool isPersistent() const { return backing_ != nullptr; }
 
 private:
     struct Backing;
+    void set(std::string_view key, Value value);
+    void markDirty(std::string_view key);
+
     Log& log_;
     std::map<std::string, Value, std::less<>> values_;
     std::unique_ptr<Backing> backing_;
+    // What changed since the last flush, so a flush writes only that.
+    std::set<std::string, std::less<>> dirty_;
+    bool cleared_ = false;
+    bool lastFlushFailed_ = false;
 };
 
 }  // namespace eng

@@ -1,0 +1,379 @@
+// The protected preference layer: key hashing, integer masking and sealing of values.
+#include "shell/protected_prefs.h"
+
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+#include <openssl/kdf.h>
+#include <openssl/rand.h>
+
+#include <array>
+#include <charconv>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+namespace {
+
+constexpr size_t kNonceSize = 12;
+constexpr size_t kTagSize = 16;
+constexpr size_t kKeySize = 32;
+constexpr std::string_view kValueKeyInfo = "puzzlepair protected value v1";
+
+using Bytes = std::vector<unsigned char>;
+using Key = std::array<unsigned char, kKeySize>;
+
+std::array<unsigned char, 4> saltBytes(int32_t salt) {
+    auto u = static_cast<uint32_t>(salt);
+    return {static_cast<unsigned char>(u >> 24), static_cast<unsigned char>(u >> 16),
+            static_cast<unsigned char>(u >> 8), static_cast<unsigned char>(u)};
+}
+
+std::array<unsigned char, 32> hmacSha256(const unsigned char* key, size_t keyLen,
+                                         std::string_view data) {
+    std::array<unsigned char, 32> out{};
+    unsigned int outLen = 0;
+    HMAC(EVP_sha256(), key, static_cast<int>(keyLen),
+         reinterpret_cast<const unsigned char*>(data.data()), data.size(), out.data(), &outLen);
+    return out;
+}
+
+std::string hex(const unsigned char* data, size_t n) {
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string out(n * 2, '0');
+    for (size_t i = 0; i < n; ++i) {
+        out[2 * i] = digits[data[i] >> 4];
+        out[2 * i + 1] = digits[data[i] & 0xf];
+    }
+    return out;
+}
+
+struct PkeyCtxFree {
+    void operator()(EVP_PKEY_CTX* ctx) const { EVP_PKEY_CTX_free(ctx); }
+};
+struct CipherCtxFree {
+    void operator()(EVP_CIPHER_CTX* ctx) const { EVP_CIPHER_CTX_free(ctx); }
+};
+
+// The cipher key of one entry: HKDF-SHA256 of its key hash, salted with the salt.
+std::optional<Key> valueKey(const std::string& hash, int32_t salt) {
+    std::unique_ptr<EVP_PKEY_CTX, PkeyCtxFree> ctx(EVP_PKEY_CTX_new_id(EVP_PKEY_HKDF, nullptr));
+    if (!ctx) return std::nullopt;
+    auto s = saltBytes(salt);
+    Key key{};
+    size_t len = key.size();
+    if (EVP_PKEY_derive_init(ctx.get()) <= 0 ||
+        EVP_PKEY_CTX_set_hkdf_md(ctx.get(), EVP_sha256()) <= 0 ||
+        EVP_PKEY_CTX_set1_hkdf_salt(ctx.get(), s.data(), static_cast<int>(s.size())) <= 0 ||
+        EVP_PKEY_CTX_set1_hkdf_key(ctx.get(), reinterpret_cast<const unsigned char*>(hash.data()),
+                                   static_cast<int>(hash.size())) <= 0 ||
+        EVP_PKEY_CTX_add1_hkdf_info(ctx.get(),
+                                    reinterpret_cast<const unsigned char*>(kValueKeyInfo.data()),
+                                    static_cast<int>(kValueKeyInfo.size())) <= 0 ||
+        EVP_PKEY_derive(ctx.get(), key.data(), &len) <= 0 || len != key.size())
+        return std::nullopt;
+    return key;
+}
+
+std::string base64(const Bytes& data) {
+    std::string out(4 * ((data.size() + 2) / 3) + 1, '\0');
+    int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), data.data(),
+                            static_cast<int>(data.size()));
+    out.resize(n > 0 ? static_cast<size_t>(n) : 0);
+    return out;
+}
+
+std::optional<Bytes> unbase64(std::string_view text) {
+    if (text.empty() || text.size() % 4 != 0) return std::nullopt;
+    Bytes out(text.size() / 4 * 3);
+    int n = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()),
+                            static_cast<int>(text.size()));
+    if (n < 0) return std::nullopt;
+    // The decoder counts padding as zero bytes.
+    size_t pad = text.ends_with("==") ? 2 : text.ends_with('=') ? 1 : 0;
+    if (static_cast<size_t>(n) < pad) return std::nullopt;
+    out.resize(static_cast<size_t>(n) - pad);
+    return out;
+}
+
+// Sealed text: base64 of nonce + AES-256-GCM ciphertext + tag.
+std::optional<std::string> seal(const Key& key, std::string_view plain) {
+    Bytes out(kNonceSize + plain.size() + kTagSize);
+    if (RAND_bytes(out.data(), static_cast<int>(kNonceSize)) != 1) return std::nullopt;
+    std::unique_ptr<EVP_CIPHER_CTX, CipherCtxFree> ctx(EVP_CIPHER_CTX_new());
+    int len = 0;
+    int tail = 0;
+    unsigned char* body = out.data() + kNonceSize;
+    if (!ctx ||
+        EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, key.data(), out.data()) != 1 ||
+        EVP_EncryptUpdate(ctx.get(), body, &len,
+                          reinterpret_cast<const unsigned char*>(plain.data()),
+                          static_cast<int>(plain.size())) != 1 ||
+        EVP_EncryptFinal_ex(ctx.get(), body + len, &tail) != 1 ||
+        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, static_cast<int>(kTagSize),
+                            body + plain.size()) != 1)
+        return std::nullopt;
+    return base64(out);
+}
+
+// The plain text of a sealed text, or nothing when it was altered or is not sealed text.
+std::optional<std::string> unseal(const Key& key, std::string_view text) {
+    auto data = unbase64(text);
+    if (!data || data->size() < kNonceSize + kTagSize) return std::nullopt;
+    size_t bodySize = data->size() - kNonceSize - kTagSize;
+    const unsigned char* body = data->data() + kNonceSize;
+    std::array<unsigned char, kTagSize> tag{};
+    std::copy(body + bodySize, body + bodySize + kTagSize, tag.begin());
+    std::string plain(bodySize, '\0');
+    std::unique_ptr<EVP_CIPHER_CTX, CipherCtxFree> ctx(EVP_CIPHER_CTX_new());
+    int len = 0;
+    int tail = 0;
+    if (!ctx ||
+        EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, key.data(), data->data()) !=
+            1 ||
+        EVP_DecryptUpdate(ctx.get(), reinterpret_cast<unsigned char*>(plain.data()), &len, body,
+                          static_cast<int>(bodySize)) != 1 ||
+        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, static_cast<int>(kTagSize),
+                            tag.data()) != 1 ||
+        EVP_DecryptFinal_ex(ctx.get(), reinterpret_cast<unsigned char*>(plain.data()) + len,
+                            &tail) != 1)
+        return std::nullopt;
+    return plain;
+}
+
+template <class T>
+std::string toText(T value) {
+    std::array<char, 64> buf{};
+    auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), value);
+    return ec == std::errc() ? std::string(buf.data(), end) : std::string();
+}
+
+template <class T>
+std::optional<T> fromText(std::string_view text) {
+    T value{};
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+int32_t mask32(int32_t v, uint32_t op) { return static_cast<int32_t>(static_cast<uint32_t>(v) ^ op); }
+
+int64_t mask64(int64_t v, uint32_t op) {
+    uint64_t wide = (static_cast<uint64_t>(op) << 32) | op;
+    return static_cast<int64_t>(static_cast<uint64_t>(v) ^ wide);
+}
+
+// Type letters recorded inside sealed values.
+constexpr char kInt = 'i';
+constexpr char kLong = 'l';
+constexpr char kFloat = 'f';
+constexpr char kDouble = 'd';
+constexpr char kString = 's';
+
+}  // namespace
+
+// What a read found: the value's text form and whether it is masked.
+struct CProtectedPrefs::Found {
+    std::string text;
+    bool masked = false;
+};
+
+const std::string& CProtectedPrefs::hashedKey(const std::string& key) {
+    auto it = keyHashs.find(key);
+    if (it != keyHashs.end()) return it->second;
+    std::string hash = key;
+    if (_useHashKey) {
+        auto s = saltBytes(salt);
+        auto mac = hmacSha256(s.data(), s.size(), key);
+        hash = hex(mac.data(), mac.size());
+    }
+    return keyHashs.emplace(key, std::move(hash)).first->second;
+}
+
+uint32_t CProtectedPrefs::xorOperand(const std::string& key) {
+    auto it = xorOperands.find(key);
+    if (it != xorOperands.end()) return it->second;
+    const std::string& hash = hashedKey(key);
+    auto mac = hmacSha256(reinterpret_cast<const unsigned char*>(hash.data()), hash.size(), key);
+    uint32_t op = (uint32_t{mac[0]} << 24) | (uint32_t{mac[1]} << 16) | (uint32_t{mac[2]} << 8) |
+                  uint32_t{mac[3]};
+    xorOperands.emplace(key, op);
+    return op;
+}
+
+void CProtectedPrefs::write(eng::PreferenceStore& store, const std::string& key, char type,
+                            bool masked, const std::string& text) {
+    const std::string& hash = hashedKey(key);
+    std::string plain;
+    plain.reserve(text.size() + 2);
+    plain += type;
+    plain += masked ? '1' : '0';
+    plain += text;
+    auto cipherKey = valueKey(hash, salt);
+    auto sealed = cipherKey ? seal(*cipherKey, plain) : std::nullopt;
+    if (!sealed) {
+        store.log().error("[CProtectedPrefs] Cannot encipher the value under " + hash +
+                          "; the stored value is unchanged");
+        return;
+    }
+    store.setString(hash, *sealed);
+}
+
+bool CProtectedPrefs::read(const eng::PreferenceStore& store, const std::string& key, char type,
+                           Found& found) {
+    const std::string& hash = hashedKey(key);
+    const eng::PreferenceStore::Value* value = store.find(hash);
+    if (value == nullptr) return false;
+    const std::string* text = std::get_if<std::string>(value);
+
+    std::optional<std::string> plain;
+    if (text != nullptr) {
+        auto cipherKey = valueKey(hash, salt);
+        if (cipherKey) plain = unseal(*cipherKey, *text);
+    }
+    if (plain) {
+        if (plain->size() < 2 || (*plain)[1] < '0' || (*plain)[1] > '1') {
+            store.log().error("[CProtectedPrefs] The value under " + hash +
+                              " was altered or cannot be deciphered; using the default");
+            return false;
+        }
+        if ((*plain)[0] != type) return false;
+        found.masked = (*plain)[1] == '1';
+        found.text = plain->substr(2);
+        return true;
+    }
+    if (_useRijndael) {
+        store.log().error("[CProtectedPrefs] The value under " + hash +
+                          " was altered or cannot be deciphered; using the default");
+        return false;
+    }
+
+    // Plain mode: the value is stored as itself.
+    if (auto i = std::get_if<int>(value)) {
+        if (type != kInt) return false;
+        found.text = toText(*i);
+        found.masked = _useXor;
+        return true;
+    }
+    if (auto f = std::get_if<float>(value)) {
+        if (type != kFloat) return false;
+        found.text = toText(*f);
+        return true;
+    }
+    if (type == kInt || type == kFloat) return false;
+    found.text = *text;
+    found.masked = _useXor && type == kLong;
+    return true;
+}
+
+bool CProtectedPrefs::HasKey(const eng::PreferenceStore& store, const std::string& key) {
+    return store.hasKey(hashedKey(key));
+}
+
+void CProtectedPrefs::DeleteKey(eng::PreferenceStore& store, const std::string& key) {
+    store.deleteKey(hashedKey(key));
+}
+
+void CProtectedPrefs::DeleteAll(eng::PreferenceStore& store) { store.deleteAll(); }
+
+bool CProtectedPrefs::Save(eng::PreferenceStore& store) { return store.flush(); }
+
+void CProtectedPrefs::SetInt(eng::PreferenceStore& store, const std::string& key, int value) {
+    int stored = _useXor ? mask32(value, xorOperand(key)) : value;
+    if (_useRijndael)
+        write(store, key, kInt, _useXor, toText(stored));
+    else
+        store.setInt(hashedKey(key), stored);
+}
+
+void CProtectedPrefs::SetLong(eng::PreferenceStore& store, const std::string& key,
+                              int64_t value) {
+    int64_t stored = _useXor ? mask64(value, xorOperand(key)) : value;
+    if (_useRijndael)
+        write(store, key, kLong, _useXor, toText(stored));
+    else
+        store.setString(hashedKey(key), toText(stored));
+}
+
+void CProtectedPrefs::SetFloat(eng::PreferenceStore& store, const std::string& key,
+                               float value) {
+    if (_useRijndael)
+        write(store, key, kFloat, false, toText(value));
+    else
+        store.setFloat(hashedKey(key), value);
+}
+
+void CProtectedPrefs::SetBool(eng::PreferenceStore& store, const std::string& key, bool value) {
+    SetInt(store, key, value ? 1 : 0);
+}
+
+void CProtectedPrefs::SetDouble(eng::PreferenceStore& store, const std::string& key,
+                                double value) {
+    if (_useRijndael)
+        write(store, key, kDouble, false, toText(value));
+    else
+        store.setString(hashedKey(key), toText(value));
+}
+
+void CProtectedPrefs::SetString(eng::PreferenceStore& store, const std::string& key,
+                                const std::string& value) {
+    if (_useRijndael)
+        write(store, key, kString, false, value);
+    else
+        store.setString(hashedKey(key), value);
+}
+
+int CProtectedPrefs::GetInt(const eng::PreferenceStore& store, const std::string& key,
+                            int fallback) {
+    Found found;
+    if (!read(store, key, kInt, found)) return fallback;
+    auto v = fromText<int32_t>(found.text);
+    if (!v) return fallback;
+    return found.masked ? mask32(*v, xorOperand(key)) : *v;
+}
+
+int64_t CProtectedPrefs::GetLong(const eng::PreferenceStore& store, const std::string& key,
+                                 int64_t fallback) {
+    Found found;
+    if (!read(store, key, kLong, found)) return fallback;
+    auto v = fromText<int64_t>(found.text);
+    if (!v) return fallback;
+    return found.masked ? mask64(*v, xorOperand(key)) : *v;
+}
+
+float CProtectedPrefs::GetFloat(const eng::PreferenceStore& store, const std::string& key,
+                                float fallback) {
+    Found found;
+    if (!read(store, key, kFloat, found)) return fallback;
+    return fromText<float>(found.text).value_or(fallback);
+}
+
+bool CProtectedPrefs::GetBool(const eng::PreferenceStore& store, const std::string& key,
+                              bool fallback) {
+    return GetInt(store, key, fallback ? 1 : 0) != 0;
+}
+
+double CProtectedPrefs::GetDouble(const eng::PreferenceStore& store, const std::string& key,
+                                  double fallback) {
+    Found found;
+    if (!read(store, key, kDouble, found)) return fallback;
+    return fromText<double>(found.text).value_or(fallback);
+}
+
+std::string CProtectedPrefs::GetString(const eng::PreferenceStore& store, const std::string& key,
+                                       const std::string& fallback) {
+    Found found;
+    if (!read(store, key, kString, found)) return fallback;
+    return found.text;
+}
+
+void CProtectedPrefs::setSalt(int32_t value) {
+    salt = value;
+    keyHashs.clear();
+    xorOperands.clear();
+}
+
+void CProtectedPrefs::useRijndael(bool on) { _useRijndael = on; }
+
+void CProtectedPrefs::useXor(bool on) { _useXor = on; }
