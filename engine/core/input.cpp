@@ -1,0 +1,44 @@
+// Folds the backend's pointer samples into the per-frame pointer state.
+#include "engine/core/input.h"
+
+#include <algorithm>
+
+namespace eng {
+
+void Input::beginFrame(const InputBatch& batch, int screenHeight) {
+    pressed_ = released_ = false;
+    keys_ = batch.keysPressed;
+    samples_.clear();
+    for (const PointerSample& raw : batch.pointer) {
+        PointerSample s = raw;
+        s.position.y = static_cast<float>(screenHeight) - raw.position.y;
+        if (s.finger > 0) {
+            if (s.phase == PointerSample::Phase::Down &&
+                std::find(fingers_.begin(), fingers_.end(), s.finger) == fingers_.end())
+                fingers_.push_back(s.finger);
+            if (s.phase == PointerSample::Phase::Up) std::erase(fingers_, s.finger);
+        }
+        if (s.phase == PointerSample::Phase::Down && primary_ < 0) {
+            primary_ = s.finger;
+            pressed_ = held_ = true;
+        }
+        if (s.finger != primary_) {
+            // The mouse moving with no button down still moves the pointer.
+            if (primary_ < 0 && s.finger == 0) position_ = s.position;
+            continue;
+        }
+        position_ = s.position;
+        samples_.push_back(s);
+        if (s.phase == PointerSample::Phase::Up) {
+            released_ = true;
+            held_ = false;
+            primary_ = -1;
+        }
+    }
+}
+
+bool Input::keyPressed(Key key) const {
+    return std::find(keys_.begin(), keys_.end(), key) != keys_.end();
+}
+
+}  // namespace eng

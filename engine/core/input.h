@@ -1,0 +1,38 @@
+// Pointer and key state for one frame, read by behaviours and by the interface event step.
+//
+// Positions are in screen pixels with the origin at the bottom-left (y up), the space the
+// camera converts from. The primary pointer is the mouse or the first finger down.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/platform/backend.h"
+
+namespace eng {
+
+class Input {
+public:
+    // Takes what the backend saw since the last frame.
+    void beginFrame(const InputBatch& batch, int screenHeight);
+
+    bool pointerPressed() const { return pressed_; }    // went down this frame
+    bool pointerReleased() const { return released_; }  // went up this frame
+    bool pointerHeld() const { return held_; }
+    Vec2 pointerPosition() const { return position_; }
+    // Fingers on the screen (the mouse is not a finger).
+    int touchCount() const { return static_cast<int>(fingers_.size()); }
+    bool keyPressed(Key key) const;
+    // The primary pointer's samples of this frame, in order, already in y-up pixels.
+    const std::vector<PointerSample>& samples() const { return samples_; }
+
+private:
+    bool pressed_ = false, released_ = false, held_ = false;
+    Vec2 position_;
+    int primary_ = -1;  // finger id of the primary pointer, -1 none
+    std::vector<int> fingers_;
+    std::vector<Key> keys_;
+    std::vector<PointerSample> samples_;
+};
+
+}  // namespace eng

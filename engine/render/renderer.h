@@ -1,0 +1,52 @@
+// Builds the frame's draw list: world pictures through the main camera (by sorting order,
+// then tree order), then each canvas (by sorting order) in tree order. Also lays out the
+// interface and hands the event system its raycast targets.
+#pragma once
+
+#include <vector>
+
+#include "engine/platform/draw_list.h"
+#include "engine/ui/event_system.h"
+
+namespace eng {
+
+class Engine;
+class Camera;
+class Canvas;
+class GameObject;
+
+class Renderer {
+public:
+    void build(Engine& engine, DrawList& out);
+    // The first active camera of the active scene, else of the kept-alive scene.
+    static Camera* mainCamera(Engine& engine);
+
+private:
+    struct WorldItem {
+        int order;
+        size_t seq;
+        DrawCommand command;
+    };
+    struct Frame {  // what a canvas element inherits from above
+        Vec2 origin;
+        Vec2 scale;
+        Rect local;
+        float alpha;
+        bool interactable;
+        bool blocks;
+        float rotation;
+    };
+    void collectWorld(GameObject& g, float rotation);
+    void emitCanvas(Canvas& canvas, DrawList& out);
+    void emitElement(GameObject& g, const Frame& parent, DrawList& out);
+
+    Engine* engine_ = nullptr;
+    Camera* camera_ = nullptr;
+    float screenW_ = 0, screenH_ = 0, factor_ = 1;
+    std::vector<WorldItem> world_;
+    std::vector<Canvas*> canvases_;
+    std::vector<EventSystem::Target> targets_;
+    std::vector<Rect> clips_;  // y up pixels
+};
+
+}  // namespace eng

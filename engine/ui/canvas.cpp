@@ -1,0 +1,18 @@
+// Canvas scaling and text measuring.
+#include "engine/ui/canvas.h"
+
+#include <cmath>
+
+#include "engine/core/engine.h"
+
+namespace eng {
+
+float Canvas::computeScale(float w, float h) const {
+    if (reference_.x <= 0 || reference_.y <= 0 || w <= 0 || h <= 0) return 1;
+    const float lw = std::log2(w / reference_.x), lh = std::log2(h / reference_.y);
+    return std::pow(2.f, lw + (lh - lw) * match_);
+}
+
+float Text::preferredWidth() { return engine().backend().text().measure(text_, size_, bold_).x; }
+
+}  // namespace eng

@@ -1,0 +1,113 @@
+// Interface canvases and the pieces drawn on them: groups, images, labels, masks.
+#pragma once
+
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/platform/draw_list.h"
+
+namespace eng {
+
+// The root of an interface tree. Its rectangle is the screen seen at the reference
+// resolution: the scale blends fitting the width and fitting the height (0 width, 1 height).
+class Canvas : public Component {
+public:
+    Vec2 referenceResolution() const { return reference_; }
+    void referenceResolution(Vec2 r) { reference_ = r; }
+    float matchWidthOrHeight() const { return match_; }
+    void matchWidthOrHeight(float m) { match_ = m; }
+    int sortingOrder() const { return order_; }
+    void sortingOrder(int o) { order_ = o; }
+    // Screen pixels per canvas unit, from the last layout.
+    float scaleFactor() const { return scaleFactor_; }
+    float computeScale(float screenW, float screenH) const;
+    void scaleFactor(float f) { scaleFactor_ = f; }
+
+private:
+    Vec2 reference_{1080, 1920};
+    float match_ = 0.5f;
+    int order_ = 0;
+    float scaleFactor_ = 1;
+};
+
+// Opacity, interactivity and input blocking for an element and everything below it.
+class CanvasGroup : public Component {
+public:
+    float alpha() const { return alpha_; }
+    void alpha(float a) { alpha_ = a; }
+    bool interactable() const { return interactable_; }
+    void interactable(bool v) { interactable_ = v; }
+    bool blocksRaycasts() const { return blocks_; }
+    void blocksRaycasts(bool v) { blocks_ = v; }
+
+private:
+    float alpha_ = 1;
+    bool interactable_ = true;
+    bool blocks_ = true;
+};
+
+// Something drawn on a canvas with a colour; raycast targets catch the pointer.
+class Graphic : public Behaviour {
+public:
+    Color color() const { return color_; }
+    void color(Color c) { color_ = c; }
+    bool raycastTarget() const { return raycast_; }
+    void raycastTarget(bool v) { raycast_ = v; }
+
+protected:
+    Color color_;
+    bool raycast_ = true;
+};
+
+class Image : public Graphic {
+public:
+    Image() = default;
+    explicit Image(std::string art, Color c = {}) : art_(std::move(art)) { color_ = c; }
+    const std::string& art() const { return art_; }
+    void art(std::string a) { art_ = std::move(a); }
+    float cornerRadius() const { return radius_; }
+    void cornerRadius(float r) { radius_ = r; }
+    // Keep the art's aspect ratio inside the rectangle (given as width / height).
+    float aspect() const { return aspect_; }
+    void aspect(float a) { aspect_ = a; }
+
+private:
+    std::string art_;
+    float radius_ = 0;
+    float aspect_ = 0;
+};
+
+class Text : public Graphic {
+public:
+    Text() { raycast_ = false; }
+    explicit Text(std::string text, float size = 40, Color c = {}) : text_(std::move(text)) {
+        raycast_ = false;
+        size_ = size;
+        color_ = c;
+    }
+    const std::string& text() const { return text_; }
+    void text(std::string t) { text_ = std::move(t); }
+    float fontSize() const { return size_; }
+    void fontSize(float s) { size_ = s; }
+    bool bold() const { return bold_; }
+    void bold(bool b) { bold_ = b; }
+    DrawCommand::Align align() const { return align_; }
+    void align(DrawCommand::Align a) { align_ = a; }
+    bool wrap() const { return wrap_; }
+    void wrap(bool w) { wrap_ = w; }
+    // The width the text wants on one line, in canvas units.
+    float preferredWidth();
+
+private:
+    std::string text_;
+    float size_ = 40;
+    bool bold_ = false;
+    bool wrap_ = false;
+    DrawCommand::Align align_ = DrawCommand::Align::Center;
+};
+
+// Clips everything below it to its rectangle.
+class RectMask : public Component {};
+
+}  // namespace eng
