@@ -60,8 +60,8 @@ void GameObject::activateComponents() {
     for (size_t i = 0; i < children_.size(); ++i) children_[i]->activateComponents();
 }
 
+// Disable steps for this object and every descendant that was active under it.
 void GameObject::deactivateComponents() {
-    if (!active_) return;
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i].get();
         if (!c->isBehaviour()) continue;
@@ -72,7 +72,8 @@ void GameObject::deactivateComponents() {
             b->onDisable();
         }
     }
-    for (size_t i = 0; i < children_.size(); ++i) children_[i]->deactivateComponents();
+    for (size_t i = 0; i < children_.size(); ++i)
+        if (children_[i]->active_) children_[i]->deactivateComponents();
 }
 
 void GameObject::attach(std::unique_ptr<Component> component) {
