@@ -1,0 +1,162 @@
+// The game program: flags, backend choice and the frame loop.
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "app/options.h"
+#include "app/script_player.h"
+#include "engine/config/settings.h"
+#include "engine/core/engine.h"
+#include "engine/platform/headless/headless_backend.h"
+#include "engine/prefs/preference_store.h"
+#include "scenes/scene_list.h"
+#ifdef PP_HAVE_SDL
+#include "engine/platform/sdl/sdl_backend.h"
+#endif
+
+namespace {
+
+std::filesystem::path findAssets(const app::Options& o, const char* argv0) {
+    if (!o.assets.empty()) return o.assets;
+    std::error_code ec;
+    const auto exe = std::filesystem::canonical("/proc/self/exe", ec);
+    for (auto dir = ec ? std::filesystem::path(argv0).parent_path() : exe.parent_path();
+         !dir.empty() && dir != dir.root_path(); dir = dir.parent_path())
+        if (std::filesystem::exists(dir / "assets" / "settings.json")) return dir / "assets";
+    return std::filesystem::path(PP_SOURCE_DIR) / "assets";
+}
+
+// Without a window: a short run that says what the start scene shows.
+void describe(const eng::DrawList& list) {
+    std::cout << "Frame shows " << list.commands.size() << " draw commands; texts:\n";
+    for (auto& c : list.commands)
+        if (c.kind == eng::DrawCommand::Kind::Text && !c.text.empty()) std::cout << "  " << c.text << "\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto parsed = app::parseOptions({argv + 1, argv + argc});
+    if (!parsed.error.empty()) {
+        std::cerr << "puzzlepair: " << parsed.error << "\n" << app::usage();
+        return 2;
+    }
+    const app::Options& o = parsed.options;
+    if (o.help) {
+        std::cout << app::usage();
+        return 0;
+    }
+
+    eng::Log log;
+    std::ofstream logFile;
+    if (!o.logFile.empty()) {
+        logFile.open(o.logFile, std::ios::trunc);
+        if (!logFile) {
+            std::cerr << "puzzlepair: cannot write the log file " << o.logFile << "\n";
+            return 2;
+        }
+        log.addSink([&](const eng::Log::Line& l) { logFile << l.text << "\n" << std::flush; });
+    }
+    log.addSink([](const eng::Log::Line& l) {
+        if (l.level != eng::Log::Level::Info) std::cerr << eng::levelName(l.level) << ": " << l.text << "\n";
+    });
+
+    app::Script script;
+    if (!o.script.empty()) {
+        std::ifstream in(o.script);
+        if (!in) {
+            std::cerr << "puzzlepair: cannot read the script " << o.script << "\n";
+            return 2;
+        }
+        std::stringstream ss;
+        ss << in.rdbuf();
+        script = app::parseScript(ss.str());
+        if (!script.error.empty()) {
+            std::cerr << "puzzlepair: " << o.script.string() << " " << script.error << "\n";
+            return 2;
+        }
+    }
+
+    const auto assets = findAssets(o, argv[0]);
+    const auto settings = eng::Settings::load(assets / "settings.json", log);
+    const auto dataDir = o.dataDir.empty() ? app::defaultDataDir() : o.dataDir;
+    auto prefs = eng::PreferenceStore::open(dataDir / "prefs.sqlite", log);
+
+    std::unique_ptr<eng::Backend> backend;
+    if (o.headless) {
+        backend = std::make_unique<eng::HeadlessBackend>(o.width, o.height);
+    } else {
+#ifdef PP_HAVE_SDL
+        eng::SdlOptions so;
+        so.width = o.width;
+        so.height = o.height;
+        so.assets = assets;
+        std::string why;
+        backend = eng::SdlBackend::create(so, why);
+        if (!backend) {
+            std::cerr << "puzzlepair: cannot open a window (" << why
+                      << "); run with --headless, or set SDL_VIDEODRIVER=offscreen\n";
+            return 1;
+        }
+#else
+        std::cerr << "puzzlepair: built without the desktop backend; run with --headless\n";
+        return 1;
+#endif
+    }
+    app::ScriptPlayer player(*backend, std::move(script));
+
+    {
+        eng::Engine engine({player, *prefs, log, settings, assets});
+        scenes::registerScenes(engine);
+        if (engine.sceneIndex(o.scene) < 0) {
+            std::cerr << "puzzlepair: no scene named " << o.scene << "\n";
+            return 2;
+        }
+        engine.loadSceneNow(o.scene);
+
+        // Fixed steps without a window or with a script, so runs repeat exactly.
+        const bool fixedStep = o.headless || !o.script.empty();
+        const long frameLimit = o.frames ? *o.frames : (o.headless ? 180 : -1);
+        const double step = 1.0 / engine.targetFrameRate();
+        double last = backend->now();
+        for (long frame = 0; frameLimit < 0 || frame < frameLimit; ++frame) {
+            double dt = step;
+            if (!fixedStep) {
+                const double now = backend->now();
+                dt = std::min(now - last, 0.1);
+                last = now;
+                if (dt <= 0) dt = step;
+            }
+            player.advance(static_cast<float>(dt));
+            engine.frame(dt);
+            if (engine.quitRequested()) break;
+#ifdef PP_HAVE_SDL
+            if (auto* sdl = dynamic_cast<eng::SdlBackend*>(backend.get()))
+                for (auto& w : sdl->takeWarnings()) log.warning(w);
+#endif
+        }
+        if (o.headless && !o.frames) describe(engine.drawList());
+        engine.pause(true);
+    }
+    prefs->flush();
+
+    int status = 0;
+    if (!o.screenshot.empty() && !backend->screenshot(o.screenshot)) {
+        std::cerr << "puzzlepair: could not write the screenshot " << o.screenshot << "\n";
+        status = 1;
+    }
+    if (!o.dumpPrefs.empty()) {
+        std::ofstream out(o.dumpPrefs, std::ios::trunc);
+        out << prefs->toJson().dump(2) << "\n";
+        if (!out) {
+            std::cerr << "puzzlepair: could not write " << o.dumpPrefs << "\n";
+            status = 1;
+        }
+    }
+    return status;
+}

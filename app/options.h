@@ -1,0 +1,35 @@
+// The program's command-line flags.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    std::optional<long> frames;  // run this many frames, then exit
+    std::filesystem::path screenshot;
+    std::filesystem::path dataDir;
+    std::string scene = "Selectgame";
+    int width = 540, height = 960;
+    std::filesystem::path script;
+    std::filesystem::path logFile;
+    std::filesystem::path dumpPrefs;
+    std::filesystem::path assets;
+    bool help = false;
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // empty when the flags were fine
+};
+
+ParseResult parseOptions(const std::vector<std::string>& args);
+std::string usage();
+// The user's data folder: $XDG_DATA_HOME/puzzlepair, else ~/.local/share/puzzlepair.
+std::filesystem::path defaultDataDir();
+
+}  // namespace app

@@ -1,0 +1,47 @@
+// Replaying input scripts frame by frame.
+#include "app/script_player.h"
+
+namespace app {
+
+using Phase = eng::PointerSample::Phase;
+
+void ScriptPlayer::advance(float dt) {
+    if (releasePending_) {
+        queued_.pointer.push_back({Phase::Up, releaseAt_, 0});
+        releasePending_ = false;
+        return;  // one step of input per frame keeps a click's press and release apart
+    }
+    while (next_ < script_.steps.size()) {
+        const ScriptStep& s = script_.steps[next_];
+        switch (s.kind) {
+            case ScriptStep::Kind::Wait:
+                waited_ += dt;
+                if (waited_ + 1e-5f < s.seconds) return;
+                waited_ = 0;
+                ++next_;
+                return;
+            case ScriptStep::Kind::Press: queued_.pointer.push_back({Phase::Down, s.at, 0}); break;
+            case ScriptStep::Kind::Move: queued_.pointer.push_back({Phase::Move, s.at, 0}); break;
+            case ScriptStep::Kind::Release: queued_.pointer.push_back({Phase::Up, s.at, 0}); break;
+            case ScriptStep::Kind::Click:
+                queued_.pointer.push_back({Phase::Down, s.at, 0});
+                releasePending_ = true;
+                releaseAt_ = s.at;
+                ++next_;
+                return;
+            case ScriptStep::Kind::Key: queued_.keysPressed.push_back(s.key); break;
+            case ScriptStep::Kind::Quit: quit_ = true; break;
+        }
+        ++next_;
+    }
+}
+
+void ScriptPlayer::pollInput(eng::InputBatch& out) {
+    inner_.pollInput(out);
+    for (auto& p : queued_.pointer) out.pointer.push_back(p);
+    for (auto k : queued_.keysPressed) out.keysPressed.push_back(k);
+    out.quitRequested = out.quitRequested || quit_;
+    queued_ = {};
+}
+
+}  // namespace app

@@ -1,0 +1,42 @@
+// Plays an input script into the frame loop: a backend that adds the script's input to what
+// the real backend sees.
+#pragma once
+
+#include <memory>
+
+#include "app/script.h"
+#include "engine/platform/backend.h"
+
+namespace app {
+
+class ScriptPlayer final : public eng::Backend {
+public:
+    ScriptPlayer(eng::Backend& inner, Script script) : inner_(inner), script_(std::move(script)) {}
+
+    // Moves the script on by one frame of dt seconds.
+    void advance(float dt);
+    bool finished() const { return next_ >= script_.steps.size() && !releasePending_; }
+    bool quitRequested() const { return quit_; }
+
+    eng::ScreenInfo screen() const override { return inner_.screen(); }
+    void pollInput(eng::InputBatch& out) override;
+    void present(const eng::DrawList& list) override { inner_.present(list); }
+    eng::AudioDevice& audio() override { return inner_.audio(); }
+    eng::TextMetrics& text() override { return inner_.text(); }
+    void openUrl(const std::string& url) override { inner_.openUrl(url); }
+    std::string platformName() const override { return inner_.platformName(); }
+    bool screenshot(const std::filesystem::path& f) override { return inner_.screenshot(f); }
+    double now() const override { return inner_.now(); }
+
+private:
+    eng::Backend& inner_;
+    Script script_;
+    size_t next_ = 0;
+    float waited_ = 0;
+    bool releasePending_ = false;
+    eng::Vec2 releaseAt_;
+    bool quit_ = false;
+    eng::InputBatch queued_;
+};
+
+}  // namespace app

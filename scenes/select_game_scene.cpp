@@ -1,0 +1,105 @@
+// Builds "Selectgame".
+#include "scenes/select_game_scene.h"
+
+#include "engine/render/camera.h"
+#include "scenes/ui_kit.h"
+#include "shell/selectgame.h"
+
+namespace scenes {
+
+namespace {
+
+using eng::Vec2;
+
+// A tappable card: illustration, name and a one-line description.
+void card(eng::GameObject& parent, const std::string& name, Vec2 pos, const std::string& art,
+          const std::string& title, const std::string& line, eng::Color accent,
+          std::function<void()> action) {
+    auto& g = element(parent, name);
+    g.rect()->place(pos, {880, 640});
+    auto& face = g.add<eng::Image>("", palette::paper);
+    face.cornerRadius(48);
+    g.add<eng::Button>().onClick.subscribe(std::move(action));
+
+    auto& band = image(g, "Accent", "", accent);
+    band.cornerRadius(48);
+    band.gameObject().rect()->anchors({0, 0}, {1, 0}).pivot({0.5f, 0});
+    band.gameObject().rect()->place({0, 0}, {0, 190});
+    band.raycastTarget(false);
+
+    auto& pic = image(g, "Picture", art);
+    pic.gameObject().rect()->anchor({0.5f, 1}).pivot({0.5f, 1});
+    pic.gameObject().rect()->place({0, -36}, {520, 390});
+    pic.aspect(4.f / 3);
+    pic.raycastTarget(false);
+
+    auto& t = label(g, "Title", title, 64, palette::white, true);
+    t.gameObject().rect()->anchor({0.5f, 0}).place({0, 122}, {820, 80});
+    auto& l = label(g, "Line", line, 36, palette::white);
+    l.gameObject().rect()->anchor({0.5f, 0}).place({0, 56}, {820, 50});
+}
+
+void consentPanel(eng::GameObject& root, Selectgame& controller) {
+    auto& popup = blocker(root, "GDPR_Popup");
+    auto& panel = image(popup, "Panel", "", palette::paper);
+    panel.cornerRadius(56);
+    panel.gameObject().rect()->place({0, 0}, {920, 1040});
+    auto& p = panel.gameObject();
+
+    auto& shield = image(p, "Icon", "icon_shield", palette::blue);
+    shield.gameObject().rect()->anchor({0.5f, 1}).place({0, -120}, {150, 150});
+    auto& title = label(p, "Title", "Your privacy", 64, palette::ink, true);
+    title.gameObject().rect()->anchor({0.5f, 1}).place({0, -250}, {820, 80});
+    auto& body = label(p, "Body",
+                       "We show ads to keep the games free. May our ad partner use data about your "
+                       "device to show ads that suit you? You can still play either way.",
+                       38, palette::ink);
+    body.wrap(true);
+    body.gameObject().rect()->anchor({0.5f, 1}).place({0, -420}, {780, 240});
+
+    auto& accept = button(p, "Accept", "Accept", palette::green, [&controller] {
+        controller.OnUserClickAccept();
+    });
+    accept.gameObject().rect()->anchor({0.5f, 0}).place({0, 330}, {640, 120});
+    auto& decline = button(p, "Decline", "No, thanks", palette::grey, [&controller] {
+        controller.OnUserClickCancel();
+    });
+    decline.gameObject().rect()->anchor({0.5f, 0}).place({0, 190}, {640, 110});
+    auto& policy = label(p, "PrivacyPolicy", "Read the privacy policy", 36, palette::blue);
+    policy.raycastTarget(true);
+    policy.gameObject().add<eng::Button>().onClick.subscribe(
+        [&controller] { controller.OnUserClickPrivacyPolicy(); });
+    policy.gameObject().rect()->anchor({0.5f, 0}).place({0, 80}, {640, 80});
+
+    popup.setActive(false);
+    controller.GDPR_Popup = &popup;
+}
+
+}  // namespace
+
+void buildSelectGame(eng::Scene& scene) {
+    auto& cam = scene.create("Main Camera");
+    cam.add<eng::Camera>().background(eng::Color::rgb(0x5b7cfa));
+
+    auto& controllerObject = scene.create("Selectgame");
+    auto& controller = controllerObject.add<Selectgame>();
+
+    auto& root = canvas(scene, "Canvas");
+    auto& bg = image(root, "Background", "bg_select");
+    bg.gameObject().rect()->stretch();
+    bg.raycastTarget(false);
+
+    auto& title = label(root, "Title", "Puzzle Pair", 110, palette::white, true);
+    title.gameObject().rect()->anchor({0.5f, 1}).place({0, -190}, {1000, 140});
+    auto& sub = label(root, "Subtitle", "Pick a game", 48, palette::white);
+    sub.gameObject().rect()->anchor({0.5f, 1}).place({0, -300}, {1000, 70});
+
+    card(root, "BlockCard", {0, 250}, "card_block", "Block Escape", "Slide the blocks, free the red one",
+         eng::Color::rgb(0xe63946), [&controller] { controller.MoveBlock(); });
+    card(root, "BallCard", {0, -450}, "card_ball", "Ball Track", "Slide the tiles, roll the ball home",
+         eng::Color::rgb(0x2a9d8f), [&controller] { controller.SlideBall(); });
+
+    consentPanel(root, controller);
+}
+
+}  // namespace scenes

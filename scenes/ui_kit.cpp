@@ -1,0 +1,50 @@
+// Scene-builder helpers.
+#include "scenes/ui_kit.h"
+
+namespace scenes {
+
+eng::GameObject& canvas(eng::Scene& scene, const std::string& name, int sortingOrder) {
+    auto& g = scene.create(name);
+    g.add<eng::RectTransform>();
+    g.add<eng::Canvas>().sortingOrder(sortingOrder);
+    return g;
+}
+
+eng::GameObject& element(eng::GameObject& parent, const std::string& name) {
+    auto& g = parent.createChild(name);
+    g.add<eng::RectTransform>();
+    return g;
+}
+
+eng::Image& image(eng::GameObject& parent, const std::string& name, const std::string& art,
+                  eng::Color color) {
+    return element(parent, name).add<eng::Image>(art, color);
+}
+
+eng::Text& label(eng::GameObject& parent, const std::string& name, const std::string& text,
+                 float size, eng::Color color, bool bold) {
+    auto& t = element(parent, name).add<eng::Text>(text, size, color);
+    t.bold(bold);
+    return t;
+}
+
+eng::Button& button(eng::GameObject& parent, const std::string& name, const std::string& text,
+                    eng::Color color, std::function<void()> action) {
+    auto& g = element(parent, name);
+    auto& img = g.add<eng::Image>("", color);
+    img.cornerRadius(36);
+    auto& b = g.add<eng::Button>();
+    b.onClick.subscribe(std::move(action));
+    auto& caption = label(g, "Label", text, 46, palette::white, true);
+    caption.gameObject().rect()->stretch();
+    return b;
+}
+
+eng::GameObject& blocker(eng::GameObject& parent, const std::string& name) {
+    auto& g = element(parent, name);
+    g.rect()->stretch();
+    g.add<eng::Image>("", palette::shade);
+    return g;
+}
+
+}  // namespace scenes

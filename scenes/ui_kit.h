@@ -1,0 +1,40 @@
+// Small helpers the scene builders share: a canvas, panels, labels and buttons in the game's look.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+
+namespace scenes {
+
+namespace palette {
+inline const eng::Color ink = eng::Color::rgb(0x2b2d42);
+inline const eng::Color paper = eng::Color::rgb(0xfdf6ec);
+inline const eng::Color white = eng::Color::rgb(0xffffff);
+inline const eng::Color shade = eng::Color::rgb(0x101424, 0.62f);
+inline const eng::Color green = eng::Color::rgb(0x3bb273);
+inline const eng::Color blue = eng::Color::rgb(0x3a86ff);
+inline const eng::Color orange = eng::Color::rgb(0xff9f1c);
+inline const eng::Color grey = eng::Color::rgb(0x8d99ae);
+}  // namespace palette
+
+// A canvas of 1080 by 1920 reference units that fills the screen.
+eng::GameObject& canvas(eng::Scene& scene, const std::string& name, int sortingOrder = 0);
+// An element with a rectangle under parent.
+eng::GameObject& element(eng::GameObject& parent, const std::string& name);
+eng::Image& image(eng::GameObject& parent, const std::string& name, const std::string& art,
+                  eng::Color color = {});
+eng::Text& label(eng::GameObject& parent, const std::string& name, const std::string& text,
+                 float size, eng::Color color = palette::ink, bool bold = false);
+// A rounded button with a centred label; the action runs on click.
+eng::Button& button(eng::GameObject& parent, const std::string& name, const std::string& text,
+                    eng::Color color, std::function<void()> action);
+// A full-screen shade that catches the pointer, so nothing under it can be used.
+eng::GameObject& blocker(eng::GameObject& parent, const std::string& name);
+
+}  // namespace scenes
