@@ -37,7 +37,7 @@ struct InputBatch {
     std::vector<Key> keysPressed;
     bool quitRequested = false;
     bool resized = false;
-    std::string text;              // UTF-8 typed since the previous frame, for text fields
+    std::string text;               // UTF-8 typed since the previous frame, for text fields
     bool secondaryPressed = false;  // the secondary mouse button went down (not a pointer sample)
 };
 

@@ -1,11 +1,10 @@
 // A backend on the offscreen video and dummy audio drivers, over a throwaway assets folder.
 #pragma once
 
-#include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <SDL.h>
 #include <cairo.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -44,7 +43,8 @@ protected:
         fs::path font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
         fs::create_directories(dir / "fonts");
         fs::copy_file(font, dir / "fonts" / "DejaVuSans.ttf");
-        fs::copy_file(font.parent_path() / "DejaVuSans-Bold.ttf", dir / "fonts" / "DejaVuSans-Bold.ttf");
+        fs::copy_file(font.parent_path() / "DejaVuSans-Bold.ttf",
+                      dir / "fonts" / "DejaVuSans-Bold.ttf");
     }
     void TearDown() override {
         backend.reset();
@@ -72,7 +72,9 @@ protected:
 struct Picture {
     int width = 0, height = 0;
     std::vector<uint32_t> pixels;
-    uint32_t at(int x, int y) const { return pixels[static_cast<size_t>(y * width + x)] & 0xffffff; }
+    uint32_t at(int x, int y) const {
+        return pixels[static_cast<size_t>(y * width + x)] & 0xffffff;
+    }
 };
 
 inline Picture readPng(const fs::path& file) {

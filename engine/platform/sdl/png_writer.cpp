@@ -14,9 +14,9 @@ bool writePng(const std::filesystem::path& file, std::vector<uint32_t> pixels, i
     for (uint32_t& p : pixels) p |= 0xff000000u;
     int stride = width * 4;
     if (cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, width) != stride) return false;
-    CairoSurfacePtr surface{cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(pixels.data()), CAIRO_FORMAT_RGB24, width, height,
-        stride)};
+    CairoSurfacePtr surface{
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.data()),
+                                            CAIRO_FORMAT_RGB24, width, height, stride)};
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return false;
     return cairo_surface_write_to_png(surface.get(), file.c_str()) == CAIRO_STATUS_SUCCESS;
 }

@@ -65,7 +65,8 @@ RsvgHandle* ArtCache::svg(const std::string& name) {
     GError* error = nullptr;
     SvgPtr handle{rsvg_handle_new_from_file(file.c_str(), &error)};
     if (!handle) {
-        warnings_.once("missing art " + file.string() + (error ? ": " + std::string(error->message) : ""));
+        warnings_.once("missing art " + file.string() +
+                       (error ? ": " + std::string(error->message) : ""));
     }
     if (error) g_error_free(error);
     return svgs_.emplace(name, std::move(handle)).first->second.get();
@@ -91,7 +92,8 @@ SDL_Texture* ArtCache::image(const std::string& name, float w, float h) {
     }
     GError* error = nullptr;
     if (!rsvg_handle_render_document(handle, cr.get(), &viewport, &error)) {
-        warnings_.once("cannot draw art " + name + (error ? ": " + std::string(error->message) : ""));
+        warnings_.once("cannot draw art " + name +
+                       (error ? ": " + std::string(error->message) : ""));
         if (error) g_error_free(error);
         return nullptr;
     }

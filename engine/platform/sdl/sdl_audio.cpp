@@ -56,8 +56,12 @@ bool SdlAudio::open() {
 Mix_Chunk* SdlAudio::chunk(std::string_view clip) {
     if (auto it = chunks_.find(clip); it != chunks_.end()) return it->second.get();
     std::filesystem::path file = audioDir_ / (std::string(clip) + ".ogg");
-    ChunkPtr c{Mix_LoadWAV(file.c_str())};
-    if (!c) warnings_.once("missing audio " + file.string() + ": " + Mix_GetError());
+    ChunkPtr c;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec))
+        warnings_.once("missing audio " + file.string());
+    else if (c.reset(Mix_LoadWAV(file.c_str())); !c)
+        warnings_.once("cannot decode audio " + file.string() + ": " + Mix_GetError());
     return chunks_.emplace(std::string(clip), std::move(c)).first->second.get();
 }
 
@@ -70,8 +74,9 @@ int SdlAudio::play(std::string_view clip, float volume, bool loop) {
         if (!Mix_Playing(static_cast<int>(i))) channel = static_cast<int>(i);
     if (channel < 0 && channelVoice_.size() < kMaxChannels) {
         channel = static_cast<int>(channelVoice_.size());
-        channelVoice_.resize(static_cast<size_t>(
-            Mix_AllocateChannels(static_cast<int>(channelVoice_.size() * 2))), 0);
+        channelVoice_.resize(
+            static_cast<size_t>(Mix_AllocateChannels(static_cast<int>(channelVoice_.size() * 2))),
+            0);
     }
     if (channel < 0) return 0;  // every channel busy: drop the effect
     // The volume is set before the channel starts so no sample plays too loud.

@@ -40,7 +40,7 @@ private:
     State state_ = State::Closed;
     int frequency_ = 0, channels_ = 0, bytesPerSample_ = 0;
     std::map<std::string, ChunkPtr, std::less<>> chunks_;  // null: missing, warned once
-    std::vector<int> channelVoice_;                       // the voice each channel last played
+    std::vector<int> channelVoice_;                        // the voice each channel last played
     std::map<int, int> voiceChannel_;
     int nextVoice_ = 1;
 };

@@ -103,7 +103,8 @@ void SdlBackend::applyClip() {
 void SdlBackend::drawImage(const DrawCommand& cmd) {
     if (cmd.color.a <= 0 || cmd.rect.w == 0 || cmd.rect.h == 0) return;
     // A negative size mirrors the art, as a negative scale does.
-    int flip = (cmd.rect.w < 0 ? SDL_FLIP_HORIZONTAL : 0) | (cmd.rect.h < 0 ? SDL_FLIP_VERTICAL : 0);
+    int flip =
+        (cmd.rect.w < 0 ? SDL_FLIP_HORIZONTAL : 0) | (cmd.rect.h < 0 ? SDL_FLIP_VERTICAL : 0);
     SDL_FRect dst{cmd.rect.w < 0 ? cmd.rect.x + cmd.rect.w : cmd.rect.x,
                   cmd.rect.h < 0 ? cmd.rect.y + cmd.rect.h : cmd.rect.y, std::abs(cmd.rect.w),
                   std::abs(cmd.rect.h)};

@@ -13,17 +13,27 @@ std::optional<Key> keyOf(SDL_Keycode code) {
         return static_cast<Key>(static_cast<int>(Key::A) + (code - SDLK_a));
     switch (code) {
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK: return Key::Escape;
+        case SDLK_AC_BACK:
+            return Key::Escape;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return Key::Enter;
-        case SDLK_SPACE: return Key::Space;
-        case SDLK_BACKSPACE: return Key::Backspace;
-        case SDLK_LEFT: return Key::Left;
-        case SDLK_RIGHT: return Key::Right;
-        case SDLK_UP: return Key::Up;
-        case SDLK_DOWN: return Key::Down;
-        case SDLK_F12: return Key::F12;
-        default: return std::nullopt;
+        case SDLK_KP_ENTER:
+            return Key::Enter;
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_BACKSPACE:
+            return Key::Backspace;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_F12:
+            return Key::F12;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -85,8 +95,12 @@ void SdlInput::handle(const SDL_Event& e, InputBatch& out, Vec2 scale, Vec2 outp
             if (auto key = keyOf(e.key.keysym.sym); key && (!e.key.repeat || repeats(*key)))
                 out.keysPressed.push_back(*key);
             break;
-        case SDL_TEXTINPUT: out.text += e.text.text; break;
-        case SDL_QUIT: out.quitRequested = true; break;
+        case SDL_TEXTINPUT:
+            out.text += e.text.text;
+            break;
+        case SDL_QUIT:
+            out.quitRequested = true;
+            break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) out.resized = true;
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) out.quitRequested = true;
@@ -96,7 +110,8 @@ void SdlInput::handle(const SDL_Event& e, InputBatch& out, Vec2 scale, Vec2 outp
                 out.pointer.push_back({Phase::Up, mouse_, 0});
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

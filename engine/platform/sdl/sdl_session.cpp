@@ -37,8 +37,7 @@ std::unique_ptr<Session> Session::start(const SdlOptions& options, std::string& 
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                    (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
     s->window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                     SDL_WINDOWPOS_CENTERED, options.width, options.height,
-                                     flags));
+                                     SDL_WINDOWPOS_CENTERED, options.width, options.height, flags));
     if (!s->window) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
@@ -48,7 +47,8 @@ std::unique_ptr<Session> Session::start(const SdlOptions& options, std::string& 
     // software renderer's window framebuffer.
     if (windowless) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (!windowless)
-        s->renderer.reset(SDL_CreateRenderer(s->window.get(), -1, SDL_RENDERER_ACCELERATED | vsync));
+        s->renderer.reset(
+            SDL_CreateRenderer(s->window.get(), -1, SDL_RENDERER_ACCELERATED | vsync));
     if (!s->renderer)
         s->renderer.reset(SDL_CreateRenderer(s->window.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!s->renderer) {

@@ -69,7 +69,8 @@ std::vector<std::string> SdlText::lines(std::string_view text, float fontSize, b
     size_t start = 0;
     while (true) {
         size_t end = text.find('\n', start);
-        std::string_view para = text.substr(start, end == std::string_view::npos ? end : end - start);
+        std::string_view para =
+            text.substr(start, end == std::string_view::npos ? end : end - start);
         if (!f || !(wrapWidth > 0)) {
             out.emplace_back(para);
         } else {
@@ -124,7 +125,8 @@ void SdlText::draw(SDL_Renderer* renderer, const DrawCommand& cmd) {
     TTF_Font* f = font(cmd.bold, cmd.fontSize, scale);
     if (!f || cmd.text.empty()) return;
     int px = std::clamp(static_cast<int>(std::lround(cmd.fontSize)), 1, 1000);
-    std::vector<std::string> rows = lines(cmd.text, cmd.fontSize, cmd.bold, cmd.wrap ? cmd.rect.w : 0);
+    std::vector<std::string> rows =
+        lines(cmd.text, cmd.fontSize, cmd.bold, cmd.wrap ? cmd.rect.w : 0);
     float lineSkip = static_cast<float>(TTF_FontLineSkip(f)) * scale;
     float height = static_cast<float>(TTF_FontHeight(f)) * scale;
     float total = static_cast<float>(rows.size() - 1) * lineSkip + height;
