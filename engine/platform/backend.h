@@ -18,7 +18,11 @@ struct ScreenInfo {
     float dpi = 160;
 };
 
-enum class Key { Escape, Enter, Space, Backspace, Left, Right, Up, Down, F12 };
+// Letters come after the named keys so older values keep their meaning.
+enum class Key {
+    Escape, Enter, Space, Backspace, Left, Right, Up, Down, F12,
+    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+};
 
 struct PointerSample {
     enum class Phase { Down, Move, Up };
@@ -33,6 +37,8 @@ struct InputBatch {
     std::vector<Key> keysPressed;
     bool quitRequested = false;
     bool resized = false;
+    std::string text;               // UTF-8 typed since the previous frame, for text fields
+    bool secondaryPressed = false;  // the secondary mouse button went down (not a pointer sample)
 };
 
 class AudioDevice {

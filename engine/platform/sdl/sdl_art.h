@@ -1,0 +1,66 @@
+// Textures of SVG art and plain rounded rectangles, rasterised once per pixel size and cached.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "engine/platform/sdl/sdl_handles.h"
+#include "engine/platform/sdl/warnings.h"
+
+namespace eng::sdl {
+
+// The pixel size a texture is rasterised at for a wanted size: never smaller, at most about
+// 6% larger, so animated sizes reuse a few textures instead of rasterising every frame.
+int rasterSize(float pixels, int maxSize);
+
+class ArtCache {
+public:
+    ArtCache(SDL_Renderer* renderer, std::filesystem::path artDir, Warnings& warnings);
+
+    // A texture for art NAME drawn at w x h pixels; null when the art is missing or broken.
+    SDL_Texture* image(const std::string& name, float w, float h);
+    // A white rounded rectangle for w x h pixels with a corner radius in pixels, to be tinted.
+    SDL_Texture* plain(float w, float h, float radius);
+
+    // Ends a frame: drops the least recently used textures beyond the memory budget.
+    void endFrame();
+    // Drops every texture (the renderer lost them).
+    void clear() {
+        textures_.clear();
+        bytes_ = 0;
+    }
+
+    int rasterised() const { return rasterised_; }
+    size_t cached() const { return textures_.size(); }
+
+private:
+    struct Key {
+        std::string name;  // empty for plain rectangles
+        int w, h, radius;
+        friend auto operator<=>(const Key&, const Key&) = default;
+    };
+    struct Entry {
+        TexturePtr texture;
+        size_t bytes = 0;
+        uint64_t lastUsed = 0;
+    };
+
+    RsvgHandle* svg(const std::string& name);
+    SDL_Texture* remember(Key key, CairoSurfacePtr surface);
+
+    SDL_Renderer* renderer_;
+    std::filesystem::path artDir_;
+    Warnings& warnings_;
+    int maxSize_ = 4096;
+    std::map<std::string, SvgPtr> svgs_;  // null: missing or unreadable, warned once
+    std::map<Key, Entry> textures_;
+    size_t bytes_ = 0;
+    size_t budget_ = size_t{192} << 20;
+    uint64_t frame_ = 1;
+    int rasterised_ = 0;
+};
+
+}  // namespace eng::sdl

@@ -1,0 +1,119 @@
+// Opens the mixer on first use (a missing device only silences the game) and tracks voices.
+#include "engine/platform/sdl/sdl_audio.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng::sdl {
+
+namespace {
+
+constexpr int kFirstChannels = 16;
+constexpr int kMaxChannels = 64;
+
+int mixVolume(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
+}
+
+}  // namespace
+
+SdlAudio::SdlAudio(std::filesystem::path audioDir, Warnings& warnings)
+    : audioDir_(std::move(audioDir)), warnings_(warnings) {}
+
+SdlAudio::~SdlAudio() {
+    if (state_ != State::Open) return;
+    Mix_HaltChannel(-1);
+    chunks_.clear();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlAudio::available() { return open(); }
+
+bool SdlAudio::open() {
+    if (state_ != State::Closed) return state_ == State::Open;
+    state_ = State::Failed;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        warnings_.once(std::string("no audio, playing silently: ") + SDL_GetError());
+        return false;
+    }
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        warnings_.once(std::string("no audio device, playing silently: ") + Mix_GetError());
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    Uint16 format = 0;
+    Mix_QuerySpec(&frequency_, &format, &channels_);
+    bytesPerSample_ = SDL_AUDIO_BITSIZE(format) / 8;
+    channelVoice_.assign(static_cast<size_t>(Mix_AllocateChannels(kFirstChannels)), 0);
+    state_ = State::Open;
+    return true;
+}
+
+Mix_Chunk* SdlAudio::chunk(std::string_view clip) {
+    if (auto it = chunks_.find(clip); it != chunks_.end()) return it->second.get();
+    std::filesystem::path file = audioDir_ / (std::string(clip) + ".ogg");
+    ChunkPtr c;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec))
+        warnings_.once("missing audio " + file.string());
+    else if (c.reset(Mix_LoadWAV(file.c_str())); !c)
+        warnings_.once("cannot decode audio " + file.string() + ": " + Mix_GetError());
+    return chunks_.emplace(std::string(clip), std::move(c)).first->second.get();
+}
+
+int SdlAudio::play(std::string_view clip, float volume, bool loop) {
+    if (!open()) return 0;
+    Mix_Chunk* c = chunk(clip);
+    if (!c) return 0;
+    int channel = -1;
+    for (size_t i = 0; i < channelVoice_.size() && channel < 0; ++i)
+        if (!Mix_Playing(static_cast<int>(i))) channel = static_cast<int>(i);
+    if (channel < 0 && channelVoice_.size() < kMaxChannels) {
+        channel = static_cast<int>(channelVoice_.size());
+        channelVoice_.resize(
+            static_cast<size_t>(Mix_AllocateChannels(static_cast<int>(channelVoice_.size() * 2))),
+            0);
+    }
+    if (channel < 0) return 0;  // every channel busy: drop the effect
+    // The volume is set before the channel starts so no sample plays too loud.
+    Mix_Volume(channel, mixVolume(volume));
+    if (Mix_PlayChannel(channel, c, loop ? -1 : 0) < 0) return 0;
+    int voice = nextVoice_++;
+    voiceChannel_.erase(channelVoice_[static_cast<size_t>(channel)]);
+    channelVoice_[static_cast<size_t>(channel)] = voice;
+    voiceChannel_[voice] = channel;
+    return voice;
+}
+
+int SdlAudio::channelOf(int voice) const {
+    auto it = voiceChannel_.find(voice);
+    return it == voiceChannel_.end() ? -1 : it->second;
+}
+
+void SdlAudio::stop(int voice) {
+    if (int ch = channelOf(voice); ch >= 0) Mix_HaltChannel(ch);
+}
+
+void SdlAudio::setVolume(int voice, float volume) {
+    if (int ch = channelOf(voice); ch >= 0) Mix_Volume(ch, mixVolume(volume));
+}
+
+bool SdlAudio::isPlaying(int voice) const {
+    int ch = channelOf(voice);
+    return ch >= 0 && Mix_Playing(ch) != 0;
+}
+
+float SdlAudio::clipLength(std::string_view clip) {
+    if (!open()) return 0;
+    Mix_Chunk* c = chunk(clip);
+    int frameBytes = channels_ * bytesPerSample_;
+    if (!c || frequency_ <= 0 || frameBytes <= 0) return 0;
+    return static_cast<float>(c->alen) / static_cast<float>(frameBytes) /
+           static_cast<float>(frequency_);
+}
+
+}  // namespace eng::sdl

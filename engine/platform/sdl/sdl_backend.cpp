@@ -1,0 +1,197 @@
+// The desktop backend: events in, draw list out, screenshots of the last frame.
+#include "engine/platform/sdl/sdl_backend.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/platform/sdl/png_writer.h"
+#include "engine/platform/sdl/sdl_art.h"
+#include "engine/platform/sdl/sdl_audio.h"
+#include "engine/platform/sdl/sdl_input.h"
+#include "engine/platform/sdl/sdl_session.h"
+#include "engine/platform/sdl/sdl_text.h"
+#include "engine/platform/sdl/url_opener.h"
+
+namespace eng {
+
+namespace {
+
+Uint8 channel(float c) { return static_cast<Uint8>(std::clamp(c, 0.f, 1.f) * 255 + 0.5f); }
+
+Rect intersect(Rect a, Rect b) {
+    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+}
+
+}  // namespace
+
+std::unique_ptr<SdlBackend> SdlBackend::create(const SdlOptions& options, std::string& error) {
+    auto session = sdl::Session::start(options, error);
+    if (!session) return nullptr;
+    return std::make_unique<SdlBackend>(Token{}, options, std::move(session));
+}
+
+SdlBackend::SdlBackend(Token, const SdlOptions& options, std::unique_ptr<sdl::Session> session)
+    : options_(options),
+      session_(std::move(session)),
+      warnings_(std::make_unique<sdl::Warnings>()),
+      art_(std::make_unique<sdl::ArtCache>(session_->renderer.get(), options.assets / "art",
+                                           *warnings_)),
+      text_(std::make_unique<sdl::SdlText>(options.assets / "fonts", *warnings_)),
+      audio_(std::make_unique<sdl::SdlAudio>(options.assets / "audio", *warnings_)),
+      input_(std::make_unique<sdl::SdlInput>()),
+      opener_(std::make_unique<sdl::UrlOpener>(options.urlOpener)),
+      start_(SDL_GetPerformanceCounter()) {}
+
+SdlBackend::~SdlBackend() = default;
+
+ScreenInfo SdlBackend::screen() const {
+    ScreenInfo info;
+    int w = 0, h = 0, ww = 0, wh = 0;
+    SDL_GetRendererOutputSize(session_->renderer.get(), &w, &h);
+    SDL_GetWindowSize(session_->window.get(), &ww, &wh);
+    info.width = w;
+    info.height = h;
+    info.safeArea = {0, 0, static_cast<float>(w), static_cast<float>(h)};
+    // One window unit is one phone point; a scaling display has more pixels per unit.
+    info.dpi = ww > 0 ? 160.f * static_cast<float>(w) / static_cast<float>(ww) : 160.f;
+    return info;
+}
+
+void SdlBackend::pollInput(InputBatch& out) {
+    opener_->reap();
+    int w = 0, h = 0, ww = 0, wh = 0;
+    SDL_GetRendererOutputSize(session_->renderer.get(), &w, &h);
+    SDL_GetWindowSize(session_->window.get(), &ww, &wh);
+    Vec2 output{static_cast<float>(w), static_cast<float>(h)};
+    Vec2 scale{ww > 0 ? output.x / static_cast<float>(ww) : 1.f,
+               wh > 0 ? output.y / static_cast<float>(wh) : 1.f};
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
+            art_->clear();
+            text_->clear();
+        }
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            SDL_GetRendererOutputSize(session_->renderer.get(), &w, &h);
+            SDL_GetWindowSize(session_->window.get(), &ww, &wh);
+            output = {static_cast<float>(w), static_cast<float>(h)};
+            scale = {ww > 0 ? output.x / static_cast<float>(ww) : 1.f,
+                     wh > 0 ? output.y / static_cast<float>(wh) : 1.f};
+        }
+        input_->handle(e, out, scale, output);
+    }
+}
+
+void SdlBackend::applyClip() {
+    SDL_Renderer* r = session_->renderer.get();
+    clipEmpty_ = false;
+    if (clips_.empty()) {
+        SDL_RenderSetClipRect(r, nullptr);
+        return;
+    }
+    Rect c = clips_.back();
+    int x0 = static_cast<int>(std::floor(c.x)), y0 = static_cast<int>(std::floor(c.y));
+    int x1 = static_cast<int>(std::ceil(c.x + c.w)), y1 = static_cast<int>(std::ceil(c.y + c.h));
+    // An empty clip hides everything; SDL would read a zero-sized one as "no clip".
+    clipEmpty_ = c.w <= 0 || c.h <= 0;
+    SDL_Rect rect{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
+    SDL_RenderSetClipRect(r, &rect);
+}
+
+void SdlBackend::drawImage(const DrawCommand& cmd) {
+    if (cmd.color.a <= 0 || cmd.rect.w == 0 || cmd.rect.h == 0) return;
+    // A negative size mirrors the art, as a negative scale does.
+    int flip =
+        (cmd.rect.w < 0 ? SDL_FLIP_HORIZONTAL : 0) | (cmd.rect.h < 0 ? SDL_FLIP_VERTICAL : 0);
+    SDL_FRect dst{cmd.rect.w < 0 ? cmd.rect.x + cmd.rect.w : cmd.rect.x,
+                  cmd.rect.h < 0 ? cmd.rect.y + cmd.rect.h : cmd.rect.y, std::abs(cmd.rect.w),
+                  std::abs(cmd.rect.h)};
+    SDL_Texture* texture = cmd.art.empty() ? art_->plain(dst.w, dst.h, cmd.cornerRadius)
+                                           : art_->image(cmd.art, dst.w, dst.h);
+    if (!texture) return;
+    SDL_SetTextureColorMod(texture, channel(cmd.color.r), channel(cmd.color.g),
+                           channel(cmd.color.b));
+    SDL_SetTextureAlphaMod(texture, channel(cmd.color.a));
+    // SDL turns clockwise on a y-down screen; ours is counter-clockwise.
+    SDL_RenderCopyExF(session_->renderer.get(), texture, nullptr, &dst, -cmd.rotation, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlBackend::draw(const DrawList& list) {
+    SDL_Renderer* r = session_->renderer.get();
+    clips_.clear();
+    applyClip();
+    const Color& bg = list.clearColor;
+    SDL_SetRenderDrawColor(r, channel(bg.r), channel(bg.g), channel(bg.b), 255);
+    SDL_RenderClear(r);
+    for (const DrawCommand& cmd : list.commands) {
+        switch (cmd.kind) {
+            case DrawCommand::Kind::Image:
+                if (!clipEmpty_) drawImage(cmd);
+                break;
+            case DrawCommand::Kind::Text:
+                if (!clipEmpty_ && cmd.color.a > 0) text_->draw(r, cmd);
+                break;
+            case DrawCommand::Kind::PushClip:
+                clips_.push_back(clips_.empty() ? cmd.rect : intersect(clips_.back(), cmd.rect));
+                applyClip();
+                break;
+            case DrawCommand::Kind::PopClip:
+                if (!clips_.empty()) clips_.pop_back();
+                applyClip();
+                break;
+        }
+    }
+    clips_.clear();
+    applyClip();
+}
+
+void SdlBackend::present(const DrawList& list) {
+    draw(list);
+    SDL_RenderPresent(session_->renderer.get());
+    art_->endFrame();
+    text_->endFrame();
+    last_ = list;
+    ++frames_;
+}
+
+bool SdlBackend::screenshot(const std::filesystem::path& file) {
+    // What was presented is gone from the back buffer, so the last frame is drawn again.
+    draw(last_);
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(session_->renderer.get(), &w, &h) != 0 || w <= 0 || h <= 0)
+        return false;
+    std::vector<uint32_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
+    if (SDL_RenderReadPixels(session_->renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888,
+                             pixels.data(), w * 4) != 0)
+        return false;
+    return sdl::writePng(file, std::move(pixels), w, h);
+}
+
+AudioDevice& SdlBackend::audio() { return *audio_; }
+TextMetrics& SdlBackend::text() { return *text_; }
+void SdlBackend::openUrl(const std::string& url) { opener_->open(url); }
+std::string SdlBackend::platformName() const { return SDL_GetPlatform(); }
+
+double SdlBackend::now() const {
+    return static_cast<double>(SDL_GetPerformanceCounter() - start_) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+std::vector<std::string> SdlBackend::takeWarnings() { return warnings_->take(); }
+
+SdlStats SdlBackend::stats() const {
+    return {art_->rasterised(), text_->rendered(), art_->cached(), text_->cached(), frames_};
+}
+
+std::string SdlBackend::rendererName() const {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(session_->renderer.get(), &info) != 0) return "";
+    return info.name;
+}
+
+SDL_Window* SdlBackend::window() const { return session_->window.get(); }
+
+}  // namespace eng

@@ -1,0 +1,94 @@
+// The desktop backend: an SDL2 window and renderer, SVG art, SDL2_ttf text, SDL2_mixer audio.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/platform/backend.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace eng::sdl {
+class ArtCache;
+class SdlText;
+class SdlAudio;
+class SdlInput;
+class UrlOpener;
+class Warnings;
+struct Session;
+}  // namespace eng::sdl
+
+namespace eng {
+
+struct SdlOptions {
+    int width = 540;  // window size in screen units (pixels unless the display scales)
+    int height = 960;
+    std::string title = "Puzzle Pair";
+    std::filesystem::path assets = "assets";  // art/, audio/ and fonts/ below it
+    bool vsync = true;
+    bool hidden = false;                 // no visible window (tests)
+    std::string urlOpener = "xdg-open";  // the program given each address to open
+};
+
+// What the caches did, for tests and diagnostics.
+struct SdlStats {
+    int artRasterised = 0;  // textures rasterised from SVG or for plain rectangles
+    int textRendered = 0;   // text lines rendered by SDL2_ttf
+    size_t artCached = 0;
+    size_t textCached = 0;
+    int framesPresented = 0;
+};
+
+class SdlBackend final : public Backend {
+    struct Token {};
+
+public:
+    // Null, with a one-line reason in error, when there is no display or SDL cannot start.
+    static std::unique_ptr<SdlBackend> create(const SdlOptions& options, std::string& error);
+
+    SdlBackend(Token, const SdlOptions& options, std::unique_ptr<sdl::Session> session);
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    ScreenInfo screen() const override;
+    void pollInput(InputBatch& out) override;
+    void present(const DrawList& list) override;
+    AudioDevice& audio() override;
+    TextMetrics& text() override;
+    void openUrl(const std::string& url) override;
+    std::string platformName() const override;
+    bool screenshot(const std::filesystem::path& file) override;
+    double now() const override;
+
+    // Missing files and similar trouble seen since the last call, each distinct line once.
+    std::vector<std::string> takeWarnings();
+    SdlStats stats() const;
+    std::string rendererName() const;
+    SDL_Window* window() const;
+
+private:
+    void draw(const DrawList& list);
+    void drawImage(const DrawCommand& cmd);
+    void applyClip();
+
+    SdlOptions options_;
+    std::unique_ptr<sdl::Session> session_;  // first in, last out: SDL itself
+    std::unique_ptr<sdl::Warnings> warnings_;
+    std::unique_ptr<sdl::ArtCache> art_;
+    std::unique_ptr<sdl::SdlText> text_;
+    std::unique_ptr<sdl::SdlAudio> audio_;
+    std::unique_ptr<sdl::SdlInput> input_;
+    std::unique_ptr<sdl::UrlOpener> opener_;
+    std::vector<Rect> clips_;
+    bool clipEmpty_ = false;
+    DrawList last_;  // the last presented frame, drawn again for a screenshot
+    uint64_t start_ = 0;
+    int frames_ = 0;
+};
+
+}  // namespace eng

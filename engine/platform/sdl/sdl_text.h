@@ -1,0 +1,62 @@
+// Text through SDL2_ttf: measuring for the engine's layout, and drawing cached runs.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "engine/platform/backend.h"
+#include "engine/platform/sdl/sdl_handles.h"
+#include "engine/platform/sdl/warnings.h"
+
+namespace eng::sdl {
+
+class SdlText final : public TextMetrics {
+public:
+    // Reads regular and bold font files once; a missing bold face falls back to the regular one.
+    SdlText(const std::filesystem::path& fontDir, Warnings& warnings);
+
+    Vec2 measure(std::string_view text, float fontSize, bool bold) override;
+    // Lays out cmd.text in cmd.rect (alignment, wrapping, vertical centring) and draws it.
+    void draw(SDL_Renderer* renderer, const DrawCommand& cmd);
+    // Splits text into the lines drawn for a box width (explicit newlines, then word wrap).
+    std::vector<std::string> lines(std::string_view text, float fontSize, bool bold,
+                                   float wrapWidth);
+
+    void endFrame();
+    void clear() { runs_.clear(); }
+
+    int rendered() const { return rendered_; }
+    size_t cached() const { return runs_.size(); }
+
+private:
+    struct Face {
+        std::vector<unsigned char> data;
+        bool synthesiseBold = false;
+    };
+    struct Run {
+        TexturePtr texture;
+        int w = 0, h = 0;
+        uint64_t lastUsed = 0;
+    };
+    using RunKey = std::tuple<bool, int, std::string>;
+
+    // The font at a whole pixel size, with the factor that brings it to the wanted size.
+    TTF_Font* font(bool bold, float fontSize, float& scale);
+    float width(TTF_Font* font, const std::string& text) const;
+    const Run* run(SDL_Renderer* renderer, TTF_Font* font, bool bold, int px,
+                   const std::string& text);
+
+    Face faces_[2];  // regular, bold
+    std::map<std::pair<bool, int>, FontPtr> fonts_;
+    std::map<RunKey, Run> runs_;
+    size_t maxRuns_ = 600;
+    uint64_t frame_ = 1;
+    int rendered_ = 0;
+};
+
+}  // namespace eng::sdl

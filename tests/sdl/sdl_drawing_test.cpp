@@ -1,0 +1,187 @@
+// Draw lists through the offscreen renderer, checked in the screenshot they leave.
+#include <cmath>
+#include <set>
+
+#include "tests/sdl/sdl_fixture.h"
+
+namespace sdltest {
+namespace {
+
+using eng::DrawCommand;
+using Kind = DrawCommand::Kind;
+
+DrawCommand image(std::string art, eng::Rect r, float rotation = 0) {
+    DrawCommand c;
+    c.kind = Kind::Image;
+    c.art = std::move(art);
+    c.rect = r;
+    c.rotation = rotation;
+    return c;
+}
+
+DrawCommand plain(eng::Rect r, eng::Color color, float radius = 0) {
+    DrawCommand c;
+    c.kind = Kind::Image;
+    c.rect = r;
+    c.color = color;
+    c.cornerRadius = radius;
+    return c;
+}
+
+DrawCommand clip(eng::Rect r) {
+    DrawCommand c;
+    c.kind = Kind::PushClip;
+    c.rect = r;
+    return c;
+}
+
+DrawCommand unclip() {
+    DrawCommand c;
+    c.kind = Kind::PopClip;
+    return c;
+}
+
+DrawCommand text(std::string s, eng::Rect r) {
+    DrawCommand c;
+    c.kind = Kind::Text;
+    c.text = std::move(s);
+    c.rect = r;
+    c.fontSize = 24;
+    c.color = eng::Color::rgb(0xffff00);
+    return c;
+}
+
+int channelDistance(uint32_t a, uint32_t b) {
+    int d = 0;
+    for (int shift : {0, 8, 16})
+        d = std::max(d, std::abs(static_cast<int>((a >> shift) & 0xff) -
+                                 static_cast<int>((b >> shift) & 0xff)));
+    return d;
+}
+
+constexpr uint32_t kBackground = 0x000000;
+
+class SdlDrawing : public SdlFixture {
+protected:
+    Picture shoot(const eng::DrawList& list) {
+        backend->present(list);
+        fs::path png = dir / "shot.png";
+        EXPECT_TRUE(backend->screenshot(png));
+        return readPng(png);
+    }
+    eng::DrawList list() {
+        eng::DrawList l;
+        l.clearColor = eng::Color::rgb(kBackground);
+        return l;
+    }
+};
+
+TEST_F(SdlDrawing, ImageRectTextAndClipLandWhereTheListSays) {
+    start(200, 300);
+    eng::DrawList l = list();
+    // Art stretched to a square: no letterboxing, left half red, right half blue.
+    l.commands.push_back(image("halves", {0, 0, 100, 100}));
+    // The same art turned a quarter counter-clockwise: its left half ends at the bottom.
+    l.commands.push_back(image("halves", {100, 0, 100, 100}, 90));
+    // A green rectangle clipped to a smaller box.
+    l.commands.push_back(clip({20, 120, 60, 40}));
+    l.commands.push_back(plain({0, 110, 200, 60}, eng::Color::rgb(0x00ff00)));
+    // Nested clips intersect: this one shows nothing at all.
+    l.commands.push_back(clip({150, 120, 20, 20}));
+    l.commands.push_back(plain({0, 110, 200, 60}, eng::Color::rgb(0xff00ff)));
+    l.commands.push_back(unclip());
+    l.commands.push_back(unclip());
+    // Half-opaque white over black, and a rounded rectangle whose corner stays empty.
+    l.commands.push_back(plain({100, 180, 100, 40}, eng::Color::rgb(0xffffff, 0.5f)));
+    l.commands.push_back(plain({0, 180, 80, 80}, eng::Color::rgb(0x00ffff), 30));
+    l.commands.push_back(text("Hello", {0, 260, 200, 40}));
+
+    Picture p = shoot(l);
+    ASSERT_EQ(p.width, 200);
+    ASSERT_EQ(p.height, 300);
+    EXPECT_LE(channelDistance(p.at(5, 5), 0xff0000), 8);
+    EXPECT_LE(channelDistance(p.at(25, 95), 0xff0000), 8);
+    EXPECT_LE(channelDistance(p.at(75, 50), 0x0000ff), 8);
+    EXPECT_LE(channelDistance(p.at(150, 80), 0xff0000), 8) << "rotated left half not at bottom";
+    EXPECT_LE(channelDistance(p.at(150, 20), 0x0000ff), 8);
+    EXPECT_LE(channelDistance(p.at(50, 140), 0x00ff00), 8);
+    EXPECT_EQ(p.at(10, 140), kBackground) << "drawn outside the clip";
+    EXPECT_EQ(p.at(50, 115), kBackground) << "drawn outside the clip";
+    EXPECT_EQ(p.at(160, 130), kBackground) << "nested clips did not intersect";
+    EXPECT_LE(channelDistance(p.at(150, 200), 0x808080), 6);
+    EXPECT_EQ(p.at(1, 181), kBackground) << "corner not rounded";
+    EXPECT_LE(channelDistance(p.at(40, 220), 0x00ffff), 8);
+
+    std::set<uint32_t> inText;
+    int yellowish = 0;
+    for (int y = 260; y < 300; ++y)
+        for (int x = 0; x < 200; ++x) {
+            uint32_t c = p.at(x, y);
+            inText.insert(c);
+            yellowish += channelDistance(c, 0xffff00) < 40;
+        }
+    EXPECT_GT(yellowish, 20) << "no text drawn";
+    EXPECT_GT(inText.size(), 3u) << "text has no anti-aliased edge";
+    // The text is centred: its ink starts well right of the box's left edge.
+    for (int y = 260; y < 300; ++y)
+        for (int x = 0; x < 60; ++x) EXPECT_EQ(p.at(x, y), kBackground) << x << "," << y;
+}
+
+TEST_F(SdlDrawing, ArtIsRasterisedOncePerSize) {
+    start();
+    eng::DrawList l = list();
+    l.commands.push_back(image("halves", {0, 0, 100, 100}));
+    l.commands.push_back(image("halves", {100, 0, 100, 100}, 45));
+    backend->present(l);
+    EXPECT_EQ(backend->stats().artRasterised, 1);
+    backend->present(l);
+    backend->present(l);
+    EXPECT_EQ(backend->stats().artRasterised, 1);
+    // A size a pixel away reuses the texture; double the size needs a sharper one.
+    l.commands = {image("halves", {0, 0, 99.5f, 99}), image("halves", {0, 0, 200, 200})};
+    backend->present(l);
+    EXPECT_EQ(backend->stats().artRasterised, 2);
+}
+
+TEST_F(SdlDrawing, MissingArtAndFontsAreReportedOnceAndDrawNothing) {
+    fs::remove_all(dir / "fonts");
+    start();
+    eng::DrawList l = list();
+    l.commands.push_back(image("nothere", {0, 0, 100, 100}));
+    l.commands.push_back(text("no font", {0, 100, 200, 50}));
+    Picture p = shoot(l);
+    backend->present(l);
+    std::vector<std::string> w = backend->takeWarnings();
+    ASSERT_EQ(w.size(), 3u);
+    EXPECT_NE(w[0].find("DejaVuSans.ttf"), std::string::npos);
+    EXPECT_NE(w[2].find("nothere.svg"), std::string::npos);
+    EXPECT_TRUE(backend->takeWarnings().empty());
+    ASSERT_EQ(p.width, 200);
+    for (uint32_t c : p.pixels) ASSERT_EQ(c & 0xffffff, kBackground);
+    // Layout still gets a usable size.
+    EXPECT_GT(backend->text().measure("abc", 20, false).x, 0);
+}
+
+TEST_F(SdlDrawing, ScreenshotHasTheWindowSizeAfterAResize) {
+    start(200, 300);
+    eng::InputBatch in;
+    backend->pollInput(in);
+    SDL_SetWindowSize(backend->window(), 320, 240);
+    in = {};
+    backend->pollInput(in);
+    EXPECT_TRUE(in.resized);
+    eng::ScreenInfo s = backend->screen();
+    EXPECT_EQ(s.width, 320);
+    EXPECT_EQ(s.height, 240);
+    EXPECT_EQ(s.safeArea, (eng::Rect{0, 0, 320, 240}));
+    eng::DrawList l = list();
+    l.commands.push_back(plain({300, 220, 20, 20}, eng::Color::rgb(0xff0000)));
+    Picture p = shoot(l);
+    ASSERT_EQ(p.width, 320);
+    ASSERT_EQ(p.height, 240);
+    EXPECT_EQ(p.at(310, 230), 0xff0000u);
+    EXPECT_EQ(p.at(10, 10), kBackground);
+}
+
+}  // namespace
+}  // namespace sdltest

@@ -1,0 +1,97 @@
+// A backend on the offscreen video and dummy audio drivers, over a throwaway assets folder.
+#pragma once
+
+#include <SDL.h>
+#include <cairo.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "engine/platform/sdl/sdl_backend.h"
+
+namespace sdltest {
+
+namespace fs = std::filesystem;
+
+inline void writeText(const fs::path& file, const std::string& text) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+// Left half red, right half blue, twice as wide as high: shows stretching and rotation.
+inline const char* kHalvesSvg =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10" viewBox="0 0 20 10">)"
+    R"(<rect width="10" height="10" fill="#ff0000"/><rect x="10" width="10" height="10" )"
+    R"(fill="#0000ff"/></svg>)";
+
+class SdlFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        dir = fs::temp_directory_path() /
+              ("sdl_test_" + std::to_string(getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        writeText(dir / "art" / "halves.svg", kHalvesSvg);
+        fs::path font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+        fs::create_directories(dir / "fonts");
+        fs::copy_file(font, dir / "fonts" / "DejaVuSans.ttf");
+        fs::copy_file(font.parent_path() / "DejaVuSans-Bold.ttf",
+                      dir / "fonts" / "DejaVuSans-Bold.ttf");
+    }
+    void TearDown() override {
+        backend.reset();
+        fs::remove_all(dir);
+    }
+
+    eng::SdlBackend& start(int w = 200, int h = 300) {
+        options.width = w;
+        options.height = h;
+        options.hidden = true;
+        options.vsync = false;
+        options.assets = dir;
+        std::string error;
+        backend = eng::SdlBackend::create(options, error);
+        if (!backend) ADD_FAILURE() << "no backend: " << error;
+        return *backend;
+    }
+
+    fs::path dir;
+    eng::SdlOptions options;
+    std::unique_ptr<eng::SdlBackend> backend;
+};
+
+// A PNG read back: its size and 0xRRGGBB pixels.
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels;
+    uint32_t at(int x, int y) const {
+        return pixels[static_cast<size_t>(y * width + x)] & 0xffffff;
+    }
+};
+
+inline Picture readPng(const fs::path& file) {
+    Picture p;
+    cairo_surface_t* s = cairo_image_surface_create_from_png(file.c_str());
+    if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) {
+        cairo_surface_flush(s);
+        p.width = cairo_image_surface_get_width(s);
+        p.height = cairo_image_surface_get_height(s);
+        int stride = cairo_image_surface_get_stride(s);
+        const unsigned char* data = cairo_image_surface_get_data(s);
+        for (int y = 0; y < p.height; ++y)
+            for (int x = 0; x < p.width; ++x)
+                p.pixels.push_back(reinterpret_cast<const uint32_t*>(data + y * stride)[x]);
+    }
+    cairo_surface_destroy(s);
+    return p;
+}
+
+}  // namespace sdltest
