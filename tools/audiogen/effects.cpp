@@ -55,9 +55,9 @@ Buffer makeBlockPlace() {
 Buffer makeBlockExit() {
     Canvas c(framesFor(0.75), false);
     Noise noise(37);
-    addNoiseSweep(c, 0.0, 0.55, 300.0, 2600.0, 1.0, Adsr{0.25, 0.2, 0.6, 0.2}, noise);
+    addNoiseSweep(c, 0.0, 0.55, 250.0, 1800.0, 1.0, Adsr{0.25, 0.2, 0.6, 0.2}, noise);
     addGlide(c, 0.05, 0.45, 220.0, 520.0, 0.15, Wave::Sine, Adsr{0.2, 0.1, 0.7, 0.2});
-    return finish(std::move(c.samples()), 6000.0);
+    return finish(std::move(c.samples()), 3500.0);
 }
 
 Buffer makeWin() {

@@ -91,7 +91,7 @@ Clip renderSong(const Song& song) {
                 const int k = kPattern[e];
                 const double pitch = k < 3 ? chord[static_cast<std::size_t>(k)] : chord[0] + 12.0;
                 Part& side = e % 2 == 0 ? chordsLeft : chordsRight;
-                addMallet(side.canvas, Note{t0 + e * beat / 2, beat / 2, pitch, e == 0 ? 0.3 : 0.22});
+                addMallet(side.canvas, Note{t0 + e * beat / 2, beat / 2, pitch, e == 0 ? 0.26 : 0.18});
             }
             addPad(chordsLeft.canvas, Note{t0, bar - 0.3, chord[0] - 12.0, 0.07});
             addPad(chordsRight.canvas, Note{t0, bar - 0.3, chord[2] - 12.0, 0.07});
@@ -107,7 +107,7 @@ Clip renderSong(const Song& song) {
         }
     }
     for (const ScoreNote& n : melody.notes) {
-        const Note note{n.beat * beat, n.beats * beat * 0.92, n.pitch, calm ? 0.24 : 0.2};
+        const Note note{n.beat * beat, n.beats * beat * 0.92, n.pitch, calm ? 0.24 : 0.3};
         if (calm) {
             addLead(lead.canvas, note);
         } else {
