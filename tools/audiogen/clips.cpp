@@ -24,9 +24,18 @@ std::vector<ClipRecipe> allClips() {
         {"block_place", kEffectQuality, mono(makeBlockPlace)},
         {"block_exit", kEffectQuality, mono(makeBlockExit)},
         {"win", kEffectQuality, mono(makeWin)},
-        {"star1", kEffectQuality, [] { return Clip{1, makeStar(1)}; }},
-        {"star2", kEffectQuality, [] { return Clip{1, makeStar(2)}; }},
-        {"star3", kEffectQuality, [] { return Clip{1, makeStar(3)}; }},
+        {"star1", kEffectQuality,
+         [] {
+             return Clip{1, makeStar(1)};
+         }},
+        {"star2", kEffectQuality,
+         [] {
+             return Clip{1, makeStar(2)};
+         }},
+        {"star3", kEffectQuality,
+         [] {
+             return Clip{1, makeStar(3)};
+         }},
         {"tile_slide", kEffectQuality, mono(makeTileSlide)},
         {"coin", kEffectQuality, mono(makeCoin)},
         {"hint", kEffectQuality, mono(makeHint)},

@@ -41,8 +41,8 @@ Buffer makeBlockTouch() {
 Buffer makeBlockPlace() {
     Canvas c(framesFor(0.22), false);
     Noise noise(23);
-    addMallet(c, Note{0.0, 0.1, 50.0, 0.7});                 // low body of the wood
-    addMallet(c, Note{0.0, 0.1, 64.5, 0.35});                // a second, inharmonic mode
+    addMallet(c, Note{0.0, 0.1, 50.0, 0.7});   // low body of the wood
+    addMallet(c, Note{0.0, 0.1, 64.5, 0.35});  // a second, inharmonic mode
     addNoiseSweep(c, 0.0, 0.01, 1200.0, 600.0, 0.9, Adsr{0.001, 0.01, 0.0, 0.01}, noise);
     Buffer b = std::move(c.samples());
     // Knocks are short: shorten the mallet's natural ring.

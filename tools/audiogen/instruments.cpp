@@ -10,9 +10,12 @@ namespace {
 
 double wave(Wave w, double phase) {
     switch (w) {
-        case Wave::Sine: return sine(phase);
-        case Wave::Triangle: return triangle(phase);
-        case Wave::SoftSquare: return softSquare(phase, 4);
+        case Wave::Sine:
+            return sine(phase);
+        case Wave::Triangle:
+            return triangle(phase);
+        case Wave::SoftSquare:
+            return softSquare(phase, 4);
     }
     return 0.0;
 }

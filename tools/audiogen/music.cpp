@@ -83,7 +83,8 @@ Clip renderSong(const Song& song) {
                 addPad(side.canvas, Note{t0, bar - 0.3, chord[i], 0.16});
             }
             addBass(bass.canvas, Note{t0, beat * 1.8, root, 0.32});
-            addBass(bass.canvas, Note{t0 + 2 * beat, beat * 1.6, root + (b % 2 == 0 ? 7 : 12), 0.26});
+            addBass(bass.canvas,
+                    Note{t0 + 2 * beat, beat * 1.6, root + (b % 2 == 0 ? 7 : 12), 0.26});
         } else {
             // Eighth-note arpeggio over the chord and its octave.
             constexpr int kPattern[8] = {0, 1, 2, 3, 2, 1, 2, 1};
@@ -91,7 +92,8 @@ Clip renderSong(const Song& song) {
                 const int k = kPattern[e];
                 const double pitch = k < 3 ? chord[static_cast<std::size_t>(k)] : chord[0] + 12.0;
                 Part& side = e % 2 == 0 ? chordsLeft : chordsRight;
-                addMallet(side.canvas, Note{t0 + e * beat / 2, beat / 2, pitch, e == 0 ? 0.26 : 0.18});
+                addMallet(side.canvas,
+                          Note{t0 + e * beat / 2, beat / 2, pitch, e == 0 ? 0.26 : 0.18});
             }
             addPad(chordsLeft.canvas, Note{t0, bar - 0.3, chord[0] - 12.0, 0.07});
             addPad(chordsRight.canvas, Note{t0, bar - 0.3, chord[2] - 12.0, 0.07});

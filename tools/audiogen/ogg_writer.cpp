@@ -13,7 +13,7 @@ namespace {
 
 // Owns the libvorbis and libogg state and tears it down in reverse order of set-up.
 class Encoder {
-public:
+  public:
     Encoder(int channels, float quality, int serial) {
         vorbis_info_init(&info_);
         if (vorbis_encode_init_vbr(&info_, channels, kSampleRate, quality) != 0) {
@@ -69,7 +69,7 @@ public:
 
     std::vector<unsigned char> take() { return std::move(bytes_); }
 
-private:
+  private:
     void drain() {
         while (vorbis_analysis_blockout(&dsp_, &block_) == 1) {
             vorbis_analysis(&block_, nullptr);
@@ -109,10 +109,12 @@ std::vector<unsigned char> encodeOggVorbis(const Clip& clip, float quality, int 
     return encoder.take();
 }
 
-void writeOggVorbis(const std::filesystem::path& path, const Clip& clip, float quality, int serial) {
+void writeOggVorbis(const std::filesystem::path& path, const Clip& clip, float quality,
+                    int serial) {
     const std::vector<unsigned char> bytes = encodeOggVorbis(clip, quality, serial);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     if (!out) throw std::runtime_error("cannot write " + path.string());
 }
 

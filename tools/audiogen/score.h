@@ -11,9 +11,9 @@ namespace audiogen {
 std::optional<double> parsePitch(std::string_view name);
 
 struct ScoreNote {
-    double beat = 0.0;    // start, in beats from the start of the line
-    double beats = 0.0;   // length in beats
-    double pitch = 0.0;   // MIDI number
+    double beat = 0.0;   // start, in beats from the start of the line
+    double beats = 0.0;  // length in beats
+    double pitch = 0.0;  // MIDI number
 };
 
 struct Score {

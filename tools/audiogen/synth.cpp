@@ -54,9 +54,7 @@ double Noise::next() {
     return static_cast<double>(r >> 11) / 4503599627370496.0 - 1.0;
 }
 
-void OnePole::setCutoff(double cutoffHz) {
-    a_ = 1.0 - std::exp(-kTwoPi * cutoffHz / kSampleRate);
-}
+void OnePole::setCutoff(double cutoffHz) { a_ = 1.0 - std::exp(-kTwoPi * cutoffHz / kSampleRate); }
 
 double OnePole::lowpass(double x) {
     y_ += a_ * (x - y_);

@@ -16,9 +16,9 @@ namespace {
 TEST(Clips, NamesAreUniqueAndCoverTheGame) {
     std::set<std::string> names;
     for (const ClipRecipe& r : allClips()) EXPECT_TRUE(names.insert(r.name).second) << r.name;
-    for (const char* needed : {"button", "block_touch", "block_place", "block_exit", "win", "star1",
-                               "star2", "star3", "tile_slide", "coin", "hint", "undo", "unlock",
-                               "error", "music_1", "music_2"}) {
+    for (const char* needed :
+         {"button", "block_touch", "block_place", "block_exit", "win", "star1", "star2", "star3",
+          "tile_slide", "coin", "hint", "undo", "unlock", "error", "music_1", "music_2"}) {
         EXPECT_EQ(names.count(needed), 1u) << needed;
     }
 }

@@ -60,7 +60,8 @@ Clip tone(int channels, int frames) {
     clip.channels = channels;
     for (int i = 0; i < frames; ++i) {
         for (int c = 0; c < channels; ++c) {
-            clip.samples.push_back(static_cast<float>(0.5 * sine(440.0 * (c + 1) * i / kSampleRate)));
+            clip.samples.push_back(
+                static_cast<float>(0.5 * sine(440.0 * (c + 1) * i / kSampleRate)));
         }
     }
     return clip;

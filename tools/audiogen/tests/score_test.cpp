@@ -14,7 +14,8 @@ TEST(Pitch, NamesMapToMidiNumbers) {
     const struct {
         const char* name;
         double midi;
-    } cases[] = {{"C4", 60}, {"A4", 69}, {"F#3", 54}, {"Bb2", 46}, {"B5", 83}, {"C-1", 0}, {"G9", 127}};
+    } cases[] = {{"C4", 60}, {"A4", 69}, {"F#3", 54}, {"Bb2", 46},
+                 {"B5", 83}, {"C-1", 0}, {"G9", 127}};
     for (const auto& c : cases) {
         const std::optional<double> p = parsePitch(c.name);
         ASSERT_TRUE(p.has_value()) << c.name;
