@@ -3,6 +3,9 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <stdexcept>
+
+#include <gtest/gtest.h>
 
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -97,6 +100,13 @@ eng::Vec2 Harness::screenOfWorld(eng::Vec3 world) const {
     if (!camera) return {};
     const eng::Vec2 up = camera->worldToScreen(world, backend.screen());
     return {up.x, static_cast<float>(backend.screen().height) - up.y};
+}
+
+eng::GameObject& Harness::object(const std::string& name) const {
+    for (auto& root : scene().roots())
+        if (eng::GameObject* g = root->find(name)) return *g;
+    ADD_FAILURE() << "no object named " << name;
+    throw std::runtime_error("no object named " + name);
 }
 
 std::vector<std::string> Harness::logTexts() const {

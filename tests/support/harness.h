@@ -54,6 +54,10 @@ public:
     eng::Vec2 screenOf(const eng::GameObject& element) const;
     eng::Vec2 screenOfWorld(eng::Vec3 world) const;
 
+    // The first object with this name in the active scene, active or not; fails the test when
+    // there is none.
+    eng::GameObject& object(const std::string& name) const;
+
     bool logged(const std::string& fragment) const { return log.contains(fragment); }
     std::vector<std::string> logTexts() const;
     std::vector<std::string> soundsPlayed() const;
