@@ -130,8 +130,7 @@ std::optional<std::string> unseal(const Key& key, std::string_view text) {
     int len = 0;
     int tail = 0;
     if (!ctx ||
-        EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, key.data(), data->data()) !=
-            1 ||
+        EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, key.data(), data->data()) != 1 ||
         EVP_DecryptUpdate(ctx.get(), reinterpret_cast<unsigned char*>(plain.data()), &len, body,
                           static_cast<int>(bodySize)) != 1 ||
         EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, static_cast<int>(kTagSize),
@@ -157,7 +156,9 @@ std::optional<T> fromText(std::string_view text) {
     return value;
 }
 
-int32_t mask32(int32_t v, uint32_t op) { return static_cast<int32_t>(static_cast<uint32_t>(v) ^ op); }
+int32_t mask32(int32_t v, uint32_t op) {
+    return static_cast<int32_t>(static_cast<uint32_t>(v) ^ op);
+}
 
 int64_t mask64(int64_t v, uint32_t op) {
     uint64_t wide = (static_cast<uint64_t>(op) << 32) | op;
@@ -287,8 +288,7 @@ void CProtectedPrefs::SetInt(eng::PreferenceStore& store, const std::string& key
         store.setInt(hashedKey(key), stored);
 }
 
-void CProtectedPrefs::SetLong(eng::PreferenceStore& store, const std::string& key,
-                              int64_t value) {
+void CProtectedPrefs::SetLong(eng::PreferenceStore& store, const std::string& key, int64_t value) {
     int64_t stored = _useXor ? mask64(value, xorOperand(key)) : value;
     if (_useRijndael)
         write(store, key, kLong, _useXor, toText(stored));
@@ -296,8 +296,7 @@ void CProtectedPrefs::SetLong(eng::PreferenceStore& store, const std::string& ke
         store.setString(hashedKey(key), toText(stored));
 }
 
-void CProtectedPrefs::SetFloat(eng::PreferenceStore& store, const std::string& key,
-                               float value) {
+void CProtectedPrefs::SetFloat(eng::PreferenceStore& store, const std::string& key, float value) {
     if (_useRijndael)
         write(store, key, kFloat, false, toText(value));
     else
@@ -308,8 +307,7 @@ void CProtectedPrefs::SetBool(eng::PreferenceStore& store, const std::string& ke
     SetInt(store, key, value ? 1 : 0);
 }
 
-void CProtectedPrefs::SetDouble(eng::PreferenceStore& store, const std::string& key,
-                                double value) {
+void CProtectedPrefs::SetDouble(eng::PreferenceStore& store, const std::string& key, double value) {
     if (_useRijndael)
         write(store, key, kDouble, false, toText(value));
     else

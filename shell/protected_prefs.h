@@ -14,7 +14,7 @@
 // value found there is refused like an altered one, or anyone could forge one. Plain integers
 // carry no such record: read them with the masking switch they were written with.
 class CProtectedPrefs {
-public:
+  public:
     CProtectedPrefs() = delete;
 
     static bool HasKey(const eng::PreferenceStore& store, const std::string& key);
@@ -53,11 +53,11 @@ public:
     // The store key a plain key is kept under (for diagnostics and tests).
     static const std::string& hashedKey(const std::string& key);
 
-private:
+  private:
     struct Found;
     static uint32_t xorOperand(const std::string& key);
-    static void write(eng::PreferenceStore& store, const std::string& key, char type,
-                      bool masked, const std::string& text);
+    static void write(eng::PreferenceStore& store, const std::string& key, char type, bool masked,
+                      const std::string& text);
     static bool read(const eng::PreferenceStore& store, const std::string& key, char type,
                      Found& found);
 

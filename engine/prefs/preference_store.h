@@ -4,19 +4,18 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <set>
 #include <string>
 #include <string_view>
 #include <variant>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/log.h"
 
 namespace eng {
 
 class PreferenceStore {
-public:
+  public:
     using Value = std::variant<int, float, std::string>;
 
     // A store that lives in memory only (tests, or when the disk cannot be used).
@@ -50,7 +49,7 @@ public:
     // Whether flush() writes to a file (false for a memory-only store).
     bool isPersistent() const { return backing_ != nullptr; }
 
-private:
+  private:
     struct Backing;
     void set(std::string_view key, Value value);
     void markDirty(std::string_view key);

@@ -36,8 +36,8 @@ struct PreferenceStore::Backing {
 
     // Writes the changed keys (and a clear, when `cleared`) in one transaction. On failure the
     // transaction is rolled back, `error` says why and the file keeps the previous flush.
-    bool write(const Values& values, const std::set<std::string, std::less<>>& dirty,
-               bool cleared, std::string& error);
+    bool write(const Values& values, const std::set<std::string, std::less<>>& dirty, bool cleared,
+               std::string& error);
 
     // One attempt at opening `file` as a usable store; on failure `reason` says why and
     // `fileIsBad` whether the file was there before (then it is to blame and is moved aside).
