@@ -1,6 +1,7 @@
 // The protected preference layer: key hashing, integer masking and sealing of values.
 #include "shell/protected_prefs.h"
 
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 #include <openssl/kdf.h>
@@ -203,6 +204,14 @@ uint32_t CProtectedPrefs::xorOperand(const std::string& key) {
     return op;
 }
 
+const std::array<unsigned char, 32>* CProtectedPrefs::cipherKey(const std::string& key) {
+    auto it = cipherKeys.find(key);
+    if (it != cipherKeys.end()) return &it->second;
+    auto derived = valueKey(hashedKey(key), salt);
+    if (!derived) return nullptr;
+    return &cipherKeys.emplace(key, *derived).first->second;
+}
+
 void CProtectedPrefs::write(eng::PreferenceStore& store, const std::string& key, char type,
                             bool masked, const std::string& text) {
     const std::string& hash = hashedKey(key);
@@ -211,8 +220,8 @@ void CProtectedPrefs::write(eng::PreferenceStore& store, const std::string& key,
     plain += type;
     plain += masked ? '1' : '0';
     plain += text;
-    auto cipherKey = valueKey(hash, salt);
-    auto sealed = cipherKey ? seal(*cipherKey, plain) : std::nullopt;
+    const Key* cipher = cipherKey(key);
+    auto sealed = cipher != nullptr ? seal(*cipher, plain) : std::nullopt;
     if (!sealed) {
         store.log().error("[CProtectedPrefs] Cannot encipher the value under " + hash +
                           "; the stored value is unchanged");
@@ -230,8 +239,7 @@ bool CProtectedPrefs::read(const eng::PreferenceStore& store, const std::string&
 
     std::optional<std::string> plain;
     if (text != nullptr) {
-        auto cipherKey = valueKey(hash, salt);
-        if (cipherKey) plain = unseal(*cipherKey, *text);
+        if (const Key* cipher = cipherKey(key)) plain = unseal(*cipher, *text);
     }
     if (plain) {
         if (plain->size() < 2 || (*plain)[1] < '0' || (*plain)[1] > '1') {
@@ -370,6 +378,8 @@ void CProtectedPrefs::setSalt(int32_t value) {
     salt = value;
     keyHashs.clear();
     xorOperands.clear();
+    for (auto& [key, cipher] : cipherKeys) OPENSSL_cleanse(cipher.data(), cipher.size());
+    cipherKeys.clear();
 }
 
 void CProtectedPrefs::useRijndael(bool on) { _useRijndael = on; }

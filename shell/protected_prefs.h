@@ -1,6 +1,7 @@
 // The protected preference layer: shell values kept under hashed keys, optionally enciphered.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -14,7 +15,7 @@
 // value found there is refused like an altered one, or anyone could forge one. Plain integers
 // carry no such record: read them with the masking switch they were written with.
 class CProtectedPrefs {
-  public:
+public:
     CProtectedPrefs() = delete;
 
     static bool HasKey(const eng::PreferenceStore& store, const std::string& key);
@@ -53,9 +54,10 @@ class CProtectedPrefs {
     // The store key a plain key is kept under (for diagnostics and tests).
     static const std::string& hashedKey(const std::string& key);
 
-  private:
+private:
     struct Found;
     static uint32_t xorOperand(const std::string& key);
+    static const std::array<unsigned char, 32>* cipherKey(const std::string& key);
     static void write(eng::PreferenceStore& store, const std::string& key, char type, bool masked,
                       const std::string& text);
     static bool read(const eng::PreferenceStore& store, const std::string& key, char type,
@@ -68,4 +70,6 @@ class CProtectedPrefs {
     static inline bool _useRijndael = false;
     static inline bool _useHashKey = true;
     static inline bool _useXor = false;
+    // Cipher keys derived on first use of each key: deriving one costs more than a whole read.
+    static inline std::map<std::string, std::array<unsigned char, 32>> cipherKeys;
 };

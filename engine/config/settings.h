@@ -13,7 +13,7 @@
 namespace eng {
 
 class Settings {
-  public:
+public:
     // No settings: every getter answers its default.
     Settings() = default;
     // Reads a settings file. A missing or malformed file gives one log line and no settings.
@@ -33,7 +33,7 @@ class Settings {
     bool has(std::string_view key) const;
     size_t size() const { return values_.size(); }
 
-  private:
+private:
     // Objects, arrays and nulls are kept too (as Other) so has() sees them, but no getter reads
     // them.
     struct Other {

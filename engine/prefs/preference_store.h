@@ -2,20 +2,22 @@
 #pragma once
 
 #include <filesystem>
-#include <map>
+#include <functional>
 #include <memory>
-#include <nlohmann/json_fwd.hpp>
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <variant>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/log.h"
 
 namespace eng {
 
 class PreferenceStore {
-  public:
+public:
     using Value = std::variant<int, float, std::string>;
 
     // A store that lives in memory only (tests, or when the disk cannot be used).
@@ -49,13 +51,22 @@ class PreferenceStore {
     // Whether flush() writes to a file (false for a memory-only store).
     bool isPersistent() const { return backing_ != nullptr; }
 
-  private:
+private:
     struct Backing;
+    // Lookups by string_view without building a string.
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view key) const noexcept {
+            return std::hash<std::string_view>{}(key);
+        }
+    };
+    using Values = std::unordered_map<std::string, Value, KeyHash, std::equal_to<>>;
+
     void set(std::string_view key, Value value);
     void markDirty(std::string_view key);
 
     Log& log_;
-    std::map<std::string, Value, std::less<>> values_;
+    Values values_;
     std::unique_ptr<Backing> backing_;
     // What changed since the last flush, so a flush writes only that.
     std::set<std::string, std::less<>> dirty_;

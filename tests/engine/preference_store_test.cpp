@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 // A fresh folder per test, removed afterwards.
 class TempDir {
-  public:
+public:
     TempDir() {
         std::string pattern = (fs::temp_directory_path() / "prefs-test-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
@@ -31,7 +31,7 @@ class TempDir {
     }
     const fs::path& path() const { return path_; }
 
-  private:
+private:
     fs::path path_;
 };
 
@@ -54,7 +54,7 @@ std::vector<fs::path> asideFiles(const fs::path& dir) {
 }
 
 class PreferenceStoreFile : public ::testing::Test {
-  protected:
+protected:
     TempDir dir;
     fs::path file = dir.path() / "data" / "prefs.db";
     eng::Log log;

@@ -18,7 +18,7 @@ constexpr int32_t kSalt = 918273645;
 
 // The layer's switches are process-wide, so every test starts and ends from plain mode.
 class ProtectedPrefs : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { reset(); }
     void TearDown() override { reset(); }
     static void reset() {
@@ -40,7 +40,7 @@ struct Mode {
 };
 
 class ProtectedPrefsMode : public ProtectedPrefs, public ::testing::WithParamInterface<Mode> {
-  protected:
+protected:
     void SetUp() override {
         ProtectedPrefs::SetUp();
         P::useRijndael(GetParam().rijndael);
