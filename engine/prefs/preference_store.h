@@ -44,7 +44,8 @@ public:
     bool flush();
 
     size_t size() const;
-    // Every entry as a JSON object, values as they are stored (for --dump-prefs).
+    // Every entry as a JSON object, values as they are stored (for --dump-prefs). Texts need not
+    // be UTF-8, so dump it with nlohmann::json::error_handler_t::replace.
     nlohmann::json toJson() const;
     // The log this store reports to; layers on top of the store write their lines here too.
     Log& log() const { return log_; }
