@@ -1,6 +1,7 @@
 // The protected preference layer: key hashing, integer masking and sealing of values.
 #include "shell/protected_prefs.h"
 
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 #include <openssl/kdf.h>
@@ -130,8 +131,7 @@ std::optional<std::string> unseal(const Key& key, std::string_view text) {
     int len = 0;
     int tail = 0;
     if (!ctx ||
-        EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, key.data(), data->data()) !=
-            1 ||
+        EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, key.data(), data->data()) != 1 ||
         EVP_DecryptUpdate(ctx.get(), reinterpret_cast<unsigned char*>(plain.data()), &len, body,
                           static_cast<int>(bodySize)) != 1 ||
         EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, static_cast<int>(kTagSize),
@@ -157,7 +157,9 @@ std::optional<T> fromText(std::string_view text) {
     return value;
 }
 
-int32_t mask32(int32_t v, uint32_t op) { return static_cast<int32_t>(static_cast<uint32_t>(v) ^ op); }
+int32_t mask32(int32_t v, uint32_t op) {
+    return static_cast<int32_t>(static_cast<uint32_t>(v) ^ op);
+}
 
 int64_t mask64(int64_t v, uint32_t op) {
     uint64_t wide = (static_cast<uint64_t>(op) << 32) | op;
@@ -202,6 +204,14 @@ uint32_t CProtectedPrefs::xorOperand(const std::string& key) {
     return op;
 }
 
+const std::array<unsigned char, 32>* CProtectedPrefs::cipherKey(const std::string& key) {
+    auto it = cipherKeys.find(key);
+    if (it != cipherKeys.end()) return &it->second;
+    auto derived = valueKey(hashedKey(key), salt);
+    if (!derived) return nullptr;
+    return &cipherKeys.emplace(key, *derived).first->second;
+}
+
 void CProtectedPrefs::write(eng::PreferenceStore& store, const std::string& key, char type,
                             bool masked, const std::string& text) {
     const std::string& hash = hashedKey(key);
@@ -210,8 +220,8 @@ void CProtectedPrefs::write(eng::PreferenceStore& store, const std::string& key,
     plain += type;
     plain += masked ? '1' : '0';
     plain += text;
-    auto cipherKey = valueKey(hash, salt);
-    auto sealed = cipherKey ? seal(*cipherKey, plain) : std::nullopt;
+    const Key* cipher = cipherKey(key);
+    auto sealed = cipher != nullptr ? seal(*cipher, plain) : std::nullopt;
     if (!sealed) {
         store.log().error("[CProtectedPrefs] Cannot encipher the value under " + hash +
                           "; the stored value is unchanged");
@@ -229,8 +239,7 @@ bool CProtectedPrefs::read(const eng::PreferenceStore& store, const std::string&
 
     std::optional<std::string> plain;
     if (text != nullptr) {
-        auto cipherKey = valueKey(hash, salt);
-        if (cipherKey) plain = unseal(*cipherKey, *text);
+        if (const Key* cipher = cipherKey(key)) plain = unseal(*cipher, *text);
     }
     if (plain) {
         if (plain->size() < 2 || (*plain)[1] < '0' || (*plain)[1] > '1') {
@@ -287,8 +296,7 @@ void CProtectedPrefs::SetInt(eng::PreferenceStore& store, const std::string& key
         store.setInt(hashedKey(key), stored);
 }
 
-void CProtectedPrefs::SetLong(eng::PreferenceStore& store, const std::string& key,
-                              int64_t value) {
+void CProtectedPrefs::SetLong(eng::PreferenceStore& store, const std::string& key, int64_t value) {
     int64_t stored = _useXor ? mask64(value, xorOperand(key)) : value;
     if (_useRijndael)
         write(store, key, kLong, _useXor, toText(stored));
@@ -296,8 +304,7 @@ void CProtectedPrefs::SetLong(eng::PreferenceStore& store, const std::string& ke
         store.setString(hashedKey(key), toText(stored));
 }
 
-void CProtectedPrefs::SetFloat(eng::PreferenceStore& store, const std::string& key,
-                               float value) {
+void CProtectedPrefs::SetFloat(eng::PreferenceStore& store, const std::string& key, float value) {
     if (_useRijndael)
         write(store, key, kFloat, false, toText(value));
     else
@@ -308,8 +315,7 @@ void CProtectedPrefs::SetBool(eng::PreferenceStore& store, const std::string& ke
     SetInt(store, key, value ? 1 : 0);
 }
 
-void CProtectedPrefs::SetDouble(eng::PreferenceStore& store, const std::string& key,
-                                double value) {
+void CProtectedPrefs::SetDouble(eng::PreferenceStore& store, const std::string& key, double value) {
     if (_useRijndael)
         write(store, key, kDouble, false, toText(value));
     else
@@ -372,6 +378,8 @@ void CProtectedPrefs::setSalt(int32_t value) {
     salt = value;
     keyHashs.clear();
     xorOperands.clear();
+    for (auto& [key, cipher] : cipherKeys) OPENSSL_cleanse(cipher.data(), cipher.size());
+    cipherKeys.clear();
 }
 
 void CProtectedPrefs::useRijndael(bool on) { _useRijndael = on; }

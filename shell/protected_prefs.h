@@ -1,6 +1,7 @@
 // The protected preference layer: shell values kept under hashed keys, optionally enciphered.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -56,8 +57,9 @@ public:
 private:
     struct Found;
     static uint32_t xorOperand(const std::string& key);
-    static void write(eng::PreferenceStore& store, const std::string& key, char type,
-                      bool masked, const std::string& text);
+    static const std::array<unsigned char, 32>* cipherKey(const std::string& key);
+    static void write(eng::PreferenceStore& store, const std::string& key, char type, bool masked,
+                      const std::string& text);
     static bool read(const eng::PreferenceStore& store, const std::string& key, char type,
                      Found& found);
 
@@ -68,4 +70,6 @@ private:
     static inline bool _useRijndael = false;
     static inline bool _useHashKey = true;
     static inline bool _useXor = false;
+    // Cipher keys derived on first use of each key: deriving one costs more than a whole read.
+    static inline std::map<std::string, std::array<unsigned char, 32>> cipherKeys;
 };

@@ -3,11 +3,10 @@
 
 #include <filesystem>
 #include <map>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <variant>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/log.h"
 
@@ -25,7 +24,8 @@ public:
     static Settings fromJson(const nlohmann::json& object);
 
     // A key that is absent or holds another kind of value answers the default. Whole numbers
-    // count as floats; integers outside the 32-bit range do not count as ints.
+    // count as floats; numbers written with a fraction or exponent, and integers outside
+    // the 32-bit range, do not count as ints.
     std::string getString(std::string_view key, std::string_view fallback = {}) const;
     int getInt(std::string_view key, int fallback = 0) const;
     float getFloat(std::string_view key, float fallback = 0) const;

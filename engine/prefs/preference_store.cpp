@@ -3,7 +3,6 @@
 
 #include <bit>
 #include <cstdint>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/prefs/sqlite_backing.h"
@@ -104,8 +103,8 @@ bool PreferenceStore::flush() {
     if (!backing_->write(values_, dirty_, cleared_, error)) {
         // One line per run of failures, so a full disk does not flood the log.
         if (!lastFlushFailed_)
-            log_.error("Preference store " + backing_->file.string() + ": flush failed (" +
-                       error + "); changes are kept in memory");
+            log_.error("Preference store " + backing_->file.string() + ": flush failed (" + error +
+                       "); changes are kept in memory");
         lastFlushFailed_ = true;
         return false;
     }

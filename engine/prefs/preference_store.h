@@ -2,11 +2,12 @@
 #pragma once
 
 #include <filesystem>
-#include <map>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <variant>
 
 #include <nlohmann/json_fwd.hpp>
@@ -43,7 +44,8 @@ public:
     bool flush();
 
     size_t size() const;
-    // Every entry as a JSON object, values as they are stored (for --dump-prefs).
+    // Every entry as a JSON object, values as they are stored (for --dump-prefs). Texts need not
+    // be UTF-8, so dump it with nlohmann::json::error_handler_t::replace.
     nlohmann::json toJson() const;
     // The log this store reports to; layers on top of the store write their lines here too.
     Log& log() const { return log_; }
@@ -52,11 +54,20 @@ public:
 
 private:
     struct Backing;
+    // Lookups by string_view without building a string.
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view key) const noexcept {
+            return std::hash<std::string_view>{}(key);
+        }
+    };
+    using Values = std::unordered_map<std::string, Value, KeyHash, std::equal_to<>>;
+
     void set(std::string_view key, Value value);
     void markDirty(std::string_view key);
 
     Log& log_;
-    std::map<std::string, Value, std::less<>> values_;
+    Values values_;
     std::unique_ptr<Backing> backing_;
     // What changed since the last flush, so a flush writes only that.
     std::set<std::string, std::less<>> dirty_;

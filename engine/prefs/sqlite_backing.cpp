@@ -61,7 +61,39 @@ bool quickCheck(sqlite3* db, std::string& error) {
     return true;
 }
 
-bool loadRows(sqlite3* db, PreferenceValues& values, std::string& error) {
+// A free name beside the damaged file: <name>.damaged-<unix time>[-n].
+std::filesystem::path asideName(const std::filesystem::path& file) {
+    auto now = std::chrono::system_clock::now().time_since_epoch();
+    auto seconds = std::chrono::duration_cast<std::chrono::seconds>(now).count();
+    std::string base = file.string() + ".damaged-" + std::to_string(seconds);
+    std::filesystem::path candidate = base;
+    std::error_code ec;
+    for (int n = 2;
+         std::filesystem::exists(candidate, ec) || std::filesystem::is_symlink(candidate, ec); ++n)
+        candidate = base + "-" + std::to_string(n);
+    return candidate;
+}
+
+// Renames the damaged file and the journal files beside it; nothing is deleted.
+bool moveAside(const std::filesystem::path& file, const std::filesystem::path& aside,
+               std::string& error) {
+    std::error_code ec;
+    std::filesystem::rename(file, aside, ec);
+    if (ec) {
+        error = ec.message();
+        return false;
+    }
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        std::filesystem::path side = file.string() + suffix;
+        if (std::filesystem::exists(side, ec))
+            std::filesystem::rename(side, aside.string() + suffix, ec);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool PreferenceStore::Backing::loadRows(sqlite3* db, Values& values, std::string& error) {
     SqliteStatement stmt = prepare(db, "SELECT key, kind, value FROM preferences", error);
     if (!stmt) return false;
     sqlite3_stmt* s = stmt.get();
@@ -95,39 +127,6 @@ bool loadRows(sqlite3* db, PreferenceValues& values, std::string& error) {
     return true;
 }
 
-// A free name beside the damaged file: <name>.damaged-<unix time>[-n].
-std::filesystem::path asideName(const std::filesystem::path& file) {
-    auto now = std::chrono::system_clock::now().time_since_epoch();
-    auto seconds = std::chrono::duration_cast<std::chrono::seconds>(now).count();
-    std::string base = file.string() + ".damaged-" + std::to_string(seconds);
-    std::filesystem::path candidate = base;
-    std::error_code ec;
-    for (int n = 2; std::filesystem::exists(candidate, ec) ||
-                    std::filesystem::is_symlink(candidate, ec);
-         ++n)
-        candidate = base + "-" + std::to_string(n);
-    return candidate;
-}
-
-// Renames the damaged file and the journal files beside it; nothing is deleted.
-bool moveAside(const std::filesystem::path& file, const std::filesystem::path& aside,
-               std::string& error) {
-    std::error_code ec;
-    std::filesystem::rename(file, aside, ec);
-    if (ec) {
-        error = ec.message();
-        return false;
-    }
-    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
-        std::filesystem::path side = file.string() + suffix;
-        if (std::filesystem::exists(side, ec))
-            std::filesystem::rename(side, aside.string() + suffix, ec);
-    }
-    return true;
-}
-
-}  // namespace
-
 std::unique_ptr<PreferenceStore::Backing> PreferenceStore::Backing::tryOpen(
     const std::filesystem::path& file, Values& values, std::string& error, bool& fileIsBad) {
     auto backing = std::make_unique<Backing>();
@@ -137,9 +136,9 @@ std::unique_ptr<PreferenceStore::Backing> PreferenceStore::Backing::tryOpen(
     fileIsBad = existed;
 
     sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(file.c_str(), &raw,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                             nullptr);
+    int rc =
+        sqlite3_open_v2(file.c_str(), &raw,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     backing->db.reset(raw);
     if (rc != SQLITE_OK) {
         error = message(raw, rc);
@@ -187,8 +186,8 @@ std::unique_ptr<PreferenceStore::Backing> PreferenceStore::Backing::open(
     if (file.has_parent_path()) {
         std::filesystem::create_directories(file.parent_path(), ec);
         if (ec) {
-            log.error("Preference store " + name + ": cannot create its folder (" +
-                      ec.message() + "); keeping preferences in memory only");
+            log.error("Preference store " + name + ": cannot create its folder (" + ec.message() +
+                      "); keeping preferences in memory only");
             return nullptr;
         }
     }
@@ -197,8 +196,8 @@ std::unique_ptr<PreferenceStore::Backing> PreferenceStore::Backing::open(
     bool fileIsBad = false;
     if (auto backing = tryOpen(file, values, reason, fileIsBad)) return backing;
     if (!fileIsBad) {
-        log.error("Preference store " + name + ": cannot create the database (" +
-                  reason + "); keeping preferences in memory only");
+        log.error("Preference store " + name + ": cannot create the database (" + reason +
+                  "); keeping preferences in memory only");
         return nullptr;
     }
 
@@ -222,8 +221,8 @@ std::unique_ptr<PreferenceStore::Backing> PreferenceStore::Backing::open(
 }
 
 bool PreferenceStore::Backing::write(const Values& values,
-                                     const std::set<std::string, std::less<>>& dirty,
-                                     bool cleared, std::string& error) {
+                                     const std::set<std::string, std::less<>>& dirty, bool cleared,
+                                     std::string& error) {
     sqlite3* d = db.get();
     auto run = [&](sqlite3_stmt* stmt) {
         int rc = sqlite3_step(stmt);

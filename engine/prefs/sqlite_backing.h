@@ -4,7 +4,6 @@
 #include <sqlite3.h>
 
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -23,10 +22,8 @@ struct SqliteFinalizer {
 using SqliteDb = std::unique_ptr<sqlite3, SqliteCloser>;
 using SqliteStatement = std::unique_ptr<sqlite3_stmt, SqliteFinalizer>;
 
-using PreferenceValues = std::map<std::string, PreferenceStore::Value, std::less<>>;
-
 struct PreferenceStore::Backing {
-    using Values = PreferenceValues;
+    using Values = PreferenceStore::Values;
 
     // Opens the database at `file` (creating it and its folder) and loads every entry into
     // `values`. A damaged file is moved aside and a fresh one started; returns nothing when the
@@ -36,13 +33,14 @@ struct PreferenceStore::Backing {
 
     // Writes the changed keys (and a clear, when `cleared`) in one transaction. On failure the
     // transaction is rolled back, `error` says why and the file keeps the previous flush.
-    bool write(const Values& values, const std::set<std::string, std::less<>>& dirty,
-               bool cleared, std::string& error);
+    bool write(const Values& values, const std::set<std::string, std::less<>>& dirty, bool cleared,
+               std::string& error);
 
     // One attempt at opening `file` as a usable store; on failure `reason` says why and
     // `fileIsBad` whether the file was there before (then it is to blame and is moved aside).
     static std::unique_ptr<Backing> tryOpen(const std::filesystem::path& file, Values& values,
                                             std::string& reason, bool& fileIsBad);
+    static bool loadRows(sqlite3* db, Values& values, std::string& error);
 
     std::filesystem::path file;
     SqliteDb db;

@@ -1,0 +1,103 @@
+// Speed of the preference store (reads, flushes to disk) and of protected integer round trips.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/prefs/preference_store.h"
+#include "shell/protected_prefs.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> keyNames(int n) {
+    std::vector<std::string> keys;
+    for (int i = 0; i < n; ++i) keys.push_back("level_" + std::to_string(i) + "_best");
+    return keys;
+}
+
+void BM_PrefsGetInt(benchmark::State& state) {
+    eng::Log log;
+    eng::PreferenceStore store(log);
+    auto keys = keyNames(1000);
+    for (size_t i = 0; i < keys.size(); ++i) store.setInt(keys[i], static_cast<int>(i));
+    size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(store.getInt(keys[i], -1));
+        i = (i + 97) % keys.size();
+    }
+}
+BENCHMARK(BM_PrefsGetInt);
+
+// Each iteration changes one value and flushes, so every flush commits a real transaction.
+void BM_PrefsFlush(benchmark::State& state) {
+    std::string pattern = (fs::temp_directory_path() / "prefs-bench-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        state.SkipWithError("cannot make a temporary folder");
+        return;
+    }
+    const fs::path dir = pattern;
+    {
+        eng::Log log;
+        auto store = eng::PreferenceStore::open(dir / "prefs.db", log);
+        auto keys = keyNames(static_cast<int>(state.range(0)));
+        for (size_t i = 0; i < keys.size(); ++i) store->setInt(keys[i], static_cast<int>(i));
+        store->flush();
+        int generation = 0;
+        size_t i = 0;
+        for (auto _ : state) {
+            store->setInt(keys[i], ++generation);
+            i = (i + 1) % keys.size();
+            if (!store->flush()) state.SkipWithError("flush failed");
+        }
+    }
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_PrefsFlush)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// A store whose every key changes before each flush: the worst case for one flush.
+void BM_PrefsFlushAllChanged(benchmark::State& state) {
+    std::string pattern = (fs::temp_directory_path() / "prefs-bench-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        state.SkipWithError("cannot make a temporary folder");
+        return;
+    }
+    const fs::path dir = pattern;
+    {
+        eng::Log log;
+        auto store = eng::PreferenceStore::open(dir / "prefs.db", log);
+        auto keys = keyNames(static_cast<int>(state.range(0)));
+        int generation = 0;
+        for (auto _ : state) {
+            ++generation;
+            for (auto& key : keys) store->setInt(key, generation);
+            if (!store->flush()) state.SkipWithError("flush failed");
+        }
+    }
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_PrefsFlushAllChanged)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+void BM_ProtectedIntRoundTrip(benchmark::State& state) {
+    eng::Log log;
+    eng::PreferenceStore store(log);
+    // A salt of the benchmark's own; the game takes its salt from the settings file.
+    constexpr int32_t kBenchSalt = 424242;
+    CProtectedPrefs::setSalt(kBenchSalt);
+    CProtectedPrefs::useRijndael(true);
+    CProtectedPrefs::useXor(true);
+    int coins = 10;
+    for (auto _ : state) {
+        CProtectedPrefs::SetInt(store, "coins", coins + 1);
+        coins = CProtectedPrefs::GetInt(store, "coins", 10);
+    }
+    benchmark::DoNotOptimize(coins);
+    CProtectedPrefs::useRijndael(false);
+    CProtectedPrefs::useXor(false);
+}
+BENCHMARK(BM_ProtectedIntRoundTrip)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
