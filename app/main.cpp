@@ -152,7 +152,7 @@ int main(int argc, char** argv) {
     }
     if (!o.dumpPrefs.empty()) {
         std::ofstream out(o.dumpPrefs, std::ios::trunc);
-        out << prefs->toJson().dump(2) << "\n";
+        out << prefs->toJson().dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
         if (!out) {
             std::cerr << "puzzlepair: could not write " << o.dumpPrefs << "\n";
             status = 1;
