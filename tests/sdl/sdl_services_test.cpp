@@ -71,9 +71,8 @@ TEST_F(SdlServices, TextIsMeasuredAndWrappedWithTheFont) {
     EXPECT_EQ(text.lines("one\ntwo", 20, false, 0), (std::vector<std::string>{"one", "two"}));
 }
 
-// Half a second of a 440 Hz tone as a WAV; the mixer reads the format from the bytes.
-std::string toneWav(float seconds) {
-    const int rate = 22050;
+// A 440 Hz tone as a WAV; the mixer reads the format from the bytes, not the name.
+std::string toneWav(float seconds, int rate = 22050) {
     const int samples = static_cast<int>(seconds * rate);
     std::string d;
     auto u32 = [&d](uint32_t v) {
@@ -122,6 +121,33 @@ TEST_F(SdlServices, VoicesPlayStopAndReportTheirClipLength) {
     std::vector<std::string> w = b.takeWarnings();
     ASSERT_EQ(w.size(), 1u);
     EXPECT_NE(w[0].find("nothere.ogg"), std::string::npos);
+}
+
+TEST_F(SdlServices, LongClipsStreamOneAtATimeBesideTheEffects) {
+    writeText(dir / "audio" / "tone.ogg", toneWav(0.5f));
+    writeText(dir / "audio" / "track1.ogg", toneWav(12, 4000));
+    writeText(dir / "audio" / "track2.ogg", toneWav(9, 4000));
+    auto& b = start();
+    eng::AudioDevice& a = b.audio();
+    EXPECT_NEAR(a.clipLength("track1"), 12, 0.01);
+    int effect = a.play("tone", 1, true);
+    int first = a.play("track1", 1, true);
+    ASSERT_GT(first, 0);
+    EXPECT_TRUE(a.isPlaying(first));
+    a.setVolume(first, 0.3f);
+    int second = a.play("track2", 1, false);
+    ASSERT_GT(second, 0);
+    EXPECT_NE(first, second);
+    EXPECT_FALSE(a.isPlaying(first)) << "a new track replaces the old one";
+    EXPECT_TRUE(a.isPlaying(second));
+    EXPECT_TRUE(a.isPlaying(effect));
+    a.stop(first);  // stopping a finished voice leaves the others alone
+    EXPECT_TRUE(a.isPlaying(second));
+    a.stop(second);
+    EXPECT_FALSE(a.isPlaying(second));
+    EXPECT_TRUE(a.isPlaying(effect));
+    EXPECT_NEAR(a.clipLength("track2"), 9, 0.01);
+    EXPECT_TRUE(b.takeWarnings().empty());
 }
 
 TEST_F(SdlServices, WithNoAudioDeviceTheGameIsSilent) {

@@ -1,4 +1,5 @@
 // Opens the mixer on first use (a missing device only silences the game) and tracks voices.
+// Long clips stream: decoding a minute of music whole would stall a frame for tens of ms.
 #include "engine/platform/sdl/sdl_audio.h"
 
 #include <algorithm>
@@ -10,6 +11,7 @@ namespace {
 
 constexpr int kFirstChannels = 16;
 constexpr int kMaxChannels = 64;
+constexpr double kStreamLongerThan = 8;  // seconds
 
 int mixVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
@@ -23,7 +25,8 @@ SdlAudio::SdlAudio(std::filesystem::path audioDir, Warnings& warnings)
 SdlAudio::~SdlAudio() {
     if (state_ != State::Open) return;
     Mix_HaltChannel(-1);
-    chunks_.clear();
+    Mix_HaltMusic();
+    clips_.clear();
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -53,21 +56,49 @@ bool SdlAudio::open() {
     return true;
 }
 
-Mix_Chunk* SdlAudio::chunk(std::string_view clip) {
-    if (auto it = chunks_.find(clip); it != chunks_.end()) return it->second.get();
-    std::filesystem::path file = audioDir_ / (std::string(clip) + ".ogg");
-    ChunkPtr c;
+const SdlAudio::Clip& SdlAudio::clip(std::string_view name) {
+    if (auto it = clips_.find(name); it != clips_.end()) return it->second;
+    Clip& c = clips_[std::string(name)];
+    std::filesystem::path file = audioDir_ / (std::string(name) + ".ogg");
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec))
+    if (!std::filesystem::is_regular_file(file, ec)) {
         warnings_.once("missing audio " + file.string());
-    else if (c.reset(Mix_LoadWAV(file.c_str())); !c)
+        return c;
+    }
+    // Opening a stream reads only the headers, so it is a cheap way to learn the length. The
+    // format comes from the bytes, as for decoded clips, not from the file name.
+    MusicPtr stream{Mix_LoadMUS_RW(SDL_RWFromFile(file.c_str(), "rb"), 1)};
+    double seconds = stream ? Mix_MusicDuration(stream.get()) : -1;
+    if (seconds > kStreamLongerThan) {
+        c.stream = std::move(stream);
+        c.length = static_cast<float>(seconds);
+        return c;
+    }
+    stream.reset();
+    c.chunk.reset(Mix_LoadWAV(file.c_str()));
+    int frameBytes = channels_ * bytesPerSample_;
+    if (!c.chunk)
         warnings_.once("cannot decode audio " + file.string() + ": " + Mix_GetError());
-    return chunks_.emplace(std::string(clip), std::move(c)).first->second.get();
+    else if (frequency_ > 0 && frameBytes > 0)
+        c.length = static_cast<float>(c.chunk->alen) / static_cast<float>(frameBytes) /
+                   static_cast<float>(frequency_);
+    return c;
 }
 
-int SdlAudio::play(std::string_view clip, float volume, bool loop) {
+int SdlAudio::playStream(Mix_Music* stream, float volume, bool loop) {
+    // One stream at a time: a new track replaces the old one, as music does.
+    Mix_HaltMusic();
+    Mix_VolumeMusic(mixVolume(volume));
+    if (Mix_PlayMusic(stream, loop ? -1 : 1) != 0) return 0;
+    streamVoice_ = nextVoice_++;
+    return streamVoice_;
+}
+
+int SdlAudio::play(std::string_view name, float volume, bool loop) {
     if (!open()) return 0;
-    Mix_Chunk* c = chunk(clip);
+    const Clip& found = clip(name);
+    if (found.stream) return playStream(found.stream.get(), volume, loop);
+    Mix_Chunk* c = found.chunk.get();
     if (!c) return 0;
     int channel = -1;
     for (size_t i = 0; i < channelVoice_.size() && channel < 0; ++i)
@@ -95,25 +126,27 @@ int SdlAudio::channelOf(int voice) const {
 }
 
 void SdlAudio::stop(int voice) {
+    if (voice != 0 && voice == streamVoice_) {
+        Mix_HaltMusic();
+        streamVoice_ = 0;
+    }
     if (int ch = channelOf(voice); ch >= 0) Mix_HaltChannel(ch);
 }
 
 void SdlAudio::setVolume(int voice, float volume) {
+    if (voice != 0 && voice == streamVoice_) Mix_VolumeMusic(mixVolume(volume));
     if (int ch = channelOf(voice); ch >= 0) Mix_Volume(ch, mixVolume(volume));
 }
 
 bool SdlAudio::isPlaying(int voice) const {
+    if (voice != 0 && voice == streamVoice_) return Mix_PlayingMusic() != 0;
     int ch = channelOf(voice);
     return ch >= 0 && Mix_Playing(ch) != 0;
 }
 
-float SdlAudio::clipLength(std::string_view clip) {
+float SdlAudio::clipLength(std::string_view name) {
     if (!open()) return 0;
-    Mix_Chunk* c = chunk(clip);
-    int frameBytes = channels_ * bytesPerSample_;
-    if (!c || frequency_ <= 0 || frameBytes <= 0) return 0;
-    return static_cast<float>(c->alen) / static_cast<float>(frameBytes) /
-           static_cast<float>(frequency_);
+    return clip(name).length;
 }
 
 }  // namespace eng::sdl

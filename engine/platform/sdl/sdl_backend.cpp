@@ -192,6 +192,12 @@ std::string SdlBackend::rendererName() const {
     return info.name;
 }
 
+bool SdlBackend::vsync() const {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(session_->renderer.get(), &info) == 0 &&
+           (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+}
+
 SDL_Window* SdlBackend::window() const { return session_->window.get(); }
 
 }  // namespace eng

@@ -69,6 +69,8 @@ public:
     std::vector<std::string> takeWarnings();
     SdlStats stats() const;
     std::string rendererName() const;
+    // True when presenting waits for the display, so the frame loop need not sleep.
+    bool vsync() const;
     SDL_Window* window() const;
 
 private:

@@ -26,6 +26,7 @@ using TexturePtr = std::unique_ptr<SDL_Texture, CDeleter<SDL_Texture, SDL_Destro
 using SurfacePtr = std::unique_ptr<SDL_Surface, CDeleter<SDL_Surface, SDL_FreeSurface>>;
 using FontPtr = std::unique_ptr<TTF_Font, CDeleter<TTF_Font, TTF_CloseFont>>;
 using ChunkPtr = std::unique_ptr<Mix_Chunk, CDeleter<Mix_Chunk, Mix_FreeChunk>>;
+using MusicPtr = std::unique_ptr<Mix_Music, CDeleter<Mix_Music, Mix_FreeMusic>>;
 using CairoSurfacePtr =
     std::unique_ptr<cairo_surface_t, CDeleter<cairo_surface_t, cairo_surface_destroy>>;
 using CairoPtr = std::unique_ptr<cairo_t, CDeleter<cairo_t, cairo_destroy>>;
