@@ -1,0 +1,8 @@
+// Readable class names for log lines: the demangled name without its namespaces.
+#pragma once
+
+#include <string>
+#include <typeinfo>
+
+// "menus::ScreenManager" becomes "ScreenManager"; template arguments are kept as they are.
+std::string readableTypeName(const std::type_info& type);
