@@ -132,9 +132,12 @@ int main(int argc, char** argv) {
                 last = now;
                 if (dt <= 0) dt = step;
             }
+            const auto frameStart = std::chrono::steady_clock::now();
             player.advance(static_cast<float>(dt));
             engine.frame(dt);
             if (engine.quitRequested()) break;
+            // Vsync paces a window that presents; a frame with nothing new to show does not.
+            if (!fixedStep) std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(step));
 #ifdef PP_HAVE_SDL
             if (auto* sdl = dynamic_cast<eng::SdlBackend*>(backend.get()))
                 for (auto& w : sdl->takeWarnings()) log.warning(w);

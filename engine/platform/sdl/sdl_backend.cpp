@@ -72,7 +72,11 @@ void SdlBackend::pollInput(InputBatch& out) {
         if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
             art_->clear();
             text_->clear();
+            redraw_ = true;
         }
+        if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                          e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+            redraw_ = true;
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             SDL_GetRendererOutputSize(session_->renderer.get(), &w, &h);
             SDL_GetWindowSize(session_->window.get(), &ww, &wh);
@@ -149,6 +153,13 @@ void SdlBackend::draw(const DrawList& list) {
 }
 
 void SdlBackend::present(const DrawList& list) {
+    // A frame that shows exactly what is on screen already costs nothing to keep: the window
+    // holds the last picture until it is exposed or resized.
+    if (!redraw_ && frames_ > 0 && list == last_) {
+        ++skipped_;
+        return;
+    }
+    redraw_ = false;
     draw(list);
     SDL_RenderPresent(session_->renderer.get());
     art_->endFrame();

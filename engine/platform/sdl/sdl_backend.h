@@ -91,6 +91,8 @@ private:
     DrawList last_;  // the last presented frame, drawn again for a screenshot
     uint64_t start_ = 0;
     int frames_ = 0;
+    int skipped_ = 0;     // frames that showed nothing new
+    bool redraw_ = true;  // the window lost its picture (exposed, resized)
 };
 
 }  // namespace eng
