@@ -6,6 +6,12 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 
+namespace {
+// Elapsed time is a sum of float frame steps: 60 steps of 1/60 s may fall just short of 1 s.
+// Within this much of the end, the animation ends in this frame rather than the next.
+constexpr float kEndSlack = 1e-4f;
+}  // namespace
+
 const char* UIAnimation::TypeName(Type type) {
     switch (type) {
         case Type::PositionX: return "PositionX";
@@ -109,6 +115,7 @@ void UIAnimation::onStart() {
 void UIAnimation::onUpdate() {
     if (!isPlaying) return;
     elapsedTime += engine().time().deltaTime();
+    if (elapsedTime < duration && duration - elapsedTime <= kEndSlack) elapsedTime = duration;
     Apply(elapsedTime);
     if (elapsedTime < duration) return;
     isPlaying = false;
