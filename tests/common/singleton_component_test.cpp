@@ -1,9 +1,10 @@
 // Single-instance registration: the first one wins, lookups refill the slot, readable type names.
+#include "common/singleton_component.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "common/singleton_component.h"
 #include "common/type_name.h"
 #include "engine/core/engine.h"
 #include "tests/support/harness.h"

@@ -1,7 +1,8 @@
 // The message banner: one message at a time, stale ones dropped, background sized to the label.
+#include "common/toast.h"
+
 #include <gtest/gtest.h>
 
-#include "common/toast.h"
 #include "engine/anim/animator.h"
 #include "engine/core/engine.h"
 #include "engine/ui/canvas.h"

@@ -1,11 +1,12 @@
 // Interface animations: every property, easing, delays, loops, take-over, removal and refusals.
+#include "common/ui_animation.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "common/ui_animation.h"
 #include "engine/core/engine.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
