@@ -80,7 +80,7 @@ TEST_F(SingletonTest, LookupAfterTheFirstIsDestroyedRegistersTheNextActiveOne) {
     EXPECT_EQ(ScreenManager::Instance(*h.engine), spare);
     EXPECT_TRUE(ScreenManager::Exists());
     EXPECT_EQ(count(kMissing), 0);
-    (void)hidden;
+    EXPECT_FALSE(hidden->isActiveAndEnabled());  // earlier in the tree, but skipped
 }
 
 TEST_F(SingletonTest, DisabledBehaviourIsNotFoundByTheLookup) {
