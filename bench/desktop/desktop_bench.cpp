@@ -14,7 +14,7 @@
 namespace {
 
 // Frames of one scene: mean CPU time per frame, and the slowest frame seen after warm-up.
-void runScene(benchmark::State& state, const char* scene) {
+void runScene(benchmark::State& state, const char* scene, bool redrawEveryFrame) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     eng::SdlOptions options;
@@ -37,6 +37,7 @@ void runScene(benchmark::State& state, const char* scene) {
     for (int i = 0; i < 30; ++i) engine.frame(1.0 / 60);  // art and text caches filled
     double slowest = 0;
     for (auto _ : state) {
+        if (redrawEveryFrame) backend->invalidate();
         const auto t0 = std::chrono::steady_clock::now();
         engine.frame(1.0 / 60);
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
@@ -45,7 +46,12 @@ void runScene(benchmark::State& state, const char* scene) {
     state.counters["slowest_ms"] = slowest;
 }
 
-void BM_SelectgameFrame(benchmark::State& state) { runScene(state, "Selectgame"); }
+// A still scene: frames that change nothing are not drawn again.
+void BM_SelectgameFrame(benchmark::State& state) { runScene(state, "Selectgame", false); }
 BENCHMARK(BM_SelectgameFrame)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// The same scene drawn in full every frame, as when something on it moves.
+void BM_SelectgameRedraw(benchmark::State& state) { runScene(state, "Selectgame", true); }
+BENCHMARK(BM_SelectgameRedraw)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 }  // namespace

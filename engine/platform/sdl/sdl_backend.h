@@ -68,6 +68,8 @@ public:
     // Missing files and similar trouble seen since the last call, each distinct line once.
     std::vector<std::string> takeWarnings();
     SdlStats stats() const;
+    // The next present draws even when nothing changed.
+    void invalidate() { redraw_ = true; }
     std::string rendererName() const;
     // True when presenting waits for the display, so the frame loop need not sleep.
     bool vsync() const;
