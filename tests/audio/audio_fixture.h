@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,17 +23,21 @@ struct AudioScene : ::testing::Test {
     Sound* sound = nullptr;
     Music* music = nullptr;
     eng::GameObject* canvas = nullptr;
+    std::function<void(eng::Scene&)> extra_;
 
-    // Builds the players (and whatever extra wants) and runs the first frame.
-    void start(const std::function<void(eng::Scene&)>& extra = {}) {
-        h.load("Audio", [&](eng::Scene& s) {
+    // Builds the players (and whatever extra wants) and runs the first frame. Calling it again
+    // rebuilds the scene from scratch, keeping the prefs.
+    void start(std::function<void(eng::Scene&)> extra = {}) {
+        extra_ = std::move(extra);
+        // The harness keeps the first builder it is given, so it reads extra_ at build time.
+        h.load("Audio", [this](eng::Scene& s) {
             auto players = AddAudioPlayers(s.create("Audio"));
             sound = &players.sound;
             music = &players.music;
             canvas = &s.create("Canvas");
             canvas->add<eng::RectTransform>();
             canvas->add<eng::Canvas>();
-            if (extra) extra(s);
+            if (extra_) extra_(s);
         });
         h.step();
     }
