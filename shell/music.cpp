@@ -44,6 +44,7 @@ eng::Routine Music::Switch(Type type) {
         const eng::Time& time = engine().time();
         const double end = time.time() + kFadeInterval;
         double last = time.time();
+        // The frames' steps may sum to a hair under the interval; that counts as done.
         while (last < end - 1e-6) {
             co_await eng::WaitFrame{};
             const double now = std::min(time.time(), end);
