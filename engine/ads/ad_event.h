@@ -23,6 +23,8 @@ struct AdEvent {
     Reward reward;
     // For closes: the player closed a rewarded video before it had paid out.
     bool early = false;
+    // The frame that caused it; it is raised in a later one. -1: at the next drain.
+    long frame = -1;
 
     static AdEvent of(AdId ad, Kind kind) {
         AdEvent e;

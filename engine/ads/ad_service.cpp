@@ -1,8 +1,10 @@
 // The advertising service: the ads it owns, the load worker and the main-thread hand-off.
 #include "engine/ads/ad_service.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <iterator>
 
 #include "engine/config/settings.h"
 #include "engine/core/engine.h"
@@ -78,6 +80,7 @@ Ref<Interstitial> AdService::createInterstitial(std::string unitId) {
 void AdService::load(Ad& ad) {
     // The answer is drawn here, on the main thread; the worker only makes it wait.
     AdEvent done = AdEvent::of(ad.id(), AdEvent::Kind::Loaded);
+    done.frame = engine().time().frameCount();
     bool filled = fill_ == Fill::Always;
     if (fill_ == Fill::ByRate)
         filled = std::uniform_real_distribution<double>(0, 1)(fillDraw_) < fillRate_;
@@ -109,11 +112,21 @@ void AdService::post(AdEvent event) {
     outbox_.push_back(std::move(event));
 }
 
+void AdService::postFromFrame(AdEvent event) {
+    event.frame = engine().time().frameCount();
+    post(std::move(event));
+}
+
 void AdService::drain() {
+    // Events of this frame wait for the next, so an answer never comes in the asking frame.
+    const long frame = engine().time().frameCount();
     std::vector<AdEvent> events;
     {
         std::lock_guard lock(outboxMutex_);
-        events.swap(outbox_);
+        auto later = std::stable_partition(outbox_.begin(), outbox_.end(),
+                                           [frame](const AdEvent& e) { return e.frame < frame; });
+        events.assign(std::make_move_iterator(outbox_.begin()), std::make_move_iterator(later));
+        outbox_.erase(outbox_.begin(), later);
     }
     draining_ = true;
     for (const AdEvent& e : events) {

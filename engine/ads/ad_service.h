@@ -69,6 +69,8 @@ public:
     // The hand-off: safe from any thread. The event is raised on the main thread at the next
     // frame's drain, or dropped when its ad is gone by then.
     void post(AdEvent event);
+    // The same from the main thread, stamped with this frame.
+    void postFromFrame(AdEvent event);
     // Raises the queued events now (the frame loop does this once per frame).
     void drain();
     // Loads still on the worker. waitForLoads blocks until there are none (tests only).

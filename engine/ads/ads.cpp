@@ -90,9 +90,9 @@ void Interstitial::show() {
     AdService* service = &service_;
     const AdId me = id();
     overlay_ = buildCover(service_.engineRef(), "Interstitial", 0, nullptr, [service, me](bool) {
-        service->post(AdEvent::of(me, AdEvent::Kind::Closed));
+        service->postFromFrame(AdEvent::of(me, AdEvent::Kind::Closed));
     });
-    service_.post(AdEvent::of(me, AdEvent::Kind::Opening));
+    service_.postFromFrame(AdEvent::of(me, AdEvent::Kind::Opening));
 }
 
 RewardedVideo::RewardedVideo(AdService& service, AdId id) : Ad(service, id, {}) {}
@@ -112,18 +112,18 @@ void RewardedVideo::show() {
     auto earned = [service, me, showing] {
         AdEvent e = AdEvent::of(me, AdEvent::Kind::Rewarded);
         e.reward = {1, "reward", showing};
-        service->post(std::move(e));
+        service->postFromFrame(std::move(e));
     };
     auto close = [service, me, showing](bool early) {
         AdEvent e = AdEvent::of(me, AdEvent::Kind::Closed);
         e.reward.showing = showing;
         e.early = early;
-        service->post(std::move(e));
+        service->postFromFrame(std::move(e));
     };
     overlay_ = buildCover(service_.engineRef(), "Rewarded video", service_.rewardSeconds(),
                           std::move(earned), std::move(close));
-    service_.post(AdEvent::of(me, AdEvent::Kind::Opening));
-    service_.post(AdEvent::of(me, AdEvent::Kind::Started));
+    service_.postFromFrame(AdEvent::of(me, AdEvent::Kind::Opening));
+    service_.postFromFrame(AdEvent::of(me, AdEvent::Kind::Started));
 }
 
 void RewardedVideo::deliver(const AdEvent& e) {

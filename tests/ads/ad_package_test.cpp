@@ -38,6 +38,17 @@ TEST_F(AdPackageTest, LoadResultArrivesOnTheMainThreadInALaterFrame) {
     EXPECT_TRUE(ad->isLoaded());
 }
 
+TEST_F(AdPackageTest, AnEventOfThisFrameWaitsForTheNext) {
+    auto ad = ads.createInterstitial("unit");
+    int loads = 0;
+    ad->loaded.subscribe([&] { ++loads; });
+    ads.postFromFrame(AdEvent::of(ad->id(), Kind::Loaded));
+    ads.drain();  // as if the worker had answered before this frame's drain
+    EXPECT_EQ(loads, 0);
+    h.step();
+    EXPECT_EQ(loads, 1);
+}
+
 TEST_F(AdPackageTest, ForcedFillModesDecideTheOutcome) {
     struct Case {
         AdService::Fill fill;

@@ -48,7 +48,8 @@ TEST_F(TimerTextTest, FormatsByTheShowSwitches) {
         const char* text;
     };
     const Case cases[] = {
-        {3725, true, true, true, "01:02:05"},  {3725, true, true, false, "01:02"},
+        {3725, true, true, true, "01:02:05"},
+        {3725, true, true, false, "01:02"},
         {3725, false, true, true, "02:05"},     // minutes wrap as hours do    {3725, false, false,
                                                 // false, "02:05"},
         {90061, true, true, true, "01:01:01"},  // whole days are dropped
