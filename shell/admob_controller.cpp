@@ -58,6 +58,11 @@ void AdmobController::onStart() {
 }
 
 void AdmobController::onDestroy() {
+    // The gate must not reach a facade on its way out.
+    if (auto* ads = eng::ads::AdService::find(engine())) {
+        const auto* outlet = ads->outlet();
+        if (outlet && outlet->owner.get() == this) ads->outlet({});
+    }
     // The banner and interstitial are this facade's; the rewarded video is shared.
     if (bannerView) bannerView->destroy();
     if (interstitial) interstitial->destroy();
