@@ -15,7 +15,7 @@
 #include "engine/platform/headless/headless_backend.h"
 #include "engine/prefs/preference_store.h"
 #include "scenes/scene_list.h"
-#include "shell/protected_prefs.h"
+#include "common/protected_prefs.h"
 #ifdef PP_HAVE_SDL
 #include "engine/platform/sdl/sdl_backend.h"
 #endif

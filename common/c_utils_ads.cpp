@@ -5,7 +5,7 @@
 #include "engine/ads/ad_service.h"
 #include "engine/config/settings.h"
 #include "engine/core/engine.h"
-#include "shell/protected_prefs.h"
+#include "common/protected_prefs.h"
 
 namespace {
 

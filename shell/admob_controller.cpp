@@ -8,7 +8,7 @@
 #include "engine/config/settings.h"
 #include "engine/core/engine.h"
 #include "engine/prefs/preference_store.h"
-#include "shell/protected_prefs.h"
+#include "common/protected_prefs.h"
 
 namespace {
 

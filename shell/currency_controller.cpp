@@ -8,7 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/ui/canvas.h"
-#include "shell/protected_prefs.h"
+#include "common/protected_prefs.h"
 
 namespace {
 

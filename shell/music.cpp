@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "engine/core/engine.h"
-#include "shell/protected_prefs.h"
+#include "common/protected_prefs.h"
 
 bool Music::IsEnabled(const eng::PreferenceStore& store) {
     return CProtectedPrefs::GetInt(store, kEnabledKey, 1) != 0;

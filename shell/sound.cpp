@@ -2,7 +2,7 @@
 #include "shell/sound.h"
 
 #include "engine/core/engine.h"
-#include "shell/protected_prefs.h"
+#include "common/protected_prefs.h"
 
 bool Sound::IsEnabled(const eng::PreferenceStore& store) {
     return CProtectedPrefs::GetInt(store, kEnabledKey, 1) != 0;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/prefs/preference_store.h"
-#include "shell/protected_prefs.h"
+#include "common/protected_prefs.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "common/c_utils.h"
-#include "shell/protected_prefs.h"
+#include "common/protected_prefs.h"
 #include "tests/ads/ads_fixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "shell/currency_controller.h"
-#include "shell/protected_prefs.h"
+#include "common/protected_prefs.h"
 #include "tests/support/harness.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "shell/audio_players.h"
-#include "shell/protected_prefs.h"
+#include "common/protected_prefs.h"
 #include "tests/support/harness.h"
 
 namespace audiotest {

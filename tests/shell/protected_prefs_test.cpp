@@ -1,5 +1,5 @@
 // The protected preference layer: round trips in every mode, hidden keys, tampering.
-#include "shell/protected_prefs.h"
+#include "common/protected_prefs.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>

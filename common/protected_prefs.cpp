@@ -1,5 +1,5 @@
 // The protected preference layer: key hashing, integer masking and sealing of values.
-#include "shell/protected_prefs.h"
+#include "common/protected_prefs.h"
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
