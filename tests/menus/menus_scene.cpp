@@ -3,6 +3,7 @@
 
 #include "common/ui_animation.h"
 #include "engine/render/camera.h"
+#include "menus/button_sound.h"
 #include "menus/main_screen.h"
 
 namespace menustest {
@@ -50,6 +51,7 @@ T& popup(eng::GameObject& canvas, const std::string& name, Popup::AnimType type)
 }  // namespace
 
 void build(eng::Scene& scene, Parts& parts, const Options& options) {
+    parts = Parts{};
     scene.create("Main Camera").add<eng::Camera>();
     auto& canvas = scene.create("Canvas");
     canvas.add<eng::RectTransform>();
@@ -107,6 +109,21 @@ void build(eng::Scene& scene, Parts& parts, const Options& options) {
     parts.sound->musicOff = "icon_music_off";
     parts.sound->soundOn = "icon_sound_on";
     parts.sound->soundOff = "icon_sound_off";
+    for (int i = 0; i < 2; ++i) {
+        auto& m = element(canvas, "MusicSwitch" + std::to_string(i)).add<eng::Image>("icon_music_on");
+        auto& e = element(canvas, "SoundSwitch" + std::to_string(i)).add<eng::Image>("icon_sound_on");
+        m.art("");
+        e.art("");
+        parts.musicSwitches.push_back(&m);
+        parts.soundSwitches.push_back(&e);
+        parts.sound->buttonMusic.emplace_back(m);
+        parts.sound->buttonSound.emplace_back(e);
+    }
+    auto& click = element(canvas, "Click");
+    click.rect()->place({0, -700}, {300, 120});
+    click.add<eng::Image>("button_green");
+    parts.clickButton = &click.add<eng::Button>();
+    click.add<ButtonSoundMovetheBlock>();
 }
 
 }  // namespace menustest

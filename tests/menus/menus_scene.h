@@ -7,6 +7,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/scene.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "menus/popup.h"
 #include "menus/popup_manager.h"
@@ -26,6 +27,8 @@ struct Parts {
     Popup* pause = nullptr;
     std::vector<Screen*> all;  // main, packs, levels, game
     std::vector<int> transitions;  // how often each screen's transitions fired, same order
+    std::vector<eng::Image*> musicSwitches, soundSwitches;  // two of each
+    eng::Button* clickButton = nullptr;                     // carries the click sound
 };
 
 struct Options {
