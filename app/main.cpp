@@ -15,6 +15,7 @@
 #include "engine/platform/headless/headless_backend.h"
 #include "engine/prefs/preference_store.h"
 #include "scenes/scene_list.h"
+#include "shell/protected_prefs.h"
 #ifdef PP_HAVE_SDL
 #include "engine/platform/sdl/sdl_backend.h"
 #endif
@@ -86,6 +87,10 @@ int main(int argc, char** argv) {
     const auto settings = eng::Settings::load(assets / "settings.json", log);
     const auto dataDir = o.dataDir.empty() ? app::defaultDataDir() : o.dataDir;
     auto prefs = eng::PreferenceStore::open(dataDir / "prefs.sqlite", log);
+    // The protected entries are keyed with a salt from the settings, never one built in.
+    if (!settings.has("protected_prefs_salt"))
+        log.error("[Settings] protected_prefs_salt is missing; protected entries use salt 0");
+    CProtectedPrefs::setSalt(settings.getInt("protected_prefs_salt", 0));
 
     std::unique_ptr<eng::Backend> backend;
     if (o.headless) {
@@ -132,9 +137,12 @@ int main(int argc, char** argv) {
                 last = now;
                 if (dt <= 0) dt = step;
             }
+            const auto frameStart = std::chrono::steady_clock::now();
             player.advance(static_cast<float>(dt));
             engine.frame(dt);
             if (engine.quitRequested()) break;
+            // Vsync paces a window that presents; a frame with nothing new to show does not.
+            if (!fixedStep) std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(step));
 #ifdef PP_HAVE_SDL
             if (auto* sdl = dynamic_cast<eng::SdlBackend*>(backend.get()))
                 for (auto& w : sdl->takeWarnings()) log.warning(w);

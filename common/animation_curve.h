@@ -5,7 +5,7 @@
 #include <vector>
 
 class AnimationCurve {
-public:
+  public:
     struct Keyframe {
         float time = 0;
         float value = 0;
@@ -19,12 +19,12 @@ public:
     const std::vector<Keyframe>& keys() const { return keys_; }
     bool empty() const { return keys_.empty(); }
 
-    // Linear between neighbouring keys, held flat before the first and after the last; 0 when empty.
+    // Straight between neighbouring keys, flat before the first and after the last; 0 if empty.
     float Evaluate(float time) const;
 
     // A straight line from (t0, v0) to (t1, v1).
     static AnimationCurve Linear(float t0, float v0, float t1, float v1);
 
-private:
+  private:
     std::vector<Keyframe> keys_;
 };

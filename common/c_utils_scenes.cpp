@@ -1,6 +1,5 @@
 // CUtils: scene loading.
 #include "common/c_utils.h"
-
 #include "engine/core/engine.h"
 
 void CUtils::LoadScene(eng::Engine& engine, int sceneIndex, bool useScreenFader) {

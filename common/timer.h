@@ -6,12 +6,12 @@
 #include "engine/core/component.h"
 
 class Timer {
-public:
+  public:
     using Task = std::function<void()>;
     Timer() = delete;
 
     // Runs task once, delay seconds of scaled game time from now (a delay of 0 runs it in a later
     // frame, never inside this call). The task belongs to owner: it never runs when the owner is
-    // inactive at the call, or deactivated or destroyed before the time is up. No handle, no cancel.
+    // inactive at the call, or deactivated or destroyed before the time is up. No cancel.
     static void Schedule(eng::Behaviour& owner, float delay, Task task);
 };

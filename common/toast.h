@@ -1,4 +1,4 @@
-// The transient message banner: one message on screen at a time, later ones queued, stale ones dropped.
+// The transient message banner: one message at a time, later ones queued, stale ones dropped.
 #pragma once
 
 #include <deque>
@@ -11,7 +11,7 @@
 // The toast's object carries an Animator with the bool "show" (appear and disappear animations);
 // its direct children are the visible parts and are active only while a message is up.
 class Toast : public eng::Behaviour {
-public:
+  public:
     struct AToast {
         std::string msg;
         float duration = 2;
@@ -33,7 +33,7 @@ public:
 
     void onCreate() override;
 
-private:
+  private:
     void ShowOldest();
     void Show(const AToast& toast);
     void SetMessage(const std::string& msg);

@@ -16,8 +16,10 @@ std::string readableTypeName(const std::type_info& type) {
     size_t cut = 0;
     for (size_t i = 0; i < name.size(); ++i) {
         const char c = name[i];
-        if (c == '<') ++depth;
-        else if (c == '>') --depth;
+        if (c == '<')
+            ++depth;
+        else if (c == '>')
+            --depth;
         else if (depth == 0 && c == ':' && i + 1 < name.size() && name[i + 1] == ':') {
             cut = i + 2;
             ++i;

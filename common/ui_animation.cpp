@@ -6,17 +6,32 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 
+namespace {
+// Elapsed time is a sum of float frame steps: 60 steps of 1/60 s may fall just short of 1 s.
+// Within this much of the end, the animation ends in this frame rather than the next.
+constexpr float kEndSlack = 1e-4f;
+}  // namespace
+
 const char* UIAnimation::TypeName(Type type) {
     switch (type) {
-        case Type::PositionX: return "PositionX";
-        case Type::PositionY: return "PositionY";
-        case Type::ScaleX: return "ScaleX";
-        case Type::ScaleY: return "ScaleY";
-        case Type::RotationZ: return "RotationZ";
-        case Type::Width: return "Width";
-        case Type::Height: return "Height";
-        case Type::Color: return "Color";
-        case Type::Alpha: return "Alpha";
+        case Type::PositionX:
+            return "PositionX";
+        case Type::PositionY:
+            return "PositionY";
+        case Type::ScaleX:
+            return "ScaleX";
+        case Type::ScaleY:
+            return "ScaleY";
+        case Type::RotationZ:
+            return "RotationZ";
+        case Type::Width:
+            return "Width";
+        case Type::Height:
+            return "Height";
+        case Type::Color:
+            return "Color";
+        case Type::Alpha:
+            return "Alpha";
     }
     return "Unknown";
 }
@@ -48,7 +63,8 @@ bool UIAnimation::FindParts() {
             break;
         case Type::ScaleX:
         case Type::ScaleY:
-        case Type::RotationZ: break;
+        case Type::RotationZ:
+            break;
     }
     if (!missing) return true;
     engine().log().error(std::string("[UIAnimation] Cannot play ") + TypeName(type) + " on " +
@@ -59,15 +75,24 @@ bool UIAnimation::FindParts() {
 float UIAnimation::CurrentValue() const {
     const eng::GameObject& g = gameObject();
     switch (type) {
-        case Type::PositionX: return rectT ? rectT->anchoredPosition().x : 0;
-        case Type::PositionY: return rectT ? rectT->anchoredPosition().y : 0;
-        case Type::ScaleX: return g.localScale().x;
-        case Type::ScaleY: return g.localScale().y;
-        case Type::RotationZ: return g.localRotation();
-        case Type::Width: return rectT ? rectT->sizeDelta().x : 0;
-        case Type::Height: return rectT ? rectT->sizeDelta().y : 0;
-        case Type::Alpha: return canvasGroup ? canvasGroup->alpha() : 0;
-        case Type::Color: return 0;
+        case Type::PositionX:
+            return rectT ? rectT->anchoredPosition().x : 0;
+        case Type::PositionY:
+            return rectT ? rectT->anchoredPosition().y : 0;
+        case Type::ScaleX:
+            return g.localScale().x;
+        case Type::ScaleY:
+            return g.localScale().y;
+        case Type::RotationZ:
+            return g.localRotation();
+        case Type::Width:
+            return rectT ? rectT->sizeDelta().x : 0;
+        case Type::Height:
+            return rectT ? rectT->sizeDelta().y : 0;
+        case Type::Alpha:
+            return canvasGroup ? canvasGroup->alpha() : 0;
+        case Type::Color:
+            return 0;
     }
     return 0;
 }
@@ -109,6 +134,7 @@ void UIAnimation::onStart() {
 void UIAnimation::onUpdate() {
     if (!isPlaying) return;
     elapsedTime += engine().time().deltaTime();
+    if (elapsedTime < duration && duration - elapsedTime <= kEndSlack) elapsedTime = duration;
     Apply(elapsedTime);
     if (elapsedTime < duration) return;
     isPlaying = false;
@@ -130,13 +156,16 @@ void UIAnimation::onUpdate() {
 
 float UIAnimation::Eased(float t) const {
     switch (style) {
-        case Style::Linear: return t;
-        case Style::EaseIn: return t * t * t;
+        case Style::Linear:
+            return t;
+        case Style::EaseIn:
+            return t * t * t;
         case Style::EaseOut: {
             const float u = 1 - t;
             return 1 - u * u * u;
         }
-        case Style::Custom: return animationCurve.empty() ? t : animationCurve.Evaluate(t);
+        case Style::Custom:
+            return animationCurve.empty() ? t : animationCurve.Evaluate(t);
     }
     return t;
 }
@@ -172,14 +201,17 @@ void UIAnimation::Apply(float time) {
             (type == Type::ScaleX ? scale.x : scale.y) = value;
             g.localScale(scale);
             break;
-        case Type::RotationZ: g.localRotation(value); break;
+        case Type::RotationZ:
+            g.localRotation(value);
+            break;
         case Type::Alpha:
             if (eng::CanvasGroup* group = canvasGroup.get(); group && !group->destroying())
                 group->alpha(value);
             else
                 engine().log().error("Canvas Group Null: " + g.name());
             break;
-        case Type::Color: break;
+        case Type::Color:
+            break;
     }
 }
 

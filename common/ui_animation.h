@@ -14,8 +14,18 @@
 #include "engine/ui/rect_transform.h"
 
 class UIAnimation : public eng::Behaviour {
-public:
-    enum class Type { PositionX, PositionY, ScaleX, ScaleY, RotationZ, Width, Height, Color, Alpha };
+  public:
+    enum class Type {
+        PositionX,
+        PositionY,
+        ScaleX,
+        ScaleY,
+        RotationZ,
+        Width,
+        Height,
+        Color,
+        Alpha
+    };
     enum class LoopType { None, Repeat, Reverse };
     enum class Style { Linear, EaseIn, EaseOut, Custom };
 
@@ -97,7 +107,7 @@ public:
     void onStart() override;
     void onUpdate() override;
 
-private:
+  private:
     // Finds the part the type writes into; false (with an error line) when it is missing.
     bool FindParts();
     float CurrentValue() const;

@@ -1,6 +1,5 @@
 // Code-made interface animations: the creators and the by-id operations on an object.
 #include "common/ui_animation.h"
-
 #include "engine/core/game_object.h"
 
 UIAnimation& UIAnimation::GetUIAnimation(eng::GameObject& object, Type type) {
@@ -36,13 +35,13 @@ UIAnimation& UIAnimation::CreateColorAnimation(eng::GameObject& object, bool use
     return a;
 }
 
-#define PP_UI_ANIMATION_CREATORS(Name)                                                           \
-    UIAnimation& UIAnimation::Name(eng::RectTransform& rect, float to, float duration) {        \
-        return CreateAnimation(Type::Name, rect.gameObject(), true, 0, to, duration);           \
-    }                                                                                            \
-    UIAnimation& UIAnimation::Name(eng::RectTransform& rect, float from, float to,              \
-                                   float duration) {                                             \
-        return CreateAnimation(Type::Name, rect.gameObject(), false, from, to, duration);       \
+#define PP_UI_ANIMATION_CREATORS(Name)                                                    \
+    UIAnimation& UIAnimation::Name(eng::RectTransform& rect, float to, float duration) {  \
+        return CreateAnimation(Type::Name, rect.gameObject(), true, 0, to, duration);     \
+    }                                                                                     \
+    UIAnimation& UIAnimation::Name(eng::RectTransform& rect, float from, float to,        \
+                                   float duration) {                                      \
+        return CreateAnimation(Type::Name, rect.gameObject(), false, from, to, duration); \
     }
 PP_UI_ANIMATION_CREATORS(PositionX)
 PP_UI_ANIMATION_CREATORS(PositionY)

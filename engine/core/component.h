@@ -28,12 +28,17 @@ public:
     GameObject& gameObject() const { return *owner_; }
     Engine& engine() const;
     bool isBehaviour() const { return behaviour_; }
+    // What the renderer and the interface need to know without a dynamic cast.
+    enum class Role : unsigned char { Other, Sprite, WorldText, Canvas, Camera, Group, Mask, Image, Text };
+    Role role() const { return role_; }
     // Removes the component at the end of the frame.
     void destroy();
     bool destroying() const { return destroying_; }
 
 protected:
     Component() = default;
+    explicit Component(Role role) : role_(role) {}
+    void role(Role r) { role_ = r; }
 
 private:
     friend class GameObject;
@@ -42,6 +47,7 @@ private:
     GameObject* owner_ = nullptr;
     bool behaviour_ = false;
     bool destroying_ = false;
+    Role role_ = Role::Other;
 };
 
 class Behaviour : public Component {

@@ -100,19 +100,21 @@ void Engine::frame(double dt) {
     performLoad();
 }
 
+void Engine::collectBehaviours(GameObject& g) {
+    if (!g.active_) return;
+    for (auto& c : g.components_)
+        if (c->isBehaviour() && !c->destroying()) {
+            auto* b = static_cast<Behaviour*>(c.get());
+            if (b->live_) frameBehaviours_.push_back(b);
+        }
+    for (auto& child : g.children_) collectBehaviours(*child);
+}
+
 void Engine::runBehaviours() {
     frameBehaviours_.clear();
-    auto collect = [this](GameObject& g) {
-        for (auto& c : g.components_)
-            if (c->isBehaviour() && !c->destroying()) {
-                auto* b = static_cast<Behaviour*>(c.get());
-                if (b->live_) frameBehaviours_.push_back(b);
-            }
-        return true;
-    };
     for (Scene* s : {kept_.get(), active_.get()})
         if (s)
-            for (auto& r : s->roots_) r->visit(collect, false);
+            for (auto& r : s->roots_) collectBehaviours(*r);
     // Nothing is freed before the clean-up step, so these pointers stay valid all frame.
     for (Behaviour* b : frameBehaviours_)
         if (!b->started_ && b->isActiveAndEnabled()) {

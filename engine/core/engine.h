@@ -103,6 +103,7 @@ public:
 
 private:
     void runBehaviours();
+    void collectBehaviours(GameObject& g);
     void runRoutines(bool endOfFrame);
     void flushDestroys();
     void performLoad();

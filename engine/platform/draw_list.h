@@ -28,12 +28,14 @@ struct DrawCommand {
     bool bold = false;
     Align align = Align::Center;
     bool wrap = false;        // break lines at rect.w
+    friend bool operator==(const DrawCommand&, const DrawCommand&) = default;
 };
 
 struct DrawList {
     std::vector<DrawCommand> commands;
     Color clearColor = Color::rgb(0x202838);
     void clear() { commands.clear(); }
+    friend bool operator==(const DrawList&, const DrawList&) = default;
 };
 
 }  // namespace eng

@@ -9,6 +9,7 @@ namespace eng {
 
 class Camera : public Component {
 public:
+    Camera() : Component(Role::Camera) {}
     // Half the visible height in world units.
     float orthographicSize() const { return size_; }
     void orthographicSize(float s) { size_ = s; }
@@ -34,8 +35,11 @@ private:
 // A picture in the world, centred on its object, size in world units times the object's scale.
 class SpriteRenderer : public Behaviour {
 public:
-    SpriteRenderer() = default;
-    SpriteRenderer(std::string art, Vec2 size, Color c = {}) : art_(std::move(art)), size_(size), color_(c) {}
+    SpriteRenderer() { role(Role::Sprite); }
+    SpriteRenderer(std::string art, Vec2 size, Color c = {})
+        : art_(std::move(art)), size_(size), color_(c) {
+        role(Role::Sprite);
+    }
     const std::string& art() const { return art_; }
     void art(std::string a) { art_ = std::move(a); }
     Vec2 size() const { return size_; }
@@ -58,8 +62,11 @@ private:
 // A world-space text run, centred on its object; size in world units.
 class TextMesh : public Behaviour {
 public:
-    TextMesh() = default;
-    TextMesh(std::string text, float size, Color c = {}) : text_(std::move(text)), size_(size), color_(c) {}
+    TextMesh() { role(Role::WorldText); }
+    TextMesh(std::string text, float size, Color c = {})
+        : text_(std::move(text)), size_(size), color_(c) {
+        role(Role::WorldText);
+    }
     const std::string& text() const { return text_; }
     void text(std::string t) { text_ = std::move(t); }
     float fontSize() const { return size_; }

@@ -19,9 +19,19 @@ Rect intersect(Rect a, Rect b) {
 }  // namespace
 
 Camera* Renderer::mainCamera(Engine& engine) {
-    for (Scene* s : {engine.activeScene(), &engine.keptScene()})
-        if (s)
-            if (auto* c = s->findObjectOfType<Camera>()) return c;
+    auto isCamera = [](GameObject& g) -> Camera* {
+        for (auto& c : g.components())
+            if (c->role() == Component::Role::Camera && !c->destroying()) return static_cast<Camera*>(c.get());
+        return nullptr;
+    };
+    for (Scene* s : {engine.activeScene(), &engine.keptScene()}) {
+        if (!s) continue;
+        Camera* found = nullptr;
+        for (auto& r : s->roots()) {
+            r->visit([&](GameObject& g) { return !(found = isCamera(g)); }, false);
+            if (found) return found;
+        }
+    }
     return nullptr;
 }
 
@@ -31,18 +41,24 @@ void Renderer::build(Engine& engine, DrawList& out) {
     world_.clear();
     canvases_.clear();
     targets_.clear();
+    camera_ = nullptr;
     const ScreenInfo screen = engine.screen();
     screenW_ = static_cast<float>(screen.width);
     screenH_ = static_cast<float>(screen.height);
-    camera_ = mainCamera(engine);
+
+    // One walk finds the pictures, the canvases and the camera (the active scene's first).
+    Scene* active = engine.activeScene();
+    for (auto& r : engine.keptScene().roots()) collectWorld(*r, 0, false);
+    if (active)
+        for (auto& r : active->roots()) collectWorld(*r, 0, true);
+    if (!camera_) camera_ = keptCamera_;
     if (camera_) out.clearColor = camera_->background();
 
-    for (Scene* s : {&engine.keptScene(), engine.activeScene()})
-        if (s)
-            for (auto& r : s->roots()) collectWorld(*r, 0);
-    std::stable_sort(world_.begin(), world_.end(),
-                     [](const WorldItem& a, const WorldItem& b) { return a.order < b.order; });
-    for (auto& item : world_) out.commands.push_back(std::move(item.command));
+    auto byOrder = [](const WorldItem& a, const WorldItem& b) { return a.order < b.order; };
+    if (!std::is_sorted(world_.begin(), world_.end(), byOrder))
+        std::stable_sort(world_.begin(), world_.end(), byOrder);
+    if (camera_)
+        for (const WorldItem& item : world_) emitWorld(item, out);
 
     std::stable_sort(canvases_.begin(), canvases_.end(), [](Canvas* a, Canvas* b) {
         return a->sortingOrder() < b->sortingOrder();
@@ -50,47 +66,60 @@ void Renderer::build(Engine& engine, DrawList& out) {
     for (Canvas* c : canvases_) emitCanvas(*c, out);
     engine.events().setTargets(std::move(targets_));
     targets_ = {};
+    keptCamera_ = nullptr;
 }
 
-void Renderer::collectWorld(GameObject& g, float rotation) {
+void Renderer::collectWorld(GameObject& g, float rotation, bool activeScene) {
     if (!g.activeSelf()) return;
-    if (auto* canvas = g.get<Canvas>()) {
-        canvases_.push_back(canvas);
-        return;
-    }
     rotation += g.localRotation();
-    if (camera_) {
-        const ScreenInfo screen = engine_->screen();
-        const float ppu = camera_->pixelsPerUnit(screen);
-        for (auto& c : g.components()) {
-            auto* sprite = dynamic_cast<SpriteRenderer*>(c.get());
-            auto* label = sprite ? nullptr : dynamic_cast<TextMesh*>(c.get());
-            if (!sprite && !label) continue;
-            if (!static_cast<Behaviour*>(c.get())->enabled()) continue;
-            const Vec3 scale = g.lossyScale();
-            const Vec2 centre = camera_->worldToScreen(g.position(), screen);
-            DrawCommand cmd;
-            if (sprite) {
-                const float w = sprite->size().x * std::abs(scale.x) * ppu;
-                const float h = sprite->size().y * std::abs(scale.y) * ppu;
-                cmd.rect = {centre.x - w / 2, screenH_ - centre.y - h / 2, w, h};
-                cmd.art = sprite->art();
-                cmd.color = sprite->color();
-                cmd.cornerRadius = sprite->cornerRadius() * ppu;
-                cmd.rotation = rotation;
-                world_.push_back({sprite->sortingOrder(), world_.size(), std::move(cmd)});
-            } else {
-                const float size = label->fontSize() * std::abs(scale.y) * ppu;
-                cmd.kind = DrawCommand::Kind::Text;
-                cmd.text = label->text();
-                cmd.fontSize = size;
-                cmd.color = label->color();
-                cmd.rect = {centre.x - screenW_, screenH_ - centre.y - size, 2 * screenW_, 2 * size};
-                world_.push_back({label->sortingOrder(), world_.size(), std::move(cmd)});
-            }
+    for (auto& c : g.components()) {
+        switch (c->role()) {
+            case Component::Role::Canvas:
+                canvases_.push_back(static_cast<Canvas*>(c.get()));
+                return;  // what lies under a canvas is interface, not world
+            case Component::Role::Camera:
+                if (activeScene && !camera_) camera_ = static_cast<Camera*>(c.get());
+                if (!activeScene && !keptCamera_) keptCamera_ = static_cast<Camera*>(c.get());
+                break;
+            case Component::Role::Sprite:
+                if (static_cast<Behaviour*>(c.get())->enabled())
+                    world_.push_back({static_cast<SpriteRenderer*>(c.get())->sortingOrder(), c.get(), rotation});
+                break;
+            case Component::Role::WorldText:
+                if (static_cast<Behaviour*>(c.get())->enabled())
+                    world_.push_back({static_cast<TextMesh*>(c.get())->sortingOrder(), c.get(), rotation});
+                break;
+            default: break;
         }
     }
-    for (auto& child : g.children()) collectWorld(*child, rotation);
+    for (auto& child : g.children()) collectWorld(*child, rotation, activeScene);
+}
+
+void Renderer::emitWorld(const WorldItem& item, DrawList& out) {
+    const ScreenInfo screen = engine_->screen();
+    const float ppu = camera_->pixelsPerUnit(screen);
+    const GameObject& g = item.drawable->gameObject();
+    const Vec3 scale = g.lossyScale();
+    const Vec2 centre = camera_->worldToScreen(g.position(), screen);
+    DrawCommand& cmd = out.commands.emplace_back();
+    if (item.drawable->role() == Component::Role::Sprite) {
+        auto* sprite = static_cast<const SpriteRenderer*>(item.drawable);
+        const float w = sprite->size().x * std::abs(scale.x) * ppu;
+        const float h = sprite->size().y * std::abs(scale.y) * ppu;
+        cmd.rect = {centre.x - w / 2, screenH_ - centre.y - h / 2, w, h};
+        cmd.art = sprite->art();
+        cmd.color = sprite->color();
+        cmd.cornerRadius = sprite->cornerRadius() * ppu;
+        cmd.rotation = item.rotation;
+    } else {
+        auto* label = static_cast<const TextMesh*>(item.drawable);
+        const float size = label->fontSize() * std::abs(scale.y) * ppu;
+        cmd.kind = DrawCommand::Kind::Text;
+        cmd.text = label->text();
+        cmd.fontSize = size;
+        cmd.color = label->color();
+        cmd.rect = {centre.x - screenW_, screenH_ - centre.y - size, 2 * screenW_, 2 * size};
+    }
 }
 
 void Renderer::emitCanvas(Canvas& canvas, DrawList& out) {
@@ -137,7 +166,8 @@ void Renderer::emitElement(GameObject& g, const Frame& parent, DrawList& out) {
         f.local = {0, 0, 0, 0};
     }
     for (auto& c : g.components())
-        if (auto* group = dynamic_cast<CanvasGroup*>(c.get())) {
+        if (c->role() == Component::Role::Group) {
+            auto* group = static_cast<CanvasGroup*>(c.get());
             f.alpha *= group->alpha();
             f.interactable = f.interactable && group->interactable();
             f.blocks = f.blocks && group->blocksRaycasts();
@@ -149,18 +179,20 @@ void Renderer::emitElement(GameObject& g, const Frame& parent, DrawList& out) {
     const Rect down{up.x, screenH_ - up.y - up.h, up.w, up.h};
     bool clipped = false;
     for (auto& c : g.components()) {
-        if (dynamic_cast<RectMask*>(c.get())) {
+        if (c->role() == Component::Role::Mask) {
             clipped = true;
             continue;
         }
-        auto* graphic = dynamic_cast<Graphic*>(c.get());
-        if (!graphic || !graphic->enabled()) continue;
+        if (c->role() != Component::Role::Image && c->role() != Component::Role::Text) continue;
+        auto* graphic = static_cast<Graphic*>(c.get());
+        if (!graphic->enabled()) continue;
         DrawCommand cmd;
         cmd.rect = down;
         cmd.rotation = f.rotation;
         cmd.color = graphic->color();
         cmd.color.a *= f.alpha;
-        if (auto* image = dynamic_cast<Image*>(graphic)) {
+        if (c->role() == Component::Role::Image) {
+            auto* image = static_cast<Image*>(graphic);
             cmd.art = image->art();
             cmd.cornerRadius = image->cornerRadius() * factor_ * std::abs(f.scale.x);
             if (image->aspect() > 0 && down.h > 0) {
@@ -173,7 +205,8 @@ void Renderer::emitElement(GameObject& g, const Frame& parent, DrawList& out) {
                     cmd.rect.y += (down.h - cmd.rect.h) / 2;
                 }
             }
-        } else if (auto* text = dynamic_cast<Text*>(graphic)) {
+        } else {
+            auto* text = static_cast<Text*>(graphic);
             cmd.kind = DrawCommand::Kind::Text;
             cmd.text = text->text();
             cmd.fontSize = text->fontSize() * factor_ * std::abs(f.scale.y);

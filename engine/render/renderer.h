@@ -24,8 +24,8 @@ public:
 private:
     struct WorldItem {
         int order;
-        size_t seq;
-        DrawCommand command;
+        const Component* drawable;  // a SpriteRenderer or a TextMesh
+        float rotation;
     };
     struct Frame {  // what a canvas element inherits from above
         Vec2 origin;
@@ -36,12 +36,14 @@ private:
         bool blocks;
         float rotation;
     };
-    void collectWorld(GameObject& g, float rotation);
+    void collectWorld(GameObject& g, float rotation, bool activeScene);
+    void emitWorld(const WorldItem& item, DrawList& out);
     void emitCanvas(Canvas& canvas, DrawList& out);
     void emitElement(GameObject& g, const Frame& parent, DrawList& out);
 
     Engine* engine_ = nullptr;
     Camera* camera_ = nullptr;
+    Camera* keptCamera_ = nullptr;
     float screenW_ = 0, screenH_ = 0, factor_ = 1;
     std::vector<WorldItem> world_;
     std::vector<Canvas*> canvases_;

@@ -13,6 +13,7 @@ namespace eng {
 // resolution: the scale blends fitting the width and fitting the height (0 width, 1 height).
 class Canvas : public Component {
 public:
+    Canvas() : Component(Role::Canvas) {}
     Vec2 referenceResolution() const { return reference_; }
     void referenceResolution(Vec2 r) { reference_ = r; }
     float matchWidthOrHeight() const { return match_; }
@@ -34,6 +35,7 @@ private:
 // Opacity, interactivity and input blocking for an element and everything below it.
 class CanvasGroup : public Component {
 public:
+    CanvasGroup() : Component(Role::Group) {}
     float alpha() const { return alpha_; }
     void alpha(float a) { alpha_ = a; }
     bool interactable() const { return interactable_; }
@@ -62,8 +64,11 @@ protected:
 
 class Image : public Graphic {
 public:
-    Image() = default;
-    explicit Image(std::string art, Color c = {}) : art_(std::move(art)) { color_ = c; }
+    Image() { role(Role::Image); }
+    explicit Image(std::string art, Color c = {}) : art_(std::move(art)) {
+        role(Role::Image);
+        color_ = c;
+    }
     const std::string& art() const { return art_; }
     void art(std::string a) { art_ = std::move(a); }
     float cornerRadius() const { return radius_; }
@@ -80,8 +85,12 @@ private:
 
 class Text : public Graphic {
 public:
-    Text() { raycast_ = false; }
+    Text() {
+        role(Role::Text);
+        raycast_ = false;
+    }
     explicit Text(std::string text, float size = 40, Color c = {}) : text_(std::move(text)) {
+        role(Role::Text);
         raycast_ = false;
         size_ = size;
         color_ = c;
@@ -108,6 +117,9 @@ private:
 };
 
 // Clips everything below it to its rectangle.
-class RectMask : public Component {};
+class RectMask : public Component {
+public:
+    RectMask() : Component(Role::Mask) {}
+};
 
 }  // namespace eng

@@ -1,9 +1,10 @@
 // Single-instance registration: the first one wins, lookups refill the slot, readable type names.
+#include "common/singleton_component.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "common/singleton_component.h"
 #include "common/type_name.h"
 #include "engine/core/engine.h"
 #include "tests/support/harness.h"
@@ -79,7 +80,7 @@ TEST_F(SingletonTest, LookupAfterTheFirstIsDestroyedRegistersTheNextActiveOne) {
     EXPECT_EQ(ScreenManager::Instance(*h.engine), spare);
     EXPECT_TRUE(ScreenManager::Exists());
     EXPECT_EQ(count(kMissing), 0);
-    (void)hidden;
+    EXPECT_FALSE(hidden->isActiveAndEnabled());  // earlier in the tree, but skipped
 }
 
 TEST_F(SingletonTest, DisabledBehaviourIsNotFoundByTheLookup) {

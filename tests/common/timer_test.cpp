@@ -1,10 +1,11 @@
 // Timed tasks: delays in scaled game time, owners that go away, the guarded variant and its alarm.
+#include "common/timer.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "common/timer.h"
 #include "common/timer_block.h"
 #include "engine/core/engine.h"
 #include "tests/support/harness.h"

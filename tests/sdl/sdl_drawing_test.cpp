@@ -137,10 +137,17 @@ TEST_F(SdlDrawing, ArtIsRasterisedOncePerSize) {
     backend->present(l);
     backend->present(l);
     EXPECT_EQ(backend->stats().artRasterised, 1);
-    // A size a pixel away reuses the texture; double the size needs a sharper one.
-    l.commands = {image("halves", {0, 0, 99.5f, 99}), image("halves", {0, 0, 200, 200})};
+    // Still art is rasterised at its exact pixel size, so it is copied without scaling; a
+    // fraction of a pixel away rounds to the same texture.
+    l.commands = {image("halves", {0, 0, 99.6f, 100.2f}), image("halves", {0, 0, 200, 200})};
     backend->present(l);
     EXPECT_EQ(backend->stats().artRasterised, 2);
+    // Art that keeps changing size (an animation) moves to size steps instead of a texture a frame.
+    for (int i = 0; i < 40; ++i) {
+        l.commands = {image("halves", {0, 0, 300.f + static_cast<float>(i), 300.f + static_cast<float>(i)})};
+        backend->present(l);
+    }
+    EXPECT_LE(backend->stats().artRasterised, 2 + 3 + 3);
 }
 
 TEST_F(SdlDrawing, MissingArtAndFontsAreReportedOnceAndDrawNothing) {

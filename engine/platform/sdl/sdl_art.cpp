@@ -72,16 +72,26 @@ RsvgHandle* ArtCache::svg(const std::string& name) {
     return svgs_.emplace(name, std::move(handle)).first->second.get();
 }
 
-SDL_Texture* ArtCache::image(const std::string& name, float w, float h) {
-    Key key{name, rasterSize(w, maxSize_), rasterSize(h, maxSize_), 0};
+int ArtCache::pixelSize(const std::string& name, float pixels) {
+    auto it = recent_.find(name);
+    const bool animated = it != recent_.end() && it->second.sizes >= 3 && it->second.frame + 30 > frame_;
+    if (animated) return rasterSize(pixels, maxSize_);
+    return std::clamp(static_cast<int>(std::lround(pixels)), 1, maxSize_);
+}
+
+Art ArtCache::image(const std::string& name, float w, float h) {
+    Key key{name, pixelSize(name, w), pixelSize(name, h), 0};
     if (auto it = textures_.find(key); it != textures_.end()) {
         it->second.lastUsed = frame_;
-        return it->second.texture.get();
+        return {it->second.texture.get(), it->second.opaque};
     }
+    Recent& recent = recent_[name];
+    recent.sizes = recent.frame + 30 > frame_ ? recent.sizes + 1 : 1;
+    recent.frame = frame_;
     RsvgHandle* handle = svg(name);
-    if (!handle) return nullptr;
+    if (!handle) return {};
     CairoSurfacePtr surface = newSurface(key.w, key.h);
-    if (!surface) return nullptr;
+    if (!surface) return {};
     CairoPtr cr{cairo_create(surface.get())};
     // Stretch the document's own size to the rectangle, as a textured quad would.
     double iw = 0, ih = 0;
@@ -95,14 +105,14 @@ SDL_Texture* ArtCache::image(const std::string& name, float w, float h) {
         warnings_.once("cannot draw art " + name +
                        (error ? ": " + std::string(error->message) : ""));
         if (error) g_error_free(error);
-        return nullptr;
+        return {};
     }
     cr.reset();
     return remember(std::move(key), std::move(surface));
 }
 
-SDL_Texture* ArtCache::plain(float w, float h, float radius) {
-    int qw = rasterSize(w, maxSize_), qh = rasterSize(h, maxSize_);
+Art ArtCache::plain(float w, float h, float radius) {
+    int qw = pixelSize("", w), qh = pixelSize("", h);
     float r = std::clamp(radius, 0.f, std::min(w, h) / 2);
     // Square corners look the same at any size: one small texture stretched serves them all.
     if (r < 0.5f) qw = qh = 4;
@@ -110,10 +120,15 @@ SDL_Texture* ArtCache::plain(float w, float h, float radius) {
     Key key{"", qw, qh, qr};
     if (auto it = textures_.find(key); it != textures_.end()) {
         it->second.lastUsed = frame_;
-        return it->second.texture.get();
+        return {it->second.texture.get(), it->second.opaque};
+    }
+    if (qr > 0) {
+        Recent& recent = recent_[""];
+        recent.sizes = recent.frame + 30 > frame_ ? recent.sizes + 1 : 1;
+        recent.frame = frame_;
     }
     CairoSurfacePtr surface = newSurface(qw, qh);
-    if (!surface) return nullptr;
+    if (!surface) return {};
     CairoPtr cr{cairo_create(surface.get())};
     cairo_set_source_rgba(cr.get(), 1, 1, 1, 1);
     if (qr == 0) {
@@ -133,15 +148,24 @@ SDL_Texture* ArtCache::plain(float w, float h, float radius) {
     return remember(std::move(key), std::move(surface));
 }
 
-SDL_Texture* ArtCache::remember(Key key, CairoSurfacePtr surface) {
+Art ArtCache::remember(Key key, CairoSurfacePtr surface) {
     unpremultiply(surface.get());
     int w = cairo_image_surface_get_width(surface.get());
     int h = cairo_image_surface_get_height(surface.get());
+    bool opaque = true;
+    {
+        const unsigned char* data = cairo_image_surface_get_data(surface.get());
+        const int stride = cairo_image_surface_get_stride(surface.get());
+        for (int y = 0; y < h && opaque; ++y) {
+            auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+            for (int x = 0; x < w && opaque; ++x) opaque = (row[x] >> 24) == 255;
+        }
+    }
     TexturePtr texture{
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h)};
     if (!texture) {
         warnings_.once(std::string("cannot create a texture: ") + SDL_GetError());
-        return nullptr;
+        return {};
     }
     SDL_UpdateTexture(texture.get(), nullptr, cairo_image_surface_get_data(surface.get()),
                       cairo_image_surface_get_stride(surface.get()));
@@ -151,8 +175,8 @@ SDL_Texture* ArtCache::remember(Key key, CairoSurfacePtr surface) {
     size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
     bytes_ += bytes;
     Entry& e = textures_[std::move(key)];
-    e = Entry{std::move(texture), bytes, frame_};
-    return e.texture.get();
+    e = Entry{std::move(texture), bytes, frame_, opaque};
+    return {e.texture.get(), opaque};
 }
 
 void ArtCache::endFrame() {

@@ -16,14 +16,21 @@ namespace eng::sdl {
 // 6% larger, so animated sizes reuse a few textures instead of rasterising every frame.
 int rasterSize(float pixels, int maxSize);
 
+// A texture and whether every pixel of it is opaque (then it can be copied without blending).
+struct Art {
+    SDL_Texture* texture = nullptr;
+    bool opaque = false;
+    explicit operator bool() const { return texture != nullptr; }
+};
+
 class ArtCache {
 public:
     ArtCache(SDL_Renderer* renderer, std::filesystem::path artDir, Warnings& warnings);
 
     // A texture for art NAME drawn at w x h pixels; null when the art is missing or broken.
-    SDL_Texture* image(const std::string& name, float w, float h);
+    Art image(const std::string& name, float w, float h);
     // A white rounded rectangle for w x h pixels with a corner radius in pixels, to be tinted.
-    SDL_Texture* plain(float w, float h, float radius);
+    Art plain(float w, float h, float radius);
 
     // Ends a frame: drops the least recently used textures beyond the memory budget.
     void endFrame();
@@ -46,10 +53,19 @@ private:
         TexturePtr texture;
         size_t bytes = 0;
         uint64_t lastUsed = 0;
+        bool opaque = false;
     };
+    // The pixel size to rasterise at: exact for still art, so it is copied without scaling;
+    // in steps while the same art keeps changing size (an animation).
+    int pixelSize(const std::string& name, float pixels);
 
     RsvgHandle* svg(const std::string& name);
-    SDL_Texture* remember(Key key, CairoSurfacePtr surface);
+    Art remember(Key key, CairoSurfacePtr surface);
+    struct Recent {
+        uint64_t frame = 0;
+        int sizes = 0;
+    };
+    std::map<std::string, Recent> recent_;  // new sizes rasterised lately, per art
 
     SDL_Renderer* renderer_;
     std::filesystem::path artDir_;

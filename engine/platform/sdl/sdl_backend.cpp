@@ -72,7 +72,11 @@ void SdlBackend::pollInput(InputBatch& out) {
         if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
             art_->clear();
             text_->clear();
+            redraw_ = true;
         }
+        if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                          e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+            redraw_ = true;
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             SDL_GetRendererOutputSize(session_->renderer.get(), &w, &h);
             SDL_GetWindowSize(session_->window.get(), &ww, &wh);
@@ -108,14 +112,27 @@ void SdlBackend::drawImage(const DrawCommand& cmd) {
     SDL_FRect dst{cmd.rect.w < 0 ? cmd.rect.x + cmd.rect.w : cmd.rect.x,
                   cmd.rect.h < 0 ? cmd.rect.y + cmd.rect.h : cmd.rect.y, std::abs(cmd.rect.w),
                   std::abs(cmd.rect.h)};
-    SDL_Texture* texture = cmd.art.empty() ? art_->plain(dst.w, dst.h, cmd.cornerRadius)
-                                           : art_->image(cmd.art, dst.w, dst.h);
-    if (!texture) return;
+    SDL_Renderer* r = session_->renderer.get();
+    if (cmd.art.empty() && cmd.cornerRadius < 0.5f && cmd.rotation == 0) {
+        // A plain square rectangle is a fill, the cheapest thing to draw.
+        SDL_SetRenderDrawColor(r, channel(cmd.color.r), channel(cmd.color.g), channel(cmd.color.b),
+                               channel(cmd.color.a));
+        SDL_RenderFillRectF(r, &dst);
+        return;
+    }
+    const sdl::Art art = cmd.art.empty() ? art_->plain(dst.w, dst.h, cmd.cornerRadius)
+                                         : art_->image(cmd.art, dst.w, dst.h);
+    if (!art) return;
+    SDL_Texture* texture = art.texture;
+    // Opaque art at full opacity needs no blending, which the software renderer does far faster.
+    SDL_SetTextureBlendMode(texture, art.opaque && cmd.color.a >= 1 && cmd.rotation == 0
+                                         ? SDL_BLENDMODE_NONE
+                                         : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(texture, channel(cmd.color.r), channel(cmd.color.g),
                            channel(cmd.color.b));
     SDL_SetTextureAlphaMod(texture, channel(cmd.color.a));
     // SDL turns clockwise on a y-down screen; ours is counter-clockwise.
-    SDL_RenderCopyExF(session_->renderer.get(), texture, nullptr, &dst, -cmd.rotation, nullptr,
+    SDL_RenderCopyExF(r, texture, nullptr, &dst, -cmd.rotation, nullptr,
                       static_cast<SDL_RendererFlip>(flip));
 }
 
@@ -149,6 +166,13 @@ void SdlBackend::draw(const DrawList& list) {
 }
 
 void SdlBackend::present(const DrawList& list) {
+    // A frame that shows exactly what is on screen already costs nothing to keep: the window
+    // holds the last picture until it is exposed or resized.
+    if (!redraw_ && frames_ > 0 && list == last_) {
+        ++skipped_;
+        return;
+    }
+    redraw_ = false;
     draw(list);
     SDL_RenderPresent(session_->renderer.get());
     art_->endFrame();

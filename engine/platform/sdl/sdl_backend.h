@@ -68,6 +68,8 @@ public:
     // Missing files and similar trouble seen since the last call, each distinct line once.
     std::vector<std::string> takeWarnings();
     SdlStats stats() const;
+    // The next present draws even when nothing changed.
+    void invalidate() { redraw_ = true; }
     std::string rendererName() const;
     // True when presenting waits for the display, so the frame loop need not sleep.
     bool vsync() const;
@@ -91,6 +93,8 @@ private:
     DrawList last_;  // the last presented frame, drawn again for a screenshot
     uint64_t start_ = 0;
     int frames_ = 0;
+    int skipped_ = 0;     // frames that showed nothing new
+    bool redraw_ = true;  // the window lost its picture (exposed, resized)
 };
 
 }  // namespace eng

@@ -1,0 +1,57 @@
+// Steady frames of real scenes in the desktop window (offscreen driver, software renderer).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+
+#include "engine/config/settings.h"
+#include "engine/core/engine.h"
+#include "engine/platform/sdl/sdl_backend.h"
+#include "engine/prefs/preference_store.h"
+#include "scenes/scene_list.h"
+
+namespace {
+
+// Frames of one scene: mean CPU time per frame, and the slowest frame seen after warm-up.
+void runScene(benchmark::State& state, const char* scene, bool redrawEveryFrame) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    eng::SdlOptions options;
+    options.hidden = true;
+    options.vsync = false;
+    options.assets = std::filesystem::path(PP_SOURCE_DIR) / "assets";
+    std::string why;
+    auto backend = eng::SdlBackend::create(options, why);
+    if (!backend) {
+        state.SkipWithError(why.c_str());
+        return;
+    }
+    eng::Log log;
+    const auto settings = eng::Settings::load(options.assets / "settings.json", log);
+    eng::PreferenceStore prefs(log);
+    prefs.setInt("npa", 0);
+    eng::Engine engine({*backend, prefs, log, settings, options.assets});
+    scenes::registerScenes(engine);
+    engine.loadSceneNow(scene);
+    for (int i = 0; i < 30; ++i) engine.frame(1.0 / 60);  // art and text caches filled
+    double slowest = 0;
+    for (auto _ : state) {
+        if (redrawEveryFrame) backend->invalidate();
+        const auto t0 = std::chrono::steady_clock::now();
+        engine.frame(1.0 / 60);
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        slowest = std::max(slowest, ms);
+    }
+    state.counters["slowest_ms"] = slowest;
+}
+
+// A still scene: frames that change nothing are not drawn again.
+void BM_SelectgameFrame(benchmark::State& state) { runScene(state, "Selectgame", false); }
+BENCHMARK(BM_SelectgameFrame)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// The same scene drawn in full every frame, as when something on it moves.
+void BM_SelectgameRedraw(benchmark::State& state) { runScene(state, "Selectgame", true); }
+BENCHMARK(BM_SelectgameRedraw)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+}  // namespace

@@ -1,0 +1,52 @@
+// One level of a pack: its numbers, its two texts and their parsed records.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "block/hint_infor.h"
+#include "block/level_data.h"
+#include "engine/core/log.h"
+
+namespace block {
+
+class LevelBlock {
+public:
+    int32_t levelStage = 0;         // 1-based number inside its pack
+    int32_t levelShowStage = 0;     // 1-based number across all packs, the one shown
+    int32_t gameMode = 0;           // idGameMode of its pack
+    int32_t star = 0;               // best rating held in memory, 0 to 3
+    int32_t valueAddTotalStar = 0;  // rise of the best rating at the last win
+    std::string data;               // layout text
+    std::string hintData;           // hint text
+    LevelData levelData;            // parsed layout, empty until LoadBlock
+    HintContainer hintContainer;    // parsed steps, empty until LoadHint
+    std::string packName;           // nameGameMode of its pack, for log lines
+
+    // Parses data into levelData once; later calls find it filled and return. A text that is not
+    // a well-formed layout is rejected at its first parse: one error line naming pack and level,
+    // the list stays empty, the level cannot be started and is not parsed again.
+    void LoadBlock(eng::Log& log);
+    // The same for hintData and hintContainer. Once both texts are parsed, the steps are played
+    // on the layout; a step that names a missing block or a move the board cannot make marks the
+    // hints unusable, with one error line.
+    void LoadHint(eng::Log& log);
+    // LoadHint, then LoadBlock.
+    void Load(eng::Log& log);
+
+    // The layout is parsed and places a key block, and neither text was rejected.
+    bool CanStart() const;
+    // The hint steps are parsed, there is at least one, and each can be played in turn.
+    bool HintsUsable() const;
+
+private:
+    std::string Where() const;
+    void CheckHintsOnce(eng::Log& log);
+
+    bool layoutRejected_ = false;
+    bool hintRejected_ = false;
+    bool hintsChecked_ = false;
+    bool hintsPlayable_ = false;
+};
+
+}  // namespace block

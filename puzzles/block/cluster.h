@@ -1,0 +1,46 @@
+// The cluster of a layout: every position reachable from it, each with its distance to a solution.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "puzzles/block/canonical.h"
+#include "puzzles/block/geometry.h"
+#include "puzzles/block/state_map.h"
+
+namespace puzzles::block {
+
+struct Cluster {
+    explicit Cluster(const Board& board) : geometry(board) {}
+
+    Geometry geometry;
+    std::vector<Key> states;          // breadth-first order from the layout; states[0] is it
+    std::vector<int16_t> distance;    // moves to the nearest solved position; -1 when none
+    StateMap index;                   // key -> position in states
+    int depth = -1;                   // the largest distance; -1 when no position is solved
+    size_t expanded = 0;              // expansions of both searches together
+
+    size_t size() const { return states.size(); }
+    Board BoardAt(size_t index) const { return geometry.Decode(states[index]); }
+    // An optimal solution from the position at index (empty when it is solved or unsolvable).
+    std::vector<Step> PathFrom(size_t index) const;
+    // The farthest position from a solution; among equals, the one with the smallest code.
+    size_t Farthest() const;
+    // The same for every layout of the cluster: the smallest code of all its positions.
+    CanonicalCode Id() const;
+};
+
+// Keeps its buffers between searches.
+class ClusterSearch {
+public:
+    // Every position reachable from board, then the distances by one backward search that starts
+    // from all solved positions at once.
+    Cluster Explore(const Board& board);
+
+private:
+    std::vector<Geometry::Node> nodes_;  // parallel to the cluster's states
+    std::vector<int8_t> moved_;          // the piece whose slide reached each position first
+    std::vector<uint32_t> queue_;
+};
+
+}  // namespace puzzles::block

@@ -1,0 +1,38 @@
+// The optimal solver: a breadth-first search over whole-slide moves until the key block exits.
+#pragma once
+
+#include <vector>
+
+#include "puzzles/block/board.h"
+#include "puzzles/block/geometry.h"
+#include "puzzles/block/key_set.h"
+
+namespace puzzles::block {
+
+struct Solution {
+    bool solvable = false;
+    // The moves, first first; the last slides the key block to the exit (x = 4).
+    std::vector<Step> steps;
+    size_t expanded = 0;  // positions whose moves were generated
+};
+
+// Keeps its buffers between searches, so solving many boards allocates little.
+class Solver {
+public:
+    Solution Solve(const Board& board);
+
+private:
+    // Each piece has at most 4 other places on its line.
+    static constexpr size_t kMaxChildren = 4 * kMaxPieces;
+    struct Node {
+        Geometry::Node at;
+        uint32_t parent;
+        int32_t moved;  // the piece whose slide reached this position (-1 at the start)
+    };
+    KeySet seen_;
+    std::vector<Node> nodes_;  // breadth-first order: the queue and the tree of parents at once
+};
+
+inline Solution Solve(const Board& board) { return Solver().Solve(board); }
+
+}  // namespace puzzles::block

@@ -1,0 +1,107 @@
+// The optimal solver and the cluster search, checked against each other and known boards.
+#include <gtest/gtest.h>
+
+#include "puzzles/block/cluster.h"
+#include "puzzles/block/solver.h"
+
+namespace puzzles::block {
+namespace {
+
+// The longest known puzzle without walls: 51 moves.
+constexpr const char* kReference51 = "GBBoLoGHIoLMGHIAAMCCCKoMooJKDDEEJFFo";
+
+Board Example() {
+    return *Board::Make({{true, 2, 0, 3}, {false, 3, 3, 1}, {true, 2, 3, 0}});
+}
+
+TEST(Solver, WorkedExampleInThreeEndingAtTheExit) {
+    const Solution s = Solve(Example());
+    ASSERT_TRUE(s.solvable);
+    ASSERT_EQ(s.steps.size(), 3u);
+    EXPECT_EQ(s.steps.back(), (Step{0, 4}));
+    Board b = Example();
+    EXPECT_EQ(Play(b, s.steps), std::nullopt);
+    EXPECT_TRUE(b.Solved());
+}
+
+TEST(Solver, Reference51) {
+    const Board start = *Board::FromString(kReference51);
+    const Solution s = Solve(start);
+    ASSERT_TRUE(s.solvable);
+    EXPECT_EQ(s.steps.size(), 51u);
+    EXPECT_EQ(s.steps.back().piece, 0);
+    Board b = start;
+    EXPECT_EQ(Play(b, s.steps), std::nullopt);
+    EXPECT_TRUE(b.Solved());
+}
+
+TEST(Solver, SolvedAndUnsolvable) {
+    const Solution done = Solve(*Board::Make({{true, 2, 4, 3}}));
+    EXPECT_TRUE(done.solvable);
+    EXPECT_TRUE(done.steps.empty());
+    // A horizontal block right of the key block can never leave row 3.
+    const Solution never = Solve(*Board::Make({{true, 2, 0, 3}, {true, 2, 3, 3}}));
+    EXPECT_FALSE(never.solvable);
+    EXPECT_TRUE(never.steps.empty());
+}
+
+TEST(Solver, ReusedSolverGivesTheSameAnswers) {
+    Solver solver;
+    const Board big = *Board::FromString(kReference51);
+    EXPECT_EQ(solver.Solve(big).steps.size(), 51u);
+    EXPECT_EQ(solver.Solve(Example()).steps.size(), 3u);
+    EXPECT_EQ(solver.Solve(big).steps.size(), 51u);
+}
+
+TEST(Cluster, DistancesAgreeWithTheSolverEverywhere) {
+    // A small cluster, checked position by position.
+    const Board start = *Board::Make(
+        {{true, 2, 0, 3}, {false, 3, 2, 1}, {false, 2, 4, 2}, {true, 3, 0, 0}, {true, 2, 3, 5}});
+    ClusterSearch search;
+    const Cluster c = search.Explore(start);
+    ASSERT_GT(c.size(), 20u);
+    Solver solver;
+    for (size_t i = 0; i < c.size(); ++i) {
+        const Board b = c.BoardAt(i);
+        const Solution s = solver.Solve(b);
+        ASSERT_EQ(s.steps.size(), static_cast<size_t>(c.distance[i])) << b.ToString();
+        const auto path = c.PathFrom(i);
+        ASSERT_EQ(path.size(), s.steps.size());
+        Board played = b;
+        ASSERT_EQ(Play(played, path), std::nullopt);
+        EXPECT_TRUE(played.Solved());
+    }
+}
+
+TEST(Cluster, Reference51IsItsOwnFarthestPosition) {
+    ClusterSearch search;
+    const Cluster c = search.Explore(*Board::FromString(kReference51));
+    EXPECT_EQ(c.size(), 4780u);
+    EXPECT_EQ(c.depth, 51);
+    EXPECT_EQ(c.distance[0], 51);
+    EXPECT_EQ(c.distance[c.Farthest()], 51);
+    EXPECT_EQ(c.PathFrom(c.Farthest()).size(), 51u);
+}
+
+TEST(Cluster, IdIsTheSameFromEveryPositionAndPieceOrder) {
+    const Board start = *Board::FromString(kReference51);
+    ClusterSearch search;
+    const Cluster c = search.Explore(start);
+    const CanonicalCode id = c.Id();
+    EXPECT_EQ(search.Explore(c.BoardAt(c.size() / 2)).Id(), id);
+    std::vector<Piece> reversed = start.pieces();
+    std::reverse(reversed.begin() + 1, reversed.end());
+    EXPECT_EQ(search.Explore(*Board::Make(reversed)).Id(), id);
+    EXPECT_NE(search.Explore(Example()).Id(), id);
+}
+
+TEST(Cluster, UnsolvableHasNoDepth) {
+    ClusterSearch search;
+    const Cluster c = search.Explore(*Board::Make({{true, 2, 0, 3}, {true, 2, 3, 3}}));
+    EXPECT_EQ(c.depth, -1);
+    EXPECT_EQ(c.distance[0], -1);
+    EXPECT_TRUE(c.PathFrom(0).empty());
+}
+
+}  // namespace
+}  // namespace puzzles::block
