@@ -108,8 +108,6 @@ private:
     static void Play(const std::function<void()>& sound) {
         if (sound) sound();
     }
-    // The pointer in the board's space.
-    eng::Vec3 PointerOnBoard() const;
 };
 
 }  // namespace block
