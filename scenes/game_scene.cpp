@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "block/game_manager.h"
+#include "block/playing_manager.h"
 #include "common/ui_animation.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
@@ -16,8 +18,10 @@
 #include "menus/popup.h"
 #include "menus/popup_manager.h"
 #include "menus/popup_win.h"
+#include "menus/quick_play.h"
 #include "menus/screen_manager.h"
 #include "menus/sound_manager.h"
+#include "scenes/game_board.h"
 #include "scenes/ui_kit.h"
 
 namespace scenes {
@@ -45,7 +49,16 @@ struct Built {
     PopupManager* popups = nullptr;
     SoundManager* sound = nullptr;
     GameScreen* game = nullptr;
+    eng::Text* levelText = nullptr;
+    eng::Text* packText = nullptr;
+    eng::Text* moveText = nullptr;
+    eng::Text* bestMoveText = nullptr;
+    std::vector<eng::Button*> boardButtons;  // replay, hint, undo
 };
+
+// The board's controllers, looked up when a control is used.
+block::PlayingManager* board() { return block::PlayingManager::instance.get(); }
+block::GameManager* games() { return block::GameManager::instance.get(); }
 
 void SoundButton(eng::GameObject& g) {
     g.add<ButtonSoundMovetheBlock>();
@@ -182,14 +195,17 @@ eng::Text& statCard(eng::GameObject& parent, const std::string& name, const std:
     return caption(card.gameObject(), "Value", "0", {0, -22}, {300, 76}, 66, look::ink, true);
 }
 
-GameScreen& buildGameScreen(eng::GameObject& canvas, const Built& built) {
+GameScreen& buildGameScreen(eng::GameObject& canvas, Built& built) {
     auto& s = screen<GameScreen>(canvas, "game", true);
     auto& g = s.gameObject();
     PopupManager* popups = built.popups;
 
-    // Pausing stops the board taking input until the popup closes again.
+    // The board takes no input while a popup covers it.
     auto openPaused = [popups](const std::string& id) {
-        popups->Show(id, {}, [](bool, const PopupData&) {});
+        if (block::PlayingManager* b = board()) b->OnEventPause(true);
+        popups->Show(id, {}, [](bool, const PopupData&) {
+            if (block::PlayingManager* b = board()) b->OnEventPause(false);
+        });
     };
     auto& pause = roundButton(g, "PauseButton", "round_orange", "icon_pause", {0, 0}, 150,
                               [openPaused] { openPaused("pause"); });
@@ -201,11 +217,11 @@ GameScreen& buildGameScreen(eng::GameObject& canvas, const Built& built) {
     auto& title = element(g, "LevelTitle");
     title.rect()->anchor({0.5f, 1}).place({0, -118}, {600, 190});
     caption(title, "Caption", "LEVEL", {0, 66}, {400, 44}, 36, look::caption, true);
-    caption(title, "LevelText", "1", {0, 2}, {400, 96}, 92, look::ink, true);
-    caption(title, "PackText", "", {0, -70}, {600, 50}, 40, look::caption);
+    built.levelText = &caption(title, "LevelText", "1", {0, 2}, {400, 96}, 92, look::ink, true);
+    built.packText = &caption(title, "PackText", "", {0, -70}, {600, 50}, 40, look::caption);
 
-    statCard(g, "MovesCard", "MOVES", {-190, -320});
-    statCard(g, "BestCard", "BEST", {190, -320});
+    built.moveText = &statCard(g, "MovesCard", "MOVES", {-190, -320});
+    built.bestMoveText = &statCard(g, "BestCard", "BEST", {190, -320});
 
     // Bottom row: replay, hint, undo.
     auto& row = element(g, "Controls");
@@ -216,11 +232,25 @@ GameScreen& buildGameScreen(eng::GameObject& canvas, const Built& built) {
         const char* icon;
         const char* text;
         float x;
+        std::function<void()> action;
     };
-    for (const Control c : {Control{"ReplayButton", "round_blue", "icon_replay", "Restart", -320},
-                            Control{"HintButton", "round_orange", "icon_hint", "Hint", 0},
-                            Control{"UndoButton", "round_green", "icon_undo", "Undo", 320}}) {
-        roundButton(row, c.name, c.art, c.icon, {c.x, 30}, 170, [] {});
+    const Control controls[] = {
+        {"ReplayButton", "round_blue", "icon_replay", "Restart", -320,
+         [] {
+             if (block::PlayingManager* b = board()) b->ReplayGame(true);
+         }},
+        // Plays the stored solution back; the paid hint comes with the boosters.
+        {"HintButton", "round_orange", "icon_hint", "Hint", 0,
+         [] {
+             if (block::PlayingManager* b = board()) b->HintGame();
+         }},
+        {"UndoButton", "round_green", "icon_undo", "Undo", 320,
+         [] {
+             if (block::PlayingManager* b = board()) b->UndoGame();
+         }},
+    };
+    for (const Control& c : controls) {
+        built.boardButtons.push_back(&roundButton(row, c.name, c.art, c.icon, {c.x, 30}, 170, c.action));
         caption(row, std::string(c.name) + "Caption", c.text, {c.x, -90}, {260, 50}, 38, look::ink, true);
     }
     return s;
@@ -276,12 +306,17 @@ PopupWin& buildWinPopup(eng::GameObject& canvas, const Built& built) {
 
     PopupWin* self = &win;
     ScreenManager* screens = built.screens;
-    textButton(*panel, "NextButton", "Next", "button_green", {0, -200}, {560, 170}, [self] { self->Hide(false); });
+    textButton(*panel, "NextButton", "Next", "button_green", {0, -200}, {560, 170}, [self] {
+        self->Hide(false);
+        if (block::GameManager* gm = games()) gm->NextLevel();
+    });
     roundButton(*panel, "WinHomeButton", "round_orange", "icon_home", {-150, -395}, 150, [screens] {
         screens->Home();
     });
-    roundButton(*panel, "WinReplayButton", "round_blue", "icon_replay", {150, -395}, 150,
-                [self] { self->Hide(false); });
+    roundButton(*panel, "WinReplayButton", "round_blue", "icon_replay", {150, -395}, 150, [self] {
+        self->Hide(false);
+        if (block::PlayingManager* b = board()) b->ReplayGame(true);
+    });
     return win;
 }
 
@@ -292,7 +327,10 @@ Popup& buildPausePopup(eng::GameObject& canvas, const Built& built) {
     Popup* self = &pause;
     ScreenManager* screens = built.screens;
     textButton(*panel, "ResumeButton", "Resume", "button_green", {0, 170}, {560, 160}, [self] { self->Hide(false); });
-    textButton(*panel, "RestartButton", "Restart", "button_blue", {0, -10}, {560, 160}, [self] { self->Hide(false); });
+    textButton(*panel, "RestartButton", "Restart", "button_blue", {0, -10}, {560, 160}, [self] {
+        self->Hide(false);
+        if (block::PlayingManager* b = board()) b->ReplayGame(true);
+    });
     textButton(*panel, "HomeButton", "Home", "button_orange", {0, -190}, {560, 160}, [screens] { screens->Home(); });
     soundSwitches(*panel, "Pause", {0, -365}, 130, *built.sound);
     return pause;
@@ -310,9 +348,35 @@ Popup& buildSettingsPopup(eng::GameObject& canvas, const Built& built) {
     return settings;
 }
 
+// The board's scene data that lives on the game screen, and its calls into the menus.
+void wireBoard(const BoardParts& parts, const Built& built) {
+    block::GameManager& gm = parts.gameManager;
+    gm.levelText = built.levelText;
+    gm.packText = built.packText;
+    gm.moveText = built.moveText;
+    gm.bestMoveText = built.bestMoveText;
+    gm.showWinPopup = [](int32_t stars, int32_t moves, int32_t best) {
+        if (PopupManager* p = PopupManager::instance.get()) p->Show("win", PopupData{stars, moves, best});
+    };
+
+    block::PlayingManager& pm = parts.playingManager;
+    pm.buttonsInGame.clear();
+    for (eng::Button* b : built.boardButtons) pm.buttonsInGame.emplace_back(b);
+    auto sound = [](void (SoundManager::*effect)()) {
+        return [effect] {
+            if (SoundManager* s = SoundManager::instance.get()) (s->*effect)();
+        };
+    };
+    pm.soundTouchBlock = sound(&SoundManager::TouchBlock);
+    pm.soundBlockPlace = sound(&SoundManager::BlockPlace);
+    pm.soundWinGame = sound(&SoundManager::WinGameSound);
+}
+
 }  // namespace
 
-void buildGame(eng::Scene& scene) {
+void buildGame(eng::Scene& scene) { buildGame(scene, loadShippedPacks(scene.engine())); }
+
+void buildGame(eng::Scene& scene, std::vector<block::GameModeInfor> packs) {
     eng::Engine& engine = scene.engine();
     auto& camera = scene.create("Main Camera").add<eng::Camera>();
     camera.orthographicSize(kCameraSize);
@@ -331,8 +395,7 @@ void buildGame(eng::Scene& scene) {
     auto& ui = canvas(scene, "Canvas");
     auto& popupCanvas = canvas(scene, "PopupCanvas", 10);
 
-    ScreenManager* screens = built.screens;
-    auto play = [screens] { screens->Show("game"); };
+    auto play = [&engine] { quickplay::PlayFirstPack(engine); };
     auto& main = buildMainScreen(ui, built, play);
     auto& game = buildGameScreen(ui, built);
     game.playingObj = playArea;
@@ -343,7 +406,8 @@ void buildGame(eng::Scene& scene) {
     auto& pause = buildPausePopup(popupCanvas, built);
     auto& settings = buildSettingsPopup(popupCanvas, built);
     built.popups->popupInfos = {{"win", &win}, {"settings", &settings}, {"pause", &pause}};
-    (void)engine;
+
+    wireBoard(buildBlockBoard(scene, playArea, std::move(packs)), built);
 }
 
 }  // namespace scenes

@@ -13,7 +13,7 @@ void registerScenes(eng::Engine& engine) {
     engine.addScene("WorldList", [](eng::Scene& s) { buildPlaceholder(s, "Worlds"); });
     engine.addScene("LevelList", [](eng::Scene& s) { buildPlaceholder(s, "Levels"); });
     engine.addScene("BallPlay", [](eng::Scene& s) { buildPlaceholder(s, "Ball Track"); });
-    engine.addScene("Game", buildGame);
+    engine.addScene("Game", [](eng::Scene& s) { buildGame(s); });
 }
 
 }  // namespace scenes
