@@ -31,8 +31,8 @@ namespace {
 using eng::Vec2;
 
 // World layout: one unit per cell; the board's lower-left corner sits here, so the 6 by 6
-// board is centred a little below the middle of a 12.8-unit-high view.
-constexpr float kCameraSize = 6.4f;
+// board is centred a little below the middle of a 13.4-unit-high view, with room for the exit.
+constexpr float kCameraSize = 6.7f;
 const eng::Vec3 kBoardOrigin{-3.f, -3.4f, 0.f};
 
 namespace look {
@@ -167,7 +167,7 @@ MainScreen& buildMainScreen(eng::GameObject& canvas, const Built& built, std::fu
     auto& bg = image(g, "Background", "bg_block");
     bg.gameObject().rect()->stretch();
 
-    auto& back = roundButton(g, "BackButton", "round_orange", "icon_back", {0, 0}, 150, [&s] { s.gotoMainMenu(); });
+    auto& back = roundButton(g, "Back", "round_orange", "icon_back", {0, 0}, 150, [&s] { s.gotoMainMenu(); });
     back.gameObject().rect()->anchor({0, 1}).place({115, -115}, {150, 150});
     auto& settings = roundButton(g, "SettingsButton", "round_blue", "icon_settings", {0, 0}, 150,
                                  [&s] { s.ShowPopupSeting(); });

@@ -153,7 +153,7 @@ TEST_F(GameMenusTest, EverySwitchPictureFollowsWhicheverSwitchIsTapped) {
 TEST_F(GameMenusTest, ButtonsClickAndTheBackControlReturnsToGameSelection) {
     start();
     h.backend.recordedAudio().clear();
-    h.click(h.object("BackButton"));
+    h.click(h.object("Back"));
     h.step();
     auto sounds = h.soundsPlayed();
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "button"), 1);
