@@ -1,0 +1,16 @@
+// The sound on/off button.
+#include "shell/button_sound_toggle.h"
+
+#include "engine/core/engine.h"
+#include "shell/sound.h"
+
+void ButtonSoundToggle::onStart() {
+    TButton::onStart();
+    IsOn(Sound::IsEnabled(engine().prefs()));
+}
+
+void ButtonSoundToggle::OnButtonClick() {
+    // The click is heard before muting and stays silent before unmuting.
+    TButton::OnButtonClick();
+    Sound::SetEnabled(engine().prefs(), isOn);
+}
