@@ -21,7 +21,8 @@ void GameScreen::SetUpBoard() {
     // The caller picks the level in the same tap, before this fires.
     Timer::Schedule(*this, kBoardDelay, [this] {
         if (eng::GameObject* area = playingObj.get()) area->setActive(true);
-        if (block::PlayingManager* board = block::PlayingManager::instance.get()) board->PlayGame(kPlaceDelay);
+        if (block::PlayingManager* board = block::PlayingManager::instance.get())
+            board->PlayGame(kPlaceDelay);
     });
 }
 

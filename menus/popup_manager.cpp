@@ -12,7 +12,9 @@ void PopupManager::onCreate() {
 
 void PopupManager::Show(const std::string& id) { Show(id, PopupData{}, nullptr); }
 
-void PopupManager::Show(const std::string& id, const PopupData& inData) { Show(id, inData, nullptr); }
+void PopupManager::Show(const std::string& id, const PopupData& inData) {
+    Show(id, inData, nullptr);
+}
 
 void PopupManager::Show(const std::string& id, const PopupData& inData, PopupClosed closed) {
     Popup* popup = Find(id);

@@ -32,7 +32,8 @@ void Screen::SetVisibility(bool visible) {
 
 void Screen::Fade(TransitionInfo& info, float duration, bool show) {
     CG();  // the fade drives this screen's own group, never a temporary one
-    UIAnimation& anim = UIAnimation::Alpha(gameObject(), show ? 0.f : 1.f, show ? 1.f : 0.f, duration);
+    UIAnimation& anim =
+        UIAnimation::Alpha(gameObject(), show ? 0.f : 1.f, show ? 1.f : 0.f, duration);
     anim.style = info.animationStyle;
     anim.animationCurve = info.animationCurve;
     anim.startOnFirstFrame = true;

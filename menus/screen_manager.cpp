@@ -89,5 +89,6 @@ std::string ScreenManager::CurrentScreenId() const {
 }
 
 void ScreenManager::WarnEmptyBackStack() {
-    engine().log().warning("[ScreenController] There is no screen on the back stack to go back to.");
+    engine().log().warning(
+        "[ScreenController] There is no screen on the back stack to go back to.");
 }

@@ -67,8 +67,8 @@ void SoundButton(eng::GameObject& g) {
 
 // A round button with an icon; at least 88 canvas units so it stays an easy target.
 eng::Button& roundButton(eng::GameObject& parent, const std::string& name, const std::string& art,
-                         const std::string& icon, Vec2 pos, float size, std::function<void()> action,
-                         eng::Image** iconOut = nullptr) {
+                         const std::string& icon, Vec2 pos, float size,
+                         std::function<void()> action, eng::Image** iconOut = nullptr) {
     auto& g = element(parent, name);
     g.rect()->place(pos, {size, size});
     g.add<eng::Image>(art);
@@ -96,8 +96,8 @@ eng::Button& textButton(eng::GameObject& parent, const std::string& name, const 
     return b;
 }
 
-eng::Text& caption(eng::GameObject& parent, const std::string& name, const std::string& text, Vec2 pos,
-                   Vec2 size, float fontSize, eng::Color color, bool bold = false) {
+eng::Text& caption(eng::GameObject& parent, const std::string& name, const std::string& text,
+                   Vec2 pos, Vec2 size, float fontSize, eng::Color color, bool bold = false) {
     auto& t = label(parent, name, text, fontSize, color, bold);
     t.gameObject().rect()->place(pos, size);
     return t;
@@ -111,7 +111,8 @@ T& screen(eng::GameObject& canvas, const std::string& id, bool swipe) {
     s.id = id;
     for (Screen::TransitionInfo* info : {&s.showTransition, &s.hideTransition}) {
         info->animate = true;
-        info->animationType = swipe ? Screen::TransitionInfo::Type::Swipe : Screen::TransitionInfo::Type::Fade;
+        info->animationType =
+            swipe ? Screen::TransitionInfo::Type::Swipe : Screen::TransitionInfo::Type::Fade;
         info->animationDuration = swipe ? 0.35f : 0.25f;
         info->animationStyle = UIAnimation::Style::EaseOut;
     }
@@ -123,14 +124,20 @@ void soundSwitches(eng::GameObject& parent, const std::string& prefix, Vec2 cent
                    SoundManager& sound) {
     eng::Image* musicIcon = nullptr;
     eng::Image* soundIcon = nullptr;
-    roundButton(parent, prefix + "MusicSwitch", "round_blue", "icon_music_on", {centre.x - size * 0.65f, centre.y},
-                size, [] {
-                    if (SoundManager* s = SoundManager::instance.get()) s->OnEventMusic();
-                }, &musicIcon);
-    roundButton(parent, prefix + "SoundSwitch", "round_blue", "icon_sound_on", {centre.x + size * 0.65f, centre.y},
-                size, [] {
-                    if (SoundManager* s = SoundManager::instance.get()) s->OnEventSound();
-                }, &soundIcon);
+    roundButton(
+        parent, prefix + "MusicSwitch", "round_blue", "icon_music_on",
+        {centre.x - size * 0.65f, centre.y}, size,
+        [] {
+            if (SoundManager* s = SoundManager::instance.get()) s->OnEventMusic();
+        },
+        &musicIcon);
+    roundButton(
+        parent, prefix + "SoundSwitch", "round_blue", "icon_sound_on",
+        {centre.x + size * 0.65f, centre.y}, size,
+        [] {
+            if (SoundManager* s = SoundManager::instance.get()) s->OnEventSound();
+        },
+        &soundIcon);
     sound.buttonMusic.emplace_back(musicIcon);
     sound.buttonSound.emplace_back(soundIcon);
 }
@@ -161,13 +168,15 @@ SoundManager& buildSound(eng::Scene& scene) {
 
 // ---- Screens -----------------------------------------------------------------------------
 
-MainScreen& buildMainScreen(eng::GameObject& canvas, const Built& built, std::function<void()> play) {
+MainScreen& buildMainScreen(eng::GameObject& canvas, const Built& built,
+                            std::function<void()> play) {
     auto& s = screen<MainScreen>(canvas, "main", true);
     auto& g = s.gameObject();
     auto& bg = image(g, "Background", "bg_block");
     bg.gameObject().rect()->stretch();
 
-    auto& back = roundButton(g, "Back", "round_orange", "icon_back", {0, 0}, 150, [&s] { s.gotoMainMenu(); });
+    auto& back = roundButton(g, "Back", "round_orange", "icon_back", {0, 0}, 150,
+                             [&s] { s.gotoMainMenu(); });
     back.gameObject().rect()->anchor({0, 1}).place({115, -115}, {150, 150});
     auto& settings = roundButton(g, "SettingsButton", "round_blue", "icon_settings", {0, 0}, 150,
                                  [&s] { s.ShowPopupSeting(); });
@@ -178,7 +187,8 @@ MainScreen& buildMainScreen(eng::GameObject& canvas, const Built& built, std::fu
     logo.aspect(1);
     logo.raycastTarget(false);
     caption(g, "Title", "Block Escape", {0, 70}, {1000, 140}, 112, look::ink, true);
-    caption(g, "Subtitle", "Slide the blocks, free the red one", {0, -30}, {1000, 70}, 46, look::caption);
+    caption(g, "Subtitle", "Slide the blocks, free the red one", {0, -30}, {1000, 70}, 46,
+            look::caption);
 
     textButton(g, "PlayButton", "Play", "button_green", {0, -300}, {620, 200}, std::move(play));
     soundSwitches(g, "Main", {0, -620}, 140, *built.sound);
@@ -186,7 +196,8 @@ MainScreen& buildMainScreen(eng::GameObject& canvas, const Built& built, std::fu
 }
 
 // A white card with a small caption over a big number.
-eng::Text& statCard(eng::GameObject& parent, const std::string& name, const std::string& title, Vec2 pos) {
+eng::Text& statCard(eng::GameObject& parent, const std::string& name, const std::string& title,
+                    Vec2 pos) {
     auto& card = image(parent, name, "", look::card);
     card.cornerRadius(40);
     card.raycastTarget(false);
@@ -210,8 +221,8 @@ GameScreen& buildGameScreen(eng::GameObject& canvas, Built& built) {
     auto& pause = roundButton(g, "PauseButton", "round_orange", "icon_pause", {0, 0}, 150,
                               [openPaused] { openPaused("pause"); });
     pause.gameObject().rect()->anchor({0, 1}).place({115, -115}, {150, 150});
-    auto& settings = roundButton(g, "GameSettingsButton", "round_blue", "icon_settings", {0, 0}, 150,
-                                 [openPaused] { openPaused("settings"); });
+    auto& settings = roundButton(g, "GameSettingsButton", "round_blue", "icon_settings", {0, 0},
+                                 150, [openPaused] { openPaused("settings"); });
     settings.gameObject().rect()->anchor({1, 1}).place({-115, -115}, {150, 150});
 
     auto& title = element(g, "LevelTitle");
@@ -250,8 +261,10 @@ GameScreen& buildGameScreen(eng::GameObject& canvas, Built& built) {
          }},
     };
     for (const Control& c : controls) {
-        built.boardButtons.push_back(&roundButton(row, c.name, c.art, c.icon, {c.x, 30}, 170, c.action));
-        caption(row, std::string(c.name) + "Caption", c.text, {c.x, -90}, {260, 50}, 38, look::ink, true);
+        built.boardButtons.push_back(
+            &roundButton(row, c.name, c.art, c.icon, {c.x, 30}, 170, c.action));
+        caption(row, std::string(c.name) + "Caption", c.text, {c.x, -90}, {260, 50}, 38, look::ink,
+                true);
     }
     return s;
 }
@@ -278,7 +291,8 @@ T& popupShell(eng::GameObject& canvas, const std::string& name, Vec2 size, Popup
 
 PopupWin& buildWinPopup(eng::GameObject& canvas, const Built& built) {
     eng::GameObject* panel = nullptr;
-    auto& win = popupShell<PopupWin>(canvas, "PopupWin", {900, 1125}, Popup::AnimType::Zoom, &panel);
+    auto& win =
+        popupShell<PopupWin>(canvas, "PopupWin", {900, 1125}, Popup::AnimType::Zoom, &panel);
     caption(*panel, "Title", "Solved!", {0, 400}, {800, 110}, 96, look::ink, true);
 
     const Vec2 slots[] = {{-250, 170}, {0, 215}, {250, 170}};
@@ -301,8 +315,10 @@ PopupWin& buildWinPopup(eng::GameObject& canvas, const Built& built) {
         }
         win.stars.emplace_back(star.gameObject());
     }
-    win.moveText = caption(*panel, "MoveText", "move:0", {-170, -10}, {320, 70}, 54, look::caption, true);
-    win.bestMoveText = caption(*panel, "BestMoveText", "best:0", {170, -10}, {320, 70}, 54, look::caption, true);
+    win.moveText =
+        caption(*panel, "MoveText", "move:0", {-170, -10}, {320, 70}, 54, look::caption, true);
+    win.bestMoveText =
+        caption(*panel, "BestMoveText", "best:0", {170, -10}, {320, 70}, 54, look::caption, true);
 
     PopupWin* self = &win;
     ScreenManager* screens = built.screens;
@@ -310,9 +326,8 @@ PopupWin& buildWinPopup(eng::GameObject& canvas, const Built& built) {
         self->Hide(false);
         if (block::GameManager* gm = games()) gm->NextLevel();
     });
-    roundButton(*panel, "WinHomeButton", "round_orange", "icon_home", {-150, -395}, 150, [screens] {
-        screens->Home();
-    });
+    roundButton(*panel, "WinHomeButton", "round_orange", "icon_home", {-150, -395}, 150,
+                [screens] { screens->Home(); });
     roundButton(*panel, "WinReplayButton", "round_blue", "icon_replay", {150, -395}, 150, [self] {
         self->Hide(false);
         if (block::PlayingManager* b = board()) b->ReplayGame(true);
@@ -322,29 +337,34 @@ PopupWin& buildWinPopup(eng::GameObject& canvas, const Built& built) {
 
 Popup& buildPausePopup(eng::GameObject& canvas, const Built& built) {
     eng::GameObject* panel = nullptr;
-    auto& pause = popupShell<PopupPause>(canvas, "PopupPause", {840, 1050}, Popup::AnimType::Zoom, &panel);
+    auto& pause =
+        popupShell<PopupPause>(canvas, "PopupPause", {840, 1050}, Popup::AnimType::Zoom, &panel);
     caption(*panel, "Title", "Paused", {0, 370}, {760, 110}, 92, look::ink, true);
     Popup* self = &pause;
     ScreenManager* screens = built.screens;
-    textButton(*panel, "ResumeButton", "Resume", "button_green", {0, 170}, {560, 160}, [self] { self->Hide(false); });
+    textButton(*panel, "ResumeButton", "Resume", "button_green", {0, 170}, {560, 160},
+               [self] { self->Hide(false); });
     textButton(*panel, "RestartButton", "Restart", "button_blue", {0, -10}, {560, 160}, [self] {
         self->Hide(false);
         if (block::PlayingManager* b = board()) b->ReplayGame(true);
     });
-    textButton(*panel, "HomeButton", "Home", "button_orange", {0, -190}, {560, 160}, [screens] { screens->Home(); });
+    textButton(*panel, "HomeButton", "Home", "button_orange", {0, -190}, {560, 160},
+               [screens] { screens->Home(); });
     soundSwitches(*panel, "Pause", {0, -365}, 130, *built.sound);
     return pause;
 }
 
 Popup& buildSettingsPopup(eng::GameObject& canvas, const Built& built) {
     eng::GameObject* panel = nullptr;
-    auto& settings = popupShell<PopupSettings>(canvas, "PopupSettings", {840, 1050}, Popup::AnimType::Zoom, &panel);
+    auto& settings = popupShell<PopupSettings>(canvas, "PopupSettings", {840, 1050},
+                                               Popup::AnimType::Zoom, &panel);
     caption(*panel, "Title", "Settings", {0, 370}, {760, 110}, 92, look::ink, true);
     caption(*panel, "MusicCaption", "Music", {-170, 150}, {300, 60}, 46, look::caption, true);
     caption(*panel, "SoundCaption", "Sound", {170, 150}, {300, 60}, 46, look::caption, true);
     soundSwitches(*panel, "Settings", {0, 10}, 170, *built.sound);
     Popup* self = &settings;
-    textButton(*panel, "CloseButton", "Done", "button_green", {0, -300}, {560, 160}, [self] { self->Hide(false); });
+    textButton(*panel, "CloseButton", "Done", "button_green", {0, -300}, {560, 160},
+               [self] { self->Hide(false); });
     return settings;
 }
 
@@ -356,7 +376,8 @@ void wireBoard(const BoardParts& parts, const Built& built) {
     gm.moveText = built.moveText;
     gm.bestMoveText = built.bestMoveText;
     gm.showWinPopup = [](int32_t stars, int32_t moves, int32_t best) {
-        if (PopupManager* p = PopupManager::instance.get()) p->Show("win", PopupData{stars, moves, best});
+        if (PopupManager* p = PopupManager::instance.get())
+            p->Show("win", PopupData{stars, moves, best});
     };
 
     block::PlayingManager& pm = parts.playingManager;
@@ -381,7 +402,9 @@ void buildGame(eng::Scene& scene, std::vector<block::GameModeInfor> packs) {
     auto& camera = scene.create("Main Camera").add<eng::Camera>();
     camera.orthographicSize(kCameraSize);
     camera.background(look::sky);
-    scene.create("Background").add<eng::SpriteRenderer>("bg_block", eng::Vec2{9.f, 16.f}).sortingOrder(-100);
+    scene.create("Background")
+        .add<eng::SpriteRenderer>("bg_block", eng::Vec2{9.f, 16.f})
+        .sortingOrder(-100);
 
     Built built;
     auto& controllers = scene.create("Controllers");

@@ -22,7 +22,8 @@ struct GameMenusTest : ::testing::Test {
     test::Harness h;
 
     void start(std::vector<block::GameModeInfor> packs = menustest::examplePacks()) {
-        if (h.engine->sceneIndex("Selectgame") < 0) h.engine->addScene("Selectgame", scenes::buildSelectGame);
+        if (h.engine->sceneIndex("Selectgame") < 0)
+            h.engine->addScene("Selectgame", scenes::buildSelectGame);
         h.load("Game", [packs](eng::Scene& s) { scenes::buildGame(s, packs); });
         h.step();
     }
@@ -53,6 +54,19 @@ TEST_F(GameMenusTest, PlayOpensTheGameScreenOnTheFirstPacksCurrentLevel) {
     ASSERT_EQ(board().blockObjsInGame.size(), 3u);
     EXPECT_TRUE(board().blockObjsInGame[0]->gameObject().activeInHierarchy());
     EXPECT_EQ(games().CurrentLevel, &games().AllLevels[0][0]);
+}
+
+TEST_F(GameMenusTest, BoardStartsAFewHundredthsAfterTheScreenShowsAndPlacesLater) {
+    start();
+    h.click(h.object("PlayButton"));
+    ASSERT_EQ(screens().CurrentScreenId(), "game");
+    h.advance(0.02f);
+    EXPECT_FALSE(playArea().activeSelf());
+    h.advance(0.04f);  // 0.06 s: the board has started, its pieces are not placed yet
+    EXPECT_TRUE(playArea().activeSelf());
+    EXPECT_TRUE(board().blockObjsInGame.empty());
+    h.advance(0.06f);  // 0.12 s
+    EXPECT_EQ(board().blockObjsInGame.size(), 3u);
 }
 
 TEST_F(GameMenusTest, PlayPicksTheStoredCurrentLevel) {

@@ -89,7 +89,8 @@ void build(eng::Scene& scene, Parts& parts, const Options& options) {
     parts.pause->canAndroidBackClosePopup = true;
 
     parts.popups = &controllers.add<PopupManager>();
-    parts.popups->popupInfos = {{"win", parts.win}, {"settings", parts.settings}, {"pause", parts.pause}};
+    parts.popups->popupInfos = {
+        {"win", parts.win}, {"settings", parts.settings}, {"pause", parts.pause}};
 
     auto& soundObject = scene.create("Sound");
     parts.sound = &soundObject.add<SoundManager>();
@@ -110,8 +111,10 @@ void build(eng::Scene& scene, Parts& parts, const Options& options) {
     parts.sound->soundOn = "icon_sound_on";
     parts.sound->soundOff = "icon_sound_off";
     for (int i = 0; i < 2; ++i) {
-        auto& m = element(canvas, "MusicSwitch" + std::to_string(i)).add<eng::Image>("icon_music_on");
-        auto& e = element(canvas, "SoundSwitch" + std::to_string(i)).add<eng::Image>("icon_sound_on");
+        auto& m =
+            element(canvas, "MusicSwitch" + std::to_string(i)).add<eng::Image>("icon_music_on");
+        auto& e =
+            element(canvas, "SoundSwitch" + std::to_string(i)).add<eng::Image>("icon_sound_on");
         m.art("");
         e.art("");
         parts.musicSwitches.push_back(&m);

@@ -25,7 +25,7 @@ struct Parts {
     PopupWin* win = nullptr;
     Popup* settings = nullptr;
     Popup* pause = nullptr;
-    std::vector<Screen*> all;  // main, packs, levels, game
+    std::vector<Screen*> all;      // main, packs, levels, game
     std::vector<int> transitions;  // how often each screen's transitions fired, same order
     std::vector<eng::Image*> musicSwitches, soundSwitches;  // two of each
     eng::Button* clickButton = nullptr;                     // carries the click sound

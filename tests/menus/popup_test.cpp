@@ -56,8 +56,9 @@ TEST_F(PopupsTest, ThreeStarsAppearEveryThirdOfASecondWithTheirSoundsLater) {
         }
     }
     const double frame = h.dt + 1e-4;
-    const std::map<std::string, double> expected{{"star0", 0.35}, {"star1", 0.70}, {"star2", 1.05},
-                                                 {"sound1", 0.60}, {"sound2", 1.20}, {"sound3", 1.80}};
+    const std::map<std::string, double> expected{{"star0", 0.35},  {"star1", 0.70},
+                                                 {"star2", 1.05},  {"sound1", 0.60},
+                                                 {"sound2", 1.20}, {"sound3", 1.80}};
     for (auto& [event, at] : expected) {
         ASSERT_TRUE(first.count(event)) << event;
         EXPECT_GE(first[event], at - 1e-4) << event;
@@ -112,7 +113,8 @@ TEST_F(PopupsTest, HideAllClosesNewestFirstNotCancelled) {
     std::vector<std::string> closed;
     auto note = [&closed](const std::string& name) {
         return [&closed, name](bool cancelled, const PopupData& out) {
-            closed.push_back(name + (cancelled ? " cancelled" : " ok") + (out.empty() ? "" : " data"));
+            closed.push_back(name + (cancelled ? " cancelled" : " ok") +
+                             (out.empty() ? "" : " data"));
         };
     };
     pm().Show("settings", {}, note("settings"));

@@ -68,7 +68,8 @@ TEST_F(ScreensTest, BackKeyWalksTheStackAndQuitsOnMain) {
         const char* shown;
         std::vector<std::string> left;
     };
-    for (const Step& s : {Step{"levels", {"main", "packs"}}, Step{"packs", {"main"}}, Step{"main", {}}}) {
+    for (const Step& s :
+         {Step{"levels", {"main", "packs"}}, Step{"packs", {"main"}}, Step{"main", {}}}) {
         h.key(eng::Key::Escape);
         settle();
         EXPECT_EQ(sm().CurrentScreenId(), s.shown);
@@ -176,7 +177,8 @@ TEST_F(ScreensTest, UnknownIdsAndAnEmptyStackAreReported) {
     start();
     sm().Show("nowhere");
     EXPECT_TRUE(h.logged("[ScreenTransitionController] No Screen exists with the id nowhere"));
-    EXPECT_TRUE(h.logged("[ScreenController] Could not find screen with the given screenId: nowhere"));
+    EXPECT_TRUE(
+        h.logged("[ScreenController] Could not find screen with the given screenId: nowhere"));
     EXPECT_EQ(sm().CurrentScreenId(), "main");
     EXPECT_TRUE(stack().empty());
 
@@ -196,7 +198,9 @@ TEST_F(ScreensTest, UnknownIdsAndAnEmptyStackAreReported) {
 TEST_F(ScreensTest, HooksSeeEverySwitch) {
     start();
     std::vector<std::string> seen;
-    sm().OnSwitchingScreens = [&](const std::string& a, const std::string& b) { seen.push_back(a + ">" + b); };
+    sm().OnSwitchingScreens = [&](const std::string& a, const std::string& b) {
+        seen.push_back(a + ">" + b);
+    };
     sm().OnShowingScreen = [&](const std::string& id) { seen.push_back("+" + id); };
     sm().Show("packs");
     sm().Back("main");

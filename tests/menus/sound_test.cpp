@@ -49,7 +49,8 @@ TEST_F(SoundTest, StoredSwitchesAreReadAtStartOnlyOneMeansMuted) {
         int music, sound;
         bool mutedMusic, mutedSound;
     };
-    for (const Case c : {Case{1, 1, true, true}, Case{2, 0, false, false}, Case{0, 1, false, true}}) {
+    for (const Case c :
+         {Case{1, 1, true, true}, Case{2, 0, false, false}, Case{0, 1, false, true}}) {
         SCOPED_TRACE(testing::Message() << c.music << "/" << c.sound);
         h.prefs->setInt("Music", c.music);
         h.prefs->setInt("Sound", c.sound);

@@ -1,25 +1,25 @@
 // One scripted run of the whole "Game" scene, built with two small fixed packs so the run does not
 // move when the shipped levels are regenerated: the first level solved by dragging its blocks
-// along the stored solution, then the next level started. The run's normalised event log (log lines,
-// sounds played, preference keys written) must equal the stored one; when it does not, the
+// along the stored solution, then the next level started. The run's normalised event log (log
+// lines, sounds played, preference keys written) must equal the stored one; when it does not, the
 // actual log is written to a file whose path the failure names.
+#include "scenes/game_scene.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "block/game_manager.h"
 #include "block/playing_manager.h"
 #include "engine/physics/collider.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/ui/canvas.h"
-#include "scenes/game_scene.h"
 #include "scenes/select_game_scene.h"
 #include "tests/menus/game_scene_packs.h"
 #include "tests/support/harness.h"
@@ -37,12 +37,15 @@ public:
     void collect() {
         const auto& log = h_.log.lines();
         for (; logSeen_ < log.size(); ++logSeen_)
-            lines_.push_back(std::string("log ") + eng::levelName(log[logSeen_].level) + ": " + log[logSeen_].text);
+            lines_.push_back(std::string("log ") + eng::levelName(log[logSeen_].level) + ": " +
+                             log[logSeen_].text);
         const auto sounds = h_.soundsPlayed();
-        for (; soundSeen_ < sounds.size(); ++soundSeen_) lines_.push_back("sound " + sounds[soundSeen_]);
+        for (; soundSeen_ < sounds.size(); ++soundSeen_)
+            lines_.push_back("sound " + sounds[soundSeen_]);
         const nlohmann::json now = h_.prefs->toJson();
         for (auto& [key, value] : now.items())
-            if (!prefs_.contains(key) || prefs_[key] != value) lines_.push_back("key " + key + " = " + value.dump());
+            if (!prefs_.contains(key) || prefs_[key] != value)
+                lines_.push_back("key " + key + " = " + value.dump());
         for (auto& [key, value] : prefs_.items())
             if (!now.contains(key)) lines_.push_back("key " + key + " deleted");
         prefs_ = now;
@@ -91,7 +94,8 @@ struct GameSceneRun : ::testing::Test {
         ASSERT_NE(hit, nullptr);
         const eng::Vec2 c = hit->worldBounds().center();
         const eng::Vec3 from{c.x, c.y, 0};
-        const eng::Vec3 offset = piece.horizontal ? eng::Vec3{float(cells), 0, 0} : eng::Vec3{0, float(cells), 0};
+        const eng::Vec3 offset =
+            piece.horizontal ? eng::Vec3{float(cells), 0, 0} : eng::Vec3{0, float(cells), 0};
         const eng::Vec2 a = h.screenOfWorld(from), b = h.screenOfWorld(from + offset);
         h.backend.press(a);
         frame();
@@ -105,15 +109,16 @@ struct GameSceneRun : ::testing::Test {
     }
     std::string label(const std::string& name) { return h.object(name).get<eng::Text>()->text(); }
     void noteLabels() {
-        events.note("labels level=" + label("LevelText") + " pack=" + label("PackText") + " moves=" +
-                    h.object("MovesCard").find("Value")->get<eng::Text>()->text() + " best=" +
-                    h.object("BestCard").find("Value")->get<eng::Text>()->text());
+        events.note("labels level=" + label("LevelText") + " pack=" + label("PackText") +
+                    " moves=" + h.object("MovesCard").find("Value")->get<eng::Text>()->text() +
+                    " best=" + h.object("BestCard").find("Value")->get<eng::Text>()->text());
     }
 };
 
 TEST_F(GameSceneRun, FirstLevelSolvedByDragsThenTheNextLevel) {
     h.engine->addScene("Selectgame", scenes::buildSelectGame);
-    h.engine->addScene("Game", [](eng::Scene& s) { scenes::buildGame(s, menustest::examplePacks()); });
+    h.engine->addScene("Game",
+                       [](eng::Scene& s) { scenes::buildGame(s, menustest::examplePacks()); });
     h.engine->loadSceneNow("Game");
     events.mark("scene loaded");
     wait(0.5f);
@@ -131,10 +136,12 @@ TEST_F(GameSceneRun, FirstLevelSolvedByDragsThenTheNextLevel) {
     const auto steps = gm->CurrentLevel->hintContainer.hints;
     ASSERT_FALSE(steps.empty());
     for (size_t i = 0; i < steps.size(); ++i) {
-        events.mark("step " + std::to_string(i + 1) + ": block " + std::to_string(steps[i].blockIndex) + " by " +
+        events.mark("step " + std::to_string(i + 1) + ": block " +
+                    std::to_string(steps[i].blockIndex) + " by " +
                     std::to_string(steps[i].numberMove));
         ASSERT_LT(static_cast<size_t>(steps[i].blockIndex), pm->blockObjsInGame.size());
-        dragPiece(*pm->blockObjsInGame[static_cast<size_t>(steps[i].blockIndex)], steps[i].numberMove);
+        dragPiece(*pm->blockObjsInGame[static_cast<size_t>(steps[i].blockIndex)],
+                  steps[i].numberMove);
         wait(0.1f);
         if (!pm->isWinGame) noteLabels();
     }
@@ -153,7 +160,8 @@ TEST_F(GameSceneRun, FirstLevelSolvedByDragsThenTheNextLevel) {
     wait(0.5f);
     events.mark("end");
 
-    const std::filesystem::path expectedFile = test::Harness::sourceDir() / "tests/scenes/expected/game_scene.log";
+    const std::filesystem::path expectedFile =
+        test::Harness::sourceDir() / "tests/scenes/expected/game_scene.log";
     const std::string actual = events.text();
     if (std::getenv("PP_UPDATE_EXPECTED")) {
         std::ofstream(expectedFile) << actual;
@@ -165,8 +173,8 @@ TEST_F(GameSceneRun, FirstLevelSolvedByDragsThenTheNextLevel) {
     if (expected.str() != actual) {
         const auto actualFile = std::filesystem::temp_directory_path() / "game_scene.actual.log";
         std::ofstream(actualFile) << actual;
-        ADD_FAILURE() << "the event log differs from " << expectedFile << "; the actual log is in " << actualFile
-                      << " (run with PP_UPDATE_EXPECTED=1 to store it)";
+        ADD_FAILURE() << "the event log differs from " << expectedFile << "; the actual log is in "
+                      << actualFile << " (run with PP_UPDATE_EXPECTED=1 to store it)";
     }
 }
 
