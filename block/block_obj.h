@@ -24,11 +24,11 @@ public:
     eng::Ref<eng::GameObject> hintObj;    // outline look of a hint target
     eng::Ref<eng::GameObject> boxsObj;    // holds the cell objects; hiding it hides the hit areas
     std::vector<eng::Ref<eng::GameObject>> boxs;  // cell objects, first cell first
-    eng::Vec3 winTarget{8, 3, 0};         // right of the exit, beyond column 5
-    eng::Vec3 velocity{};                 // exit glide smoothing state
-    float smoothSpeed = 0.75f;            // exit glide smoothing time, seconds
-    bool isUpdate = false;                // the exit glide runs
-    eng::Vec3 originPosition{};           // position given at the last SetUp
+    eng::Vec3 winTarget{8, 3, 0};                 // right of the exit, beyond column 5
+    eng::Vec3 velocity{};                         // exit glide smoothing state
+    float smoothSpeed = 0.75f;                    // exit glide smoothing time, seconds
+    bool isUpdate = false;                        // the exit glide runs
+    eng::Vec3 originPosition{};                   // position given at the last SetUp
 
     // The board position, each component with its fraction dropped.
     int32_t GetIntPositionX() const;

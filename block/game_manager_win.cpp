@@ -1,6 +1,5 @@
 // A won level: best move, rating, popup, saving, unlocking, and moving on to the next level.
 #include "block/game_manager.h"
-
 #include "block/playing_manager.h"
 #include "engine/core/engine.h"
 
@@ -15,7 +14,8 @@ void GameManager::SetBestMove() {
 }
 
 int32_t GameManager::CaculatorStarLevel() const {
-    const auto h = CurrentLevel ? static_cast<int32_t>(CurrentLevel->hintContainer.hints.size()) : 0;
+    const auto h =
+        CurrentLevel ? static_cast<int32_t>(CurrentLevel->hintContainer.hints.size()) : 0;
     if (move <= h + 1) return 3;
     if (move <= h + 4) return 2;
     return 1;

@@ -11,11 +11,11 @@ namespace block {
 
 struct GameModeInfor {
     std::string nameGameMode;
-    int32_t idGameMode = 0;  // equal to the pack's position in the list
+    int32_t idGameMode = 0;      // equal to the pack's position in the list
     std::string bannerGameMode;  // art name of the pack list's banner
     int32_t starRequest = 1;
     int32_t totalStarInMode = 0;
-    int32_t currentLevel = 0;  // 1-based furthest unlocked level
+    int32_t currentLevel = 0;            // 1-based furthest unlocked level
     std::vector<std::string> datas;      // layout texts, level 1 first
     std::vector<std::string> hintsData;  // hint texts, parallel to datas
 

@@ -21,8 +21,8 @@ void HandMove::DeActiveHandMove() {
 void HandMove::onUpdate() {
     if (!isUpdate) return;
     eng::GameObject& g = gameObject();
-    g.localPosition(SmoothDamp(g.localPosition(), to, velocity, smoothSpeed,
-                               engine().time().deltaTime()));
+    g.localPosition(
+        SmoothDamp(g.localPosition(), to, velocity, smoothSpeed, engine().time().deltaTime()));
     if (eng::distance(g.localPosition(), to) <= kRestartDistance) g.localPosition(from);
 }
 

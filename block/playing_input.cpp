@@ -61,8 +61,10 @@ void PlayingManager::SelectedAndDragBlock() {
         float& along = Along(to, b->horizontal);
         const auto lo = static_cast<float>(blockMovePointMin);
         const auto hi = static_cast<float>(blockMovePointMax);
-        if (along < lo) along = lo;
-        else if (along > hi) along = hi;
+        if (along < lo)
+            along = lo;
+        else if (along > hi)
+            along = hi;
         b->position(to);
         selectedPositionBlock = to;
         CheckWinGame(*b);
@@ -119,9 +121,9 @@ void PlayingManager::NewPositionSelectedBlock() {
     }
     bool sentBack = false;
     if (isHint) {
-        const bool onOutline =
-            shadowBlock && static_cast<int32_t>(landing.x) == shadowBlock->GetIntPositionX() &&
-            static_cast<int32_t>(landing.y) == shadowBlock->GetIntPositionY();
+        const bool onOutline = shadowBlock &&
+                               static_cast<int32_t>(landing.x) == shadowBlock->GetIntPositionX() &&
+                               static_cast<int32_t>(landing.y) == shadowBlock->GetIntPositionY();
         if (!onOutline) {
             Play(soundBlockPlace);
             b->position(originPositionBlock);

@@ -54,8 +54,7 @@ void PlayingManager::UpdateAllGrid() {
 
 float PlayingManager::LockTime() const {
     const GameManager* gm = GameManager::instance.get();
-    const size_t n =
-        gm && gm->CurrentLevel ? gm->CurrentLevel->levelData.blockInfors.size() : 0;
+    const size_t n = gm && gm->CurrentLevel ? gm->CurrentLevel->levelData.blockInfors.size() : 0;
     return static_cast<float>(n) / 1.7f * 0.45f;
 }
 

@@ -31,8 +31,8 @@ public:
     static constexpr int kHitLayerMask = 1;        // the default layer only
     static constexpr float kWinDelay = 1.f;        // seconds from the win to the end of play
 
-    std::array<GridContainer, 6> gridInGame;  // index = row
-    std::vector<Template> blockTemplates;     // one per kind, in kind order (scene data)
+    std::array<GridContainer, 6> gridInGame;   // index = row
+    std::vector<Template> blockTemplates;      // one per kind, in kind order (scene data)
     eng::Ref<eng::GameObject> blockContainer;  // parent of every piece (scene data)
     eng::Ref<eng::GameObject> arrowImage;      // the exit arrow (scene data)
     std::vector<eng::Ref<BlockObj>> blockObjsInGame;

@@ -121,8 +121,8 @@ BoardParts buildBlockBoard(eng::Scene& scene, eng::GameObject& playArea,
                            std::vector<block::GameModeInfor> packs) {
     eng::GameObject& board = playArea.createChild("Board");
     picture(board, "BoardImage", "board", {6, 6}, {3, 3, 0}, kBoardOrder);
-    eng::SpriteRenderer& arrow = picture(board, "ExitArrow", "exit_arrow", {0.7f, 0.7f},
-                                         {6.45f, 3.5f, 0}, kBoardOrder + 1);
+    eng::SpriteRenderer& arrow =
+        picture(board, "ExitArrow", "exit_arrow", {0.7f, 0.7f}, {6.45f, 3.5f, 0}, kBoardOrder + 1);
 
     // Piece positions are board cells: the container's origin is the centre of cell (0,0).
     eng::GameObject& container = board.createChild("Blocks");
@@ -141,8 +141,9 @@ BoardParts buildBlockBoard(eng::Scene& scene, eng::GameObject& playArea,
     pm.blockContainer = &container;
     pm.arrowImage = &arrow.gameObject();
     for (const Kind& kind : kKinds)
-        pm.blockTemplates.push_back(
-            [kind](eng::GameObject& parent) -> eng::GameObject& { return makePiece(parent, kind); });
+        pm.blockTemplates.push_back([kind](eng::GameObject& parent) -> eng::GameObject& {
+            return makePiece(parent, kind);
+        });
     return {board, gm, pm, hand};
 }
 

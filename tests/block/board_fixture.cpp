@@ -21,8 +21,7 @@ block::GameModeInfor Pack(std::string name, std::vector<std::string> layouts,
 std::vector<block::GameModeInfor> BoardTest::DefaultPacks() {
     std::vector<block::GameModeInfor> packs{
         Pack("Easy", {kExampleLayout, kOpenLayout}, {kExampleHints, kOpenHints}),
-        Pack("Empty", {}, {}),
-        Pack("Hard", {kOpenLayout}, {kOpenHints})};
+        Pack("Empty", {}, {}), Pack("Hard", {kOpenLayout}, {kOpenHints})};
     for (size_t i = 0; i < packs.size(); ++i) packs[i].idGameMode = static_cast<int32_t>(i);
     return packs;
 }
@@ -60,8 +59,10 @@ void BoardTest::Build(std::vector<block::GameModeInfor> packs) {
         const char* names[] = {"Replay", "Hint", "Undo"};
         for (int i = 0; i < 3; ++i) {
             eng::Button& b = scenes::button(ui, names[i], names[i], scenes::palette::blue, [] {});
-            b.gameObject().rect()->anchor({0.2f + 0.3f * static_cast<float>(i), 0}).place(
-                {0, 120}, {240, 120});
+            b.gameObject()
+                .rect()
+                ->anchor({0.2f + 0.3f * static_cast<float>(i), 0})
+                .place({0, 120}, {240, 120});
             p.buttonsInGame.emplace_back(b);
         }
         p.soundTouchBlock = [this] { effects.push_back("touch"); };

@@ -2,11 +2,11 @@
 // given packs, the four labels and three buttons, and recorders for the hooks.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <tuple>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "block/game_manager.h"
 #include "block/playing_manager.h"

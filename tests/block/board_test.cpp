@@ -26,8 +26,8 @@ TEST_F(BoardPlacingTest, WorkedExamplePlacesThreePiecesWithTheirReach) {
     EXPECT_EQ(&Piece(0), pm->blockSpecial.get());
     EXPECT_EQ(Piece(0).gameObject().name(), "Block_0");
     EXPECT_EQ(At(1), (eng::Vec3{3, 1, 0}));
-    EXPECT_EQ(Occupied(*pm), (std::vector<std::string>{"3,0", "4,0", "3,1", "3,2", "0,3", "1,3",
-                                                       "3,3"}));
+    EXPECT_EQ(Occupied(*pm),
+              (std::vector<std::string>{"3,0", "4,0", "3,1", "3,2", "0,3", "1,3", "3,3"}));
     EXPECT_EQ(Piece(0).boxs[0]->name(), "Grid_3_0");
     EXPECT_EQ(Piece(0).boxs[1]->name(), "Grid_3_1");
     struct Reach {

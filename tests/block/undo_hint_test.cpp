@@ -191,7 +191,8 @@ TEST_F(UndoHintTest, FinishingThePlaybackRestoresTheBoard) {
 }
 
 TEST_F(UndoHintTest, UnusableOrEmptyHintsDoNothing) {
-    for (const char* hints : {R"({"private_ad":[]})", R"({"private_ad":[{"blockIndex":7,"numberMove":1}]})"}) {
+    for (const char* hints :
+         {R"({"private_ad":[]})", R"({"private_ad":[{"blockIndex":7,"numberMove":1}]})"}) {
         SCOPED_TRACE(hints);
         Build({Pack("P", {kExampleLayout}, {hints})});
         Start(0, 1);
