@@ -7,6 +7,7 @@
 #include "block/hint_infor.h"
 #include "block/level_data.h"
 #include "engine/core/log.h"
+#include "engine/prefs/preference_store.h"
 
 namespace block {
 
@@ -38,9 +39,21 @@ public:
     bool CanStart() const;
     // The hint steps are parsed, there is at least one, and each can be played in turn.
     bool HintsUsable() const;
+    // "pack "<name>" level <n>", for log lines.
+    std::string Where() const;
+
+    // Saved progress: the best rating under "Star_{gameMode}_{levelStage}" and the best move
+    // count under "Move_{gameMode}_{levelStage}" (0: never solved).
+    std::string StarKey() const;
+    std::string MoveKey() const;
+    int32_t GetStar(const eng::PreferenceStore& prefs) const;
+    // Keeps the best rating: stores s only when it beats the stored one; valueAddTotalStar is
+    // the rise (0 when none).
+    void SaveStar(eng::PreferenceStore& prefs, int32_t stars);
+    int32_t LoadBestMove(const eng::PreferenceStore& prefs) const;
+    void SaveBestMove(eng::PreferenceStore& prefs, int32_t bestMove) const;
 
 private:
-    std::string Where() const;
     void CheckHintsOnce(eng::Log& log);
 
     bool layoutRejected_ = false;

@@ -1,6 +1,7 @@
 // The build list.
 #include "scenes/scene_list.h"
 
+#include "scenes/game_scene.h"
 #include "scenes/placeholder_scene.h"
 #include "scenes/select_game_scene.h"
 
@@ -12,7 +13,7 @@ void registerScenes(eng::Engine& engine) {
     engine.addScene("WorldList", [](eng::Scene& s) { buildPlaceholder(s, "Worlds"); });
     engine.addScene("LevelList", [](eng::Scene& s) { buildPlaceholder(s, "Levels"); });
     engine.addScene("BallPlay", [](eng::Scene& s) { buildPlaceholder(s, "Ball Track"); });
-    engine.addScene("Game", [](eng::Scene& s) { buildPlaceholder(s, "Block Escape"); });
+    engine.addScene("Game", [](eng::Scene& s) { buildGame(s); });
 }
 
 }  // namespace scenes

@@ -1,0 +1,24 @@
+// A pack's saved progress: its furthest unlocked level and the star balance it was built with.
+#include "block/game_mode_infor.h"
+
+namespace block {
+
+std::string GameModeInfor::ModeKey(int32_t id) { return "Mode_" + std::to_string(id); }
+
+void GameModeInfor::LoadLevel(const eng::PreferenceStore& prefs) {
+    currentLevel = prefs.getInt(ModeKey(idGameMode), 1);
+}
+
+void GameModeInfor::SaveLevel(eng::PreferenceStore& prefs) const {
+    prefs.setInt(ModeKey(idGameMode), currentLevel);
+}
+
+void GameModeInfor::LoadTotalStar(const eng::PreferenceStore& prefs) {
+    totalStarInMode = prefs.getInt(kTotalStarKey, 0);
+}
+
+void GameModeInfor::SaveTotalStar(eng::PreferenceStore& prefs) const {
+    prefs.setInt(kTotalStarKey, totalStarInMode);
+}
+
+}  // namespace block

@@ -1,0 +1,29 @@
+// The hint hand's glide from a piece toward its outline, restarting near the end.
+#include "block/hand_move.h"
+
+#include "block/smooth_damp.h"
+#include "engine/core/engine.h"
+
+namespace block {
+
+void HandMove::ActiveHandMove(eng::Vec3 fromPosition, eng::Vec3 toPosition) {
+    gameObject().localPosition(fromPosition);
+    from = fromPosition;
+    to = toPosition;
+    isUpdate = true;
+}
+
+void HandMove::DeActiveHandMove() {
+    gameObject().localPosition(kParked);
+    isUpdate = false;
+}
+
+void HandMove::onUpdate() {
+    if (!isUpdate) return;
+    eng::GameObject& g = gameObject();
+    g.localPosition(
+        SmoothDamp(g.localPosition(), to, velocity, smoothSpeed, engine().time().deltaTime()));
+    if (eng::distance(g.localPosition(), to) <= kRestartDistance) g.localPosition(from);
+}
+
+}  // namespace block

@@ -1,0 +1,35 @@
+// A level's saved rating and best move count.
+#include "block/level_block.h"
+
+namespace block {
+
+std::string LevelBlock::StarKey() const {
+    return "Star_" + std::to_string(gameMode) + "_" + std::to_string(levelStage);
+}
+
+std::string LevelBlock::MoveKey() const {
+    return "Move_" + std::to_string(gameMode) + "_" + std::to_string(levelStage);
+}
+
+int32_t LevelBlock::GetStar(const eng::PreferenceStore& prefs) const {
+    return prefs.getInt(StarKey(), 0);
+}
+
+void LevelBlock::SaveStar(eng::PreferenceStore& prefs, int32_t stars) {
+    valueAddTotalStar = 0;
+    const int32_t old = GetStar(prefs);
+    if (old >= stars) return;
+    star = stars;
+    valueAddTotalStar = stars - old;
+    prefs.setInt(StarKey(), stars);
+}
+
+int32_t LevelBlock::LoadBestMove(const eng::PreferenceStore& prefs) const {
+    return prefs.getInt(MoveKey(), 0);
+}
+
+void LevelBlock::SaveBestMove(eng::PreferenceStore& prefs, int32_t bestMove) const {
+    prefs.setInt(MoveKey(), bestMove);
+}
+
+}  // namespace block

@@ -1,0 +1,77 @@
+// Opening and closing popups with their animations.
+#include "menus/popup.h"
+
+#include "common/ui_animation.h"
+#include "engine/core/game_object.h"
+#include "menus/popup_manager.h"
+
+void Popup::Show() { Show({}, nullptr, nullptr); }
+
+void Popup::Show(const PopupData& inData, PopupClosed closed, const PopupAction& action) {
+    callback = std::move(closed);
+    if (isShowing) return;
+    isShowing = true;
+    gameObject().setActive(true);
+    if (animType == AnimType::Zoom)
+        ZoomIn();
+    else
+        FadeIn();
+    OnShowing(inData);
+    OnShowing(action);
+}
+
+void Popup::Hide(bool cancelled) { Hide(cancelled, {}); }
+
+void Popup::Hide(bool cancelled, const PopupData& outData) {
+    if (!isShowing) return;
+    isShowing = false;
+    if (callback) {
+        auto closed = callback;  // the callback may open this popup again
+        closed(cancelled, outData);
+    }
+    FadeOut();
+    OnHiding();
+}
+
+void Popup::HideWithAction(const std::string& action) { Hide(false, PopupData{action}); }
+
+void Popup::OnHiding() {
+    if (PopupManager* manager = PopupManager::instance.get()) manager->OnPopupHiding(*this);
+}
+
+void Popup::FadeIn() {
+    CG();
+    UIAnimation& fade = UIAnimation::Alpha(gameObject(), 0, 1, animDuration);
+    fade.style = UIAnimation::Style::Linear;
+    fade.startOnFirstFrame = true;
+    fade.OnAnimationFinished = nullptr;  // may be a fade-out taken over halfway
+    fade.Play();
+}
+
+void Popup::ZoomIn() {
+    CG();
+    UIAnimation& fade = UIAnimation::Alpha(gameObject(), 0, 1, animDuration);
+    fade.style = UIAnimation::Style::EaseOut;
+    fade.startOnFirstFrame = true;
+    fade.OnAnimationFinished = nullptr;
+    fade.Play();
+    eng::RectTransform* container = animContainer.get();
+    if (!container) return;
+    for (UIAnimation* grow : {&UIAnimation::ScaleX(*container, 0, 1, animDuration),
+                              &UIAnimation::ScaleY(*container, 0, 1, animDuration)}) {
+        grow->style = UIAnimation::Style::Custom;
+        grow->animationCurve = animCurve;
+        grow->startOnFirstFrame = true;
+        grow->OnAnimationFinished = nullptr;
+        grow->Play();
+    }
+}
+
+void Popup::FadeOut() {
+    CG();
+    UIAnimation& fade = UIAnimation::Alpha(gameObject(), 1, 0, animDuration);
+    fade.style = UIAnimation::Style::EaseOut;
+    fade.startOnFirstFrame = true;
+    fade.OnAnimationFinished = [](eng::GameObject& g) { g.setActive(false); };
+    fade.Play();
+}

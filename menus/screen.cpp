@@ -1,0 +1,80 @@
+// Screen transitions: fades and horizontal swipes, or an instant switch.
+#include "menus/screen.h"
+
+#include "engine/core/game_object.h"
+
+void Screen::Show(bool back, bool immediate) { Transition(showTransition, back, immediate, true); }
+
+void Screen::Hide(bool back, bool immediate) { Transition(hideTransition, back, immediate, false); }
+
+void Screen::Transition(TransitionInfo& info, bool back, bool immediate, bool show) {
+    if (info.animate) {
+        // A screen being hidden stays visible while it animates out.
+        SetVisibility(true);
+        const float duration = immediate ? 0 : info.animationDuration;
+        if (info.animationType == TransitionInfo::Type::Swipe)
+            Swipe(info, duration, back, show);
+        else
+            Fade(info, duration, show);
+        if (immediate && !show) SetVisibility(false);
+    } else {
+        SetVisibility(show);
+    }
+    info.onTransition.emit();
+}
+
+void Screen::SetVisibility(bool visible) {
+    eng::CanvasGroup& group = CG();
+    group.alpha(visible ? 1.f : 0.f);
+    group.interactable(visible);
+    group.blocksRaycasts(visible);
+}
+
+void Screen::Fade(TransitionInfo& info, float duration, bool show) {
+    CG();  // the fade drives this screen's own group, never a temporary one
+    UIAnimation& anim =
+        UIAnimation::Alpha(gameObject(), show ? 0.f : 1.f, show ? 1.f : 0.f, duration);
+    anim.style = info.animationStyle;
+    anim.animationCurve = info.animationCurve;
+    anim.startOnFirstFrame = true;
+    if (show) {
+        anim.OnAnimationFinished = nullptr;
+    } else {
+        eng::Ref<Screen> self(this);
+        anim.OnAnimationFinished = [self](eng::GameObject&) {
+            if (self) self->SetVisibility(false);
+        };
+    }
+    anim.Play();
+}
+
+void Screen::Swipe(TransitionInfo& info, float duration, bool back, bool show) {
+    eng::RectTransform* rect = RectT();
+    if (!rect) return;
+    const float w = Width();
+    float from = 0, to = 0;
+    if (show)
+        from = back ? -w : w;
+    else
+        to = back ? w : -w;
+    UIAnimation& anim = UIAnimation::PositionX(*rect, from, to, duration);
+    anim.style = info.animationStyle;
+    anim.animationCurve = info.animationCurve;
+    anim.startOnFirstFrame = true;
+    if (show) {
+        anim.OnAnimationFinished = nullptr;
+    } else {
+        eng::Ref<Screen> self(this);
+        anim.OnAnimationFinished = [self](eng::GameObject&) {
+            if (self) self->SetVisibility(false);
+        };
+    }
+    anim.Play();
+}
+
+float Screen::Width() const {
+    eng::RectTransform* rect = RectT();
+    const float w = rect ? rect->size().x : 0;
+    // Before the first layout the rectangle has no size yet; the canvas is 1080 wide.
+    return w > 0 ? w : 1080.f;
+}

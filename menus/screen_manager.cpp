@@ -1,0 +1,94 @@
+// Screen switching, the back stack and the back key.
+#include "menus/screen_manager.h"
+
+#include <algorithm>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/input.h"
+
+void ScreenManager::onCreate() {
+    SingletonComponent<ScreenManager>::onCreate();
+    backStack.clear();
+    for (auto& ref : screens) {
+        Screen* screen = ref.get();
+        if (!screen) continue;
+        screen->CG();
+        screen->Initialize();
+        screen->gameObject().setActive(true);
+        screen->Hide(false, true);
+    }
+    Show(homeScreenId, false, true);
+}
+
+void ScreenManager::onUpdate() {
+    if (!engine().input().keyPressed(eng::Key::Escape)) return;
+    if (MainScreen()) {
+        engine().log().info("Quit Game");
+        engine().quit();
+        return;
+    }
+    if (backStack.empty()) {
+        WarnEmptyBackStack();
+        return;
+    }
+    Back(backStack.back());
+}
+
+void ScreenManager::Show(const std::string& screenId) {
+    if (screenId == CurrentScreenId()) return;
+    Show(screenId, false, false);
+}
+
+void ScreenManager::Show(const std::string& screenId, bool back, bool immediate) {
+    Screen* next = GetScreenById(screenId);
+    if (!next) {
+        engine().log().error("[ScreenController] Could not find screen with the given screenId: " +
+                             screenId);
+        return;
+    }
+    if (Screen* current = currentScreen.get()) {
+        const std::string currentId = current->Id();
+        current->Hide(back, immediate);
+        if (!back && std::find(backStack.begin(), backStack.end(), currentId) == backStack.end())
+            backStack.push_back(currentId);
+        if (OnSwitchingScreens) OnSwitchingScreens(currentId, screenId);
+    }
+    next->Show(back, immediate);
+    currentScreen = next;
+    if (OnShowingScreen) OnShowingScreen(screenId);
+}
+
+void ScreenManager::Back(const std::string& screenId) {
+    if (backStack.empty()) {
+        WarnEmptyBackStack();
+        return;
+    }
+    if (screenId.empty()) return;
+    Show(screenId, true, false);
+    // The last element goes, whatever id it holds.
+    if (!backStack.empty()) backStack.pop_back();
+}
+
+void ScreenManager::Home() {
+    if (CurrentScreenId() == homeScreenId) return;
+    Show(homeScreenId, true, false);
+    ClearBackStack();
+}
+
+Screen* ScreenManager::GetScreenById(const std::string& screenId) {
+    for (auto& ref : screens)
+        if (Screen* s = ref.get(); s && s->Id() == screenId) return s;
+    engine().log().error("[ScreenTransitionController] No Screen exists with the id " + screenId);
+    return nullptr;
+}
+
+std::string ScreenManager::CurrentScreenId() const {
+    const Screen* s = currentScreen.get();
+    return s ? s->Id() : std::string();
+}
+
+void ScreenManager::WarnEmptyBackStack() {
+    engine().log().warning(
+        "[ScreenController] There is no screen on the back stack to go back to.");
+}

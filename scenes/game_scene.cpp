@@ -1,0 +1,436 @@
+// Builds "Game": the camera and background, the controllers, the main screen, the game screen
+// with its labels, controls and the board, the win, pause and settings popups, and the sound.
+#include "scenes/game_scene.h"
+
+#include <functional>
+#include <string>
+
+#include "block/game_manager.h"
+#include "block/playing_manager.h"
+#include "common/ui_animation.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/engine.h"
+#include "engine/render/camera.h"
+#include "menus/button_sound.h"
+#include "menus/game_screen.h"
+#include "menus/interactable_look.h"
+#include "menus/main_screen.h"
+#include "menus/popup.h"
+#include "menus/popup_manager.h"
+#include "menus/popup_win.h"
+#include "menus/quick_play.h"
+#include "menus/screen_manager.h"
+#include "menus/sound_manager.h"
+#include "scenes/game_board.h"
+#include "scenes/ui_kit.h"
+
+namespace scenes {
+
+namespace {
+
+using eng::Vec2;
+
+// World layout: one unit per cell; the board's lower-left corner sits here, so the 6 by 6
+// board is centred a little below the middle of a 13.4-unit-high view, with room for the exit.
+constexpr float kCameraSize = 6.7f;
+const eng::Vec3 kBoardOrigin{-3.f, -3.4f, 0.f};
+
+namespace look {
+const eng::Color sky = eng::Color::rgb(0xffc49b);
+const eng::Color card = eng::Color::rgb(0xffffff, 0.82f);
+const eng::Color caption = eng::Color::rgb(0x8a5a44);
+const eng::Color ink = eng::Color::rgb(0x3b2c35);
+const eng::Color white = eng::Color::rgb(0xffffff);
+}  // namespace look
+
+// Everything the builder wires together after creating it.
+struct Built {
+    ScreenManager* screens = nullptr;
+    PopupManager* popups = nullptr;
+    SoundManager* sound = nullptr;
+    GameScreen* game = nullptr;
+    eng::Text* levelText = nullptr;
+    eng::Text* packText = nullptr;
+    eng::Text* moveText = nullptr;
+    eng::Text* bestMoveText = nullptr;
+    std::vector<eng::Button*> boardButtons;  // replay, hint, undo
+};
+
+// The board's controllers, looked up when a control is used.
+block::PlayingManager* board() { return block::PlayingManager::instance.get(); }
+block::GameManager* games() { return block::GameManager::instance.get(); }
+
+void SoundButton(eng::GameObject& g) {
+    g.add<ButtonSoundMovetheBlock>();
+    g.add<InteractableLook>();
+}
+
+// A round button with an icon; at least 88 canvas units so it stays an easy target.
+eng::Button& roundButton(eng::GameObject& parent, const std::string& name, const std::string& art,
+                         const std::string& icon, Vec2 pos, float size,
+                         std::function<void()> action, eng::Image** iconOut = nullptr) {
+    auto& g = element(parent, name);
+    g.rect()->place(pos, {size, size});
+    g.add<eng::Image>(art);
+    auto& b = g.add<eng::Button>();
+    b.onClick.subscribe(std::move(action));
+    auto& i = image(g, "Icon", icon);
+    i.gameObject().rect()->place({0, size * 0.03f}, {size * 0.52f, size * 0.52f});
+    i.raycastTarget(false);
+    if (iconOut) *iconOut = &i;
+    SoundButton(g);
+    return b;
+}
+
+// A wide button with a caption, on one of the button pictures.
+eng::Button& textButton(eng::GameObject& parent, const std::string& name, const std::string& text,
+                        const std::string& art, Vec2 pos, Vec2 size, std::function<void()> action) {
+    auto& g = element(parent, name);
+    g.rect()->place(pos, size);
+    g.add<eng::Image>(art);
+    auto& b = g.add<eng::Button>();
+    b.onClick.subscribe(std::move(action));
+    auto& caption = label(g, "Label", text, size.y * 0.4f, look::white, true);
+    caption.gameObject().rect()->stretch(0, size.y * 0.06f, 0, 0);
+    SoundButton(g);
+    return b;
+}
+
+eng::Text& caption(eng::GameObject& parent, const std::string& name, const std::string& text,
+                   Vec2 pos, Vec2 size, float fontSize, eng::Color color, bool bold = false) {
+    auto& t = label(parent, name, text, fontSize, color, bold);
+    t.gameObject().rect()->place(pos, size);
+    return t;
+}
+
+template <class T>
+T& screen(eng::GameObject& canvas, const std::string& id, bool swipe) {
+    auto& g = element(canvas, "Screen_" + id);
+    g.rect()->stretch();
+    T& s = g.add<T>();
+    s.id = id;
+    for (Screen::TransitionInfo* info : {&s.showTransition, &s.hideTransition}) {
+        info->animate = true;
+        info->animationType =
+            swipe ? Screen::TransitionInfo::Type::Swipe : Screen::TransitionInfo::Type::Fade;
+        info->animationDuration = swipe ? 0.35f : 0.25f;
+        info->animationStyle = UIAnimation::Style::EaseOut;
+    }
+    return s;
+}
+
+// A music and a sound switch, side by side; their icons follow the stored switches.
+void soundSwitches(eng::GameObject& parent, const std::string& prefix, Vec2 centre, float size,
+                   SoundManager& sound) {
+    eng::Image* musicIcon = nullptr;
+    eng::Image* soundIcon = nullptr;
+    roundButton(
+        parent, prefix + "MusicSwitch", "round_blue", "icon_music_on",
+        {centre.x - size * 0.65f, centre.y}, size,
+        [] {
+            if (SoundManager* s = SoundManager::instance.get()) s->OnEventMusic();
+        },
+        &musicIcon);
+    roundButton(
+        parent, prefix + "SoundSwitch", "round_blue", "icon_sound_on",
+        {centre.x + size * 0.65f, centre.y}, size,
+        [] {
+            if (SoundManager* s = SoundManager::instance.get()) s->OnEventSound();
+        },
+        &soundIcon);
+    sound.buttonMusic.emplace_back(musicIcon);
+    sound.buttonSound.emplace_back(soundIcon);
+}
+
+// ---- Controllers -------------------------------------------------------------------------
+
+SoundManager& buildSound(eng::Scene& scene) {
+    auto& g = scene.create("SoundManager");
+    auto& sound = g.add<SoundManager>();
+    auto& effects = g.createChild("Effects").add<eng::AudioSource>();
+    auto& music = g.createChild("Music").add<eng::AudioSource>();
+    music.clip("music_1");
+    music.loop(true);
+    music.playOnCreate(true);
+    sound.audioSound = effects;
+    sound.BGM = music;
+    sound.button = "button";
+    sound.clipWinGame = "win";
+    sound.clipBlockTouch = "block_touch";
+    sound.clipBlockPlace = "block_place";
+    sound.starComplete = "star1";
+    sound.musicOn = "icon_music_on";
+    sound.musicOff = "icon_music_off";
+    sound.soundOn = "icon_sound_on";
+    sound.soundOff = "icon_sound_off";
+    return sound;
+}
+
+// ---- Screens -----------------------------------------------------------------------------
+
+MainScreen& buildMainScreen(eng::GameObject& canvas, const Built& built,
+                            std::function<void()> play) {
+    auto& s = screen<MainScreen>(canvas, "main", true);
+    auto& g = s.gameObject();
+    auto& bg = image(g, "Background", "bg_block");
+    bg.gameObject().rect()->stretch();
+
+    auto& back = roundButton(g, "Back", "round_orange", "icon_back", {0, 0}, 150,
+                             [&s] { s.gotoMainMenu(); });
+    back.gameObject().rect()->anchor({0, 1}).place({115, -115}, {150, 150});
+    auto& settings = roundButton(g, "SettingsButton", "round_blue", "icon_settings", {0, 0}, 150,
+                                 [&s] { s.ShowPopupSeting(); });
+    settings.gameObject().rect()->anchor({1, 1}).place({-115, -115}, {150, 150});
+
+    auto& logo = image(g, "Logo", "logo");
+    logo.gameObject().rect()->place({0, 430}, {560, 560});
+    logo.aspect(1);
+    logo.raycastTarget(false);
+    caption(g, "Title", "Block Escape", {0, 70}, {1000, 140}, 112, look::ink, true);
+    caption(g, "Subtitle", "Slide the blocks, free the red one", {0, -30}, {1000, 70}, 46,
+            look::caption);
+
+    textButton(g, "PlayButton", "Play", "button_green", {0, -300}, {620, 200}, std::move(play));
+    soundSwitches(g, "Main", {0, -620}, 140, *built.sound);
+    return s;
+}
+
+// A white card with a small caption over a big number.
+eng::Text& statCard(eng::GameObject& parent, const std::string& name, const std::string& title,
+                    Vec2 pos) {
+    auto& card = image(parent, name, "", look::card);
+    card.cornerRadius(40);
+    card.raycastTarget(false);
+    card.gameObject().rect()->anchor({0.5f, 1}).place(pos, {330, 150});
+    caption(card.gameObject(), "Caption", title, {0, 38}, {300, 44}, 34, look::caption, true);
+    return caption(card.gameObject(), "Value", "0", {0, -22}, {300, 76}, 66, look::ink, true);
+}
+
+GameScreen& buildGameScreen(eng::GameObject& canvas, Built& built) {
+    auto& s = screen<GameScreen>(canvas, "game", true);
+    auto& g = s.gameObject();
+    PopupManager* popups = built.popups;
+
+    // The board takes no input while a popup covers it.
+    auto openPaused = [popups](const std::string& id) {
+        if (block::PlayingManager* b = board()) b->OnEventPause(true);
+        popups->Show(id, {}, [](bool, const PopupData&) {
+            if (block::PlayingManager* b = board()) b->OnEventPause(false);
+        });
+    };
+    auto& pause = roundButton(g, "PauseButton", "round_orange", "icon_pause", {0, 0}, 150,
+                              [openPaused] { openPaused("pause"); });
+    pause.gameObject().rect()->anchor({0, 1}).place({115, -115}, {150, 150});
+    auto& settings = roundButton(g, "GameSettingsButton", "round_blue", "icon_settings", {0, 0},
+                                 150, [openPaused] { openPaused("settings"); });
+    settings.gameObject().rect()->anchor({1, 1}).place({-115, -115}, {150, 150});
+
+    auto& title = element(g, "LevelTitle");
+    title.rect()->anchor({0.5f, 1}).place({0, -118}, {600, 190});
+    caption(title, "Caption", "LEVEL", {0, 66}, {400, 44}, 36, look::caption, true);
+    built.levelText = &caption(title, "LevelText", "1", {0, 2}, {400, 96}, 92, look::ink, true);
+    built.packText = &caption(title, "PackText", "", {0, -70}, {600, 50}, 40, look::caption);
+
+    built.moveText = &statCard(g, "MovesCard", "MOVES", {-190, -320});
+    built.bestMoveText = &statCard(g, "BestCard", "BEST", {190, -320});
+
+    // Bottom row: replay, hint, undo.
+    auto& row = element(g, "Controls");
+    row.rect()->anchor({0.5f, 0}).place({0, 250}, {1000, 260});
+    struct Control {
+        const char* name;
+        const char* art;
+        const char* icon;
+        const char* text;
+        float x;
+        std::function<void()> action;
+    };
+    const Control controls[] = {
+        {"ReplayButton", "round_blue", "icon_replay", "Restart", -320,
+         [] {
+             if (block::PlayingManager* b = board()) b->ReplayGame(true);
+         }},
+        // Plays the stored solution back; the paid hint comes with the boosters.
+        {"HintButton", "round_orange", "icon_hint", "Hint", 0,
+         [] {
+             if (block::PlayingManager* b = board()) b->HintGame();
+         }},
+        {"UndoButton", "round_green", "icon_undo", "Undo", 320,
+         [] {
+             if (block::PlayingManager* b = board()) b->UndoGame();
+         }},
+    };
+    for (const Control& c : controls) {
+        built.boardButtons.push_back(
+            &roundButton(row, c.name, c.art, c.icon, {c.x, 30}, 170, c.action));
+        caption(row, std::string(c.name) + "Caption", c.text, {c.x, -90}, {260, 50}, 38, look::ink,
+                true);
+    }
+    return s;
+}
+
+// ---- Popups ------------------------------------------------------------------------------
+
+// A shade over everything with a panel in the middle; returns the panel.
+template <class T>
+T& popupShell(eng::GameObject& canvas, const std::string& name, Vec2 size, Popup::AnimType type,
+              eng::GameObject** panelOut) {
+    auto& shade = blocker(canvas, name);
+    auto& panel = image(shade, "Container", "panel");
+    panel.gameObject().rect()->place({0, 0}, size);
+    T& p = shade.add<T>();
+    p.animType = type;
+    p.animDuration = 0.3f;
+    // A little overshoot, then settle.
+    p.animCurve = AnimationCurve{{0, 0}, {0.7f, 1.08f}, {1, 1}};
+    p.animContainer = panel.gameObject().rect();
+    shade.setActive(false);
+    *panelOut = &panel.gameObject();
+    return p;
+}
+
+PopupWin& buildWinPopup(eng::GameObject& canvas, const Built& built) {
+    eng::GameObject* panel = nullptr;
+    auto& win =
+        popupShell<PopupWin>(canvas, "PopupWin", {900, 1125}, Popup::AnimType::Zoom, &panel);
+    caption(*panel, "Title", "Solved!", {0, 400}, {800, 110}, 96, look::ink, true);
+
+    const Vec2 slots[] = {{-250, 170}, {0, 215}, {250, 170}};
+    for (int i = 0; i < 3; ++i) {
+        auto& slot = image(*panel, "StarSlot" + std::to_string(i), "star_empty");
+        slot.gameObject().rect()->place(slots[i], {220, 220});
+        slot.raycastTarget(false);
+        auto& star = image(slot.gameObject(), "Star", "star");
+        star.gameObject().rect()->stretch();
+        star.raycastTarget(false);
+        for (UIAnimation::Type type : {UIAnimation::Type::ScaleX, UIAnimation::Type::ScaleY}) {
+            auto& grow = star.gameObject().add<UIAnimation>();
+            grow.id = PopupWin::kStarAppear;
+            grow.type = type;
+            grow.fromValue = 0;
+            grow.toValue = 1;
+            grow.duration = 0.3f;
+            grow.style = UIAnimation::Style::Custom;
+            grow.animationCurve = AnimationCurve{{0, 0}, {0.6f, 1.25f}, {1, 1}};
+        }
+        win.stars.emplace_back(star.gameObject());
+    }
+    win.moveText =
+        caption(*panel, "MoveText", "move:0", {-170, -10}, {320, 70}, 54, look::caption, true);
+    win.bestMoveText =
+        caption(*panel, "BestMoveText", "best:0", {170, -10}, {320, 70}, 54, look::caption, true);
+
+    PopupWin* self = &win;
+    ScreenManager* screens = built.screens;
+    textButton(*panel, "NextButton", "Next", "button_green", {0, -200}, {560, 170}, [self] {
+        self->Hide(false);
+        if (block::GameManager* gm = games()) gm->NextLevel();
+    });
+    roundButton(*panel, "WinHomeButton", "round_orange", "icon_home", {-150, -395}, 150,
+                [screens] { screens->Home(); });
+    roundButton(*panel, "WinReplayButton", "round_blue", "icon_replay", {150, -395}, 150, [self] {
+        self->Hide(false);
+        if (block::PlayingManager* b = board()) b->ReplayGame(true);
+    });
+    return win;
+}
+
+Popup& buildPausePopup(eng::GameObject& canvas, const Built& built) {
+    eng::GameObject* panel = nullptr;
+    auto& pause =
+        popupShell<PopupPause>(canvas, "PopupPause", {840, 1050}, Popup::AnimType::Zoom, &panel);
+    caption(*panel, "Title", "Paused", {0, 370}, {760, 110}, 92, look::ink, true);
+    Popup* self = &pause;
+    ScreenManager* screens = built.screens;
+    textButton(*panel, "ResumeButton", "Resume", "button_green", {0, 170}, {560, 160},
+               [self] { self->Hide(false); });
+    textButton(*panel, "RestartButton", "Restart", "button_blue", {0, -10}, {560, 160}, [self] {
+        self->Hide(false);
+        if (block::PlayingManager* b = board()) b->ReplayGame(true);
+    });
+    textButton(*panel, "HomeButton", "Home", "button_orange", {0, -190}, {560, 160},
+               [screens] { screens->Home(); });
+    soundSwitches(*panel, "Pause", {0, -365}, 130, *built.sound);
+    return pause;
+}
+
+Popup& buildSettingsPopup(eng::GameObject& canvas, const Built& built) {
+    eng::GameObject* panel = nullptr;
+    auto& settings = popupShell<PopupSettings>(canvas, "PopupSettings", {840, 1050},
+                                               Popup::AnimType::Zoom, &panel);
+    caption(*panel, "Title", "Settings", {0, 370}, {760, 110}, 92, look::ink, true);
+    caption(*panel, "MusicCaption", "Music", {-170, 150}, {300, 60}, 46, look::caption, true);
+    caption(*panel, "SoundCaption", "Sound", {170, 150}, {300, 60}, 46, look::caption, true);
+    soundSwitches(*panel, "Settings", {0, 10}, 170, *built.sound);
+    Popup* self = &settings;
+    textButton(*panel, "CloseButton", "Done", "button_green", {0, -300}, {560, 160},
+               [self] { self->Hide(false); });
+    return settings;
+}
+
+// The board's scene data that lives on the game screen, and its calls into the menus.
+void wireBoard(const BoardParts& parts, const Built& built) {
+    block::GameManager& gm = parts.gameManager;
+    gm.levelText = built.levelText;
+    gm.packText = built.packText;
+    gm.moveText = built.moveText;
+    gm.bestMoveText = built.bestMoveText;
+    gm.showWinPopup = [](int32_t stars, int32_t moves, int32_t best) {
+        if (PopupManager* p = PopupManager::instance.get())
+            p->Show("win", PopupData{stars, moves, best});
+    };
+
+    block::PlayingManager& pm = parts.playingManager;
+    pm.buttonsInGame.clear();
+    for (eng::Button* b : built.boardButtons) pm.buttonsInGame.emplace_back(b);
+    auto sound = [](void (SoundManager::*effect)()) {
+        return [effect] {
+            if (SoundManager* s = SoundManager::instance.get()) (s->*effect)();
+        };
+    };
+    pm.soundTouchBlock = sound(&SoundManager::TouchBlock);
+    pm.soundBlockPlace = sound(&SoundManager::BlockPlace);
+    pm.soundWinGame = sound(&SoundManager::WinGameSound);
+}
+
+}  // namespace
+
+void buildGame(eng::Scene& scene) { buildGame(scene, loadShippedPacks(scene.engine())); }
+
+void buildGame(eng::Scene& scene, std::vector<block::GameModeInfor> packs) {
+    eng::Engine& engine = scene.engine();
+    auto& camera = scene.create("Main Camera").add<eng::Camera>();
+    camera.orthographicSize(kCameraSize);
+    camera.background(look::sky);
+    scene.create("Background")
+        .add<eng::SpriteRenderer>("bg_block", eng::Vec2{9.f, 16.f})
+        .sortingOrder(-100);
+
+    Built built;
+    auto& controllers = scene.create("Controllers");
+    built.screens = &controllers.add<ScreenManager>();
+    built.popups = &controllers.add<PopupManager>();
+    built.sound = &buildSound(scene);
+
+    auto& playArea = scene.create("PlayArea");
+    playArea.localPosition(kBoardOrigin);
+
+    auto& ui = canvas(scene, "Canvas");
+    auto& popupCanvas = canvas(scene, "PopupCanvas", 10);
+
+    auto play = [&engine] { quickplay::PlayFirstPack(engine); };
+    auto& main = buildMainScreen(ui, built, play);
+    auto& game = buildGameScreen(ui, built);
+    game.playingObj = playArea;
+    built.game = &game;
+    built.screens->screens = {&main, &game};
+
+    auto& win = buildWinPopup(popupCanvas, built);
+    auto& pause = buildPausePopup(popupCanvas, built);
+    auto& settings = buildSettingsPopup(popupCanvas, built);
+    built.popups->popupInfos = {{"win", &win}, {"settings", &settings}, {"pause", &pause}};
+
+    wireBoard(buildBlockBoard(scene, playArea, std::move(packs)), built);
+}
+
+}  // namespace scenes
