@@ -10,10 +10,15 @@
 namespace eng {
 
 // The root of an interface tree. Its rectangle is the screen seen at the reference
-// resolution: the scale blends fitting the width and fitting the height (0 width, 1 height).
+// resolution. Expand (the default) scales so the whole reference rectangle fits on any screen
+// shape, with room to spare along one side; MatchWidthOrHeight blends fitting the width and
+// fitting the height (match 0 width, 1 height).
 class Canvas : public Component {
 public:
+    enum class ScaleMode { Expand, MatchWidthOrHeight };
     Canvas() : Component(Role::Canvas) {}
+    ScaleMode scaleMode() const { return mode_; }
+    void scaleMode(ScaleMode m) { mode_ = m; }
     Vec2 referenceResolution() const { return reference_; }
     void referenceResolution(Vec2 r) { reference_ = r; }
     float matchWidthOrHeight() const { return match_; }
@@ -28,6 +33,7 @@ public:
 private:
     Vec2 reference_{1080, 1920};
     float match_ = 0.5f;
+    ScaleMode mode_ = ScaleMode::Expand;
     int order_ = 0;
     float scaleFactor_ = 1;
 };
