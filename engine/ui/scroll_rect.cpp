@@ -141,7 +141,7 @@ void ScrollRect::onBeginDrag(PointerEventData& e) {
     if (RectTransform* c = content_.get()) {
         dragging_ = true;
         velocity_ = {};
-        pointerStart_ = e.position;
+        pointerStart_ = e.pressPosition;  // the content stays under the finger from the press
         contentStart_ = c->anchoredPosition();
         previous_ = contentStart_;
     }
@@ -196,8 +196,8 @@ void ScrollRect::onUpdate() {
             } else if (movement_ == MovementType::Elastic && at(offset, axis) != 0) {
                 const float target = at(p, axis) + at(offset, axis);
                 at(p, axis) = smoothDamp(at(p, axis), target, v, elasticity_, dt);
-                if (std::abs(v) < 1) v = 0;
-                if (std::abs(target - at(p, axis)) < 0.01f) at(p, axis) = target, v = 0;
+                // Half a unit from the end is no visible distance: settle there.
+                if (std::abs(target - at(p, axis)) < 0.5f) at(p, axis) = target, v = 0;
             } else if (inertia_) {
                 v *= std::pow(deceleration_, dt);
                 if (std::abs(v) < 1) v = 0;
