@@ -28,7 +28,8 @@ void AdjustRectForSafeArea::onStart() {
     eng::Log& log = engine().log();
     log.info(pair("Width : ", screen.width, " - Height: ", screen.height));
     log.info(pair("Safe Area Width : ", screen.safeArea.w, " - Height: ", screen.safeArea.h));
-    log.info(pair("Width Screen Safe : ", widthScreenSafe, ",Height Screen Safe : ", heightScreenSafe, "   "));
+    log.info(pair("Width Screen Safe : ", widthScreenSafe,
+                  ",Height Screen Safe : ", heightScreenSafe, "   "));
     if (!adjustForBannerAd) bannerHeight = 0;
 }
 

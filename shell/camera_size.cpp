@@ -23,5 +23,6 @@ void CameraSize::Initialize() {
         f = s * 1.94f * 0.5f;
     else if (aspect < 1.1f)
         f = 1.1f + s * 1.94f * 0.5f;
-    if (eng::Camera* camera = cameraObj.get()) camera->orthographicSize(sizeCameraInBoard10x12 + f * aspect);
+    if (eng::Camera* camera = cameraObj.get())
+        camera->orthographicSize(sizeCameraInBoard10x12 + f * aspect);
 }

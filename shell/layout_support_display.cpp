@@ -21,10 +21,14 @@ template <class T>
 const T& LayoutSupportDisplay::pick(const T& normal, const T& large2, const T& equal2,
                                     const T& tablet) const {
     switch (RatioResolution::ClassOf(RatioResolution::GetResolution(engine()))) {
-        case RatioResolution::ScreenClass::Large2: return large2;
-        case RatioResolution::ScreenClass::Equal2: return equal2;
-        case RatioResolution::ScreenClass::Tablet: return tablet;
-        case RatioResolution::ScreenClass::Normal: break;
+        case RatioResolution::ScreenClass::Large2:
+            return large2;
+        case RatioResolution::ScreenClass::Equal2:
+            return equal2;
+        case RatioResolution::ScreenClass::Tablet:
+            return tablet;
+        case RatioResolution::ScreenClass::Normal:
+            break;
     }
     return normal;
 }
@@ -51,8 +55,8 @@ void LayoutSupportDisplay::SetUp() {
             return;
         }
         case LayoutSupportType::LayoutElement: {
-            const auto& v = pick(layoutNormalRatio, layoutLarge2Ratio, layoutEqual2Ratio,
-                                 layoutTabletRatio);
+            const auto& v =
+                pick(layoutNormalRatio, layoutLarge2Ratio, layoutEqual2Ratio, layoutTabletRatio);
             auto* element = gameObject().get<eng::LayoutElement>();
             if (v.useDefaultValue || !element) return;
             if (!v.useRateRect) {

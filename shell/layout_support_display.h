@@ -11,7 +11,11 @@
 #include "shell/window_change_action.h"
 
 // Which layout component on the element is driven.
-enum class LayoutSupportType { LayoutElement = 0, HorizontalOrVerticalLayoutGroup = 1, GirdLayOutGroup = 2 };
+enum class LayoutSupportType {
+    LayoutElement = 0,
+    HorizontalOrVerticalLayoutGroup = 1,
+    GirdLayOutGroup = 2
+};
 
 struct LayoutValue {
     float minWidth = 0;

@@ -13,7 +13,7 @@ public:
     static inline eng::Ref<MultipleWindow> instance;
 
     int currentWidth = 0, currentHeight = 0;  // the last seen screen size, pixels
-    float beginUpdate = 0;                     // game time until which updates are sent
+    float beginUpdate = 0;                    // game time until which updates are sent
     float durationUpdate = 1.0f;
 
     // Appends to the list; nothing is removed, and an element added twice is called twice.

@@ -64,10 +64,7 @@ void Renderer::build(Engine& engine, DrawList& out) {
     std::stable_sort(canvases_.begin(), canvases_.end(), [](Canvas* a, Canvas* b) {
         return a->sortingOrder() < b->sortingOrder();
     });
-    for (Canvas* c : canvases_) {
-        LayoutRebuilder::layoutCanvas(*c, screenW_, screenH_);
-        emitCanvas(*c, out);
-    }
+    for (Canvas* c : canvases_) emitCanvas(*c, out);
     engine.events().setTargets(std::move(targets_));
     targets_ = {};
     keptCamera_ = nullptr;
@@ -154,7 +151,7 @@ void Renderer::emitElement(GameObject& g, const Frame& parent, DrawList& out) {
     Vec2 pivot;
     RectTransform* rect = g.rect();
     if (rect) {
-        pivot = rect->layout(parent.local);
+        pivot = LayoutRebuilder::layoutElement(*rect, parent.local);  // fitters and groups too
         g.localPosition_ = {pivot.x, pivot.y, g.localPosition_.z};
     } else {
         pivot = g.localPosition_.xy();

@@ -2,7 +2,7 @@
 // usual way to let a scroll view's content grow with its children.
 #pragma once
 
-#include "engine/ui/layout_group.h"
+#include "engine/ui/layout_controller.h"
 
 namespace eng {
 

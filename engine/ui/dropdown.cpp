@@ -95,7 +95,8 @@ void Dropdown::show() {
     for (size_t i = 0; i < options_.size(); ++i) {
         GameObject& row = scene.create("Item " + std::to_string(i), &panel);
         auto& rowRect = row.add<RectTransform>();
-        rowRect.anchors({0, 1}, {1, 1}).place({0, -itemHeight_ * static_cast<float>(i)}, {0, itemHeight_});
+        rowRect.anchors({0, 1}, {1, 1})
+            .place({0, -itemHeight_ * static_cast<float>(i)}, {0, itemHeight_});
         rowRect.pivot({0.5f, 1});
         const bool chosen = static_cast<int>(i) == value_;
         row.add<Image>("", chosen ? Color::rgb(0xdde6f5) : Color::rgb(0xffffff));

@@ -34,7 +34,8 @@ void GridLayoutGroup::gridSize(int n, int& columns, int& rows) const {
             break;
         case Constraint::Flexible:
             if (axis_ == Axis::Horizontal) {
-                columns = std::min(n, fitting(0, size.x - static_cast<float>(padding_.horizontal())));
+                columns =
+                    std::min(n, fitting(0, size.x - static_cast<float>(padding_.horizontal())));
                 rows = ceilDiv(n, columns);
             } else {
                 rows = std::min(n, fitting(1, size.y - static_cast<float>(padding_.vertical())));
@@ -48,7 +49,10 @@ bool GridLayoutGroup::sizes(int axis, LayoutSizes& out) {
     const int n = static_cast<int>(layoutChildren().size());
     const float c = axis == 0 ? cell_.x : cell_.y, s = axis == 0 ? spacing_.x : spacing_.y;
     const float pad = static_cast<float>(axis == 0 ? padding_.horizontal() : padding_.vertical());
-    auto span = [&](int cells) { return cells > 0 ? pad + static_cast<float>(cells) * c + static_cast<float>(cells - 1) * s : pad; };
+    auto span = [&](int cells) {
+        return cells > 0 ? pad + static_cast<float>(cells) * c + static_cast<float>(cells - 1) * s
+                         : pad;
+    };
     int columns = 0, rows = 0;
     gridSize(n, columns, rows);
     out = {};
@@ -72,8 +76,10 @@ void GridLayoutGroup::arrange() {
     gridSize(n, columns, rows);
     if (n == 0) return;
     const Vec2 size = own->size();
-    const float usedW = static_cast<float>(columns) * cell_.x + static_cast<float>(columns - 1) * spacing_.x;
-    const float usedH = static_cast<float>(rows) * cell_.y + static_cast<float>(rows - 1) * spacing_.y;
+    const float usedW =
+        static_cast<float>(columns) * cell_.x + static_cast<float>(columns - 1) * spacing_.x;
+    const float usedH =
+        static_cast<float>(rows) * cell_.y + static_cast<float>(rows - 1) * spacing_.y;
     const float innerW = size.x - static_cast<float>(padding_.horizontal());
     const float innerH = size.y - static_cast<float>(padding_.vertical());
     const float x0 = static_cast<float>(padding_.left) + (innerW - usedW) * alignmentFraction(0);

@@ -88,7 +88,8 @@ void InputField::onUpdate() {
         while (end > 0 && continuation(static_cast<unsigned char>(t[end]))) --end;
         t.erase(end);
     }
-    if (limit_ > 0 && codePoints(t) > static_cast<size_t>(limit_)) t = cut(t, static_cast<size_t>(limit_));
+    if (limit_ > 0 && codePoints(t) > static_cast<size_t>(limit_))
+        t = cut(t, static_cast<size_t>(limit_));
     text(std::move(t));
     if (in.keyPressed(Key::Enter) || pressedElsewhere()) deactivateInputField();
 }

@@ -2,13 +2,13 @@
 // flexible sizes per axis, or to be left out of the arrangement altogether.
 #pragma once
 
-#include "engine/core/component.h"
+#include "engine/ui/layout_controller.h"
 
 namespace eng {
 
 // A size below 0 means "not set": the element's own default is used (0 for a plain element,
 // the group's computed size for an element that is itself a layout group).
-class LayoutElement : public Behaviour {
+class LayoutElement : public LayoutController {
 public:
     bool ignoreLayout() const { return ignore_; }
     void ignoreLayout(bool v) { ignore_ = v; }
@@ -30,6 +30,13 @@ public:
     float minSize(int axis) const { return axis == 0 ? minW_ : minH_; }
     float preferredSize(int axis) const { return axis == 0 ? prefW_ : prefH_; }
     float flexibleSize(int axis) const { return axis == 0 ? flexW_ : flexH_; }
+
+    void overrideSizes(int axis, LayoutSizes& s) const override {
+        if (minSize(axis) >= 0) s.min = minSize(axis);
+        if (preferredSize(axis) >= 0) s.preferred = preferredSize(axis);
+        if (flexibleSize(axis) >= 0) s.flexible = flexibleSize(axis);
+    }
+    bool ignoresLayout() const override { return ignore_; }
 
 private:
     bool ignore_ = false;

@@ -115,7 +115,9 @@ void HorizontalOrVerticalLayoutGroup::arrangeMain(const std::vector<RectTransfor
     // With room to spare: the flexible children share it.
     float shrink = 1, surplus = 0;
     if (avail < totalPref)
-        shrink = totalPref > totalMin ? std::clamp((avail - totalMin) / (totalPref - totalMin), 0.f, 1.f) : 0;
+        shrink = totalPref > totalMin
+                     ? std::clamp((avail - totalMin) / (totalPref - totalMin), 0.f, 1.f)
+                     : 0;
     else if (totalFlex > 0)
         surplus = avail - totalPref;
     std::vector<float> slots;
@@ -149,7 +151,8 @@ void HorizontalOrVerticalLayoutGroup::arrangeCross(const std::vector<RectTransfo
             const LayoutSizes s = childSizes(*c, axis);
             size = s.flexible > 0 ? std::max(s.min, inner) : std::clamp(inner, s.min, s.preferred);
         }
-        place(*c, axis, startPad + (inner - size) * alignmentFraction(axis), control_[axis] ? size : -1);
+        place(*c, axis, startPad + (inner - size) * alignmentFraction(axis),
+              control_[axis] ? size : -1);
     }
 }
 

@@ -8,18 +8,13 @@
 
 #include <vector>
 
-#include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/ui/layout_controller.h"
 
 namespace eng {
 
 class RectTransform;
 class GameObject;
-
-// What an element or a group asks of its parent along one axis.
-struct LayoutSizes {
-    float min = 0, preferred = 0, flexible = 0;
-};
 
 // Inner margins in interface units.
 struct RectOffset {
@@ -28,24 +23,18 @@ struct RectOffset {
     int vertical() const { return top + bottom; }
 };
 
-// The base of the behaviours the layout pass drives (groups and size fitters). One cast to this
-// type per behaviour is all the pass pays to find them.
-class LayoutController : public Behaviour {
-public:
-    // Resizes the element itself; parentLocal is the parent's rectangle just laid out.
-    virtual void fit(RectTransform& /*own*/, Rect /*parentLocal*/) {}
-    // Places the children inside the element's rectangle as just laid out.
-    virtual void arrange() {}
-    // The sizes this controller asks of the element's parent, or nothing when it has no say.
-    virtual bool sizes(int /*axis*/, LayoutSizes& /*out*/) { return false; }
-};
-
 class LayoutGroup : public LayoutController {
 public:
     enum class Alignment {
-        UpperLeft, UpperCenter, UpperRight,
-        MiddleLeft, MiddleCenter, MiddleRight,
-        LowerLeft, LowerCenter, LowerRight,
+        UpperLeft,
+        UpperCenter,
+        UpperRight,
+        MiddleLeft,
+        MiddleCenter,
+        MiddleRight,
+        LowerLeft,
+        LowerCenter,
+        LowerRight,
     };
     const RectOffset& padding() const { return padding_; }
     void padding(RectOffset p) { padding_ = p; }

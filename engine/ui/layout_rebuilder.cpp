@@ -7,28 +7,27 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/layout_element.h"
 #include "engine/ui/rect_transform.h"
 
 namespace eng {
 
 namespace {
-// The enabled layout controllers of an object, in component order.
+// The enabled layout components of an object, in component order.
 template <class F>
 void eachController(const GameObject& g, F&& f) {
     for (auto& c : g.components()) {
-        if (!c->isBehaviour() || c->role() != Component::Role::Other || c->destroying()) continue;
-        auto* b = static_cast<Behaviour*>(c.get());
-        if (!b->enabled()) continue;
-        if (auto* lc = dynamic_cast<LayoutController*>(b)) f(*lc);
+        if (c->role() != Component::Role::Layout || c->destroying()) continue;
+        auto* lc = static_cast<LayoutController*>(c.get());
+        if (lc->enabled()) f(*lc);
     }
 }
 }  // namespace
 
 bool LayoutRebuilder::ignored(const GameObject& g) {
     if (!g.rect()) return true;
-    auto* le = g.get<LayoutElement>();
-    return le && le->enabled() && le->ignoreLayout();
+    bool ignore = false;
+    eachController(g, [&](LayoutController& lc) { ignore = ignore || lc.ignoresLayout(); });
+    return ignore;
 }
 
 LayoutSizes LayoutRebuilder::sizesOf(RectTransform& rect, int axis) {
@@ -38,11 +37,7 @@ LayoutSizes LayoutRebuilder::sizesOf(RectTransform& rect, int axis) {
     eachController(g, [&](LayoutController& lc) {
         if (!found) found = lc.sizes(axis, s);
     });
-    if (auto* le = g.get<LayoutElement>(); le && le->enabled()) {
-        if (le->minSize(axis) >= 0) s.min = le->minSize(axis);
-        if (le->preferredSize(axis) >= 0) s.preferred = le->preferredSize(axis);
-        if (le->flexibleSize(axis) >= 0) s.flexible = le->flexibleSize(axis);
-    }
+    eachController(g, [&](LayoutController& lc) { lc.overrideSizes(axis, s); });
     s.preferred = std::max(s.preferred, s.min);
     return s;
 }
@@ -59,25 +54,30 @@ LayoutRebuilder::Frame LayoutRebuilder::canvasFrame(Canvas& canvas, float screen
     return {{-w / 2, -h / 2, w, h}, {w / 2, h / 2}, {1, 1}};
 }
 
+Vec2 LayoutRebuilder::layoutElement(RectTransform& rect, Rect parentLocal) {
+    Vec2 pivot = rect.layout(parentLocal);
+    const GameObject& g = rect.gameObject();
+    bool any = false;
+    eachController(g, [&](LayoutController& lc) {
+        lc.fit(rect, parentLocal);
+        any = true;
+    });
+    if (!any) return pivot;
+    pivot = rect.layout(parentLocal);  // a fitter may have resized it
+    eachController(g, [](LayoutController& lc) { lc.arrange(); });
+    return pivot;
+}
+
 LayoutRebuilder::Frame LayoutRebuilder::layoutOne(GameObject& g, const Frame& parent) {
     RectTransform* rect = g.rect();
-    Vec2 pivot = g.localPosition().xy();
-    if (rect) {
-        pivot = rect->layout(parent.local);
-        bool fitted = false;
-        eachController(g, [&](LayoutController& lc) {
-            lc.fit(*rect, parent.local);
-            fitted = true;
-        });
-        if (fitted) pivot = rect->layout(parent.local);
-    }
+    const Vec2 pivot = rect ? layoutElement(*rect, parent.local) : g.localPosition().xy();
     const Vec3 ls = g.localScale();
     Frame f;
-    f.origin = {parent.origin.x + pivot.x * parent.scale.x, parent.origin.y + pivot.y * parent.scale.y};
+    f.origin = {parent.origin.x + pivot.x * parent.scale.x,
+                parent.origin.y + pivot.y * parent.scale.y};
     f.scale = {parent.scale.x * ls.x, parent.scale.y * ls.y};
     if (rect) {
         rect->setCanvasPlacement(f.origin, f.scale);
-        eachController(g, [](LayoutController& lc) { lc.arrange(); });
         f.local = rect->rect();
     }
     return f;

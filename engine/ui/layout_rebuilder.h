@@ -1,13 +1,13 @@
 // The layout pass: lays out interface rectangles with their size fitters and layout groups.
 //
-// The renderer runs it over every canvas each frame before it draws, so groups follow their
+// The renderer lays out every element this way each frame as it draws, so groups follow their
 // children and the screen without being asked. forceRebuild does the same at once for one
 // rectangle, for code that must read sizes in the same frame (after adding children, or after
 // the screen changed size: the ancestors are laid out again from the canvas down first).
 #pragma once
 
 #include "engine/core/math.h"
-#include "engine/ui/layout_group.h"
+#include "engine/ui/layout_controller.h"
 
 namespace eng {
 
@@ -24,7 +24,11 @@ public:
     // something a layout depends on.
     static void markLayoutForRebuild(RectTransform&) {}
 
-    // The frame's pass over one canvas for a screen of the given pixel size.
+    // Lays one element out in its parent's rectangle, resizes it by its fitters and places
+    // its children by its groups; returns its pivot's position in the parent's space. The
+    // renderer lays out every element this way each frame.
+    static Vec2 layoutElement(RectTransform& rect, Rect parentLocal);
+    // The same for a whole canvas, for a screen of the given pixel size.
     static void layoutCanvas(Canvas& canvas, float screenW, float screenH);
 
     // The min, preferred and flexible sizes an element asks of a group along an axis (0 x, 1 y):

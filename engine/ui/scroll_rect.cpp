@@ -162,7 +162,8 @@ void ScrollRect::onDrag(PointerEventData& e) {
             if (movement_ == MovementType::Clamped)
                 at(p, axis) += at(offset, axis);
             else if (movement_ == MovementType::Elastic)
-                at(p, axis) += at(offset, axis) + rubber(-at(offset, axis), at(v.max, axis) - at(v.min, axis));
+                at(p, axis) +=
+                    at(offset, axis) + rubber(-at(offset, axis), at(v.max, axis) - at(v.min, axis));
         }
         setContentPosition(p);
     }

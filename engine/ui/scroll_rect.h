@@ -20,7 +20,10 @@ namespace eng {
 
 class RectTransform;
 
-class ScrollRect : public Behaviour, public BeginDragHandler, public DragHandler, public EndDragHandler {
+class ScrollRect : public Behaviour,
+                   public BeginDragHandler,
+                   public DragHandler,
+                   public EndDragHandler {
 public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
@@ -50,7 +53,9 @@ public:
     void stopMovement() { velocity_ = {}; }
     bool dragging() const { return dragging_; }
 
-    Vec2 normalizedPosition() const { return {horizontalNormalizedPosition(), verticalNormalizedPosition()}; }
+    Vec2 normalizedPosition() const {
+        return {horizontalNormalizedPosition(), verticalNormalizedPosition()};
+    }
     void normalizedPosition(Vec2 p);
     float horizontalNormalizedPosition() const { return normalized(0); }
     void horizontalNormalizedPosition(float v) { setNormalized(0, v); }
@@ -89,8 +94,8 @@ private:
     Vec2 velocity_;
     bool dragging_ = false;
     Vec2 pointerStart_, contentStart_;
-    Vec2 previous_;   // position at the previous update, for the drag speed
-    Vec2 lastTold_;   // position last reported to listeners
+    Vec2 previous_;  // position at the previous update, for the drag speed
+    Vec2 lastTold_;  // position last reported to listeners
     bool told_ = false;
 };
 

@@ -1,9 +1,10 @@
 // The camera's orthographic size per screen shape: tall phones, tablets, exactly 1.1, and
 // landscape; the aspect is rounded to two decimals with halves to even.
+#include "shell/camera_size.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/render/camera.h"
-#include "shell/camera_size.h"
 #include "tests/support/harness.h"
 
 namespace {

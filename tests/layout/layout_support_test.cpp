@@ -107,15 +107,18 @@ TEST_P(LayoutSupportDisplayTest, GridTakesTheRecordOfTheScreenClass) {
     EXPECT_EQ(grid->padding().bottom, c.record + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, LayoutSupportDisplayTest,
-    ::testing::Values(ClassCase{layouttest::kPhone16, false, 0}, ClassCase{layouttest::kPhone16, true, 0},
-                      ClassCase{layouttest::kPhone195, false, 1}, ClassCase{layouttest::kPhone195, true, 1},
-                      ClassCase{layouttest::kPhone18, false, 2}, ClassCase{layouttest::kTablet, false, 3},
-                      ClassCase{layouttest::kTablet, true, 3}),
-    [](const auto& info) {
-        return std::string(info.param.screen.name) + (info.param.landscape ? "Landscape" : "Portrait");
-    });
+INSTANTIATE_TEST_SUITE_P(Screens, LayoutSupportDisplayTest,
+                         ::testing::Values(ClassCase{layouttest::kPhone16, false, 0},
+                                           ClassCase{layouttest::kPhone16, true, 0},
+                                           ClassCase{layouttest::kPhone195, false, 1},
+                                           ClassCase{layouttest::kPhone195, true, 1},
+                                           ClassCase{layouttest::kPhone18, false, 2},
+                                           ClassCase{layouttest::kTablet, false, 3},
+                                           ClassCase{layouttest::kTablet, true, 3}),
+                         [](const auto& info) {
+                             return std::string(info.param.screen.name) +
+                                    (info.param.landscape ? "Landscape" : "Portrait");
+                         });
 
 TEST(LayoutSupportDisplay, ScreenChangeSwapsRecordsAndDefaultsLeaveTheDesign) {
     Stage st(layouttest::kPhone16);

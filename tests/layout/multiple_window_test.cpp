@@ -1,8 +1,9 @@
 // Screen size changes: each registered element gets one start call in list order, then update
 // calls every frame for the update window, then nothing until the next change.
+#include "shell/multiple_window.h"
+
 #include <gtest/gtest.h>
 
-#include "shell/multiple_window.h"
 #include "tests/layout/screens.h"
 #include "tests/support/harness.h"
 

@@ -104,13 +104,16 @@ TEST_P(NoBannerTest, WithoutTheBannerFlagNoRoomIsLeft) {
         EXPECT_EQ(st.min().y, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, NoBannerTest,
-    ::testing::Values(NoBannerCase{layouttest::kPhone16, false}, NoBannerCase{layouttest::kPhone18, false},
-                      NoBannerCase{layouttest::kPhone195, false}, NoBannerCase{layouttest::kTablet, false},
-                      NoBannerCase{layouttest::kPhone195, true}, NoBannerCase{layouttest::kTablet, true}),
-    [](const auto& info) {
-        return std::string(info.param.screen.name) + (info.param.landscape ? "Landscape" : "Portrait");
-    });
+INSTANTIATE_TEST_SUITE_P(Screens, NoBannerTest,
+                         ::testing::Values(NoBannerCase{layouttest::kPhone16, false},
+                                           NoBannerCase{layouttest::kPhone18, false},
+                                           NoBannerCase{layouttest::kPhone195, false},
+                                           NoBannerCase{layouttest::kTablet, false},
+                                           NoBannerCase{layouttest::kPhone195, true},
+                                           NoBannerCase{layouttest::kTablet, true}),
+                         [](const auto& info) {
+                             return std::string(info.param.screen.name) +
+                                    (info.param.landscape ? "Landscape" : "Portrait");
+                         });
 
 }  // namespace

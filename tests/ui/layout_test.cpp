@@ -120,7 +120,8 @@ TEST_P(GridLayoutTest, CellsFillFromTheStartCornerAlongTheStartAxis) {
     g.startCorner(c.corner);
     g.startAxis(c.axis);
     std::vector<eng::GameObject*> cells;
-    for (int i = 0; i < 5; ++i) cells.push_back(&element("c" + std::to_string(i), {}, {1, 1}, &grid));
+    for (int i = 0; i < 5; ++i)
+        cells.push_back(&element("c" + std::to_string(i), {}, {1, 1}, &grid));
     h.step();
     auto topLeft = [&](int i) {
         const Rect r = fromTopLeft(*cells[i]);
@@ -137,20 +138,45 @@ INSTANTIATE_TEST_SUITE_P(
     Grids, GridLayoutTest,
     ::testing::Values(
         // Three columns fit; rows fill first: 0 1 2 / 3 4.
-        GridCase{"FlexibleRows", Gl::Constraint::Flexible, Gl::Corner::UpperLeft, Gl::Axis::Horizontal,
-                 {20, 30}, {130, 30}, {130, 130}},
+        GridCase{"FlexibleRows",
+                 Gl::Constraint::Flexible,
+                 Gl::Corner::UpperLeft,
+                 Gl::Axis::Horizontal,
+                 {20, 30},
+                 {130, 30},
+                 {130, 130}},
         // Two columns: 0 1 / 2 3 / 4.
-        GridCase{"TwoColumns", Gl::Constraint::FixedColumnCount, Gl::Corner::UpperLeft, Gl::Axis::Horizontal,
-                 {20, 30}, {130, 30}, {20, 230}},
+        GridCase{"TwoColumns",
+                 Gl::Constraint::FixedColumnCount,
+                 Gl::Corner::UpperLeft,
+                 Gl::Axis::Horizontal,
+                 {20, 30},
+                 {130, 30},
+                 {20, 230}},
         // Two rows filled column by column: 0 2 4 / 1 3.
-        GridCase{"TwoRowsByColumn", Gl::Constraint::FixedRowCount, Gl::Corner::UpperLeft, Gl::Axis::Vertical,
-                 {20, 30}, {20, 130}, {240, 30}},
+        GridCase{"TwoRowsByColumn",
+                 Gl::Constraint::FixedRowCount,
+                 Gl::Corner::UpperLeft,
+                 Gl::Axis::Vertical,
+                 {20, 30},
+                 {20, 130},
+                 {240, 30}},
         // From the upper right: 2 1 0 / _ 4 3 (rows keep the full three-column width).
-        GridCase{"FromUpperRight", Gl::Constraint::Flexible, Gl::Corner::UpperRight, Gl::Axis::Horizontal,
-                 {240, 30}, {130, 30}, {130, 130}},
+        GridCase{"FromUpperRight",
+                 Gl::Constraint::Flexible,
+                 Gl::Corner::UpperRight,
+                 Gl::Axis::Horizontal,
+                 {240, 30},
+                 {130, 30},
+                 {130, 130}},
         // From the lower left, two columns: 4 / 2 3 / 0 1.
-        GridCase{"FromLowerLeft", Gl::Constraint::FixedColumnCount, Gl::Corner::LowerLeft, Gl::Axis::Horizontal,
-                 {20, 230}, {130, 230}, {20, 30}}),
+        GridCase{"FromLowerLeft",
+                 Gl::Constraint::FixedColumnCount,
+                 Gl::Corner::LowerLeft,
+                 Gl::Axis::Horizontal,
+                 {20, 230},
+                 {130, 230},
+                 {20, 30}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LayoutTest, GridAlignmentCentresTheUsedBlock) {
@@ -174,7 +200,8 @@ TEST_F(LayoutTest, SizeFitterGrowsContentWithItsChildren) {
     auto& column = content.add<eng::VerticalLayoutGroup>();
     column.padding({0, 0, 10, 10});
     column.spacing(4);
-    content.add<eng::ContentSizeFitter>().verticalFit(eng::ContentSizeFitter::FitMode::PreferredSize);
+    content.add<eng::ContentSizeFitter>().verticalFit(
+        eng::ContentSizeFitter::FitMode::PreferredSize);
     for (int i = 0; i < 3; ++i) element("row" + std::to_string(i), {}, {100, 100}, &content);
     h.step();
     EXPECT_EQ(content.rect()->size(), (Vec2{1080 + 500, 10 + 300 + 8 + 10}));

@@ -1,9 +1,10 @@
 // The scroll view: drags move the content under the finger, ends spring back or clamp, a
 // flick coasts and slows down, normalized positions read and write, taps still reach buttons.
+#include "engine/ui/scroll_rect.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/ui/button.h"
-#include "engine/ui/scroll_rect.h"
 #include "tests/ui/ui_fixture.h"
 
 namespace {
@@ -14,9 +15,13 @@ using Movement = eng::ScrollRect::MovementType;
 struct DragProbe : eng::Behaviour, eng::BeginDragHandler, eng::DragHandler, eng::EndDragHandler {
     eng::Ref<eng::RectTransform> content;
     std::vector<float> seen;  // the content's y at each event
-    void onBeginDrag(eng::PointerEventData&) override { seen.push_back(content->anchoredPosition().y); }
+    void onBeginDrag(eng::PointerEventData&) override {
+        seen.push_back(content->anchoredPosition().y);
+    }
     void onDrag(eng::PointerEventData&) override { seen.push_back(content->anchoredPosition().y); }
-    void onEndDrag(eng::PointerEventData&) override { seen.push_back(content->anchoredPosition().y); }
+    void onEndDrag(eng::PointerEventData&) override {
+        seen.push_back(content->anchoredPosition().y);
+    }
 };
 
 // A 600 x 800 view (300 x 400 pixels, centred at 270, 480) over a column 2000 units tall
@@ -48,7 +53,8 @@ struct ScrollTest : uitest::UiTest {
     void pull(float fromY, float pixels, bool release = true) {
         h.press({270, fromY});
         const int steps = static_cast<int>(std::abs(pixels) / 10);
-        for (int i = 1; i <= steps; ++i) h.move({270, fromY - (pixels > 0 ? 10.f : -10.f) * static_cast<float>(i)});
+        for (int i = 1; i <= steps; ++i)
+            h.move({270, fromY - (pixels > 0 ? 10.f : -10.f) * static_cast<float>(i)});
         if (release) h.release({270, fromY - pixels});
     }
 };

@@ -2,9 +2,9 @@
 // canvas units) and helpers to put elements on it.
 #pragma once
 
-#include <string>
-
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "engine/core/engine.h"
 #include "engine/ui/canvas.h"
