@@ -118,7 +118,7 @@ TEST_F(DropdownTest, ChoosingAnOptionSetsValueCaptionAndCloses) {
     EXPECT_EQ(caption->text(), "Classic");
     // Something drawn after the control, that the open list must cover.
     int under = 0;
-    auto& cover = picture("cover", {0, -90}, {400, 80});
+    auto& cover = picture("cover", {0, -170}, {400, 80});  // where the second row opens
     cover.add<eng::Button>().onClick.subscribe([&] { ++under; });
     h.step();
     h.click(drop->gameObject());
