@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_transform.h"
 
 namespace eng {
@@ -150,7 +151,7 @@ void Renderer::emitElement(GameObject& g, const Frame& parent, DrawList& out) {
     Vec2 pivot;
     RectTransform* rect = g.rect();
     if (rect) {
-        pivot = rect->layout(parent.local);
+        pivot = LayoutRebuilder::layoutElement(*rect, parent.local);  // fitters and groups too
         g.localPosition_ = {pivot.x, pivot.y, g.localPosition_.z};
     } else {
         pivot = g.localPosition_.xy();
