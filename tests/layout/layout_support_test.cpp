@@ -35,7 +35,8 @@ struct Stage {
             s.create("watcher").add<MultipleWindow>();
             canvas = &s.create("canvas");
             canvas->add<eng::RectTransform>();
-            canvas->add<eng::Canvas>();
+            // Blended scaling keeps the canvas a simple function of the screen in these cases.
+            canvas->add<eng::Canvas>().scaleMode(eng::Canvas::ScaleMode::MatchWidthOrHeight);
             extra();
         });
     }
