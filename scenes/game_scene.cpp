@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "block/booster_manager.h"
 #include "block/game_manager.h"
 #include "block/playing_manager.h"
 #include "common/ui_animation.h"
@@ -22,6 +23,9 @@
 #include "menus/screen_manager.h"
 #include "menus/sound_manager.h"
 #include "scenes/game_board.h"
+#include "scenes/game_rewards.h"
+#include "scenes/game_widgets.h"
+#include "shell/google_mobile_ads_script.h"
 #include "scenes/ui_kit.h"
 
 namespace scenes {
@@ -35,13 +39,6 @@ using eng::Vec2;
 constexpr float kCameraSize = 6.7f;
 const eng::Vec3 kBoardOrigin{-3.f, -3.4f, 0.f};
 
-namespace look {
-const eng::Color sky = eng::Color::rgb(0xffc49b);
-const eng::Color card = eng::Color::rgb(0xffffff, 0.82f);
-const eng::Color caption = eng::Color::rgb(0x8a5a44);
-const eng::Color ink = eng::Color::rgb(0x3b2c35);
-const eng::Color white = eng::Color::rgb(0xffffff);
-}  // namespace look
 
 // Everything the builder wires together after creating it.
 struct Built {
@@ -59,49 +56,6 @@ struct Built {
 // The board's controllers, looked up when a control is used.
 block::PlayingManager* board() { return block::PlayingManager::instance.get(); }
 block::GameManager* games() { return block::GameManager::instance.get(); }
-
-void SoundButton(eng::GameObject& g) {
-    g.add<ButtonSoundMovetheBlock>();
-    g.add<InteractableLook>();
-}
-
-// A round button with an icon; at least 88 canvas units so it stays an easy target.
-eng::Button& roundButton(eng::GameObject& parent, const std::string& name, const std::string& art,
-                         const std::string& icon, Vec2 pos, float size,
-                         std::function<void()> action, eng::Image** iconOut = nullptr) {
-    auto& g = element(parent, name);
-    g.rect()->place(pos, {size, size});
-    g.add<eng::Image>(art);
-    auto& b = g.add<eng::Button>();
-    b.onClick.subscribe(std::move(action));
-    auto& i = image(g, "Icon", icon);
-    i.gameObject().rect()->place({0, size * 0.03f}, {size * 0.52f, size * 0.52f});
-    i.raycastTarget(false);
-    if (iconOut) *iconOut = &i;
-    SoundButton(g);
-    return b;
-}
-
-// A wide button with a caption, on one of the button pictures.
-eng::Button& textButton(eng::GameObject& parent, const std::string& name, const std::string& text,
-                        const std::string& art, Vec2 pos, Vec2 size, std::function<void()> action) {
-    auto& g = element(parent, name);
-    g.rect()->place(pos, size);
-    g.add<eng::Image>(art);
-    auto& b = g.add<eng::Button>();
-    b.onClick.subscribe(std::move(action));
-    auto& caption = label(g, "Label", text, size.y * 0.4f, look::white, true);
-    caption.gameObject().rect()->stretch(0, size.y * 0.06f, 0, 0);
-    SoundButton(g);
-    return b;
-}
-
-eng::Text& caption(eng::GameObject& parent, const std::string& name, const std::string& text,
-                   Vec2 pos, Vec2 size, float fontSize, eng::Color color, bool bold = false) {
-    auto& t = label(parent, name, text, fontSize, color, bold);
-    t.gameObject().rect()->place(pos, size);
-    return t;
-}
 
 template <class T>
 T& screen(eng::GameObject& canvas, const std::string& id, bool swipe) {
@@ -192,6 +146,7 @@ MainScreen& buildMainScreen(eng::GameObject& canvas, const Built& built,
 
     textButton(g, "PlayButton", "Play", "button_green", {0, -300}, {620, 200}, std::move(play));
     soundSwitches(g, "Main", {0, -620}, 140, *built.sound);
+    balanceBadge(g, "MainBalance", {0, -115});
     return s;
 }
 
@@ -248,16 +203,15 @@ GameScreen& buildGameScreen(eng::GameObject& canvas, Built& built) {
     const Control controls[] = {
         {"ReplayButton", "round_blue", "icon_replay", "Restart", -320,
          [] {
-             if (block::PlayingManager* b = board()) b->ReplayGame(true);
+             if (auto* b = block::BoosterManager::instance.get()) b->OnEventReplay();
          }},
-        // Plays the stored solution back; the paid hint comes with the boosters.
         {"HintButton", "round_orange", "icon_hint", "Hint", 0,
          [] {
-             if (block::PlayingManager* b = board()) b->HintGame();
+             if (auto* b = block::BoosterManager::instance.get()) b->OnEventHint();
          }},
         {"UndoButton", "round_green", "icon_undo", "Undo", 320,
          [] {
-             if (block::PlayingManager* b = board()) b->UndoGame();
+             if (auto* b = block::BoosterManager::instance.get()) b->OnEventUndo();
          }},
     };
     for (const Control& c : controls) {
@@ -266,6 +220,8 @@ GameScreen& buildGameScreen(eng::GameObject& canvas, Built& built) {
         caption(row, std::string(c.name) + "Caption", c.text, {c.x, -90}, {260, 50}, 38, look::ink,
                 true);
     }
+    caption(row, "HintPrice", "10", {60, 90}, {80, 44}, 34, look::white, true);
+    balanceBadge(g, "GameBalance", {0, -520});
     return s;
 }
 
@@ -375,6 +331,9 @@ void wireBoard(const BoardParts& parts, const Built& built) {
     gm.packText = built.packText;
     gm.moveText = built.moveText;
     gm.bestMoveText = built.bestMoveText;
+    gm.onInterstitialRequest = [] {
+        if (auto* ads = GoogleMobileAdsScript::instance.get()) ads->ShowInterstitial();
+    };
     gm.showWinPopup = [](int32_t stars, int32_t moves, int32_t best) {
         if (PopupManager* p = PopupManager::instance.get())
             p->Show("win", PopupData{stars, moves, best});
@@ -410,6 +369,8 @@ void buildGame(eng::Scene& scene, std::vector<block::GameModeInfor> packs) {
     auto& controllers = scene.create("Controllers");
     built.screens = &controllers.add<ScreenManager>();
     built.popups = &controllers.add<PopupManager>();
+    controllers.add<block::BoosterManager>();
+    controllers.add<GoogleMobileAdsScript>().showBanner = true;
     built.sound = &buildSound(scene);
 
     auto& playArea = scene.create("PlayArea");
@@ -429,6 +390,7 @@ void buildGame(eng::Scene& scene, std::vector<block::GameModeInfor> packs) {
     auto& pause = buildPausePopup(popupCanvas, built);
     auto& settings = buildSettingsPopup(popupCanvas, built);
     built.popups->popupInfos = {{"win", &win}, {"settings", &settings}, {"pause", &pause}};
+    built.popups->rewardPanel = &buildRewardPanel(popupCanvas);
 
     wireBoard(buildBlockBoard(scene, playArea, std::move(packs)), built);
 }

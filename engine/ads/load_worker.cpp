@@ -49,9 +49,10 @@ void LoadWorker::run() {
         }
         auto first = std::min_element(jobs_.begin(), jobs_.end(),
                                       [](const Entry& a, const Entry& b) { return a.due < b.due; });
-        if (first->due > Clock::now()) {
+        if (const Clock::time_point due = first->due; due > Clock::now()) {
+            // A copy: the queue may grow (and move) while the lock is released in the wait.
             // A new, earlier job or a stop wakes us before the deadline.
-            wake_.wait_until(lock, first->due);
+            wake_.wait_until(lock, due);
             continue;
         }
         Job job = std::move(first->job);

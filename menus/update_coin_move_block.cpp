@@ -1,0 +1,11 @@
+// The star balance label.
+#include "menus/update_coin_move_block.h"
+
+#include "engine/core/engine.h"
+#include "engine/prefs/preference_store.h"
+
+void UpdateCoinMoveBlock::onCreate() { text = gameObject().get<eng::Text>(); }
+
+void UpdateCoinMoveBlock::onUpdate() {
+    if (eng::Text* t = text.get()) t->text(std::to_string(engine().prefs().getInt("TotalStar_MoveBlock", 0)));
+}

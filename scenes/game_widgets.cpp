@@ -1,0 +1,52 @@
+// The block game's shared controls.
+#include "scenes/game_widgets.h"
+
+#include "menus/button_sound.h"
+#include "menus/interactable_look.h"
+
+namespace scenes {
+
+using eng::Vec2;
+
+void SoundButton(eng::GameObject& g) {
+    g.add<ButtonSoundMovetheBlock>();
+    g.add<InteractableLook>();
+}
+
+eng::Button& roundButton(eng::GameObject& parent, const std::string& name, const std::string& art,
+                         const std::string& icon, Vec2 pos, float size,
+                         std::function<void()> action, eng::Image** iconOut) {
+    auto& g = element(parent, name);
+    g.rect()->place(pos, {size, size});
+    g.add<eng::Image>(art);
+    auto& b = g.add<eng::Button>();
+    b.onClick.subscribe(std::move(action));
+    auto& i = image(g, "Icon", icon);
+    i.gameObject().rect()->place({0, size * 0.03f}, {size * 0.52f, size * 0.52f});
+    i.raycastTarget(false);
+    if (iconOut) *iconOut = &i;
+    SoundButton(g);
+    return b;
+}
+
+eng::Button& textButton(eng::GameObject& parent, const std::string& name, const std::string& text,
+                        const std::string& art, Vec2 pos, Vec2 size, std::function<void()> action) {
+    auto& g = element(parent, name);
+    g.rect()->place(pos, size);
+    g.add<eng::Image>(art);
+    auto& b = g.add<eng::Button>();
+    b.onClick.subscribe(std::move(action));
+    auto& caption = label(g, "Label", text, size.y * 0.4f, look::white, true);
+    caption.gameObject().rect()->stretch(0, size.y * 0.06f, 0, 0);
+    SoundButton(g);
+    return b;
+}
+
+eng::Text& caption(eng::GameObject& parent, const std::string& name, const std::string& text,
+                   Vec2 pos, Vec2 size, float fontSize, eng::Color color, bool bold) {
+    auto& t = label(parent, name, text, fontSize, color, bold);
+    t.gameObject().rect()->place(pos, size);
+    return t;
+}
+
+}  // namespace scenes

@@ -1,0 +1,36 @@
+// The block game's own controls and colours, shared by the builders of its screens and popups.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "scenes/ui_kit.h"
+
+namespace scenes {
+
+namespace look {
+inline const eng::Color sky = eng::Color::rgb(0xffc49b);
+inline const eng::Color card = eng::Color::rgb(0xffffff, 0.82f);
+inline const eng::Color caption = eng::Color::rgb(0x8a5a44);
+inline const eng::Color ink = eng::Color::rgb(0x3b2c35);
+inline const eng::Color white = eng::Color::rgb(0xffffff);
+}  // namespace look
+
+// The block game's click sound and a dimmed look while the control is locked.
+void SoundButton(eng::GameObject& g);
+
+// A round button with an icon; at least 88 canvas units so it stays an easy target.
+eng::Button& roundButton(eng::GameObject& parent, const std::string& name, const std::string& art,
+                         const std::string& icon, eng::Vec2 pos, float size,
+                         std::function<void()> action, eng::Image** iconOut = nullptr);
+
+// A wide button with a caption, on one of the button pictures.
+eng::Button& textButton(eng::GameObject& parent, const std::string& name, const std::string& text,
+                        const std::string& art, eng::Vec2 pos, eng::Vec2 size,
+                        std::function<void()> action);
+
+eng::Text& caption(eng::GameObject& parent, const std::string& name, const std::string& text,
+                   eng::Vec2 pos, eng::Vec2 size, float fontSize, eng::Color color,
+                   bool bold = false);
+
+}  // namespace scenes

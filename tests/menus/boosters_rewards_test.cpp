@@ -1,0 +1,154 @@
+// The game screen's boosters (paid hint, undo, replay behind an interstitial) and the rewards
+// panel's video for stars, played through the real Game scene.
+#include <gtest/gtest.h>
+
+#include "block/booster_manager.h"
+#include "block/game_manager.h"
+#include "block/playing_manager.h"
+#include "engine/ads/ad_service.h"
+#include "engine/core/engine.h"
+#include "menus/popup_manager.h"
+#include "scenes/game_scene.h"
+#include "scenes/select_game_scene.h"
+#include "tests/menus/game_scene_packs.h"
+#include "tests/support/harness.h"
+
+namespace {
+
+constexpr const char* kStars = "TotalStar_MoveBlock";
+
+struct BoostersTest : ::testing::Test {
+    test::Harness h;
+    eng::ads::AdService& ads = eng::ads::AdService::of(*h.engine);
+
+    BoostersTest() {
+        ads.loadDelay(0);
+        ads.fill(eng::ads::AdService::Fill::Always);
+        ads.rewardSeconds(0.5f);
+    }
+    void start(std::vector<block::GameModeInfor> packs = menustest::examplePacks()) {
+        if (h.engine->sceneIndex("Selectgame") < 0)
+            h.engine->addScene("Selectgame", scenes::buildSelectGame);
+        h.load("Game", [packs](eng::Scene& s) { scenes::buildGame(s, packs); });
+        ads.waitForLoads();
+        h.step(2);
+        h.click(h.object("PlayButton"));
+        h.advance(2);  // screen shown, board placed, the lock time over
+    }
+    block::PlayingManager& board() { return *block::PlayingManager::instance; }
+    void tap(const std::string& name) {
+        h.click(h.object(name));
+        h.advance(0.4f);  // past the double-tap window
+    }
+    eng::GameObject* cover() { return h.engine->keptScene().find("AdCover"); }
+};
+
+TEST_F(BoostersTest, HintCostsTenStarsFromABalanceOfTen) {
+    struct Case {
+        int balance, after;
+        bool starts;
+    };
+    for (const Case c : {Case{9, 9, false}, Case{10, 0, true}, Case{25, 15, true}}) {
+        SCOPED_TRACE(c.balance);
+        h.prefs->setInt(kStars, c.balance);
+        h.log.clear();
+        start();
+        tap("HintButton");
+        EXPECT_EQ(h.prefs->getInt(kStars, -1), c.after);
+        EXPECT_EQ(board().isHint, c.starts);
+        EXPECT_EQ(h.logged("item hint given"), c.starts);
+    }
+}
+
+TEST_F(BoostersTest, DoubleTapPaysOnceButALaterPressPaysAgain) {
+    h.prefs->setInt(kStars, 30);
+    start();
+    const eng::Vec2 hint = h.screenOf(h.object("HintButton"));
+    h.press(hint);
+    h.release(hint);
+    h.press(hint);
+    h.release(hint);
+    EXPECT_EQ(h.prefs->getInt(kStars, -1), 20);
+    h.advance(1.2f);    // the hint's reset turned the button off for the lock time
+    ASSERT_TRUE(board().isHint);
+    tap("HintButton");  // still during the playback: pays and starts it over
+    EXPECT_EQ(h.prefs->getInt(kStars, -1), 10);
+    EXPECT_TRUE(board().isHint);
+}
+
+TEST_F(BoostersTest, HintOnALevelWithoutUsableStepsTakesNothing) {
+    auto packs = menustest::examplePacks(1);
+    packs[0].hintsData[0] = R"({"private_ad":[{"blockIndex":9,"numberMove":1}]})";
+    h.prefs->setInt(kStars, 40);
+    start(packs);
+    tap("HintButton");
+    EXPECT_EQ(h.prefs->getInt(kStars, -1), 40);
+    EXPECT_FALSE(board().isHint);
+}
+
+TEST_F(BoostersTest, HintStockStartsAtTwoAndGrows) {
+    start();
+    EXPECT_EQ(h.prefs->getInt("Hint", -1), 2);
+    block::BoosterManager::instance->AddHint(3);
+    EXPECT_EQ(h.prefs->getInt("Hint", -1), 5);
+}
+
+TEST_F(BoostersTest, UndoButtonUndoesEveryPress) {
+    start();
+    h.drag(h.screenOfWorld(board().blockObjsInGame[2]->gameObject().position() + eng::Vec3{0.5f, 0.5f, 0}),
+           h.screenOfWorld(board().blockObjsInGame[2]->gameObject().position() + eng::Vec3{1.5f, 0.5f, 0}), 0.5f);
+    h.advance(0.2f);
+    ASSERT_EQ(block::GameManager::instance->move, 1);
+    tap("UndoButton");
+    EXPECT_EQ(block::GameManager::instance->move, 2);  // an undo counts as a move
+    EXPECT_EQ(board().blockObjsInGame[2]->gameObject().localPosition().x, 3);
+}
+
+TEST_F(BoostersTest, ReplayShowsAnInterstitialThenReplays) {
+    start();
+    ASSERT_EQ(cover(), nullptr);
+    tap("ReplayButton");
+    EXPECT_NE(cover(), nullptr);
+    EXPECT_EQ(block::GameManager::instance->move, 0);
+    EXPECT_FALSE(board().isMoveBeginGame);  // the replay's lock time
+}
+
+TEST_F(BoostersTest, ReplayWithNoAdLoadedStillReplays) {
+    ads.fill(eng::ads::AdService::Fill::Never);
+    start();
+    tap("ReplayButton");
+    EXPECT_EQ(cover(), nullptr);
+    EXPECT_TRUE(h.logged("Interstitial is not ready yet"));
+    EXPECT_FALSE(board().isMoveBeginGame);
+}
+
+TEST_F(BoostersTest, RewardedVideoAddsFiveStarsOnceAndTheLabelsFollow) {
+    h.prefs->setInt(kStars, 12);
+    start();
+    PopupManager::instance->showRewardPanel();
+    h.step();
+    tap("VideoButton");
+    h.advance(0.8f);  // watched to the end; the reward arrives, then the action a frame later
+    EXPECT_EQ(h.prefs->getInt(kStars, -1), 17);
+    EXPECT_TRUE(h.logged("item rewarded"));
+    h.step();
+    EXPECT_EQ(h.object("PanelBalance").find("Balance")->get<eng::Text>()->text(), "17");
+    EXPECT_EQ(h.object("GameBalance").find("Balance")->get<eng::Text>()->text(), "17");
+    h.click(*cover()->find("Close"));
+    h.advance(0.5f);
+    EXPECT_EQ(h.prefs->getInt(kStars, -1), 17);
+}
+
+TEST_F(BoostersTest, VideoButtonWithNoVideoLoadedChangesNothing) {
+    ads.fill(eng::ads::AdService::Fill::Never);
+    h.prefs->setInt(kStars, 12);
+    start();
+    PopupManager::instance->showRewardPanel();
+    h.step();
+    tap("VideoButton");
+    h.advance(1);
+    EXPECT_EQ(cover(), nullptr);
+    EXPECT_EQ(h.prefs->getInt(kStars, -1), 12);
+}
+
+}  // namespace
