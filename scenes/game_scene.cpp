@@ -21,6 +21,7 @@
 #include "menus/popup_win.h"
 #include "menus/quick_play.h"
 #include "menus/screen_manager.h"
+#include "menus/shared_audio_toggles.h"
 #include "menus/sound_manager.h"
 #include "scenes/game_board.h"
 #include "scenes/game_rewards.h"
@@ -318,8 +319,11 @@ Popup& buildSettingsPopup(eng::GameObject& canvas, const Built& built) {
     caption(*panel, "MusicCaption", "Music", {-170, 150}, {300, 60}, 46, look::caption, true);
     caption(*panel, "SoundCaption", "Sound", {170, 150}, {300, 60}, 46, look::caption, true);
     soundSwitches(*panel, "Settings", {0, 10}, 170, *built.sound);
+    // The shared players of the other game and the start scene have switches of their own.
+    toggleSwitch(*panel, "SharedMusic", "Music elsewhere", {-60, -140}).gameObject().add<ToggleMusic>();
+    toggleSwitch(*panel, "SharedSound", "Sounds elsewhere", {-60, -250}).gameObject().add<ToggleSound>();
     Popup* self = &settings;
-    textButton(*panel, "CloseButton", "Done", "button_green", {0, -300}, {560, 160},
+    textButton(*panel, "CloseButton", "Done", "button_green", {0, -400}, {560, 150},
                [self] { self->Hide(false); });
     return settings;
 }

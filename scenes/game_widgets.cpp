@@ -49,4 +49,20 @@ eng::Text& caption(eng::GameObject& parent, const std::string& name, const std::
     return t;
 }
 
+eng::Toggle& toggleSwitch(eng::GameObject& parent, const std::string& name, const std::string& text,
+                          Vec2 pos) {
+    caption(parent, name + "Caption", text, {pos.x - 130, pos.y}, {460, 70}, 40, look::caption, true)
+        .align(eng::DrawCommand::Align::Left);
+    auto& g = element(parent, name);
+    g.rect()->place({pos.x + 250, pos.y}, {200, 100});
+    g.add<eng::Image>("toggle_off");
+    auto& toggle = g.add<eng::Toggle>();
+    auto& on = image(g, "On", "toggle_on");
+    on.gameObject().rect()->stretch();
+    on.raycastTarget(false);
+    toggle.graphic(&on);
+    SoundButton(g);
+    return toggle;
+}
+
 }  // namespace scenes

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/ui/toggle.h"
 #include "scenes/ui_kit.h"
 
 namespace scenes {
@@ -28,6 +29,10 @@ eng::Button& roundButton(eng::GameObject& parent, const std::string& name, const
 eng::Button& textButton(eng::GameObject& parent, const std::string& name, const std::string& text,
                         const std::string& art, eng::Vec2 pos, eng::Vec2 size,
                         std::function<void()> action);
+
+// An on/off switch with a caption to its left.
+eng::Toggle& toggleSwitch(eng::GameObject& parent, const std::string& name, const std::string& text,
+                          eng::Vec2 pos);
 
 eng::Text& caption(eng::GameObject& parent, const std::string& name, const std::string& text,
                    eng::Vec2 pos, eng::Vec2 size, float fontSize, eng::Color color,
