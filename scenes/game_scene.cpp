@@ -12,6 +12,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
+#include "menus/board_camera_fit.h"
 #include "menus/button_sound.h"
 #include "menus/game_screen.h"
 #include "menus/interactable_look.h"
@@ -27,6 +28,7 @@
 #include "scenes/game_rewards.h"
 #include "scenes/game_widgets.h"
 #include "shell/google_mobile_ads_script.h"
+#include "shell/multiple_window.h"
 #include "scenes/ui_kit.h"
 
 namespace scenes {
@@ -362,8 +364,10 @@ void buildGame(eng::Scene& scene) { buildGame(scene, loadShippedPacks(scene.engi
 
 void buildGame(eng::Scene& scene, std::vector<block::GameModeInfor> packs) {
     eng::Engine& engine = scene.engine();
-    auto& camera = scene.create("Main Camera").add<eng::Camera>();
+    auto& cameraObject = scene.create("Main Camera");
+    auto& camera = cameraObject.add<eng::Camera>();
     camera.orthographicSize(kCameraSize);
+    cameraObject.add<BoardCameraFit>().minHalfHeight = kCameraSize;
     camera.background(look::sky);
     scene.create("Background")
         .add<eng::SpriteRenderer>("bg_block", eng::Vec2{9.f, 16.f})
@@ -374,6 +378,7 @@ void buildGame(eng::Scene& scene, std::vector<block::GameModeInfor> packs) {
     built.screens = &controllers.add<ScreenManager>();
     built.popups = &controllers.add<PopupManager>();
     controllers.add<block::BoosterManager>();
+    controllers.add<MultipleWindow>();
     controllers.add<GoogleMobileAdsScript>().showBanner = true;
     built.sound = &buildSound(scene);
 
