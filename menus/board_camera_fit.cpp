@@ -14,6 +14,12 @@ float BoardCameraFit::sizeFor(int w, int h) const {
 void BoardCameraFit::fit() {
     if (auto* camera = gameObject().get<eng::Camera>()) {
         const eng::ScreenInfo s = engine().screen();
-        camera->orthographicSize(sizeFor(s.width, s.height));
+        const float size = sizeFor(s.width, s.height);
+        camera->orthographicSize(size);
+        if (eng::GameObject* bg = background.get(); bg && backgroundSize.x > 0 && backgroundSize.y > 0) {
+            const float height = 2 * size, width = height * camera->aspect(s);
+            const float cover = std::max(width / backgroundSize.x, height / backgroundSize.y);
+            bg->localScale({cover, cover, 1});
+        }
     }
 }
