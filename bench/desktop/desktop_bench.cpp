@@ -4,17 +4,20 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 
 #include "engine/config/settings.h"
 #include "engine/core/engine.h"
 #include "engine/platform/sdl/sdl_backend.h"
 #include "engine/prefs/preference_store.h"
+#include "menus/quick_play.h"
 #include "scenes/scene_list.h"
 
 namespace {
 
 // Frames of one scene: mean CPU time per frame, and the slowest frame seen after warm-up.
-void runScene(benchmark::State& state, const char* scene, bool redrawEveryFrame) {
+void runScene(benchmark::State& state, const char* scene, bool redrawEveryFrame,
+              const std::function<void(eng::Engine&)>& prepare = {}) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     eng::SdlOptions options;
@@ -34,7 +37,8 @@ void runScene(benchmark::State& state, const char* scene, bool redrawEveryFrame)
     eng::Engine engine({*backend, prefs, log, settings, options.assets});
     scenes::registerScenes(engine);
     engine.loadSceneNow(scene);
-    for (int i = 0; i < 30; ++i) engine.frame(1.0 / 60);  // art and text caches filled
+    if (prepare) prepare(engine);
+    for (int i = 0; i < 150; ++i) engine.frame(1.0 / 60);  // transitions over, caches filled
     double slowest = 0;
     for (auto _ : state) {
         if (redrawEveryFrame) backend->invalidate();
@@ -53,5 +57,17 @@ BENCHMARK(BM_SelectgameFrame)->Unit(benchmark::kMillisecond)->MinTime(2);
 // The same scene drawn in full every frame, as when something on it moves.
 void BM_SelectgameRedraw(benchmark::State& state) { runScene(state, "Selectgame", true); }
 BENCHMARK(BM_SelectgameRedraw)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// The block game's game screen with a level on the board.
+void BM_BlockGameFrame(benchmark::State& state) {
+    runScene(state, "Game", false, [](eng::Engine& e) { quickplay::PlayFirstPack(e); });
+}
+BENCHMARK(BM_BlockGameFrame)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// The same, drawn in full every frame, as while a block is dragged.
+void BM_BlockGameRedraw(benchmark::State& state) {
+    runScene(state, "Game", true, [](eng::Engine& e) { quickplay::PlayFirstPack(e); });
+}
+BENCHMARK(BM_BlockGameRedraw)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 }  // namespace
