@@ -20,9 +20,7 @@ namespace {
 constexpr size_t kBatch = 32;
 // A walk keeps at most this many new clusters of each length; the rest it leaves to others.
 constexpr int kKeepPerLength = 3;
-// Clusters above this size are not finished. Long puzzles live in much smaller ones, and a few
-// loose layouts would otherwise cost more than a whole climb.
-constexpr size_t kMostStates = 150000;
+
 
 uint64_t MaskOf(const Piece& p) {
     uint64_t m = 0;
@@ -117,7 +115,7 @@ public:
             result.found.push_back(std::move(level));
         };
 
-        Cluster current = search_.Explore(RandomLayout(rng), kMostStates);
+        Cluster current = search_.Explore(RandomLayout(rng), o_.mostStates);
         ++result.evaluations;
         consider(current);
         int currentScore = current.depth < 0 ? -1000 : score(current.depth);
@@ -130,7 +128,7 @@ public:
                 std::min<size_t>(current.size(), 1u << 30)))));
             const auto candidate = Mutate(base, rng);
             if (!candidate) continue;
-            Cluster next = search_.Explore(*candidate, kMostStates);
+            Cluster next = search_.Explore(*candidate, o_.mostStates);
             ++result.evaluations;
             consider(next);
             if (next.depth < 0) continue;

@@ -19,6 +19,9 @@ struct GeneratorOptions {
     size_t walks = 2000;  // most climbs tried before giving up on filling every length
     int steps = 400;      // changes tried per climb
     int threads = 1;      // the result does not depend on it
+    // Clusters above this size are left unfinished and unscored. Long puzzles live in much
+    // smaller ones, and a few loose layouts would otherwise cost more than a whole climb.
+    size_t mostStates = 150000;
 };
 
 struct GeneratedLevel {

@@ -37,6 +37,9 @@ Geometry::Geometry(const Board& board) : count_(board.size()) {
                 for (int c = std::min(from, to); c < std::max(from, to) + len; ++c)
                     t |= (vertical_[i] ? alongRow : alongCol)[c];
                 touched_[i][from][to] = t;
+                sweep_[i][from][to] = row_[i][from] | row_[i][to];
+                for (int c = std::min(from, to); c <= std::max(from, to); ++c)
+                    sweep_[i][from][to] |= row_[i][c];
             }
     }
 }

@@ -120,6 +120,9 @@ public:
         return node;
     }
 
+    // The cells a move passes over, both ends included (row-major).
+    uint64_t Sweep(int piece, int from, int to) const { return sweep_[piece][from][to]; }
+
     // Calls visit(child, piece, from, to) for every whole-slide move from node.
     //
     // skip names a piece whose moves are not wanted (or -1): after a breadth-first search reached
@@ -168,6 +171,7 @@ private:
     // Pieces whose reach a move of piece i from one offset to another can change: those on i's
     // own line and those lying across the cells between the two places.
     std::array<std::array<std::array<uint32_t, kSize>, kSize>, kMaxPieces> touched_{};
+    std::array<std::array<std::array<uint64_t, kSize>, kSize>, kMaxPieces> sweep_{};
 };
 
 }  // namespace puzzles::block
