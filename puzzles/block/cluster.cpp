@@ -5,55 +5,59 @@
 
 namespace puzzles::block {
 
-Cluster ClusterSearch::Explore(const Board& board) {
+Cluster ClusterSearch::Explore(const Board& board, size_t limit) {
     Cluster c(board);
     const Geometry& g = c.geometry;
     nodes_.clear();
-    moved_.clear();
+    // Sized from the last search: the generator explores many clusters of similar size.
+    index_.Reset(std::max<size_t>(lastSize_, 4096));
+    c.states.reserve(lastSize_);
+    c.edges.reserve(8 * lastSize_);
+    c.edgeStart.reserve(lastSize_ + 1);
     const Key start = g.Encode(board);
-    c.index.Insert(start, 0);
+    index_.Insert(start, 0);
     c.states.push_back(start);
     nodes_.push_back(g.Start(start));
-    moved_.push_back(-1);
+    c.edgeStart.push_back(0);
+    // Forward: every position, and every move between two of them.
     for (size_t head = 0; head < c.states.size(); ++head) {
         ++c.expanded;
         const Geometry::Node node = nodes_[head];
-        g.ForEachMove(
-            node,
-            [&](Key child, int piece, int from, int to) {
-                if (!c.index.Insert(child, static_cast<uint32_t>(c.states.size())).second) return;
-                c.states.push_back(child);
-                nodes_.push_back(g.Child(node, piece, from, to));
-                moved_.push_back(static_cast<int8_t>(piece));
-            },
-            moved_[head]);
+        g.ForEachMove(node, [&](Key child, int piece, int from, int to) {
+            const auto [at, added] = index_.Insert(child, static_cast<uint32_t>(c.states.size()));
+            c.edges.push_back(at);
+            if (!added) return;
+            c.states.push_back(child);
+            nodes_.push_back(g.Child(node, piece, from, to));
+        });
+        c.edgeStart.push_back(static_cast<uint32_t>(c.edges.size()));
+        if (limit && c.states.size() > limit) {
+            c.truncated = true;
+            lastSize_ = limit;
+            return c;
+        }
     }
 
-    // Backward from every solved position at once.
+    // Backward from every solved position at once, over the moves found.
     c.distance.assign(c.states.size(), -1);
     queue_.clear();
     for (size_t i = 0; i < c.states.size(); ++i)
         if (Geometry::Solved(c.states[i])) {
             c.distance[i] = 0;
-            moved_[i] = -1;
             queue_.push_back(static_cast<uint32_t>(i));
         }
+    lastSize_ = c.states.size();
     if (!queue_.empty()) c.depth = 0;
     for (size_t head = 0; head < queue_.size(); ++head) {
-        ++c.expanded;
         const uint32_t at = queue_[head];
         const int16_t next = static_cast<int16_t>(c.distance[at] + 1);
-        g.ForEachMove(
-            nodes_[at],
-            [&](Key child, int piece, int, int) {
-                const uint32_t to = c.index.Find(child);
-                if (c.distance[to] >= 0) return;
-                c.distance[to] = next;
-                c.depth = next;
-                moved_[to] = static_cast<int8_t>(piece);
-                queue_.push_back(to);
-            },
-            moved_[at]);
+        for (uint32_t e = c.edgeStart[at]; e < c.edgeStart[at + 1]; ++e) {
+            const uint32_t to = c.edges[e];
+            if (c.distance[to] >= 0) continue;
+            c.distance[to] = next;
+            c.depth = next;
+            queue_.push_back(to);
+        }
     }
     return c;
 }
@@ -61,16 +65,16 @@ Cluster ClusterSearch::Explore(const Board& board) {
 std::vector<Step> Cluster::PathFrom(size_t index) const {
     std::vector<Step> steps;
     if (distance[index] <= 0) return steps;
-    Key at = states[index];
-    int d = distance[index];
-    while (d > 0) {
-        Key next = at;
-        geometry.ForEachMove(at, [&](Key child, int, int, int) {
-            if (next == at && distance[this->index.Find(child)] == d - 1) next = child;
-        });
-        steps.push_back(Geometry::StepBetween(at, next));
-        at = next;
-        --d;
+    size_t at = index;
+    while (distance[at] > 0) {
+        for (uint32_t e = edgeStart[at]; e < edgeStart[at + 1]; ++e) {
+            const uint32_t to = edges[e];
+            if (distance[to] == distance[at] - 1) {
+                steps.push_back(Geometry::StepBetween(states[at], states[to]));
+                at = to;
+                break;
+            }
+        }
     }
     return steps;
 }

@@ -16,8 +16,10 @@ struct Cluster {
     Geometry geometry;
     std::vector<Key> states;          // breadth-first order from the layout; states[0] is it
     std::vector<int16_t> distance;    // moves to the nearest solved position; -1 when none
-    StateMap index;                   // key -> position in states
+    std::vector<uint32_t> edgeStart;  // moves of state i: edges[edgeStart[i] .. edgeStart[i+1])
+    std::vector<uint32_t> edges;      // positions in states
     int depth = -1;                   // the largest distance; -1 when no position is solved
+    bool truncated = false;           // the search stopped at its limit: only states is filled
     size_t expanded = 0;              // expansions of both searches together
 
     size_t size() const { return states.size(); }
@@ -35,11 +37,13 @@ class ClusterSearch {
 public:
     // Every position reachable from board, then the distances by one backward search that starts
     // from all solved positions at once.
-    Cluster Explore(const Board& board);
+    // With a limit, a cluster of more positions is not finished: it comes back truncated.
+    Cluster Explore(const Board& board, size_t limit = 0);
 
 private:
+    StateMap index_;                     // key -> position in the cluster's states
+    size_t lastSize_ = 0;                // the previous cluster's size, to size the next
     std::vector<Geometry::Node> nodes_;  // parallel to the cluster's states
-    std::vector<int8_t> moved_;          // the piece whose slide reached each position first
     std::vector<uint32_t> queue_;
 };
 

@@ -33,10 +33,22 @@ Geometry::Geometry(const Board& board) : count_(board.size()) {
         const int len = lengthIndex_[i] + 2;
         for (int from = 0; from + len <= kSize; ++from)
             for (int to = 0; to + len <= kSize; ++to) {
+                // Only cells that change hands matter: those the piece leaves or enters. Cells
+                // it merely passes over are free before and after.
                 uint32_t t = (vertical_[i] ? alongCol : alongRow)[line_[i]];
-                for (int c = std::min(from, to); c < std::max(from, to) + len; ++c)
-                    t |= (vertical_[i] ? alongRow : alongCol)[c];
+                for (int c = 0; c < kSize; ++c) {
+                    const bool before = c >= from && c < from + len;
+                    const bool after = c >= to && c < to + len;
+                    if (before != after) t |= (vertical_[i] ? alongRow : alongCol)[c];
+                }
                 touched_[i][from][to] = t;
+                uint32_t crossing = (vertical_[i] ? alongCol : alongRow)[line_[i]];
+                for (int c = std::min(from, to); c < std::max(from, to) + len; ++c)
+                    crossing |= (vertical_[i] ? alongRow : alongCol)[c];
+                crossing_[i][from][to] = crossing;
+                sweep_[i][from][to] = row_[i][from] | row_[i][to];
+                for (int c = std::min(from, to); c <= std::max(from, to); ++c)
+                    sweep_[i][from][to] |= row_[i][c];
             }
     }
 }

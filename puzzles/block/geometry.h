@@ -120,15 +120,18 @@ public:
         return node;
     }
 
+    // The cells a move passes over, both ends included (row-major).
+    uint64_t Sweep(int piece, int from, int to) const { return sweep_[piece][from][to]; }
+    // The pieces whose line meets those cells, the moving piece's own line included. A move of
+    // any other piece shares no cell with this one, so the two can be made in either order.
+    uint32_t Crossing(int piece, int from, int to) const { return crossing_[piece][from][to]; }
+
     // Calls visit(child, piece, from, to) for every whole-slide move from node.
     //
-    // skip names a piece whose moves are not wanted (or -1): after a breadth-first search reached
-    // a position by moving piece i, every other slide of i leads to a sibling, which the same
-    // expansion already reached, so the search need not look at those again.
+    // skip holds a bit for each piece whose moves are not wanted.
     template <class Visit>
-    void ForEachMove(const Node& node, Visit&& visit, int skip = -1) const {
-        uint32_t movable = node.movable;
-        if (skip >= 0) movable &= ~(uint32_t{1} << skip);
+    void ForEachMove(const Node& node, Visit&& visit, uint32_t skip = 0) const {
+        uint32_t movable = node.movable & ~skip;
         while (movable) {
             const int i = std::countr_zero(movable);
             movable &= movable - 1;
@@ -168,6 +171,8 @@ private:
     // Pieces whose reach a move of piece i from one offset to another can change: those on i's
     // own line and those lying across the cells between the two places.
     std::array<std::array<std::array<uint32_t, kSize>, kSize>, kMaxPieces> touched_{};
+    std::array<std::array<std::array<uint64_t, kSize>, kSize>, kMaxPieces> sweep_{};
+    std::array<std::array<std::array<uint32_t, kSize>, kSize>, kMaxPieces> crossing_{};
 };
 
 }  // namespace puzzles::block

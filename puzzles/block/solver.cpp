@@ -19,7 +19,7 @@ Solution Solver::Solve(const Board& board) {
     nodes_.reserve(4096);
     const Key start = geometry.Encode(board);
     seen_.Insert(start);
-    nodes_.push_back({geometry.Start(start), 0, -1});
+    nodes_.push_back({geometry.Start(start), 0, -1, 0, 0});
 
     size_t found = 0;
     size_t head = 0;
@@ -30,14 +30,25 @@ Solution Solver::Solve(const Board& board) {
         geometry.ForEachMove(
             node.at,
             [&](Key child, int piece, int from, int to) {
+                // A slide that shares no cell with the one that led here, by a piece listed
+                // before that one, was made the other way round already: the parent made it
+                // first (it queues its children in piece order) and that child, expanded before
+                // this one, made the other slide. Pieces off the crossing lines are skipped as a
+                // whole (see skip); the test here is for the ones on them.
+                const uint64_t swept = geometry.Sweep(piece, from, to);
+                if (piece < node.moved && !(swept & node.swept)) return;
                 if (found || !seen_.Insert(child)) return;
                 Node& next = nodes_.emplace_back();
                 geometry.Child(node.at, piece, from, to, next.at);
                 next.parent = static_cast<uint32_t>(head);
                 next.moved = piece;
+                // Other slides of the same piece lead to siblings, which the parent reached.
+                const uint32_t before = (uint32_t{1} << piece) - 1;
+                next.skip = (uint32_t{1} << piece) | (before & ~geometry.Crossing(piece, from, to));
+                next.swept = swept;
                 if (piece == 0 && to == kKeyGoal) found = nodes_.size() - 1;
             },
-            node.moved);
+            node.skip);
     }
     result.expanded = head;
     if (!found) return result;

@@ -27,7 +27,9 @@ private:
     struct Node {
         Geometry::Node at;
         uint32_t parent;
-        int32_t moved;  // the piece whose slide reached this position (-1 at the start)
+        int32_t moved;   // the piece whose slide reached this position (-1 at the start)
+        uint32_t skip;   // pieces none of whose slides from here can lead anywhere new
+        uint64_t swept;  // the cells that slide passed over
     };
     KeySet seen_;
     std::vector<Node> nodes_;  // breadth-first order: the queue and the tree of parents at once

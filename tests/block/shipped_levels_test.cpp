@@ -1,0 +1,42 @@
+// Every shipped level passes the validator, and the packs keep their rules.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <thread>
+
+#include "tools/blocktool/pack_check.h"
+
+namespace {
+
+std::filesystem::path LevelDir() {
+    const char* env = std::getenv("PP_SOURCE_DIR");
+    return std::filesystem::path(env ? env : PP_SOURCE_DIR) / "assets" / "levels" / "block";
+}
+
+TEST(ShippedLevels, PassTheValidatorAndThePackRules) {
+    const int threads = static_cast<int>(std::max(2u, std::thread::hardware_concurrency()));
+    const blocktool::CheckReport report = blocktool::CheckPacks(LevelDir(), threads);
+    for (const auto& problem : report.problems) ADD_FAILURE() << problem;
+    EXPECT_TRUE(report.ok()) << report.Summary();
+
+    const std::vector<std::string> names{"Beginner", "Intermediate", "Advanced", "Expert", "Master"};
+    ASSERT_EQ(report.packs.size(), names.size());
+    int previousLongest = 0;
+    for (size_t i = 0; i < names.size(); ++i) {
+        const auto& pack = report.packs[i];
+        EXPECT_EQ(pack.name, names[i]);
+        EXPECT_EQ(pack.id, static_cast<int>(i));
+        ASSERT_EQ(pack.moves.size(), 60u) << pack.name;
+        EXPECT_TRUE(std::is_sorted(pack.moves.begin(), pack.moves.end())) << pack.name;
+        // Each pack starts where the one before it ends.
+        EXPECT_GE(pack.moves.front(), previousLongest) << pack.name;
+        previousLongest = pack.moves.back();
+    }
+    const auto& master = report.packs.back().moves;
+    EXPECT_GE(master.back(), 45);
+    EXPECT_GE(std::count_if(master.begin(), master.end(), [](int m) { return m >= 40; }), 10);
+    EXPECT_EQ(report.levels, 300);
+}
+
+}  // namespace
