@@ -43,7 +43,9 @@ const Shipped& Levels() {
         const char* env = std::getenv("PP_SOURCE_DIR");
         const std::string dir = std::string(env ? env : PP_SOURCE_DIR) + "/assets/levels/block/";
         Shipped s;
-        for (const auto& entry : *block::ReadPackList(ReadFile(dir + "packs.json"), nullptr)) {
+        const auto list = block::ReadPackList(ReadFile(dir + "packs.json"), nullptr);
+        if (!list) throw std::runtime_error("cannot read the pack list in " + dir);
+        for (const auto& entry : *list) {
             const auto pack = *block::ReadPackFile(ReadFile(dir + entry.file), nullptr);
             for (const auto& level : pack.levels) {
                 s.all.push_back(level);
