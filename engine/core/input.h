@@ -4,6 +4,7 @@
 // camera converts from. The primary pointer is the mouse or the first finger down.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -25,6 +26,8 @@ public:
     bool keyPressed(Key key) const;
     // The primary pointer's samples of this frame, in order, already in y-up pixels.
     const std::vector<PointerSample>& samples() const { return samples_; }
+    // UTF-8 text typed this frame, for text fields.
+    const std::string& text() const { return text_; }
 
 private:
     bool pressed_ = false, released_ = false, held_ = false;
@@ -33,6 +36,7 @@ private:
     std::vector<int> fingers_;
     std::vector<Key> keys_;
     std::vector<PointerSample> samples_;
+    std::string text_;
 };
 
 }  // namespace eng

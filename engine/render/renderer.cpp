@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_transform.h"
 
 namespace eng {
@@ -63,7 +64,10 @@ void Renderer::build(Engine& engine, DrawList& out) {
     std::stable_sort(canvases_.begin(), canvases_.end(), [](Canvas* a, Canvas* b) {
         return a->sortingOrder() < b->sortingOrder();
     });
-    for (Canvas* c : canvases_) emitCanvas(*c, out);
+    for (Canvas* c : canvases_) {
+        LayoutRebuilder::layoutCanvas(*c, screenW_, screenH_);
+        emitCanvas(*c, out);
+    }
     engine.events().setTargets(std::move(targets_));
     targets_ = {};
     keptCamera_ = nullptr;
