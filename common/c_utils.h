@@ -5,6 +5,7 @@
 #include <cassert>
 #include <iterator>
 #include <ranges>
+#include <string>
 #include <vector>
 
 #include "engine/core/random.h"
@@ -37,4 +38,24 @@ class CUtils {
     static void LoadScene(eng::Engine& engine, int sceneIndex, bool useScreenFader = false);
     // LoadScene with the build index of the active scene.
     static void ReloadScene(eng::Engine& engine, bool useScreenFader = false);
+
+    // --- Timed actions and the interstitial gate (c_utils_ads.cpp) ---
+    // Action times are protected doubles under action + "_time". The clock is the engine's ad
+    // service clock (eng::ads::AdService::clock), which tests replace.
+
+    // Seconds since 1970-01-01 00:00 of the local clock.
+    static double GetCurrentTime(eng::Engine& engine);
+    // Stores the current time for the action.
+    static void SetActionTime(eng::Engine& engine, const std::string& action);
+    // The stored time, 0 when the action never happened.
+    static double GetActionTime(eng::Engine& engine, const std::string& action);
+    // Seconds since the action, 0 when it never happened.
+    static double GetActionDeltaTime(eng::Engine& engine, const std::string& action);
+    // Whether at least `time` whole seconds have passed since the action. An action that never
+    // happened answers availableFirstTime; when that is false the spacing starts now.
+    static bool IsActionAvailable(eng::Engine& engine, const std::string& action, int time,
+                                  bool availableFirstTime = true);
+    // Shows an interstitial through the app's ads facade unless ads are removed or the last one
+    // is less than "interstitial_period_seconds" ago; with none loaded, asks for one.
+    static void ShowInterstitialAd(eng::Engine& engine);
 };

@@ -1,0 +1,104 @@
+// The coin balance and its label.
+#include "shell/currency_controller.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/ui/canvas.h"
+#include "shell/protected_prefs.h"
+
+namespace {
+
+// Holds the balance notifications on the kept-alive scene.
+class BalanceSignals final : public eng::Component {
+public:
+    eng::Signal<> changed;
+    eng::Signal<int> increased;
+
+    static constexpr const char* kObjectName = "CurrencyController";
+
+    static BalanceSignals* find(eng::Engine& engine) {
+        for (auto& root : engine.keptScene().roots())
+            if (root->name() == kObjectName)
+                if (auto* s = root->get<BalanceSignals>()) return s;
+        return nullptr;
+    }
+    static BalanceSignals& of(eng::Engine& engine) {
+        if (auto* s = find(engine)) return *s;
+        return engine.keptScene().create(kObjectName).add<BalanceSignals>();
+    }
+};
+
+}  // namespace
+
+int CurrencyController::GetBalance(eng::Engine& engine) {
+    auto& store = engine.prefs();
+    if (!CProtectedPrefs::HasKey(store, CURRENCY)) return DEFAULT_CURRENCY;
+    // Two different fallbacks tell an unreadable value from a stored one.
+    const int low = CProtectedPrefs::GetInt(store, CURRENCY, INT_MIN);
+    const int high = CProtectedPrefs::GetInt(store, CURRENCY, INT_MAX);
+    if (low != high) {
+        engine.log().warning("[CurrencyController] The stored balance is not a number; reading 0");
+        return 0;
+    }
+    if (low < 0) {
+        engine.log().warning("[CurrencyController] The stored balance " + std::to_string(low) +
+                             " is negative; reading 0");
+        return 0;
+    }
+    return low;
+}
+
+void CurrencyController::SetBalance(eng::Engine& engine, int value) {
+    CProtectedPrefs::SetInt(engine.prefs(), CURRENCY, value);
+    CProtectedPrefs::Save(engine.prefs());
+}
+
+void CurrencyController::CreditBalance(eng::Engine& engine, int value) {
+    // Saturate rather than wrap: a huge credit must not turn the balance negative.
+    const long long sum = static_cast<long long>(GetBalance(engine)) + value;
+    SetBalance(engine, static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX)));
+    auto& signals = BalanceSignals::of(engine);
+    signals.changed.emit();
+    signals.increased.emit(value);
+}
+
+bool CurrencyController::DebitBalance(eng::Engine& engine, int value) {
+    const int balance = GetBalance(engine);
+    // A negative debit would be a credit in disguise.
+    if (value < 0 || balance < value) return false;
+    SetBalance(engine, balance - value);
+    BalanceSignals::of(engine).changed.emit();
+    return true;
+}
+
+eng::Signal<>& CurrencyController::onBalanceChanged(eng::Engine& engine) {
+    return BalanceSignals::of(engine).changed;
+}
+
+eng::Signal<int>& CurrencyController::onBallanceIncreased(eng::Engine& engine) {
+    return BalanceSignals::of(engine).increased;
+}
+
+void CurrencyBallance::onStart() {
+    UpdateBalance();
+    eng::Ref<CurrencyBallance> self(this);
+    subscription_ = CurrencyController::onBalanceChanged(engine()).subscribe([self] {
+        if (self) self->UpdateBalance();
+    });
+}
+
+void CurrencyBallance::onDestroy() {
+    if (subscription_ == 0) return;
+    // At engine teardown the notifications may already be gone; never recreate them then.
+    if (auto* s = BalanceSignals::find(engine())) s->changed.unsubscribe(subscription_);
+    subscription_ = 0;
+}
+
+void CurrencyBallance::UpdateBalance() {
+    if (auto* text = gameObject().get<eng::Text>())
+        text->text(std::to_string(CurrencyController::GetBalance(engine())));
+}
