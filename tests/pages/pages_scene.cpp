@@ -1,10 +1,12 @@
 // Test scene for the pack list and level pages.
 #include "tests/pages/pages_scene.h"
 
+#include "menus/level_screen.h"
 #include "menus/pack_screen.h"
 #include "menus/popup_manager.h"
 #include "menus/screen_manager.h"
 #include "scenes/game_scene.h"
+#include "scenes/level_screen_builder.h"
 #include "scenes/pack_screen_builder.h"
 #include "scenes/ui_kit.h"
 
@@ -36,12 +38,15 @@ std::vector<block::GameModeInfor> makePacks(int count, int levels, int price) {
 }
 
 void build(eng::Scene& scene, std::vector<block::GameModeInfor> packs, Parts& parts) {
+    const size_t count = packs.size();
     scenes::buildGame(scene, std::move(packs));
     eng::GameObject* canvas = scene.find("Canvas");
     auto* screens = scene.findObjectOfType<ScreenManager>(true);
     auto* popups = scene.findObjectOfType<PopupManager>(true);
     parts.packs = &scenes::buildPackScreen(*canvas, "packs");
+    parts.levels = &scenes::buildLevelScreen(*canvas, count);
     screens->screens.emplace_back(parts.packs);
+    screens->screens.emplace_back(parts.levels);
 
     auto& panel = scenes::element(*scene.find("PopupCanvas"), "RewardPanel");
     panel.rect()->stretch();
