@@ -4,8 +4,9 @@
 // only at the rows at the two ends of the bound range.
 //
 // The container is the scroll view's content, anchored at the viewport's top with its pivot at
-// the top, so its anchored y grows as the list scrolls down; its layout stacks the placeholders
-// from the top (children anchored at the top edge, centre pivots).
+// the top, so its anchored y grows as the list scrolls down. Its layout, an ExpandableListLayout,
+// stacks the placeholders from the top. A placeholder without a card is switched off, so a frame
+// costs the engine only the rows in view, however long the list.
 #pragma once
 
 #include <algorithm>
@@ -22,6 +23,52 @@
 #include "engine/ui/scroll_rect.h"
 #include "menus/expandable_list_item.h"
 #include "menus/object_pool.h"
+
+// Stacks the container's children top to bottom, switched off or not, and sizes the container
+// to them: rows keep their places while they hold no card.
+class ExpandableListLayout : public eng::LayoutController {
+public:
+    float spacing = 0;
+    eng::RectOffset padding;
+
+    void fit(eng::RectTransform& own, eng::Rect /*parentLocal*/) override {
+        own.sizeDelta({own.sizeDelta().x, Height()});
+    }
+    void arrange() override {
+        float y = static_cast<float>(padding.top);
+        for (auto& child : gameObject().children()) {
+            eng::RectTransform* r = Row(*child);
+            if (!r) continue;
+            const float h = r->sizeDelta().y;
+            r->anchors({0.5f, 1}, {0.5f, 1});
+            r->anchoredPosition({0, -y - (1 - r->pivot().y) * h});
+            y += h + spacing;
+        }
+    }
+    bool sizes(int axis, eng::LayoutSizes& out) override {
+        if (axis != 1) return false;
+        out.min = out.preferred = Height();
+        return true;
+    }
+
+private:
+    // A placeholder has its rectangle only; anything more is looked at properly.
+    static eng::RectTransform* Row(const eng::GameObject& g) {
+        if (g.destroying() || !g.rect()) return nullptr;
+        if (g.components().size() > 1 && eng::LayoutRebuilder::ignored(g)) return nullptr;
+        return g.rect();
+    }
+    float Height() const {
+        float h = static_cast<float>(padding.vertical());
+        int rows = 0;
+        for (auto& child : gameObject().children())
+            if (eng::RectTransform* r = Row(*child)) {
+                h += r->sizeDelta().y;
+                ++rows;
+            }
+        return rows > 1 ? h + spacing * static_cast<float>(rows - 1) : h;
+    }
+};
 
 template <class T>
 class ExpandableListHandler : public eng::Tracked {
@@ -74,6 +121,7 @@ public:
             auto& r = g.add<eng::RectTransform>();
             r.anchors({0.5f, 1}, {0.5f, 1});
             r.sizeDelta(ListItemSize());
+            g.setActive(false);  // until it holds a card
             listItemPlaceholders.emplace_back(r);
         }
         eng::LayoutRebuilder::forceRebuild(*container);
@@ -205,6 +253,8 @@ private:
     void AddItem(int32_t index) {
         eng::RectTransform* placeholder = listItemPlaceholders[static_cast<size_t>(index)].get();
         if (!placeholder) return;
+        // On first, so a new card is created live and a reused one wakes up under it.
+        placeholder->gameObject().setActive(true);
         bool instantiated = false;
         eng::GameObject& object = listItemPool.GetObject(placeholder->gameObject(), instantiated);
         const float height = index == expandedItemIndex ? expandedHeight : ListItemSize().y;
@@ -238,6 +288,7 @@ private:
         eng::GameObject& object = placeholder->gameObject().child(0);
         Item* item = object.template get<Item>();
         listItemPool.ReturnObjectToPool(object);
+        placeholder->gameObject().setActive(false);
         if (item) item->Removed();
     }
 

@@ -4,8 +4,6 @@
 
 #include "common/ui_animation.h"
 #include "engine/core/engine.h"
-#include "engine/ui/content_size_fitter.h"
-#include "engine/ui/layout_group.h"
 #include "menus/button_sound.h"
 #include "menus/screen_manager.h"
 #include "scenes/ui_kit.h"
@@ -161,11 +159,9 @@ PackScreen& buildPackScreen(eng::GameObject& screenRoot, const std::string& id) 
     content.rect()->anchors({0, 1}, {1, 1});
     content.rect()->pivot({0.5f, 1});
     content.rect()->place({0, 0}, {0, 0});
-    auto& column = content.add<eng::VerticalLayoutGroup>();
-    column.spacing(kCardSpacing);
-    column.padding({0, 0, 20, 60});
-    column.childAlignment(eng::LayoutGroup::Alignment::UpperCenter);
-    content.add<eng::ContentSizeFitter>().verticalFit(eng::ContentSizeFitter::FitMode::PreferredSize);
+    auto& column = content.add<ExpandableListLayout>();
+    column.spacing = kCardSpacing;
+    column.padding = {0, 0, 20, 60};
     scroll.content(content.rect());
 
     s.packListContainer = content.rect();

@@ -172,11 +172,13 @@ struct Rows {
 Rows rows(const ExpandableListHandler<block::GameModeInfor>& list) {
     Rows r;
     for (int32_t i = 0; i < list.Count(); ++i) {
-        const size_t children = list.listItemPlaceholders[static_cast<size_t>(i)]->gameObject().childCount();
+        const eng::GameObject& row = list.listItemPlaceholders[static_cast<size_t>(i)]->gameObject();
+        const size_t children = row.childCount();
         const bool visible = list.IsVisible(i);
         r.cards += static_cast<int>(children);
         r.visible += visible ? 1 : 0;
-        if (children != (visible ? 1u : 0u)) ++r.wrong;
+        // A row out of view holds no card and is switched off.
+        if (children != (visible ? 1u : 0u) || row.activeSelf() != visible) ++r.wrong;
     }
     return r;
 }
