@@ -114,7 +114,8 @@ public:
         eng::ScrollRect* scroll = listScrollRect.get();
         if (!container || !scroll) return;
         if (!subscription_)
-            subscription_ = scroll->onValueChanged.subscribe([this](eng::Vec2 p) { OnListScrolled(p); });
+            subscription_ =
+                scroll->onValueChanged.subscribe([this](eng::Vec2 p) { OnListScrolled(p); });
         listItemPlaceholders.reserve(dataObjects.size());
         for (size_t i = listItemPlaceholders.size(); i < dataObjects.size(); ++i) {
             eng::GameObject& g = container->gameObject().createChild("list_item");
@@ -152,7 +153,8 @@ public:
     // Gives one row extra height at once; the row before becomes normal again.
     void ExpandListItem(int32_t index, float extraHeight) {
         if (index < 0 || index >= Count()) return;
-        if (expandedItemIndex >= 0 && expandedItemIndex != index) CollapseListItem(expandedItemIndex);
+        if (expandedItemIndex >= 0 && expandedItemIndex != index)
+            CollapseListItem(expandedItemIndex);
         expandedItemIndex = index;
         expandedHeight = ListItemSize().y + extraHeight;
         Resize(index, expandedHeight);

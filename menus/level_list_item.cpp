@@ -57,16 +57,22 @@ void LevelListItem::SetState(const block::LevelBlock& level) {
     show(highLightObj, current);
     if (!completed) return;
     const int32_t stars = level.GetStar(engine().prefs());
-    for (size_t i = 0; i < starsLight.size(); ++i) show(starsLight[i], static_cast<int32_t>(i) < stars);
+    for (size_t i = 0; i < starsLight.size(); ++i)
+        show(starsLight[i], static_cast<int32_t>(i) < stars);
 }
 
 std::vector<eng::Ref<BlockLevelShow>>* LevelListItem::PoolOf(int32_t kind) {
     switch (kind) {
-        case 0: return &blockObjsWidth2;
-        case 1: return &blockObjsWidth3;
-        case 2: return &blockObjsHeight2;
-        case 3: return &blockObjsHeight3;
-        default: return nullptr;
+        case 0:
+            return &blockObjsWidth2;
+        case 1:
+            return &blockObjsWidth3;
+        case 2:
+            return &blockObjsHeight2;
+        case 3:
+            return &blockObjsHeight3;
+        default:
+            return nullptr;
     }
 }
 
@@ -114,7 +120,8 @@ void LevelListItem::DrawMiniature() {
         const eng::Vec2 span = r->anchorMax() - r->anchorMin();
         eng::Vec2 corner{static_cast<float>(b.x) / 6.f, static_cast<float>(b.y) / 6.f};
         if (b.y >= 0 && b.x >= 0)
-            if (eng::GameObject* cell = gridContainers[static_cast<size_t>(b.y)].grids[static_cast<size_t>(b.x)].get())
+            if (eng::GameObject* cell =
+                    gridContainers[static_cast<size_t>(b.y)].grids[static_cast<size_t>(b.x)].get())
                 if (cell->rect()) corner = cell->rect()->anchorMin();
         r->anchors(corner, corner + span);
     }

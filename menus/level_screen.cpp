@@ -103,7 +103,8 @@ LevelPage* LevelScreen::PageInSlot(int32_t slot) const {
     eng::RectTransform* holder = slots[static_cast<size_t>(slot)].get();
     if (!holder) return nullptr;
     for (auto& ref : levelPageContainers[p].pages)
-        if (LevelPage* page = ref.get(); page && page->gameObject().parent() == &holder->gameObject())
+        if (LevelPage* page = ref.get();
+            page && page->gameObject().parent() == &holder->gameObject())
             return page;
     return nullptr;
 }
@@ -111,7 +112,8 @@ LevelPage* LevelScreen::PageInSlot(int32_t slot) const {
 void LevelScreen::Bind(LevelPage& page, int32_t slot) {
     ScrollSnapRect* scroller = Scroller(currentPositionMode);
     block::GameManager* gm = block::GameManager::instance.get();
-    if (!scroller || !gm || slot < 0 || slot >= static_cast<int32_t>(scroller->GetDataObjects().size())) {
+    if (!scroller || !gm || slot < 0 ||
+        slot >= static_cast<int32_t>(scroller->GetDataObjects().size())) {
         Park(page);
         return;
     }

@@ -18,7 +18,8 @@ void PackListItem::Initialize(const block::GameModeInfor& /*pack*/) {
 
 void PackListItem::Setup(const block::GameModeInfor& pack, bool /*isExpanded*/) {
     if (eng::RectTransform* r = rectLocked.get()) r->gameObject().localScale({1, 1, 1});
-    if (eng::Image* b = banner.get()) b->art(pack.bannerGameMode.empty() ? kDefaultBanner : pack.bannerGameMode);
+    if (eng::Image* b = banner.get())
+        b->art(pack.bannerGameMode.empty() ? kDefaultBanner : pack.bannerGameMode);
     if (eng::Text* t = gameModeText.get()) t->text(pack.nameGameMode);
     unlockString = UnlockKey(pack);
     unlock = engine().prefs().getInt(unlockString, 0) != 0;

@@ -28,7 +28,7 @@ class ScrollSnapRect : public eng::Behaviour,
 public:
     using Action = std::function<void()>;
 
-    float fastSwipeThresholdTime = 0.3f;      // seconds
+    float fastSwipeThresholdTime = 0.3f;       // seconds
     int32_t fastSwipeThresholdDistance = 100;  // content units
     float smoothScroll = 0.1f;                 // seconds
     eng::Ref<eng::ScrollRect> scrollRectComponent;

@@ -65,9 +65,9 @@ eng::GameObject& makeCard(eng::GameObject& parent) {
     auto& lock = decoration(g, "Locked", "", {335, 0}, {210, 210}, look::lockBadge);
     lock.cornerRadius(48);
     decoration(lock.gameObject(), "LockIcon", "icon_lock", {0, 42}, {92, 92});
-    decoration(lock.gameObject(), "PriceStar", "star", {-44, -52}, {66, 66});
-    card.starRequestText = caption(lock.gameObject(), "Price", "0", {30, -52}, {110, 70}, 54,
-                                   look::white, true, eng::DrawCommand::Align::Left);
+    decoration(lock.gameObject(), "PriceStar", "star", {-56, -52}, {62, 62});
+    card.starRequestText =
+        caption(lock.gameObject(), "Price", "0", {30, -52}, {120, 70}, 54, look::white, true);
     card.locked = lock.gameObject();
     card.rectLocked = lock.gameObject().rect();
 

@@ -21,13 +21,12 @@ namespace {
 
 constexpr double kStep = 1.0 / 60;
 
-const std::string kLayout =
-    R"({"private_ad":[{"blockMain":true,"x":0,"y":3,"width":2,"height":1},)"
-    R"({"blockMain":false,"x":2,"y":2,"width":1,"height":2},)"
-    R"({"blockMain":false,"x":3,"y":0,"width":3,"height":1},)"
-    R"({"blockMain":false,"x":4,"y":3,"width":1,"height":3},)"
-    R"({"blockMain":false,"x":0,"y":4,"width":2,"height":1},)"
-    R"({"blockMain":false,"x":0,"y":0,"width":0,"height":0}]})";
+const std::string kLayout = R"({"private_ad":[{"blockMain":true,"x":0,"y":3,"width":2,"height":1},)"
+                            R"({"blockMain":false,"x":2,"y":2,"width":1,"height":2},)"
+                            R"({"blockMain":false,"x":3,"y":0,"width":3,"height":1},)"
+                            R"({"blockMain":false,"x":4,"y":3,"width":1,"height":3},)"
+                            R"({"blockMain":false,"x":0,"y":4,"width":2,"height":1},)"
+                            R"({"blockMain":false,"x":0,"y":0,"width":0,"height":0}]})";
 const std::string kHints =
     R"({"private_ad":[{"blockIndex":1,"numberMove":-2},{"blockIndex":0,"numberMove":4}]})";
 
@@ -102,7 +101,8 @@ void BM_PackListScroll(benchmark::State& state) {
         w.step(1);
         state.PauseTiming();
         int cards = 0;
-        for (int32_t i = list.topItemIndex; i <= list.bottomItemIndex; ++i) cards += list.ItemAt(i) ? 1 : 0;
+        for (int32_t i = list.topItemIndex; i <= list.bottomItemIndex; ++i)
+            cards += list.ItemAt(i) ? 1 : 0;
         maxCards = std::max(maxCards, cards);
         state.ResumeTiming();
     }

@@ -12,6 +12,7 @@
 #include "menus/pack_list_item.h"
 #include "menus/pack_screen.h"
 #include "menus/screen_manager.h"
+#include "shell/multiple_window.h"
 #include "tests/pages/pages_scene.h"
 #include "tests/support/harness.h"
 
@@ -50,7 +51,9 @@ struct LevelPagesTest : ::testing::Test {
             if (screen().SlotOf(*p) == slot && p->gameObject().activeSelf()) return true;
         return false;
     }
-    LevelListItem& tile(int slot, int k) { return *page(slot).levelListItems[static_cast<size_t>(k)]; }
+    LevelListItem& tile(int slot, int k) {
+        return *page(slot).levelListItems[static_cast<size_t>(k)];
+    }
     // Level numbers shown on a page, hidden tiles left out.
     std::vector<int> shown(int slot) {
         std::vector<int> out;
@@ -114,7 +117,8 @@ TEST_F(LevelPagesTest, TheCurrentLevelsPageOpensWithCompletedLevelsAndTheirStars
         int lit = 0;
         for (auto& s : t.starsLight) lit += s->activeSelf() ? 1 : 0;
         EXPECT_EQ(lit, std::min(stars[k], 3)) << "level " << k + 1;
-        for (int i = 0; i < lit; ++i) EXPECT_TRUE(t.starsLight[static_cast<size_t>(i)]->activeSelf());
+        for (int i = 0; i < lit; ++i)
+            EXPECT_TRUE(t.starsLight[static_cast<size_t>(i)]->activeSelf());
     }
 }
 
@@ -179,8 +183,8 @@ TEST_F(LevelPagesTest, RebindingKeepsOnePicturePerBlockAndReusesThem) {
 
 struct Swipe {
     const char* name;
-    int startLevel;     // picks the starting page
-    float pixels;       // negative: to the left, toward the next page
+    int startLevel;  // picks the starting page
+    float pixels;    // negative: to the left, toward the next page
     float seconds;
     int expectedPage;
 };
@@ -253,7 +257,8 @@ TEST_F(LevelPagesTest, APackOfOnePageBindsOnePageObjectAndIgnoresSwipes) {
     EXPECT_EQ(pageText(), "1/1");
     EXPECT_EQ(shown(0), range(1, 5));
     int active = 0;
-    for (auto& p : screen().levelPageContainers[0].pages) active += p->gameObject().activeSelf() ? 1 : 0;
+    for (auto& p : screen().levelPageContainers[0].pages)
+        active += p->gameObject().activeSelf() ? 1 : 0;
     EXPECT_EQ(active, 1);
     swipe(-200, 0.15f);
     swipe(200, 0.15f);
@@ -337,6 +342,22 @@ TEST_F(LevelPagesTest, EachPackHasItsOwnPagesAndOnlyItsScrollViewShows) {
     const auto& tiles = screen().levelPageContainers[1].pages[0]->levelListItems;
     EXPECT_EQ(tiles[0]->levelText->text(), "31");  // numbered across packs
     EXPECT_EQ(pageText(), "1/4");
+}
+
+TEST_F(LevelPagesTest, TurningTheScreenKeepsTheCurrentPageCentred) {
+    open(30, 10);
+    ASSERT_GE(MultipleWindow::instance->windowCount(), 1u);
+    h.backend.resize(960, 540);
+    h.advance(1.2f);
+    EXPECT_EQ(pageText(), "2/4");
+    EXPECT_NEAR(h.screenOf(page(1).gameObject()).x, viewCentre().x, 1.5f);
+    swipe(-150, 0.15f);
+    EXPECT_EQ(pageText(), "3/4");
+    EXPECT_NEAR(h.screenOf(page(2).gameObject()).x, viewCentre().x, 1.5f);
+    h.backend.resize(540, 960);
+    h.advance(1.2f);
+    EXPECT_EQ(pageText(), "3/4");
+    EXPECT_NEAR(h.screenOf(page(2).gameObject()).x, viewCentre().x, 1.5f);
 }
 
 }  // namespace

@@ -24,7 +24,9 @@ struct PackListTest : ::testing::Test {
         h.step();
     }
     ScreenManager& screens() { return *ScreenManager::Instance(*h.engine); }
-    ExpandableListHandler<block::GameModeInfor>& list() { return *parts.packs->expandableListHandler; }
+    ExpandableListHandler<block::GameModeInfor>& list() {
+        return *parts.packs->expandableListHandler;
+    }
     PackListItem& card(int i) {
         auto* item = list().ItemAt(i);
         EXPECT_NE(item, nullptr) << "no card on row " << i;
@@ -172,7 +174,8 @@ struct Rows {
 Rows rows(const ExpandableListHandler<block::GameModeInfor>& list) {
     Rows r;
     for (int32_t i = 0; i < list.Count(); ++i) {
-        const eng::GameObject& row = list.listItemPlaceholders[static_cast<size_t>(i)]->gameObject();
+        const eng::GameObject& row =
+            list.listItemPlaceholders[static_cast<size_t>(i)]->gameObject();
         const size_t children = row.childCount();
         const bool visible = list.IsVisible(i);
         r.cards += static_cast<int>(children);

@@ -9,17 +9,17 @@
 #include "scenes/level_screen_builder.h"
 #include "scenes/pack_screen_builder.h"
 #include "scenes/ui_kit.h"
+#include "shell/multiple_window.h"
 
 namespace pagestest {
 
 // Key block at (0,3); a vertical pair at (2,2); a horizontal triple at (3,0); a vertical triple
 // recorded at column 7, drawn in column 5; then the closing record.
-const std::string kLayout =
-    R"({"private_ad":[{"blockMain":true,"x":0,"y":3,"width":2,"height":1},)"
-    R"({"blockMain":false,"x":2,"y":2,"width":1,"height":2},)"
-    R"({"blockMain":false,"x":3,"y":0,"width":3,"height":1},)"
-    R"({"blockMain":false,"x":7,"y":3,"width":1,"height":3},)"
-    R"({"blockMain":false,"x":0,"y":0,"width":0,"height":0}]})";
+const std::string kLayout = R"({"private_ad":[{"blockMain":true,"x":0,"y":3,"width":2,"height":1},)"
+                            R"({"blockMain":false,"x":2,"y":2,"width":1,"height":2},)"
+                            R"({"blockMain":false,"x":3,"y":0,"width":3,"height":1},)"
+                            R"({"blockMain":false,"x":7,"y":3,"width":1,"height":3},)"
+                            R"({"blockMain":false,"x":0,"y":0,"width":0,"height":0}]})";
 const std::string kHints =
     R"({"private_ad":[{"blockIndex":1,"numberMove":-2},{"blockIndex":0,"numberMove":4}]})";
 
@@ -40,6 +40,7 @@ std::vector<block::GameModeInfor> makePacks(int count, int levels, int price) {
 void build(eng::Scene& scene, std::vector<block::GameModeInfor> packs, Parts& parts) {
     const size_t count = packs.size();
     scenes::buildGame(scene, std::move(packs));
+    scene.create("MultipleWindow").add<MultipleWindow>();
     eng::GameObject* canvas = scene.find("Canvas");
     auto* screens = scene.findObjectOfType<ScreenManager>(true);
     auto* popups = scene.findObjectOfType<PopupManager>(true);

@@ -1,5 +1,5 @@
 // The Game scene with the pack list and level pages added the way the game's scene adds them,
-// a stand-in rewards panel, and packs made to measure for the tests.
+// a screen size watcher, a stand-in rewards panel, and packs made to measure for the tests.
 #pragma once
 
 #include <string>
