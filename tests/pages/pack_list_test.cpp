@@ -4,6 +4,8 @@
 
 #include "block/game_manager.h"
 #include "engine/core/engine.h"
+#include "engine/ui/canvas.h"
+#include "menus/level_screen.h"
 #include "menus/object_pool.h"
 #include "menus/pack_list_item.h"
 #include "menus/pack_screen.h"
@@ -165,6 +167,79 @@ TEST_F(PackListTest, ReturningAnObjectThatBelongsToNoPoolOnlyWarns) {
     EXPECT_TRUE(h.logged("[ObjectPool] ReturnToPool: Stray does not belong to any pool"));
     EXPECT_TRUE(stray.activeSelf());
 }
+
+TEST_F(PackListTest, TheBackControlsReturnThroughTheScreensOpened) {
+    h.prefs->setInt("PackListItemPack00", 1);
+    start();
+    openPacks();
+    h.click(card(0).gameObject());
+    h.advance(0.5f);
+    ASSERT_EQ(screens().CurrentScreenId(), "levels");
+    h.click(*parts.levels->gameObject().find("BackButton"));
+    h.advance(0.5f);
+    EXPECT_EQ(screens().CurrentScreenId(), "packs");
+    h.click(*parts.packs->gameObject().find("BackButton"));
+    h.advance(0.5f);
+    EXPECT_EQ(screens().CurrentScreenId(), "main");
+    EXPECT_TRUE(screens().backStack.empty());
+}
+
+struct PoolCase {
+    const char* name;
+    ObjectPool::PoolBehaviour behaviour;
+};
+
+class ObjectPoolTest : public PackListTest, public ::testing::WithParamInterface<PoolCase> {};
+
+TEST_P(ObjectPoolTest, HandsOutWaitingObjectsBeforeMakingNewOnes) {
+    start();
+    eng::GameObject& root = h.scene().create("Root");
+    eng::GameObject& waiting = root.createChild("Waiting");
+    eng::GameObject& a = root.createChild("A");
+    eng::GameObject& b = root.createChild("B");
+    int made = 0;
+    ObjectPool pool(
+        [&made](eng::GameObject& parent) -> eng::GameObject& {
+            ++made;
+            return parent.createChild("Pooled");
+        },
+        waiting, GetParam().behaviour);
+    const bool transparent = GetParam().behaviour == ObjectPool::PoolBehaviour::Transparent;
+    bool fresh = false;
+    eng::GameObject& first = pool.GetObject(a, fresh);
+    EXPECT_TRUE(fresh);
+    EXPECT_EQ(first.parent(), &a);
+    pool.ReturnObjectToPool(first);
+    EXPECT_EQ(first.parent(), &waiting);
+    EXPECT_EQ(first.activeSelf(), transparent);
+    if (transparent) {
+        auto* group = first.get<eng::CanvasGroup>();
+        ASSERT_NE(group, nullptr);
+        EXPECT_EQ(group->alpha(), 0.f);
+        EXPECT_FALSE(group->interactable());
+        EXPECT_FALSE(group->blocksRaycasts());
+    }
+    eng::GameObject& again = pool.GetObject(b, fresh);
+    EXPECT_FALSE(fresh);
+    EXPECT_EQ(&again, &first);
+    EXPECT_EQ(again.parent(), &b);
+    EXPECT_TRUE(again.activeSelf());
+    if (transparent) {
+        EXPECT_EQ(again.get<eng::CanvasGroup>()->alpha(), 1.f);
+    }
+    pool.GetObject(a, fresh);  // none waiting now
+    EXPECT_TRUE(fresh);
+    EXPECT_EQ(made, 2);
+    // The static form finds the pool through the marker.
+    ObjectPool::ReturnToPool(again);
+    EXPECT_EQ(pool.waitingCount(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Behaviours, ObjectPoolTest,
+    ::testing::Values(PoolCase{"Deactivate", ObjectPool::PoolBehaviour::Deactivate},
+                      PoolCase{"Transparent", ObjectPool::PoolBehaviour::Transparent}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Rows that hold a card, and whether each is visible.
 struct Rows {
