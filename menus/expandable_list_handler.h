@@ -18,6 +18,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/tracked.h"
 #include "engine/ui/layout_element.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"

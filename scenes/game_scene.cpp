@@ -20,12 +20,13 @@
 #include "menus/popup.h"
 #include "menus/popup_manager.h"
 #include "menus/popup_win.h"
-#include "menus/quick_play.h"
 #include "menus/screen_manager.h"
 #include "menus/shared_audio_toggles.h"
 #include "menus/sound_manager.h"
 #include "scenes/game_board.h"
 #include "scenes/game_rewards.h"
+#include "scenes/level_screen_builder.h"
+#include "scenes/pack_screen_builder.h"
 #include "scenes/game_widgets.h"
 #include "shell/google_mobile_ads_script.h"
 #include "shell/multiple_window.h"
@@ -388,12 +389,17 @@ void buildGame(eng::Scene& scene, std::vector<block::GameModeInfor> packs) {
     auto& ui = canvas(scene, "Canvas");
     auto& popupCanvas = canvas(scene, "PopupCanvas", 10);
 
-    auto play = [&engine] { quickplay::PlayFirstPack(engine); };
+    auto play = [&engine] {
+        if (ScreenManager* s = ScreenManager::Instance(engine)) s->Show("packs");
+    };
     auto& main = buildMainScreen(ui, built, play);
+    const size_t packCount = packs.size();
+    auto& packList = buildPackScreen(ui, "packs");
+    auto& levels = buildLevelScreen(ui, packCount);
     auto& game = buildGameScreen(ui, built);
     game.playingObj = playArea;
     built.game = &game;
-    built.screens->screens = {&main, &game};
+    built.screens->screens = {&main, &packList, &levels, &game};
 
     auto& win = buildWinPopup(popupCanvas, built);
     auto& pause = buildPausePopup(popupCanvas, built);

@@ -10,7 +10,8 @@
 #include "engine/core/engine.h"
 #include "engine/platform/sdl/sdl_backend.h"
 #include "engine/prefs/preference_store.h"
-#include "menus/quick_play.h"
+#include "block/game_manager.h"
+#include "menus/screen_manager.h"
 #include "scenes/scene_list.h"
 
 namespace {
@@ -50,6 +51,19 @@ void runScene(benchmark::State& state, const char* scene, bool redrawEveryFrame,
     state.counters["slowest_ms"] = slowest;
 }
 
+// The first pack's first level on the game screen, as the level pages open it.
+void playFirstLevel(eng::Engine& engine) {
+    block::GameManager* gm = block::GameManager::instance.get();
+    if (!gm || gm->AllLevels[0].empty()) return;
+    gm->SelectedGameMode(0);
+    block::GameManager::GAME_MODE(gm->gameModeInfors.front().nameGameMode);
+    block::LevelBlock& level = gm->AllLevels[0].front();
+    level.Load(engine.log());
+    gm->CurrentLevel = &level;
+    gm->PlayGame();
+    if (ScreenManager* screens = ScreenManager::Instance(engine)) screens->Show("game");
+}
+
 // A still scene: frames that change nothing are not drawn again.
 void BM_SelectgameFrame(benchmark::State& state) { runScene(state, "Selectgame", false); }
 BENCHMARK(BM_SelectgameFrame)->Unit(benchmark::kMillisecond)->MinTime(2);
@@ -60,13 +74,13 @@ BENCHMARK(BM_SelectgameRedraw)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 // The block game's game screen with a level on the board.
 void BM_BlockGameFrame(benchmark::State& state) {
-    runScene(state, "Game", false, [](eng::Engine& e) { quickplay::PlayFirstPack(e); });
+    runScene(state, "Game", false, playFirstLevel);
 }
 BENCHMARK(BM_BlockGameFrame)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 // The same, drawn in full every frame, as while a block is dragged.
 void BM_BlockGameRedraw(benchmark::State& state) {
-    runScene(state, "Game", true, [](eng::Engine& e) { quickplay::PlayFirstPack(e); });
+    runScene(state, "Game", true, playFirstLevel);
 }
 BENCHMARK(BM_BlockGameRedraw)->Unit(benchmark::kMillisecond)->MinTime(2);
 

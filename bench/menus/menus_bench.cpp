@@ -59,12 +59,8 @@ struct World {
         auto content = packs(packCount, levels);
         engine.addScene("Game", [this, content](eng::Scene& s) {
             scenes::buildGame(s, content);
-            eng::GameObject& canvas = *s.find("Canvas");
-            packScreen = &scenes::buildPackScreen(canvas, "packs");
-            levelScreen = &scenes::buildLevelScreen(canvas, content.size());
-            auto* screens = s.findObjectOfType<ScreenManager>(true);
-            screens->screens.emplace_back(packScreen);
-            screens->screens.emplace_back(levelScreen);
+            packScreen = s.findObjectOfType<PackScreen>(true);
+            levelScreen = s.findObjectOfType<LevelScreen>(true);
         });
         engine.loadSceneNow("Game");
         step(1);

@@ -11,6 +11,7 @@
 #include "scenes/game_scene.h"
 #include "scenes/select_game_scene.h"
 #include "tests/menus/game_scene_packs.h"
+#include "tests/menus/play_through_menus.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -32,7 +33,7 @@ struct BoostersTest : ::testing::Test {
         h.load("Game", [packs](eng::Scene& s) { scenes::buildGame(s, packs); });
         ads.waitForLoads();
         h.step(2);
-        h.click(h.object("PlayButton"));
+        menustest::playThroughMenus(h);
         h.advance(2);  // screen shown, board placed, the lock time over
     }
     block::PlayingManager& board() { return *block::PlayingManager::instance; }

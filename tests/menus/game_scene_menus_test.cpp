@@ -14,6 +14,7 @@
 #include "scenes/game_scene.h"
 #include "scenes/select_game_scene.h"
 #include "tests/menus/game_scene_packs.h"
+#include "tests/menus/play_through_menus.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -34,7 +35,7 @@ struct GameMenusTest : ::testing::Test {
     std::string text(const std::string& name) { return h.object(name).get<eng::Text>()->text(); }
     eng::GameObject& playArea() { return h.object("PlayArea"); }
     void play() {
-        h.click(h.object("PlayButton"));
+        menustest::playThroughMenus(h);
         h.advance(0.6f);
     }
     bool showing(const std::string& popup) { return popups().GetPopupById(popup)->isShowing; }
@@ -58,7 +59,7 @@ TEST_F(GameMenusTest, PlayOpensTheGameScreenOnTheFirstPacksCurrentLevel) {
 
 TEST_F(GameMenusTest, BoardStartsAFewHundredthsAfterTheScreenShowsAndPlacesLater) {
     start();
-    h.click(h.object("PlayButton"));
+    menustest::playThroughMenus(h);
     ASSERT_EQ(screens().CurrentScreenId(), "game");
     h.advance(0.02f);
     EXPECT_FALSE(playArea().activeSelf());
@@ -90,8 +91,15 @@ TEST_F(GameMenusTest, PlayDoesNothingWithoutAStartableLevel) {
     for (const Case& c : {Case{"rejected", rejected}, Case{"empty", empty}, Case{"none", {}}}) {
         SCOPED_TRACE(c.name);
         start(c.packs);
-        play();
-        EXPECT_EQ(screens().CurrentScreenId(), "main");
+        h.click(h.object("PlayButton"));
+        h.advance(0.5f);
+        if (auto* card = h.scene().findObjectOfType<PackScreen>(true)->expandableListHandler->ItemAt(0)) {
+            h.click(card->gameObject());
+            h.advance(0.6f);
+            for (auto* tile : h.scene().findObjectsOfType<LevelListItem>()) h.click(tile->gameObject());
+            h.advance(0.5f);
+        }
+        EXPECT_NE(screens().CurrentScreenId(), "game");
         EXPECT_FALSE(playArea().activeSelf());
     }
 }
@@ -102,7 +110,7 @@ TEST_F(GameMenusTest, BackKeyWithTheWinPopupOpenLeavesTheGameScreenAndHidesIt) {
     popups().Show("win", PopupData{3, 2, 2});
     ASSERT_TRUE(showing("win"));
     h.key(eng::Key::Escape);
-    EXPECT_EQ(screens().CurrentScreenId(), "main");
+    EXPECT_EQ(screens().CurrentScreenId(), "levels");  // the screen below on the back stack
     EXPECT_FALSE(showing("win"));
     EXPECT_TRUE(popups().activePopups.empty());
     EXPECT_FALSE(playArea().activeSelf());

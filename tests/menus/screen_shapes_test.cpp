@@ -6,6 +6,7 @@
 #include "engine/render/renderer.h"
 #include "scenes/game_scene.h"
 #include "tests/menus/game_scene_packs.h"
+#include "tests/menus/play_through_menus.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -23,7 +24,7 @@ TEST(ScreenShapes, BoardStaysWholeAndClearOfTheControls) {
         test::Harness h(s.w, s.h);
         h.load("Game", [](eng::Scene& sc) { scenes::buildGame(sc, menustest::examplePacks()); });
         h.step(2);
-        h.click(h.object("PlayButton"));
+        menustest::playThroughMenus(h);
         h.advance(2);
         // The board with its frame: cells span x -3..3 and y -3.4..2.6 in the world.
         const eng::Vec2 topLeft = h.screenOfWorld({-3.3f, 2.9f, 0});

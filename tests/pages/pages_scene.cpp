@@ -38,22 +38,11 @@ std::vector<block::GameModeInfor> makePacks(int count, int levels, int price) {
 }
 
 void build(eng::Scene& scene, std::vector<block::GameModeInfor> packs, Parts& parts) {
-    const size_t count = packs.size();
     scenes::buildGame(scene, std::move(packs));
-    scene.create("MultipleWindow").add<MultipleWindow>();
-    eng::GameObject* canvas = scene.find("Canvas");
-    auto* screens = scene.findObjectOfType<ScreenManager>(true);
-    auto* popups = scene.findObjectOfType<PopupManager>(true);
-    parts.packs = &scenes::buildPackScreen(*canvas, "packs");
-    parts.levels = &scenes::buildLevelScreen(*canvas, count);
-    screens->screens.emplace_back(parts.packs);
-    screens->screens.emplace_back(parts.levels);
-
-    auto& panel = scenes::element(*scene.find("PopupCanvas"), "RewardPanel");
-    panel.rect()->stretch();
-    panel.setActive(false);
-    popups->rewardPanel = panel;
-    parts.rewardPanel = &panel;
+    parts.packs = scene.findObjectOfType<PackScreen>(true);
+    parts.levels = scene.findObjectOfType<LevelScreen>(true);
+    for (auto& root : scene.roots())
+        if (eng::GameObject* panel = root->find("RewardPanel")) parts.rewardPanel = panel;
 }
 
 }  // namespace pagestest

@@ -22,6 +22,8 @@
 #include "engine/ui/canvas.h"
 #include "scenes/select_game_scene.h"
 #include "tests/menus/game_scene_packs.h"
+#include "menus/level_list_item.h"
+#include "menus/pack_screen.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -125,6 +127,13 @@ TEST_F(GameSceneRun, FirstLevelSolvedByDragsThenTheNextLevel) {
 
     events.mark("play");
     click(h.object("PlayButton"));
+    wait(0.5f);
+    events.mark("pack list");
+    click(h.scene().findObjectOfType<PackScreen>(true)->expandableListHandler->ItemAt(0)->gameObject());
+    wait(0.6f);
+    events.mark("level pages");
+    for (auto* tile : h.scene().findObjectsOfType<LevelListItem>())
+        if (tile->current) click(tile->gameObject());
     wait(0.2f);
     auto* gm = block::GameManager::instance.get();
     auto* pm = block::PlayingManager::instance.get();
