@@ -55,7 +55,7 @@ eng::GameObject& makeCard(eng::GameObject& parent) {
     auto& card = g.add<PackListItem>();
 
     card.banner = decoration(g, "Banner", PackListItem::kDefaultBanner, {-320, 0}, {280, 210});
-    card.gameModeText = caption(g, "PackName", "", {70, 55}, {420, 80}, 62, look::ink, true,
+    card.gameModeText = caption(g, "PackName", "", {70, 55}, {420, 80}, 54, look::ink, true,
                                 eng::DrawCommand::Align::Left);
     caption(g, "ProgressCaption", "LEVEL", {70, -25}, {420, 44}, 34, look::caption, true,
             eng::DrawCommand::Align::Left);
