@@ -30,10 +30,8 @@ void Screen::SetVisibility(bool visible) {
     group.blocksRaycasts(visible);
 }
 
-void Screen::Fade(TransitionInfo& info, float duration, bool show) {
-    CG();  // the fade drives this screen's own group, never a temporary one
-    UIAnimation& anim =
-        UIAnimation::Alpha(gameObject(), show ? 0.f : 1.f, show ? 1.f : 0.f, duration);
+// Both transitions: the look of the move, and a hidden screen switched off at the end.
+void Screen::Start(UIAnimation& anim, const TransitionInfo& info, bool show) {
     anim.style = info.animationStyle;
     anim.animationCurve = info.animationCurve;
     anim.startOnFirstFrame = true;
@@ -48,6 +46,13 @@ void Screen::Fade(TransitionInfo& info, float duration, bool show) {
     anim.Play();
 }
 
+void Screen::Fade(TransitionInfo& info, float duration, bool show) {
+    CG();  // the fade drives this screen's own group, never a temporary one
+    UIAnimation& anim =
+        UIAnimation::Alpha(gameObject(), show ? 0.f : 1.f, show ? 1.f : 0.f, duration);
+    Start(anim, info, show);
+}
+
 void Screen::Swipe(TransitionInfo& info, float duration, bool back, bool show) {
     eng::RectTransform* rect = RectT();
     if (!rect) return;
@@ -58,18 +63,7 @@ void Screen::Swipe(TransitionInfo& info, float duration, bool back, bool show) {
     else
         to = back ? w : -w;
     UIAnimation& anim = UIAnimation::PositionX(*rect, from, to, duration);
-    anim.style = info.animationStyle;
-    anim.animationCurve = info.animationCurve;
-    anim.startOnFirstFrame = true;
-    if (show) {
-        anim.OnAnimationFinished = nullptr;
-    } else {
-        eng::Ref<Screen> self(this);
-        anim.OnAnimationFinished = [self](eng::GameObject&) {
-            if (self) self->SetVisibility(false);
-        };
-    }
-    anim.Play();
+    Start(anim, info, show);
 }
 
 float Screen::Width() const {

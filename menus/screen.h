@@ -38,6 +38,7 @@ public:
     void SetVisibility(bool visible);
 
 private:
+    void Start(UIAnimation& anim, const TransitionInfo& info, bool show);
     void Fade(TransitionInfo& info, float duration, bool show);
     void Swipe(TransitionInfo& info, float duration, bool back, bool show);
     float Width() const;

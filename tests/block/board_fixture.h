@@ -10,20 +10,13 @@
 
 #include "block/game_manager.h"
 #include "block/playing_manager.h"
+#include "tests/support/example_level.h"
 #include "tests/support/harness.h"
 
 namespace blocktest {
 
-// The worked example: the key block at (0,3), a vertical three-cell block at (3,1) closing row
-// 3, a horizontal two-cell block at (3,0) under it, and the closing element.
-inline const std::string kExampleLayout =
-    R"({"private_ad":[{"blockMain":true,"x":0,"y":3,"width":2,"height":1},)"
-    R"({"blockMain":false,"x":3,"y":1,"width":1,"height":3},)"
-    R"({"blockMain":false,"x":3,"y":0,"width":2,"height":1},)"
-    R"({"blockMain":false,"x":0,"y":0,"width":0,"height":0}]})";
-inline const std::string kExampleHints =
-    R"({"private_ad":[{"blockIndex":2,"numberMove":1},{"blockIndex":1,"numberMove":-1},)"
-    R"({"blockIndex":0,"numberMove":4}]})";
+using test::kExampleHints;
+using test::kExampleLayout;
 
 // Room to slide: the key block at (1,3) with reach 0 to 3 (a vertical block holds column 5 of
 // rows 3 and 4), and a horizontal two-cell block at (0,0) with the rest of row 0 free.

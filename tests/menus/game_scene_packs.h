@@ -5,19 +5,12 @@
 #include <vector>
 
 #include "block/game_mode_infor.h"
+#include "tests/support/example_level.h"
 
 namespace menustest {
 
-// Key block at (0,3), a vertical three-cell block at (3,1) closing row 3, a two-cell block at
-// (3,0) under it; solved by block 2 right 1, block 1 down 1, key block right 4.
-inline const std::string kExampleLayout =
-    R"({"private_ad":[{"blockMain":true,"x":0,"y":3,"width":2,"height":1},)"
-    R"({"blockMain":false,"x":3,"y":1,"width":1,"height":3},)"
-    R"({"blockMain":false,"x":3,"y":0,"width":2,"height":1},)"
-    R"({"blockMain":false,"x":0,"y":0,"width":0,"height":0}]})";
-inline const std::string kExampleHints =
-    R"({"private_ad":[{"blockIndex":2,"numberMove":1},{"blockIndex":1,"numberMove":-1},)"
-    R"({"blockIndex":0,"numberMove":4}]})";
+using test::kExampleHints;
+using test::kExampleLayout;
 
 // Four more blocks; solved by the vertical pair down 2, the tall one down 3, key block right 4.
 inline const std::string kSecondLayout =
