@@ -73,6 +73,23 @@ TEST(Cluster, DistancesAgreeWithTheSolverEverywhere) {
     }
 }
 
+// The solver leaves out slides it has already made the other way round; on a crowded board that
+// matters most, so its answers are checked there against the cluster's distances.
+TEST(Cluster, SolverIsOptimalAcrossTheReferenceCluster) {
+    ClusterSearch search;
+    const Cluster c = search.Explore(*Board::FromString(kReference51));
+    Solver solver;
+    for (size_t i = 0; i < c.size(); i += 37) {
+        const Board b = c.BoardAt(i);
+        const Solution s = solver.Solve(b);
+        ASSERT_TRUE(s.solvable);
+        ASSERT_EQ(s.steps.size(), static_cast<size_t>(c.distance[i])) << b.ToString();
+        Board played = b;
+        ASSERT_EQ(Play(played, s.steps), std::nullopt) << b.ToString();
+        EXPECT_TRUE(played.Solved());
+    }
+}
+
 TEST(Cluster, Reference51IsItsOwnFarthestPosition) {
     ClusterSearch search;
     const Cluster c = search.Explore(*Board::FromString(kReference51));
