@@ -139,8 +139,8 @@ public:
             const int lo = node.reach[i] & 15;
             const int hi = node.reach[i] >> 4;
             const Key base = node.key & ~(Key{7} << (3 * i));
-            for (int q = lo; q <= hi; ++q)
-                if (q != p) visit(base | Key(q) << (3 * i), i, p, q);
+            for (int q = lo; q < p; ++q) visit(base | Key(q) << (3 * i), i, p, q);
+            for (int q = p + 1; q <= hi; ++q) visit(base | Key(q) << (3 * i), i, p, q);
         }
     }
 
