@@ -49,7 +49,7 @@ void SetError(std::string* error, std::string text) {
 // pages parse every level they show, so this is on the way to the screen.
 template <class T>
 class RecordReader final : public nlohmann::json_sax<nlohmann::json> {
-public:
+  public:
     using json = nlohmann::json;
 
     std::optional<std::vector<T>> Result(std::string* error) {
@@ -60,7 +60,9 @@ public:
 
     bool null() override { return Value(nullptr); }
     bool boolean(bool v) override { return Value(v); }
-    bool number_integer(json::number_integer_t v) override { return Value(static_cast<int64_t>(v)); }
+    bool number_integer(json::number_integer_t v) override {
+        return Value(static_cast<int64_t>(v));
+    }
     bool number_unsigned(json::number_unsigned_t v) override {
         return v > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())
                    ? Value(nullptr)
@@ -119,7 +121,7 @@ public:
         return Fail("not JSON");
     }
 
-private:
+  private:
     static constexpr std::string_view kArrayName = "private_ad";
 
     bool Fail(std::string text) {
@@ -184,7 +186,7 @@ private:
 // it, and the level pages parse each level they show. Anything else, even white space, is left
 // to the full reader, so both give the same records for every text.
 class CompactReader {
-public:
+  public:
     explicit CompactReader(std::string_view text) : text_(text) {}
 
     bool Literal(std::string_view s) {
@@ -207,14 +209,15 @@ public:
         // JSON has no leading zeros; longer numbers are left to the full reader.
         if (digits == 0 || digits > 10 || (digits > 1 && text_[first] == '0')) return false;
         if (negative) value = -value;
-        if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
+        if (value < std::numeric_limits<int32_t>::min() ||
+            value > std::numeric_limits<int32_t>::max())
             return false;
         out = static_cast<int32_t>(value);
         return true;
     }
     bool AtEnd() const { return at_ == text_.size(); }
 
-private:
+  private:
     std::string_view text_;
     size_t at_ = 0;
 };
@@ -262,8 +265,9 @@ std::string JsonHelper::ToJson(const std::vector<T>& items) {
     nlohmann::ordered_json array = nlohmann::ordered_json::array();
     for (const T& item : wrapper.private_ad) {
         nlohmann::ordered_json record = nlohmann::ordered_json::object();
-        std::apply([&](const auto&... field) { ((record[field.name] = item.*(field.member)), ...); },
-                   Fields<T>::list);
+        std::apply(
+            [&](const auto&... field) { ((record[field.name] = item.*(field.member)), ...); },
+            Fields<T>::list);
         array.push_back(std::move(record));
     }
     nlohmann::ordered_json doc = nlohmann::ordered_json::object();

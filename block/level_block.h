@@ -11,7 +11,7 @@
 namespace block {
 
 class LevelBlock {
-public:
+  public:
     int32_t levelStage = 0;         // 1-based number inside its pack
     int32_t levelShowStage = 0;     // 1-based number across all packs, the one shown
     int32_t gameMode = 0;           // idGameMode of its pack
@@ -39,7 +39,7 @@ public:
     // The hint steps are parsed, there is at least one, and each can be played in turn.
     bool HintsUsable() const;
 
-private:
+  private:
     std::string Where() const;
     void CheckHintsOnce(eng::Log& log);
 

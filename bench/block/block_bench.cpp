@@ -43,7 +43,9 @@ const Shipped& Levels() {
         const char* env = std::getenv("PP_SOURCE_DIR");
         const std::string dir = std::string(env ? env : PP_SOURCE_DIR) + "/assets/levels/block/";
         Shipped s;
-        for (const auto& entry : *block::ReadPackList(ReadFile(dir + "packs.json"), nullptr)) {
+        const auto list = block::ReadPackList(ReadFile(dir + "packs.json"), nullptr);
+        if (!list) throw std::runtime_error("cannot read the pack list in " + dir);
+        for (const auto& entry : *list) {
             const auto pack = *block::ReadPackFile(ReadFile(dir + entry.file), nullptr);
             for (const auto& level : pack.levels) {
                 s.all.push_back(level);
@@ -79,7 +81,10 @@ void BM_SolveMaster(benchmark::State& state) {
     pb::Solver solver;
     for (auto _ : state) benchmark::DoNotOptimize(solver.Solve(board).steps.size());
 }
-BENCHMARK(BM_SolveMaster)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SolveMaster)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 void BM_SolveAllShipped(benchmark::State& state) {
     pb::Solver solver;
@@ -88,7 +93,10 @@ void BM_SolveAllShipped(benchmark::State& state) {
             benchmark::DoNotOptimize(solver.Solve(board).steps.size());
     state.counters["levels"] = static_cast<double>(Levels().allBoards.size());
 }
-BENCHMARK(BM_SolveAllShipped)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SolveAllShipped)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 // The longest known puzzle without walls, 51 moves.
 void BM_SolveReference51(benchmark::State& state) {
@@ -96,7 +104,10 @@ void BM_SolveReference51(benchmark::State& state) {
     pb::Solver solver;
     for (auto _ : state) benchmark::DoNotOptimize(solver.Solve(board).steps.size());
 }
-BENCHMARK(BM_SolveReference51)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SolveReference51)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 // Positions expanded per second while solving every shipped Master level, on one core.
 void BM_SolverThroughput(benchmark::State& state) {
@@ -107,6 +118,9 @@ void BM_SolverThroughput(benchmark::State& state) {
             expanded += static_cast<double>(solver.Solve(board).expanded);
     state.counters["positions_per_s"] = benchmark::Counter(expanded, benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_SolverThroughput)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SolverThroughput)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

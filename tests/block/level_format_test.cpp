@@ -1,10 +1,10 @@
 // Reading and writing the level texts: the worked example and the reader's rules.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "block/json_helper.h"
 #include "block/level_block.h"
-
-#include <optional>
 
 namespace block {
 namespace {

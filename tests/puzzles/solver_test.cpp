@@ -1,8 +1,9 @@
 // The optimal solver and the cluster search, checked against each other and known boards.
+#include "puzzles/block/solver.h"
+
 #include <gtest/gtest.h>
 
 #include "puzzles/block/cluster.h"
-#include "puzzles/block/solver.h"
 
 namespace puzzles::block {
 namespace {
@@ -10,9 +11,7 @@ namespace {
 // The longest known puzzle without walls: 51 moves.
 constexpr const char* kReference51 = "GBBoLoGHIoLMGHIAAMCCCKoMooJKDDEEJFFo";
 
-Board Example() {
-    return *Board::Make({{true, 2, 0, 3}, {false, 3, 3, 1}, {true, 2, 3, 0}});
-}
+Board Example() { return *Board::Make({{true, 2, 0, 3}, {false, 3, 3, 1}, {true, 2, 3, 0}}); }
 
 TEST(Solver, WorkedExampleInThreeEndingAtTheExit) {
     const Solution s = Solve(Example());
