@@ -75,7 +75,9 @@ void BM_ParseLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseLevel)->Repetitions(9)->ReportAggregatesOnly(true);
 
-// The longest shipped Master level.
+// The last Master level: one of the three longest (49 moves) and the slowest of them to solve.
+// (The pack's slowest overall, a 48-move level with a cluster of 37,740 positions, takes
+// about 1.7 ms.)
 void BM_SolveMaster(benchmark::State& state) {
     const pb::Board& board = Levels().masterBoards.back();
     pb::Solver solver;
