@@ -13,8 +13,10 @@ std::optional<puzzles::block::Board> LayoutBoard(const LevelData& layout, std::s
     for (size_t k = 0; k + 1 < elements.size(); ++k) {
         BlockInfor b = elements[k];
         b.LowerToBoard();
-        if (k == 0) pieces.push_back({true, 2, b.x, b.y});
-        else pieces.push_back({b.IsPortrait(), b.GetMax(), b.x, b.y});
+        if (k == 0)
+            pieces.push_back({true, 2, b.x, b.y});
+        else
+            pieces.push_back({b.IsPortrait(), b.GetMax(), b.x, b.y});
     }
     return puzzles::block::Board::Make(std::move(pieces), error);
 }

@@ -25,7 +25,6 @@ std::vector<puzzles::block::Step> HintSteps(const HintContainer& hints);
 // Plays the steps one after the other from the layout; false, with the reason, at the first step
 // that names a block the board does not have, moves 0 cells, cannot be made from the position
 // reached, or comes after the key block has reached the exit.
-bool CheckHints(const puzzles::block::Board& start, const HintContainer& hints,
-                std::string* error);
+bool CheckHints(const puzzles::block::Board& start, const HintContainer& hints, std::string* error);
 
 }  // namespace block

@@ -13,12 +13,15 @@ bool Get(const nlohmann::json& object, const char* name, T& out, std::string* er
     const auto it = object.find(name);
     bool ok = it != object.end();
     if (ok) {
-        if constexpr (std::is_same_v<T, std::string>) ok = it->is_string();
-        else ok = it->is_number_integer();
+        if constexpr (std::is_same_v<T, std::string>)
+            ok = it->is_string();
+        else
+            ok = it->is_number_integer();
     }
     if (!ok) {
-        if (error) *error = where + ": no " + (std::is_same_v<T, std::string> ? "text" : "integer") +
-                            " \"" + name + "\"";
+        if (error)
+            *error = where + ": no " + (std::is_same_v<T, std::string> ? "text" : "integer") +
+                     " \"" + name + "\"";
         return false;
     }
     out = it->get<T>();

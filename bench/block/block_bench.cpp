@@ -75,13 +75,18 @@ void BM_ParseLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseLevel)->Repetitions(9)->ReportAggregatesOnly(true);
 
-// The longest shipped Master level.
+// The last Master level: one of the three longest (49 moves) and the slowest of them to solve.
+// (The pack's slowest overall, a 48-move level with a cluster of 37,740 positions, takes
+// about 1.7 ms.)
 void BM_SolveMaster(benchmark::State& state) {
     const pb::Board& board = Levels().masterBoards.back();
     pb::Solver solver;
     for (auto _ : state) benchmark::DoNotOptimize(solver.Solve(board).steps.size());
 }
-BENCHMARK(BM_SolveMaster)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SolveMaster)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 void BM_SolveAllShipped(benchmark::State& state) {
     pb::Solver solver;
@@ -90,7 +95,10 @@ void BM_SolveAllShipped(benchmark::State& state) {
             benchmark::DoNotOptimize(solver.Solve(board).steps.size());
     state.counters["levels"] = static_cast<double>(Levels().allBoards.size());
 }
-BENCHMARK(BM_SolveAllShipped)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SolveAllShipped)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 // The longest known puzzle without walls, 51 moves.
 void BM_SolveReference51(benchmark::State& state) {
@@ -98,7 +106,10 @@ void BM_SolveReference51(benchmark::State& state) {
     pb::Solver solver;
     for (auto _ : state) benchmark::DoNotOptimize(solver.Solve(board).steps.size());
 }
-BENCHMARK(BM_SolveReference51)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SolveReference51)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 // Positions expanded per second while solving every shipped Master level, on one core.
 void BM_SolverThroughput(benchmark::State& state) {
@@ -109,6 +120,9 @@ void BM_SolverThroughput(benchmark::State& state) {
             expanded += static_cast<double>(solver.Solve(board).expanded);
     state.counters["positions_per_s"] = benchmark::Counter(expanded, benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_SolverThroughput)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SolverThroughput)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -40,7 +40,8 @@ std::optional<Board> Board::Make(std::vector<Piece> pieces, std::string* error) 
         const Piece& p = pieces[i];
         const std::string name = "block " + std::to_string(i);
         if (p.length != 2 && p.length != 3)
-            return Fail(error, name + " is " + std::to_string(p.length) + " cells long, not 2 or 3"),
+            return Fail(error,
+                        name + " is " + std::to_string(p.length) + " cells long, not 2 or 3"),
                    std::nullopt;
         const int endX = p.horizontal ? p.x + p.length : p.x + 1;
         const int endY = p.horizontal ? p.y + 1 : p.y + p.length;
@@ -58,8 +59,7 @@ std::optional<Board> Board::Make(std::vector<Piece> pieces, std::string* error) 
 }
 
 std::optional<Board> Board::FromString(std::string_view cells, std::string* error) {
-    if (cells.size() != kSize * kSize)
-        return Fail(error, "a board is 36 cells"), std::nullopt;
+    if (cells.size() != kSize * kSize) return Fail(error, "a board is 36 cells"), std::nullopt;
     // Each letter's cells, in reading order; the order of first appearance numbers the pieces.
     std::map<char, std::vector<std::pair<int, int>>> cellsOf;
     std::vector<char> order;
@@ -91,8 +91,7 @@ std::optional<Board> Board::FromString(std::string_view cells, std::string* erro
         Piece p{sameRow, n, minX, minY};
         // The cells must be one straight run.
         bool straight = (sameRow || sameCol) && n >= 2;
-        for (auto [x, y] : cs)
-            straight = straight && (sameRow ? x - minX < n : y - minY < n);
+        for (auto [x, y] : cs) straight = straight && (sameRow ? x - minX < n : y - minY < n);
         if (!straight)
             return Fail(error, std::string("block '") + c + "' is not a straight run of cells"),
                    std::nullopt;

@@ -10,8 +10,10 @@ CanonicalCode Canonical(const std::vector<Piece>& pieces) {
         const uint64_t kind =
             i == 0 ? 1 : static_cast<uint64_t>((p.horizontal ? 2 : 4) + p.length - 2);
         const int cell = CellBit(p.x, p.y);
-        if (cell < 21) code.low |= kind << (3 * cell);
-        else code.high |= kind << (3 * (cell - 21));
+        if (cell < 21)
+            code.low |= kind << (3 * cell);
+        else
+            code.high |= kind << (3 * (cell - 21));
     }
     return code;
 }

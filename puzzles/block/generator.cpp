@@ -21,7 +21,6 @@ constexpr size_t kBatch = 32;
 // A walk keeps at most this many new clusters of each length; the rest it leaves to others.
 constexpr int kKeepPerLength = 3;
 
-
 uint64_t MaskOf(const Piece& p) {
     uint64_t m = 0;
     for (int i = 0; i < p.length; ++i)
@@ -92,7 +91,7 @@ struct WalkResult {
 };
 
 class Walker {
-public:
+  public:
     explicit Walker(const GeneratorOptions& options) : o_(options) {}
 
     WalkResult Walk(size_t index) {
@@ -124,8 +123,8 @@ public:
         // A climb that has not got closer to its target for a third of its changes stops early.
         const int patience = std::max(100, o_.steps / 3);
         for (int step = 0; step < o_.steps && step - lastGain < patience; ++step) {
-            const Board base = current.BoardAt(static_cast<size_t>(rng.Below(static_cast<int>(
-                std::min<size_t>(current.size(), 1u << 30)))));
+            const Board base = current.BoardAt(static_cast<size_t>(
+                rng.Below(static_cast<int>(std::min<size_t>(current.size(), 1u << 30)))));
             const auto candidate = Mutate(base, rng);
             if (!candidate) continue;
             Cluster next = search_.Explore(*candidate, o_.mostStates);
@@ -146,7 +145,7 @@ public:
         return result;
     }
 
-private:
+  private:
     const GeneratorOptions& o_;
     ClusterSearch search_;
     Solver solver_;
@@ -155,7 +154,8 @@ private:
 }  // namespace
 
 std::vector<GeneratedLevel> GeneratePack(
-    const GeneratorOptions& options, const std::function<void(const GeneratorProgress&)>& progress) {
+    const GeneratorOptions& options,
+    const std::function<void(const GeneratorProgress&)>& progress) {
     const int lengths = options.maxMoves - options.minMoves + 1;
     if (lengths <= 0 || options.count <= 0) return {};
     const size_t quota = static_cast<size_t>((options.count + lengths - 1) / lengths);
@@ -182,7 +182,8 @@ std::vector<GeneratedLevel> GeneratePack(
                 results[i] = walker.Walk(report.walks + i);
         };
         std::vector<std::jthread> pool;
-        for (int t = 1; t < threads; ++t) pool.emplace_back(work, std::ref(walkers[static_cast<size_t>(t)]));
+        for (int t = 1; t < threads; ++t)
+            pool.emplace_back(work, std::ref(walkers[static_cast<size_t>(t)]));
         work(walkers[0]);
         pool.clear();
         for (WalkResult& r : results) {

@@ -12,8 +12,8 @@
 namespace puzzles::block {
 
 struct GeneratorOptions {
-    int count = 60;      // levels wanted
-    int minMoves = 1;    // optimal lengths wanted, inclusive
+    int count = 60;    // levels wanted
+    int minMoves = 1;  // optimal lengths wanted, inclusive
     int maxMoves = 51;
     uint64_t seed = 1;
     size_t walks = 2000;  // most climbs tried before giving up on filling every length
@@ -25,9 +25,9 @@ struct GeneratorOptions {
 };
 
 struct GeneratedLevel {
-    Board board;                  // the position farthest from a solution in its cluster
-    std::vector<Step> solution;   // optimal; the last step takes the key block to the exit
-    CanonicalCode cluster;        // the cluster's id
+    Board board;                 // the position farthest from a solution in its cluster
+    std::vector<Step> solution;  // optimal; the last step takes the key block to the exit
+    CanonicalCode cluster;       // the cluster's id
     size_t clusterSize = 0;
     int moves() const { return static_cast<int>(solution.size()); }
 };
@@ -42,8 +42,8 @@ struct GeneratorProgress {
 // Levels ordered by optimal length (ties by cluster id), at most `count` of them, spread over the
 // lengths wanted (the longest lengths first when some are rare). The same options give the same
 // levels, whatever the number of threads.
-std::vector<GeneratedLevel> GeneratePack(const GeneratorOptions& options,
-                                         const std::function<void(const GeneratorProgress&)>&
-                                             progress = {});
+std::vector<GeneratedLevel> GeneratePack(
+    const GeneratorOptions& options,
+    const std::function<void(const GeneratorProgress&)>& progress = {});
 
 }  // namespace puzzles::block

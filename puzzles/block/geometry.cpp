@@ -14,8 +14,8 @@ Geometry::Geometry(const Board& board) : count_(board.size()) {
         shift_[i] = static_cast<uint8_t>(kSize * piece.line());
         kind_[i] = static_cast<uint8_t>(i == 0 ? 1 : (piece.horizontal ? 2 : 4) + piece.length - 2);
         for (int p = 0; p + piece.length <= kSize; ++p) {
-            startCell_[i][p] = static_cast<uint8_t>(
-                piece.horizontal ? CellBit(p, piece.line()) : CellBit(piece.line(), p));
+            startCell_[i][p] = static_cast<uint8_t>(piece.horizontal ? CellBit(p, piece.line())
+                                                                     : CellBit(piece.line(), p));
             for (int k = 0; k < piece.length; ++k) {
                 const int along = p + k;
                 const int x = piece.horizontal ? along : piece.line();

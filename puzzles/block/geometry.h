@@ -1,4 +1,5 @@
-// The fixed part of a position (which piece lies on which line) and positions packed as 64-bit keys.
+// The fixed part of a position (which piece lies on which line) and positions packed as 64-bit
+// keys.
 #pragma once
 
 #include <array>
@@ -36,7 +37,7 @@ inline constexpr ReachTable kReach{};
 // Everything about a board's pieces that sliding does not change, with occupancy masks per offset
 // both row-major (bit y*6+x) and column-major (bit x*6+y), so any line reads as 6 adjacent bits.
 class Geometry {
-public:
+  public:
     explicit Geometry(const Board& board);
 
     int count() const { return count_; }
@@ -54,8 +55,10 @@ public:
         CanonicalCode code;
         for (int i = 0; i < count_; ++i) {
             const int cell = startCell_[i][Offset(key, i)];
-            if (cell < 21) code.low |= uint64_t{kind_[i]} << (3 * cell);
-            else code.high |= uint64_t{kind_[i]} << (3 * (cell - 21));
+            if (cell < 21)
+                code.low |= uint64_t{kind_[i]} << (3 * cell);
+            else
+                code.high |= uint64_t{kind_[i]} << (3 * (cell - 21));
         }
         return code;
     }
@@ -139,8 +142,8 @@ public:
             const int lo = node.reach[i] & 15;
             const int hi = node.reach[i] >> 4;
             const Key base = node.key & ~(Key{7} << (3 * i));
-            for (int q = lo; q <= hi; ++q)
-                if (q != p) visit(base | Key(q) << (3 * i), i, p, q);
+            for (int q = lo; q < p; ++q) visit(base | Key(q) << (3 * i), i, p, q);
+            for (int q = p + 1; q <= hi; ++q) visit(base | Key(q) << (3 * i), i, p, q);
         }
     }
 
@@ -149,7 +152,7 @@ public:
         ForEachMove(Start(key), visit);
     }
 
-private:
+  private:
     void Refresh(Node& node, int i) const {
         const uint64_t line = vertical_[i] ? node.occ.cols : node.occ.rows;
         const unsigned bits = static_cast<unsigned>(line >> shift_[i]) & 63u;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -10,16 +11,21 @@
 namespace puzzles::block {
 
 class KeySet {
-public:
+  public:
     explicit KeySet(size_t expected = 1024) { Reset(expected); }
 
-    // Empties the set, keeping room for about `expected` keys without growing.
+    // Empties the set, keeping room for about `expected` keys without growing. Emptying is a
+    // new generation number, not a pass over the slots: keys use at most 54 bits, and a slot
+    // whose top bits name an older generation counts as free.
     void Reset(size_t expected) {
         size_t cap = 1024;
         while (cap < expected * 2) cap *= 2;
-        if (slots_.size() != cap) slots_.assign(cap, 0);
-        else std::fill(slots_.begin(), slots_.end(), 0);
-        SetShift(cap);
+        if (slots_.size() < cap || generation_ == kGenerations - 1) {
+            slots_.assign(std::max(cap, slots_.size()), 0);
+            generation_ = 0;
+        }
+        ++generation_;
+        SetShift(slots_.size());
         size_ = 0;
     }
 
@@ -29,12 +35,12 @@ public:
     // Adds key; false when it was there already.
     bool Insert(Key key) {
         if (2 * (size_ + 1) > slots_.size()) Grow();
-        const Key tagged = key | kTag;
+        const Key tagged = key | Tag();
         size_t i = Home(key);
         while (true) {
             const Key s = slots_[i];
             if (s == tagged) return false;
-            if (s == 0) {
+            if ((s >> kKeyBits) != generation_) {
                 slots_[i] = tagged;
                 ++size_;
                 return true;
@@ -44,17 +50,18 @@ public:
     }
 
     bool Contains(Key key) const {
-        const Key tagged = key | kTag;
+        const Key tagged = key | Tag();
         for (size_t i = Home(key);; i = (i + 1) & mask_) {
             if (slots_[i] == tagged) return true;
-            if (slots_[i] == 0) return false;
+            if ((slots_[i] >> kKeyBits) != generation_) return false;
         }
     }
 
-private:
-    // Keys use at most 54 bits, so the top bit marks a filled slot and key 0 stays storable.
-    static constexpr Key kTag = Key{1} << 63;
+  private:
+    static constexpr int kKeyBits = 3 * kMaxPieces;
+    static constexpr Key kGenerations = Key{1} << (64 - kKeyBits);
 
+    Key Tag() const { return generation_ << kKeyBits; }
     size_t Home(Key key) const {
         return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> shift_);
     }
@@ -67,15 +74,18 @@ private:
         std::vector<Key> old(slots_.size() * 2, 0);
         old.swap(slots_);
         SetShift(slots_.size());
+        const Key tag = Tag();
+        const Key keyMask = (Key{1} << kKeyBits) - 1;
         for (Key s : old) {
-            if (s == 0) continue;
-            size_t i = Home(s & ~kTag);
+            if ((s >> kKeyBits) != generation_) continue;
+            size_t i = Home(s & keyMask);
             while (slots_[i] != 0) i = (i + 1) & mask_;
-            slots_[i] = s;
+            slots_[i] = s | tag;
         }
     }
 
     std::vector<Key> slots_;
+    Key generation_ = 0;  // 1 to kGenerations - 1; slots of 0 were never written
     size_t size_ = 0;
     size_t mask_ = 0;
     int shift_ = 0;

@@ -1,7 +1,9 @@
-// Breadth-first search from the start; the first position with the key block at x = 4 is nearest.
+// Breadth-first search from the start, stopping at the first position whose key block can slide
+// to the exit: positions are found in order of distance, so that one is nearest.
 #include "puzzles/block/solver.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "puzzles/block/geometry.h"
 
@@ -20,8 +22,11 @@ Solution Solver::Solve(const Board& board) {
     const Key start = geometry.Encode(board);
     seen_.Insert(start);
     nodes_.push_back({geometry.Start(start), 0, -1, 0, 0});
+    auto opensExit = [](const Geometry::Node& n) { return (n.reach[0] >> 4) == kKeyGoal; };
 
-    size_t found = 0;
+    // found is the first position one slide of the key block from the exit.
+    std::optional<size_t> found;
+    if (opensExit(nodes_[0].at)) found = 0;
     size_t head = 0;
     for (; head < nodes_.size() && !found; ++head) {
         // Room for every child first, so the parent can be read in place while they are added.
@@ -35,8 +40,7 @@ Solution Solver::Solve(const Board& board) {
                 // first (it queues its children in piece order) and that child, expanded before
                 // this one, made the other slide. Pieces off the crossing lines are skipped as a
                 // whole (see skip); the test here is for the ones on them.
-                const uint64_t swept = geometry.Sweep(piece, from, to);
-                if (piece < node.moved && !(swept & node.swept)) return;
+                if (piece < node.moved && !(geometry.Sweep(piece, from, to) & node.swept)) return;
                 if (found || !seen_.Insert(child)) return;
                 Node& next = nodes_.emplace_back();
                 geometry.Child(node.at, piece, from, to, next.at);
@@ -45,16 +49,19 @@ Solution Solver::Solve(const Board& board) {
                 // Other slides of the same piece lead to siblings, which the parent reached.
                 const uint32_t before = (uint32_t{1} << piece) - 1;
                 next.skip = (uint32_t{1} << piece) | (before & ~geometry.Crossing(piece, from, to));
-                next.swept = swept;
-                if (piece == 0 && to == kKeyGoal) found = nodes_.size() - 1;
+                next.swept = geometry.Sweep(piece, from, to);
+                if (opensExit(next.at)) found = nodes_.size() - 1;
             },
             node.skip);
     }
     result.expanded = head;
     if (!found) return result;
     result.solvable = true;
-    for (size_t at = found; at != 0; at = nodes_[at].parent)
-        result.steps.push_back(Geometry::StepBetween(nodes_[nodes_[at].parent].at.key, nodes_[at].at.key));
+    const Key last = nodes_[*found].at.key;
+    result.steps.push_back({0, kKeyGoal - Geometry::Offset(last, 0)});
+    for (size_t at = *found; at != 0; at = nodes_[at].parent)
+        result.steps.push_back(
+            Geometry::StepBetween(nodes_[nodes_[at].parent].at.key, nodes_[at].at.key));
     std::reverse(result.steps.begin(), result.steps.end());
     return result;
 }

@@ -9,15 +9,17 @@
 namespace puzzles::block {
 
 class StateMap {
-public:
+  public:
     explicit StateMap(size_t expected = 1024) { Reset(expected); }
 
     // Empties the map, keeping room for about `expected` keys without growing.
     void Reset(size_t expected) {
         size_t cap = 1024;
         while (cap < expected * 2) cap *= 2;
-        if (slots_.size() != cap) slots_.assign(cap, Slot{});
-        else std::fill(slots_.begin(), slots_.end(), Slot{});
+        if (slots_.size() != cap)
+            slots_.assign(cap, Slot{});
+        else
+            std::fill(slots_.begin(), slots_.end(), Slot{});
         SetShift(cap);
         size_ = 0;
     }
@@ -55,7 +57,7 @@ public:
 
     static constexpr uint32_t kMissing = 0xffffffffu;
 
-private:
+  private:
     // Keys use at most 54 bits, so the top bit marks a filled slot and key 0 stays storable.
     static constexpr Key kTag = Key{1} << 63;
     struct Slot {
@@ -63,7 +65,9 @@ private:
         uint32_t value = 0;
     };
 
-    size_t Home(Key key) const { return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> shift_); }
+    size_t Home(Key key) const {
+        return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> shift_);
+    }
     void SetShift(size_t cap) {
         int bits = 0;
         while ((size_t{1} << bits) < cap) ++bits;

@@ -1,6 +1,8 @@
 // Reading and writing the level texts: the worked example and the reader's rules.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "block/json_helper.h"
 #include "block/level_block.h"
 
@@ -142,6 +144,48 @@ TEST(LevelFormat, CoordinatesAboveFiveAreLoweredWhenPlaced) {
     b.LowerToBoard();
     EXPECT_EQ(b.x, 5);
     EXPECT_EQ(b.y, 0);
+}
+
+}  // namespace
+}  // namespace block
+
+namespace block {
+namespace {
+
+// The compact form is read by a short path and every other form by the full reader; both must
+// give the same records, and the short path must refuse what is not JSON.
+TEST(LevelFormat, CompactAndSpacedTextsReadAlike) {
+    struct Case {
+        std::string compact;
+        std::optional<HintInfor> expected;  // nullopt: rejected
+    };
+    const std::vector<Case> cases{
+        {R"({"private_ad":[{"blockIndex":3,"numberMove":-2}]})", HintInfor{3, -2}},
+        {R"({"private_ad":[{"blockIndex":0,"numberMove":-0}]})", HintInfor{0, 0}},
+        {R"({"private_ad":[{"blockIndex":2147483647,"numberMove":-2147483648}]})",
+         HintInfor{2147483647, -2147483647 - 1}},
+        {R"({"private_ad":[{"blockIndex":2147483648,"numberMove":1}]})", std::nullopt},
+        {R"({"private_ad":[{"blockIndex":01,"numberMove":1}]})", std::nullopt},
+        {R"({"private_ad":[{"blockIndex":1,"numberMove":1},]})", std::nullopt},
+        {R"({"private_ad":[{"blockIndex":1,"numberMove":1}]}x)", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        std::string spaced;
+        for (char ch : c.compact) {
+            spaced += ch;
+            if (ch == ',' || ch == ':' || ch == '[') spaced += "\n ";
+        }
+        for (const std::string& text : {c.compact, spaced}) {
+            const auto records = JsonHelper::FromJson<HintInfor>(text);
+            if (!c.expected) {
+                EXPECT_FALSE(records) << text;
+                continue;
+            }
+            ASSERT_TRUE(records) << text;
+            ASSERT_EQ(records->size(), 1u);
+            EXPECT_EQ((*records)[0], *c.expected) << text;
+        }
+    }
 }
 
 }  // namespace

@@ -44,8 +44,10 @@ TEST_P(Malformed, RejectedWithOneLine) {
     EXPECT_FALSE(level.CanStart());
     EXPECT_FALSE(level.HintsUsable());
     const bool layoutBad = line.find(": layout: ") != std::string::npos;
-    if (layoutBad) EXPECT_TRUE(level.levelData.blockInfors.empty());
-    else EXPECT_TRUE(level.hintContainer.hints.empty());
+    if (layoutBad)
+        EXPECT_TRUE(level.levelData.blockInfors.empty());
+    else
+        EXPECT_TRUE(level.hintContainer.hints.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -110,8 +112,8 @@ void PrintTo(const HintCase& c, std::ostream* os) { *os << c.name; }
 class UnusableHints : public testing::TestWithParam<HintCase> {};
 
 // Key block at (0,3); block 1 vertical at (3,1) over rows 1 to 3; block 2 horizontal at (3,0).
-const std::string kExample = Layout(
-    R"({"x":3,"y":1,"width":1,"height":3},{"x":3,"y":0,"width":2,"height":1})");
+const std::string kExample =
+    Layout(R"({"x":3,"y":1,"width":1,"height":3},{"x":3,"y":0,"width":2,"height":1})");
 
 TEST_P(UnusableHints, MarkedWithOneLine) {
     LevelBlock level;
@@ -143,17 +145,19 @@ INSTANTIATE_TEST_SUITE_P(
                  "step 0: there is no block -1"},
         HintCase{"Blocked", R"({"private_ad":[{"blockIndex":1,"numberMove":-1}]})",
                  "step 0: block 1 cannot move by -1"},
-        HintCase{"PassesABlock",
-                 R"({"private_ad":[{"blockIndex":2,"numberMove":1},{"blockIndex":0,"numberMove":4}]})",
-                 "step 1: block 0 cannot move by 4"},
+        HintCase{
+            "PassesABlock",
+            R"({"private_ad":[{"blockIndex":2,"numberMove":1},{"blockIndex":0,"numberMove":4}]})",
+            "step 1: block 0 cannot move by 4"},
         HintCase{"OffTheBoard", R"({"private_ad":[{"blockIndex":2,"numberMove":2}]})",
                  "step 0: block 2 cannot move by 2"},
         HintCase{"ZeroMove", R"({"private_ad":[{"blockIndex":2,"numberMove":0}]})",
                  "step 0: a move of zero cells"},
-        HintCase{"AfterTheExit",
-                 R"({"private_ad":[{"blockIndex":2,"numberMove":1},{"blockIndex":1,"numberMove":-1},)"
-                 R"({"blockIndex":0,"numberMove":4},{"blockIndex":2,"numberMove":-1}]})",
-                 "step 3: the key block has already reached the exit"}),
+        HintCase{
+            "AfterTheExit",
+            R"({"private_ad":[{"blockIndex":2,"numberMove":1},{"blockIndex":1,"numberMove":-1},)"
+            R"({"blockIndex":0,"numberMove":4},{"blockIndex":2,"numberMove":-1}]})",
+            "step 3: the key block has already reached the exit"}),
     [](const testing::TestParamInfo<HintCase>& info) { return std::string(info.param.name); });
 
 TEST(UnusableHints, CheckedWhicheverTextIsParsedFirst) {
@@ -162,7 +166,8 @@ TEST(UnusableHints, CheckedWhicheverTextIsParsedFirst) {
         level.data = kExample;
         level.hintData = R"({"private_ad":[{"blockIndex":9,"numberMove":1}]})";
         eng::Log log;
-        if (hintFirst) level.Load(log);
+        if (hintFirst)
+            level.Load(log);
         else {
             level.LoadBlock(log);
             level.LoadHint(log);

@@ -7,8 +7,9 @@ namespace block {
 namespace {
 
 TEST(PackFiles, WriteThenRead) {
-    PackFile pack{"Beginner", {{3, R"({"private_ad":[]})", R"({"private_ad":[{"blockIndex":0}]})"},
-                               {5, "a\"b", "c\\d"}}};
+    PackFile pack{
+        "Beginner",
+        {{3, R"({"private_ad":[]})", R"({"private_ad":[{"blockIndex":0}]})"}, {5, "a\"b", "c\\d"}}};
     const auto back = ReadPackFile(WritePackFile(pack), nullptr);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->name, "Beginner");

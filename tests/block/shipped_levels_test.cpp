@@ -20,7 +20,8 @@ TEST(ShippedLevels, PassTheValidatorAndThePackRules) {
     for (const auto& problem : report.problems) ADD_FAILURE() << problem;
     EXPECT_TRUE(report.ok()) << report.Summary();
 
-    const std::vector<std::string> names{"Beginner", "Intermediate", "Advanced", "Expert", "Master"};
+    const std::vector<std::string> names{"Beginner", "Intermediate", "Advanced", "Expert",
+                                         "Master"};
     ASSERT_EQ(report.packs.size(), names.size());
     int previousLongest = 0;
     for (size_t i = 0; i < names.size(); ++i) {

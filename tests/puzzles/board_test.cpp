@@ -8,9 +8,7 @@ namespace {
 
 // Key block at (0,3); a vertical three-cell block at (3,1) closing row 3; a horizontal block at
 // (3,0) under it.
-Board Example() {
-    return *Board::Make({{true, 2, 0, 3}, {false, 3, 3, 1}, {true, 2, 3, 0}});
-}
+Board Example() { return *Board::Make({{true, 2, 0, 3}, {false, 3, 3, 1}, {true, 2, 3, 0}}); }
 
 TEST(Board, ReachAlongEachAxis) {
     const Board b = Example();
@@ -62,12 +60,15 @@ INSTANTIATE_TEST_SUITE_P(
     Pieces, BoardRejects,
     testing::Values(
         Bad{"NoKey", {}, "no key block"},
-        Bad{"KeyVertical", {{false, 2, 0, 3}}, "the key block must be horizontal and two cells long"},
+        Bad{"KeyVertical",
+            {{false, 2, 0, 3}},
+            "the key block must be horizontal and two cells long"},
         Bad{"KeyRow", {{true, 2, 0, 2}}, "the key block must stand in row 3"},
         Bad{"Outside", {{true, 2, 0, 3}, {false, 3, 0, 4}}, "block 1 lies outside the board"},
         Bad{"Negative", {{true, 2, 0, 3}, {true, 2, -1, 0}}, "block 1 lies outside the board"},
         Bad{"Length", {{true, 2, 0, 3}, {true, 4, 0, 0}}, "block 1 is 4 cells long, not 2 or 3"},
-        Bad{"Overlap", {{true, 2, 0, 3}, {true, 3, 0, 0}, {false, 2, 2, 0}},
+        Bad{"Overlap",
+            {{true, 2, 0, 3}, {true, 3, 0, 0}, {false, 2, 2, 0}},
             "block 2 overlaps block 1"}),
     [](const testing::TestParamInfo<Bad>& info) { return std::string(info.param.name); });
 

@@ -1,8 +1,9 @@
 // The optimal solver and the cluster search, checked against each other and known boards.
+#include "puzzles/block/solver.h"
+
 #include <gtest/gtest.h>
 
 #include "puzzles/block/cluster.h"
-#include "puzzles/block/solver.h"
 
 namespace puzzles::block {
 namespace {
@@ -10,9 +11,7 @@ namespace {
 // The longest known puzzle without walls: 51 moves.
 constexpr const char* kReference51 = "GBBoLoGHIoLMGHIAAMCCCKoMooJKDDEEJFFo";
 
-Board Example() {
-    return *Board::Make({{true, 2, 0, 3}, {false, 3, 3, 1}, {true, 2, 3, 0}});
-}
+Board Example() { return *Board::Make({{true, 2, 0, 3}, {false, 3, 3, 1}, {true, 2, 3, 0}}); }
 
 TEST(Solver, WorkedExampleInThreeEndingAtTheExit) {
     const Solution s = Solve(Example());
@@ -69,6 +68,23 @@ TEST(Cluster, DistancesAgreeWithTheSolverEverywhere) {
         ASSERT_EQ(path.size(), s.steps.size());
         Board played = b;
         ASSERT_EQ(Play(played, path), std::nullopt);
+        EXPECT_TRUE(played.Solved());
+    }
+}
+
+// The solver leaves out slides it has already made the other way round; on a crowded board that
+// matters most, so its answers are checked there against the cluster's distances.
+TEST(Cluster, SolverIsOptimalAcrossTheReferenceCluster) {
+    ClusterSearch search;
+    const Cluster c = search.Explore(*Board::FromString(kReference51));
+    Solver solver;
+    for (size_t i = 0; i < c.size(); i += 37) {
+        const Board b = c.BoardAt(i);
+        const Solution s = solver.Solve(b);
+        ASSERT_TRUE(s.solvable);
+        ASSERT_EQ(s.steps.size(), static_cast<size_t>(c.distance[i])) << b.ToString();
+        Board played = b;
+        ASSERT_EQ(Play(played, s.steps), std::nullopt) << b.ToString();
         EXPECT_TRUE(played.Solved());
     }
 }

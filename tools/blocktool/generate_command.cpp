@@ -24,8 +24,8 @@ std::string LayoutText(const pb::Board& board) {
     std::vector<block::BlockInfor> blocks;
     for (size_t i = 0; i < board.pieces().size(); ++i) {
         const pb::Piece& p = board.pieces()[i];
-        blocks.push_back({i == 0, p.x, p.y, p.horizontal ? p.length : 1,
-                          p.horizontal ? 1 : p.length});
+        blocks.push_back(
+            {i == 0, p.x, p.y, p.horizontal ? p.length : 1, p.horizontal ? 1 : p.length});
     }
     blocks.push_back({});
     return block::JsonHelper::ToJson(blocks);
@@ -63,9 +63,9 @@ int GenerateCommand(const Args& args) {
     pb::GeneratorOptions o;
     o.walks = 4000;
     o.threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    const std::pair<const char*, long long> limits[] = {{"--count", 1000}, {"--min", 60},
-                                                        {"--max", 60},     {"--walks", 1LL << 40},
-                                                        {"--steps", 1LL << 30}, {"--threads", 256}};
+    const std::pair<const char*, long long> limits[] = {
+        {"--count", 1000},      {"--min", 60},          {"--max", 60},
+        {"--walks", 1LL << 40}, {"--steps", 1LL << 30}, {"--threads", 256}};
     std::map<std::string, long long> n;
     for (const auto& [name, most] : limits) {
         if (!opt.count(name)) continue;
@@ -109,7 +109,8 @@ int GenerateCommand(const Args& args) {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     };
     const auto levels = pb::GeneratePack(o, [&](const pb::GeneratorProgress& p) {
-        std::fprintf(stderr, "%s: %zu climbs, %zu clusters explored, %zu kept, longest %d, %.0f s\n",
+        std::fprintf(stderr,
+                     "%s: %zu climbs, %zu clusters explored, %zu kept, longest %d, %.0f s\n",
                      name.c_str(), p.walks, p.evaluations, p.kept, p.longest, seconds());
     });
 

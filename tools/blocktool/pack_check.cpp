@@ -38,7 +38,9 @@ std::string Where(const LevelJob& job) {
 
 LevelOutcome CheckLevel(const LevelJob& job, pb::Solver& solver, pb::ClusterSearch& search) {
     LevelOutcome out;
-    auto problem = [&](const std::string& text) { out.problems.push_back(Where(job) + ": " + text); };
+    auto problem = [&](const std::string& text) {
+        out.problems.push_back(Where(job) + ": " + text);
+    };
     block::LevelBlock level;
     level.levelStage = job.stage;
     level.gameMode = job.packId;

@@ -1,8 +1,8 @@
 // blocktool solve: the optimal solution of one layout.
 #include <cstdio>
 
-#include "block/layout_board.h"
 #include "block/json_helper.h"
+#include "block/layout_board.h"
 #include "puzzles/block/solver.h"
 #include "tools/blocktool/commands.h"
 #include "tools/blocktool/text_files.h"
@@ -37,8 +37,10 @@ int SolveCommand(const Args& args) {
     } else {
         // The game's own reader and checks, so the tool refuses exactly what the game refuses.
         const auto records = block::JsonHelper::FromJson<block::BlockInfor>(content, &why);
-        if (records && records->size() < 2) why = "fewer than two elements, so no key block";
-        else if (records) board = block::LayoutBoard(block::LevelData{*records}, &why);
+        if (records && records->size() < 2)
+            why = "fewer than two elements, so no key block";
+        else if (records)
+            board = block::LayoutBoard(block::LevelData{*records}, &why);
     }
     if (!board) {
         std::fprintf(stderr, "blocktool solve: %s is not a valid layout: %s\n", args[0].c_str(),

@@ -17,10 +17,10 @@ int ValidateCommand(const Args& args) {
     const CheckReport report = CheckPacks(args[0], threads);
     for (const auto& problem : report.problems) std::printf("%s\n", problem.c_str());
     for (const auto& pack : report.packs) {
-        const auto [lo, hi] = pack.moves.empty()
-                                  ? std::pair{0, 0}
-                                  : std::pair{*std::min_element(pack.moves.begin(), pack.moves.end()),
-                                              *std::max_element(pack.moves.begin(), pack.moves.end())};
+        const auto [lo, hi] =
+            pack.moves.empty() ? std::pair{0, 0}
+                               : std::pair{*std::min_element(pack.moves.begin(), pack.moves.end()),
+                                           *std::max_element(pack.moves.begin(), pack.moves.end())};
         std::printf("%s: %zu levels, %d to %d moves\n", pack.name.c_str(), pack.moves.size(), lo,
                     hi);
     }
