@@ -12,6 +12,8 @@ void Popup::Show(const PopupData& inData, PopupClosed closed, const PopupAction&
     if (isShowing) return;
     isShowing = true;
     gameObject().setActive(true);
+    CG().interactable(true);
+    CG().blocksRaycasts(true);
     if (animType == AnimType::Zoom)
         ZoomIn();
     else
@@ -25,6 +27,9 @@ void Popup::Hide(bool cancelled) { Hide(cancelled, {}); }
 void Popup::Hide(bool cancelled, const PopupData& outData) {
     if (!isShowing) return;
     isShowing = false;
+    // A popup on its way out takes no more taps: a quick second tap on Next must not skip a level.
+    CG().interactable(false);
+    CG().blocksRaycasts(false);
     if (callback) {
         auto closed = callback;  // the callback may open this popup again
         closed(cancelled, outData);

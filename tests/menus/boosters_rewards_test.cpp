@@ -153,3 +153,21 @@ TEST_F(BoostersTest, VideoButtonWithNoVideoLoadedChangesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BoostersTest, DoubleTapOnNextAdvancesOneLevel) {
+    start();
+    PopupManager::instance->Show("win", PopupData{3, 2, 2});
+    h.advance(0.5f);
+    const eng::Vec2 next = h.screenOf(h.object("NextButton"));
+    h.press(next);
+    h.release(next);
+    h.press(next);
+    h.release(next);
+    h.advance(1);
+    EXPECT_EQ(block::GameManager::instance->CurrentLevel, &block::GameManager::instance->AllLevels[0][1]);
+    EXPECT_EQ(block::GameManager::instance->countInterstitial, 1);
+}
+
+}  // namespace
