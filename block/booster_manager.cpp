@@ -1,5 +1,6 @@
 // Boosters: a hint paid with stars, undo, and a replay behind an interstitial.
 #include "block/booster_manager.h"
+#include "block/star_balance.h"
 
 #include "block/game_manager.h"
 #include "block/level_block.h"
@@ -11,7 +12,6 @@
 namespace block {
 
 namespace {
-constexpr const char* kStarKey = "TotalStar_MoveBlock";
 
 // A level the hint can play: one with hint steps the board accepted.
 bool hintPlayable() {
@@ -36,7 +36,7 @@ void BoosterManager::AddHint(int32_t number) {
 void BoosterManager::OnEventHint() {
     if (!hintTaps_.accept(engine().time().unscaledTime())) return;
     auto& prefs = engine().prefs();
-    int32_t balance = prefs.getInt(kStarKey, 0);
+    int32_t balance = StarBalance::Get(prefs);
     PlayingManager* board = PlayingManager::instance.get();
     // A level without usable hint steps takes no stars: there is nothing to show for them.
     if (balance > kHintPrice - 1 && board && hintPlayable()) {
@@ -44,7 +44,7 @@ void BoosterManager::OnEventHint() {
         engine().log().info("item hint given");
         balance -= kHintPrice;
     }
-    prefs.setInt(kStarKey, balance);
+    StarBalance::Set(prefs, balance);
     prefs.flush();
 }
 

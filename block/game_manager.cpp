@@ -1,5 +1,6 @@
 // The catalogue: packs into numbered levels, pages and star texts, and the labels of a start.
 #include "block/game_manager.h"
+#include "block/star_balance.h"
 
 #include "engine/core/engine.h"
 
@@ -16,7 +17,7 @@ void GameManager::onCreate() {
     BuildCatalogue(engine().prefs());
 }
 
-void GameManager::BuildCatalogue(const eng::PreferenceStore& prefs) {
+void GameManager::BuildCatalogue(eng::PreferenceStore& prefs) {
     totalStarAllMode = 0;
     totalStarEarnAllMode = 0;
     AllLevels.clear();
@@ -48,7 +49,7 @@ void GameManager::BuildCatalogue(const eng::PreferenceStore& prefs) {
 }
 
 int32_t GameManager::GetTotalStarEarnAllMode() const {
-    return engine().prefs().getInt(GameModeInfor::kTotalStarKey, 0);
+    return StarBalance::Get(engine().prefs());
 }
 
 void GameManager::SelectedGameMode(int32_t position) {

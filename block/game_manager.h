@@ -64,7 +64,7 @@ public:
     int32_t GetTotalStarEarnAllMode() const;
 
     // Builds the catalogue from gameModeInfors and reads progress (done at creation).
-    void BuildCatalogue(const eng::PreferenceStore& prefs);
+    void BuildCatalogue(eng::PreferenceStore& prefs);
 
     void SelectedGameMode(int32_t position);
     std::vector<LevelBlock*> GetListLevelPage(int32_t page) const;

@@ -1,5 +1,6 @@
 // A pack's saved progress: its furthest unlocked level and the star balance it was built with.
 #include "block/game_mode_infor.h"
+#include "block/star_balance.h"
 
 namespace block {
 
@@ -13,12 +14,12 @@ void GameModeInfor::SaveLevel(eng::PreferenceStore& prefs) const {
     prefs.setInt(ModeKey(idGameMode), currentLevel);
 }
 
-void GameModeInfor::LoadTotalStar(const eng::PreferenceStore& prefs) {
-    totalStarInMode = prefs.getInt(kTotalStarKey, 0);
+void GameModeInfor::LoadTotalStar(eng::PreferenceStore& prefs) {
+    totalStarInMode = StarBalance::Get(prefs);
 }
 
 void GameModeInfor::SaveTotalStar(eng::PreferenceStore& prefs) const {
-    prefs.setInt(kTotalStarKey, totalStarInMode);
+    StarBalance::Set(prefs, totalStarInMode);
 }
 
 }  // namespace block

@@ -24,7 +24,7 @@ struct GameModeInfor {
 
     void LoadLevel(const eng::PreferenceStore& prefs);
     void SaveLevel(eng::PreferenceStore& prefs) const;
-    void LoadTotalStar(const eng::PreferenceStore& prefs);
+    void LoadTotalStar(eng::PreferenceStore& prefs);
     void SaveTotalStar(eng::PreferenceStore& prefs) const;
 };
 

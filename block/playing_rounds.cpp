@@ -1,5 +1,6 @@
 // The win and the exit glide, undo, replay, and the hint playback.
 #include "block/game_manager.h"
+#include "block/star_balance.h"
 #include "block/hand_move.h"
 #include "block/playing_manager.h"
 #include "common/timer.h"
@@ -39,8 +40,7 @@ void PlayingManager::WinGame() {
     VisibleButton(false);
     if (GameManager::instance) GameManager::instance->WinGame();
     eng::PreferenceStore& prefs = engine().prefs();
-    prefs.setInt(GameModeInfor::kTotalStarKey,
-                 prefs.getInt(GameModeInfor::kTotalStarKey, 0) + GameManager::kStarsPerWin);
+    StarBalance::Add(prefs, GameManager::kStarsPerWin);
     prefs.flush();
 }
 

@@ -1,5 +1,6 @@
 // Binding a pack card and buying or opening the pack on a tap.
 #include "menus/pack_list_item.h"
+#include "block/star_balance.h"
 
 #include <algorithm>
 
@@ -40,13 +41,13 @@ void PackListItem::OnEventClicked() {
     // card is bound again must not pay twice.
     if (!unlock && !unlockString.empty() && prefs.getInt(unlockString, 0) != 0) unlock = true;
     if (!unlock) {
-        const int32_t balance = prefs.getInt(block::GameModeInfor::kTotalStarKey, 0);
+        const int32_t balance = block::StarBalance::Get(prefs);
         if (balance < dataObject.starRequest) {
             if (PopupManager* popups = PopupManager::instance.get()) popups->showRewardPanel();
             return;
         }
         const int32_t price = std::max(0, dataObject.starRequest);
-        prefs.setInt(block::GameModeInfor::kTotalStarKey, balance - price);
+        block::StarBalance::Set(prefs, balance - price);
         prefs.setInt(unlockString, 1);
         prefs.flush();
         unlock = true;

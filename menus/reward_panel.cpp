@@ -1,5 +1,6 @@
 // Rewarded videos for stars.
 #include "menus/reward_panel.h"
+#include "block/star_balance.h"
 
 #include "engine/core/engine.h"
 #include "engine/prefs/preference_store.h"
@@ -17,7 +18,7 @@ void RewardPanel::onRewardVideoButton() {
 
 void RewardPanel::addRewardCoins() {
     auto& prefs = engine().prefs();
-    prefs.setInt("TotalStar_MoveBlock", prefs.getInt("TotalStar_MoveBlock", 0) + kReward);
+    block::StarBalance::Add(prefs, kReward);
     prefs.flush();
     engine().log().info("item rewarded");
 }
