@@ -43,10 +43,20 @@ eng::Button& textButton(eng::GameObject& parent, const std::string& name, const 
 }
 
 eng::Text& caption(eng::GameObject& parent, const std::string& name, const std::string& text,
-                   Vec2 pos, Vec2 size, float fontSize, eng::Color color, bool bold) {
+                   Vec2 pos, Vec2 size, float fontSize, eng::Color color, bool bold,
+                   eng::DrawCommand::Align align) {
     auto& t = label(parent, name, text, fontSize, color, bold);
     t.gameObject().rect()->place(pos, size);
+    t.align(align);
     return t;
+}
+
+eng::Image& decoration(eng::GameObject& parent, const std::string& name, const std::string& art,
+                       Vec2 pos, Vec2 size, eng::Color color) {
+    auto& i = image(parent, name, art, color);
+    i.gameObject().rect()->place(pos, size);
+    i.raycastTarget(false);
+    return i;
 }
 
 eng::Toggle& toggleSwitch(eng::GameObject& parent, const std::string& name, const std::string& text,

@@ -15,6 +15,14 @@ inline const eng::Color card = eng::Color::rgb(0xffffff, 0.82f);
 inline const eng::Color caption = eng::Color::rgb(0x8a5a44);
 inline const eng::Color ink = eng::Color::rgb(0x3b2c35);
 inline const eng::Color white = eng::Color::rgb(0xffffff);
+inline const eng::Color packCard = eng::Color::rgb(0xffffff, 0.94f);
+inline const eng::Color pill = eng::Color::rgb(0xffffff, 0.85f);
+inline const eng::Color lockBadge = eng::Color::rgb(0xff9f1c);
+inline const eng::Color tile = eng::Color::rgb(0xffffff, 0.95f);
+inline const eng::Color highlight = eng::Color::rgb(0xff9f1c);
+inline const eng::Color board = eng::Color::rgb(0x8d6e63);
+inline const eng::Color boardInner = eng::Color::rgb(0xefe3d3);
+inline const eng::Color fade = eng::Color::rgb(0x3b2c35, 0.55f);
 }  // namespace look
 
 // The block game's click sound and a dimmed look while the control is locked.
@@ -36,6 +44,11 @@ eng::Toggle& toggleSwitch(eng::GameObject& parent, const std::string& name, cons
 
 eng::Text& caption(eng::GameObject& parent, const std::string& name, const std::string& text,
                    eng::Vec2 pos, eng::Vec2 size, float fontSize, eng::Color color,
-                   bool bold = false);
+                   bool bold = false,
+                   eng::DrawCommand::Align align = eng::DrawCommand::Align::Center);
+
+// A picture that lets the pointer through to what is under it.
+eng::Image& decoration(eng::GameObject& parent, const std::string& name, const std::string& art,
+                       eng::Vec2 pos, eng::Vec2 size, eng::Color color = {});
 
 }  // namespace scenes

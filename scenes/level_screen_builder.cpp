@@ -9,6 +9,7 @@
 #include "engine/ui/grid_layout_group.h"
 #include "menus/button_sound.h"
 #include "scenes/pack_screen_builder.h"
+#include "scenes/game_widgets.h"
 #include "scenes/ui_kit.h"
 
 namespace scenes {
@@ -17,14 +18,6 @@ namespace {
 
 using eng::Vec2;
 
-namespace look {
-const eng::Color ink = eng::Color::rgb(0x3b2c35);
-const eng::Color tile = eng::Color::rgb(0xffffff, 0.95f);
-const eng::Color highlight = eng::Color::rgb(0xff9f1c);
-const eng::Color board = eng::Color::rgb(0x8d6e63);
-const eng::Color boardInner = eng::Color::rgb(0xefe3d3);
-const eng::Color fade = eng::Color::rgb(0x3b2c35, 0.55f);
-}  // namespace look
 
 constexpr Vec2 kPageCell{960, 1380};
 constexpr float kPageSpacing = 60;
@@ -32,13 +25,6 @@ constexpr Vec2 kTile{300, 440};
 constexpr float kTileSpacing = 30;
 constexpr float kMini = 240;  // the miniature board's side
 
-eng::Image& decoration(eng::GameObject& parent, const std::string& name, const std::string& art,
-                       Vec2 pos, Vec2 size, eng::Color color = {}) {
-    auto& i = image(parent, name, art, color);
-    i.gameObject().rect()->place(pos, size);
-    i.raycastTarget(false);
-    return i;
-}
 
 // A block picture spanning cols by rows cells of the miniature, a little inset so blocks side
 // by side stay apart.
@@ -201,11 +187,11 @@ LevelScreen& buildLevelScreen(eng::GameObject& screenRoot, size_t packCount) {
             return nullptr;
         return screen->scrollSnapRects[static_cast<size_t>(screen->currentPositionMode)].get();
     };
-    auto& prev = pages::iconButton(bar, "PreviousPage", "round_blue", "icon_back", 150, [scroller] {
+    auto& prev = roundButton(bar, "PreviousPage", "round_blue", "icon_back", {0, 0}, 150, [scroller] {
         if (ScrollSnapRect* snap = scroller()) snap->PreviousScreen();
     });
     prev.gameObject().rect()->place({-330, 0}, {150, 150});
-    auto& next = pages::iconButton(bar, "NextPage", "round_blue", "icon_next", 150, [scroller] {
+    auto& next = roundButton(bar, "NextPage", "round_blue", "icon_next", {0, 0}, 150, [scroller] {
         if (ScrollSnapRect* snap = scroller()) snap->NextScreen();
     });
     next.gameObject().rect()->place({330, 0}, {150, 150});

@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "menus/button_sound.h"
 #include "menus/screen_manager.h"
+#include "scenes/game_widgets.h"
 #include "scenes/ui_kit.h"
 
 namespace scenes {
@@ -14,41 +15,18 @@ namespace {
 
 using eng::Vec2;
 
-namespace look {
-const eng::Color ink = eng::Color::rgb(0x3b2c35);
-const eng::Color caption = eng::Color::rgb(0x8a5a44);
-const eng::Color card = eng::Color::rgb(0xffffff, 0.94f);
-const eng::Color pill = eng::Color::rgb(0xffffff, 0.85f);
-const eng::Color lockBadge = eng::Color::rgb(0xff9f1c);
-const eng::Color white = eng::Color::rgb(0xffffff);
-}  // namespace look
 
 constexpr Vec2 kCardSize{960, 300};
 constexpr float kCardSpacing = 30;
 
-eng::Text& caption(eng::GameObject& parent, const std::string& name, const std::string& text,
-                   Vec2 pos, Vec2 size, float fontSize, eng::Color color, bool bold,
-                   eng::DrawCommand::Align align = eng::DrawCommand::Align::Center) {
-    auto& t = label(parent, name, text, fontSize, color, bold);
-    t.gameObject().rect()->place(pos, size);
-    t.align(align);
-    return t;
-}
 
-eng::Image& decoration(eng::GameObject& parent, const std::string& name, const std::string& art,
-                       Vec2 pos, Vec2 size, eng::Color color = {}) {
-    auto& i = image(parent, name, art, color);
-    i.gameObject().rect()->place(pos, size);
-    i.raycastTarget(false);
-    return i;
-}
 
 // One pack card: banner on the left, name and progress in the middle, and on the right either
 // the lock badge with the price or a play mark. The whole card is the tap target.
 eng::GameObject& makeCard(eng::GameObject& parent) {
     auto& g = element(parent, "PackCard");
     g.rect()->sizeDelta(kCardSize);
-    auto& bg = g.add<eng::Image>("", look::card);
+    auto& bg = g.add<eng::Image>("", look::packCard);
     bg.cornerRadius(44);
     auto& button = g.add<eng::Button>();
     g.add<ButtonSoundMovetheBlock>();
@@ -94,18 +72,6 @@ void swipeTransitions(Screen& s) {
     }
 }
 
-eng::Button& iconButton(eng::GameObject& parent, const std::string& name, const std::string& art,
-                        const std::string& icon, float size, std::function<void()> action) {
-    auto& g = element(parent, name);
-    g.rect()->sizeDelta({size, size});
-    g.add<eng::Image>(art);
-    auto& b = g.add<eng::Button>();
-    b.onClick.subscribe(std::move(action));
-    g.add<ButtonSoundMovetheBlock>();
-    decoration(g, "Icon", icon, {0, size * 0.03f}, {size * 0.52f, size * 0.52f});
-    return b;
-}
-
 void goBack(eng::Engine& engine) {
     ScreenManager* screens = ScreenManager::Instance(engine);
     if (!screens) return;
@@ -117,7 +83,7 @@ void goBack(eng::Engine& engine) {
 
 eng::Text& topBar(eng::GameObject& screen, const std::string& title, eng::Text** titleOut) {
     eng::Engine& engine = screen.engine();
-    auto& back = iconButton(screen, "BackButton", "round_orange", "icon_back", 150,
+    auto& back = roundButton(screen, "BackButton", "round_orange", "icon_back", {0, 0}, 150,
                             [&engine] { goBack(engine); });
     back.gameObject().rect()->anchor({0, 1}).place({115, -115}, {150, 150});
 

@@ -25,9 +25,6 @@ constexpr float kTopBar = 250;
 
 // Swipes in and out like the other screens.
 void swipeTransitions(Screen& screen);
-// A round picture button with an icon, with the click sound.
-eng::Button& iconButton(eng::GameObject& parent, const std::string& name, const std::string& art,
-                        const std::string& icon, float size, std::function<void()> action);
 // Back control, title and star balance along the top; returns the balance label.
 eng::Text& topBar(eng::GameObject& screen, const std::string& title, eng::Text** titleOut);
 // The back key's step: back to the screen below on the back stack, or home.
