@@ -195,7 +195,7 @@ GameScreen& buildGameScreen(eng::GameObject& canvas, Built& built) {
 
     // Bottom row: replay, hint, undo.
     auto& row = element(g, "Controls");
-    row.rect()->anchor({0.5f, 0}).place({0, 250}, {1000, 260});
+    row.rect()->anchor({0.5f, 0}).place({0, kBannerRoom + 135}, {1000, 260});
     struct Control {
         const char* name;
         const char* art;
@@ -220,8 +220,8 @@ GameScreen& buildGameScreen(eng::GameObject& canvas, Built& built) {
     };
     for (const Control& c : controls) {
         built.boardButtons.push_back(
-            &roundButton(row, c.name, c.art, c.icon, {c.x, 30}, 170, c.action));
-        caption(row, std::string(c.name) + "Caption", c.text, {c.x, -90}, {260, 50}, 38, look::ink,
+            &roundButton(row, c.name, c.art, c.icon, {c.x, 25}, 150, c.action));
+        caption(row, std::string(c.name) + "Caption", c.text, {c.x, -80}, {260, 50}, 38, look::ink,
                 true);
     }
     caption(row, "HintPrice", "10", {60, 90}, {80, 44}, 34, look::white, true);

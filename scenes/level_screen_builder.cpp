@@ -21,7 +21,7 @@ using eng::Vec2;
 
 constexpr Vec2 kPageCell{960, 1380};
 constexpr float kPageSpacing = 60;
-constexpr Vec2 kTile{300, 440};
+constexpr Vec2 kTile{300, 430};
 constexpr float kTileSpacing = 30;
 constexpr float kMini = 240;  // the miniature board's side
 
@@ -125,7 +125,7 @@ LevelPage& makePage(eng::GameObject& parent) {
 // One pack's paging scroll view; hidden until its pack is shown.
 void buildPackPages(eng::GameObject& screen, LevelScreen& s, size_t pack) {
     auto& view = element(screen, "LevelScroll_" + std::to_string(pack));
-    view.rect()->stretch(0, 250, 0, pages::kTopBar);
+    view.rect()->stretch(0, kBannerRoom + 130, 0, pages::kTopBar);
     view.add<eng::Image>("", eng::Color{1, 1, 1, 0});  // catches drags between the tiles
     view.add<eng::RectMask>();
     auto& scroll = view.add<eng::ScrollRect>();
@@ -176,7 +176,7 @@ LevelScreen& buildLevelScreen(eng::GameObject& screenRoot, size_t packCount) {
 
     // Page number between the two arrows.
     auto& bar = element(g, "PageBar");
-    bar.rect()->anchor({0.5f, 0}).place({0, 130}, {900, 170});
+    bar.rect()->anchor({0.5f, 0}).place({0, kBannerRoom + 55}, {900, 170});
     auto& number = label(bar, "PageText", "1/1", 64, look::ink, true);
     number.gameObject().rect()->place({0, 0}, {360, 100});
     s.pageText = number;

@@ -114,7 +114,7 @@ PackScreen& buildPackScreen(eng::GameObject& screenRoot, const std::string& id) 
 
     // The viewport catches drags between the cards too: a transparent picture is still a target.
     auto& view = element(g, "PackScroll");
-    view.rect()->stretch(0, 30, 0, pages::kTopBar);
+    view.rect()->stretch(0, kBannerRoom + 10, 0, pages::kTopBar);
     view.add<eng::Image>("", eng::Color{1, 1, 1, 0});
     view.add<eng::RectMask>();
     auto& scroll = view.add<eng::ScrollRect>();
