@@ -3,19 +3,18 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <thread>
 
-#include <nlohmann/json.hpp>
-
 #include "app/options.h"
 #include "app/script_player.h"
+#include "common/protected_prefs.h"
 #include "engine/config/settings.h"
 #include "engine/core/engine.h"
 #include "engine/platform/headless/headless_backend.h"
 #include "engine/prefs/preference_store.h"
 #include "scenes/scene_list.h"
-#include "common/protected_prefs.h"
 #ifdef PP_HAVE_SDL
 #include "engine/platform/sdl/sdl_backend.h"
 #endif
@@ -36,7 +35,8 @@ std::filesystem::path findAssets(const app::Options& o, const char* argv0) {
 void describe(const eng::DrawList& list) {
     std::cout << "Frame shows " << list.commands.size() << " draw commands; texts:\n";
     for (auto& c : list.commands)
-        if (c.kind == eng::DrawCommand::Kind::Text && !c.text.empty()) std::cout << "  " << c.text << "\n";
+        if (c.kind == eng::DrawCommand::Kind::Text && !c.text.empty())
+            std::cout << "  " << c.text << "\n";
 }
 
 }  // namespace
@@ -64,7 +64,8 @@ int main(int argc, char** argv) {
         log.addSink([&](const eng::Log::Line& l) { logFile << l.text << "\n" << std::flush; });
     }
     log.addSink([](const eng::Log::Line& l) {
-        if (l.level != eng::Log::Level::Info) std::cerr << eng::levelName(l.level) << ": " << l.text << "\n";
+        if (l.level != eng::Log::Level::Info)
+            std::cerr << eng::levelName(l.level) << ": " << l.text << "\n";
     });
 
     app::Script script;
@@ -142,7 +143,8 @@ int main(int argc, char** argv) {
             engine.frame(dt);
             if (engine.quitRequested()) break;
             // Vsync paces a window that presents; a frame with nothing new to show does not.
-            if (!fixedStep) std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(step));
+            if (!fixedStep)
+                std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(step));
 #ifdef PP_HAVE_SDL
             if (auto* sdl = dynamic_cast<eng::SdlBackend*>(backend.get()))
                 for (auto& w : sdl->takeWarnings()) log.warning(w);
@@ -160,7 +162,8 @@ int main(int argc, char** argv) {
     }
     if (!o.dumpPrefs.empty()) {
         std::ofstream out(o.dumpPrefs, std::ios::trunc);
-        out << prefs->toJson().dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+        out << prefs->toJson().dump(2, ' ', false, nlohmann::json::error_handler_t::replace)
+            << "\n";
         if (!out) {
             std::cerr << "puzzlepair: could not write " << o.dumpPrefs << "\n";
             status = 1;

@@ -65,7 +65,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         } else if (a == "--frames") {
             long n = 0;
             if (!value(v)) return r;
-            if (!parseLong(v, n) || n < 1) return r.error = "--frames takes a whole number above 0", r;
+            if (!parseLong(v, n) || n < 1)
+                return r.error = "--frames takes a whole number above 0", r;
             o.frames = n;
         } else if (a == "--size") {
             if (!value(v)) return r;

@@ -10,9 +10,10 @@ namespace app {
 namespace {
 const std::map<std::string, eng::Key>& keyNames() {
     static const std::map<std::string, eng::Key> names = {
-        {"escape", eng::Key::Escape}, {"enter", eng::Key::Enter}, {"space", eng::Key::Space},
-        {"backspace", eng::Key::Backspace}, {"left", eng::Key::Left}, {"right", eng::Key::Right},
-        {"up", eng::Key::Up}, {"down", eng::Key::Down}};
+        {"escape", eng::Key::Escape}, {"enter", eng::Key::Enter},
+        {"space", eng::Key::Space},   {"backspace", eng::Key::Backspace},
+        {"left", eng::Key::Left},     {"right", eng::Key::Right},
+        {"up", eng::Key::Up},         {"down", eng::Key::Down}};
     return names;
 }
 }  // namespace

@@ -20,17 +20,27 @@ void ScriptPlayer::advance(float dt) {
                 waited_ = 0;
                 ++next_;
                 return;
-            case ScriptStep::Kind::Press: queued_.pointer.push_back({Phase::Down, s.at, 0}); break;
-            case ScriptStep::Kind::Move: queued_.pointer.push_back({Phase::Move, s.at, 0}); break;
-            case ScriptStep::Kind::Release: queued_.pointer.push_back({Phase::Up, s.at, 0}); break;
+            case ScriptStep::Kind::Press:
+                queued_.pointer.push_back({Phase::Down, s.at, 0});
+                break;
+            case ScriptStep::Kind::Move:
+                queued_.pointer.push_back({Phase::Move, s.at, 0});
+                break;
+            case ScriptStep::Kind::Release:
+                queued_.pointer.push_back({Phase::Up, s.at, 0});
+                break;
             case ScriptStep::Kind::Click:
                 queued_.pointer.push_back({Phase::Down, s.at, 0});
                 releasePending_ = true;
                 releaseAt_ = s.at;
                 ++next_;
                 return;
-            case ScriptStep::Kind::Key: queued_.keysPressed.push_back(s.key); break;
-            case ScriptStep::Kind::Quit: quit_ = true; break;
+            case ScriptStep::Kind::Key:
+                queued_.keysPressed.push_back(s.key);
+                break;
+            case ScriptStep::Kind::Quit:
+                quit_ = true;
+                break;
         }
         ++next_;
     }

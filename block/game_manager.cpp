@@ -1,7 +1,7 @@
 // The catalogue: packs into numbered levels, pages and star texts, and the labels of a start.
 #include "block/game_manager.h"
-#include "block/star_balance.h"
 
+#include "block/star_balance.h"
 #include "engine/core/engine.h"
 
 namespace block {
@@ -48,9 +48,7 @@ void GameManager::BuildCatalogue(eng::PreferenceStore& prefs) {
     dataInGame_ = block::DataInGame::Load(prefs);
 }
 
-int32_t GameManager::GetTotalStarEarnAllMode() const {
-    return StarBalance::Get(engine().prefs());
-}
+int32_t GameManager::GetTotalStarEarnAllMode() const { return StarBalance::Get(engine().prefs()); }
 
 void GameManager::SelectedGameMode(int32_t position) {
     currentGameMode_ = &gameModeInfors.at(static_cast<size_t>(position));

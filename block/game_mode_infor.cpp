@@ -1,5 +1,6 @@
 // A pack's saved progress: its furthest unlocked level and the star balance it was built with.
 #include "block/game_mode_infor.h"
+
 #include "block/star_balance.h"
 
 namespace block {

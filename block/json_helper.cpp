@@ -49,7 +49,7 @@ void SetError(std::string* error, std::string text) {
 // pages parse every level they show, so this is on the way to the screen.
 template <class T>
 class RecordReader final : public nlohmann::json_sax<nlohmann::json> {
-  public:
+public:
     using json = nlohmann::json;
 
     std::optional<std::vector<T>> Result(std::string* error) {
@@ -121,7 +121,7 @@ class RecordReader final : public nlohmann::json_sax<nlohmann::json> {
         return Fail("not JSON");
     }
 
-  private:
+private:
     static constexpr std::string_view kArrayName = "private_ad";
 
     bool Fail(std::string text) {
@@ -186,7 +186,7 @@ class RecordReader final : public nlohmann::json_sax<nlohmann::json> {
 // it, and the level pages parse each level they show. Anything else, even white space, is left
 // to the full reader, so both give the same records for every text.
 class CompactReader {
-  public:
+public:
     explicit CompactReader(std::string_view text) : text_(text) {}
 
     bool Literal(std::string_view s) {
@@ -217,7 +217,7 @@ class CompactReader {
     }
     bool AtEnd() const { return at_ == text_.size(); }
 
-  private:
+private:
     std::string_view text_;
     size_t at_ = 0;
 };

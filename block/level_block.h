@@ -12,7 +12,7 @@
 namespace block {
 
 class LevelBlock {
-  public:
+public:
     int32_t levelStage = 0;         // 1-based number inside its pack
     int32_t levelShowStage = 0;     // 1-based number across all packs, the one shown
     int32_t gameMode = 0;           // idGameMode of its pack

@@ -1,8 +1,8 @@
 // The win and the exit glide, undo, replay, and the hint playback.
 #include "block/game_manager.h"
-#include "block/star_balance.h"
 #include "block/hand_move.h"
 #include "block/playing_manager.h"
+#include "block/star_balance.h"
 #include "common/timer.h"
 #include "engine/core/engine.h"
 #include "engine/prefs/preference_store.h"

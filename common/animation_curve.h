@@ -5,7 +5,7 @@
 #include <vector>
 
 class AnimationCurve {
-  public:
+public:
     struct Keyframe {
         float time = 0;
         float value = 0;
@@ -25,6 +25,6 @@ class AnimationCurve {
     // A straight line from (t0, v0) to (t1, v1).
     static AnimationCurve Linear(float t0, float v0, float t1, float v1);
 
-  private:
+private:
     std::vector<Keyframe> keys_;
 };

@@ -16,7 +16,7 @@ class GameObject;
 }  // namespace eng
 
 class CUtils {
-  public:
+public:
     CUtils() = delete;
 
     // --- Collections and hierarchy (c_utils.cpp) ---

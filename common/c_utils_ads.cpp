@@ -2,10 +2,10 @@
 #include <cmath>
 
 #include "common/c_utils.h"
+#include "common/protected_prefs.h"
 #include "engine/ads/ad_service.h"
 #include "engine/config/settings.h"
 #include "engine/core/engine.h"
-#include "common/protected_prefs.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 
 template <class T>
 class SingletonComponent : public eng::Behaviour {
-  public:
+public:
     // The registered instance; when there is none, the first active and enabled T of the loaded
     // scenes (active scene first), which then becomes the registered one. May return null.
     static T* Instance(eng::Engine& engine) {
@@ -49,10 +49,10 @@ class SingletonComponent : public eng::Behaviour {
 
     static std::string TypeName() { return readableTypeName(typeid(T)); }
 
-  protected:
+protected:
     SingletonComponent() = default;
 
-  private:
+private:
     static T* find(eng::Engine& engine) {
         for (eng::Scene* scene : {engine.activeScene(), &engine.keptScene()}) {
             if (!scene) continue;

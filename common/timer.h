@@ -6,7 +6,7 @@
 #include "engine/core/component.h"
 
 class Timer {
-  public:
+public:
     using Task = std::function<void()>;
     Timer() = delete;
 

@@ -6,7 +6,7 @@
 #include "engine/core/component.h"
 
 class TimerBlock {
-  public:
+public:
     using Task = std::function<void()>;
     TimerBlock() = delete;
 

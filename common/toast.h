@@ -11,7 +11,7 @@
 // The toast's object carries an Animator with the bool "show" (appear and disappear animations);
 // its direct children are the visible parts and are active only while a message is up.
 class Toast : public eng::Behaviour {
-  public:
+public:
     struct AToast {
         std::string msg;
         float duration = 2;
@@ -33,7 +33,7 @@ class Toast : public eng::Behaviour {
 
     void onCreate() override;
 
-  private:
+private:
     void ShowOldest();
     void Show(const AToast& toast);
     void SetMessage(const std::string& msg);

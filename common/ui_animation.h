@@ -14,7 +14,7 @@
 #include "engine/ui/rect_transform.h"
 
 class UIAnimation : public eng::Behaviour {
-  public:
+public:
     enum class Type {
         PositionX,
         PositionY,
@@ -107,7 +107,7 @@ class UIAnimation : public eng::Behaviour {
     void onStart() override;
     void onUpdate() override;
 
-  private:
+private:
     // Finds the part the type writes into; false (with an error line) when it is missing.
     bool FindParts();
     float CurrentValue() const;

@@ -7,12 +7,12 @@
 #include "engine/ui/rect_transform.h"
 
 class UIPanel : public eng::Behaviour {
-  public:
+public:
     // The element's own rectangle, or null when it has none. Looked up on each call.
     eng::RectTransform* RectT() const;
     // The canvas group on the element's own object, added when there is none; cached.
     eng::CanvasGroup& CG();
 
-  protected:
+protected:
     eng::Ref<eng::CanvasGroup> canvasGroup;
 };

@@ -16,7 +16,8 @@ void BoardCameraFit::fit() {
         const eng::ScreenInfo s = engine().screen();
         const float size = sizeFor(s.width, s.height);
         camera->orthographicSize(size);
-        if (eng::GameObject* bg = background.get(); bg && backgroundSize.x > 0 && backgroundSize.y > 0) {
+        if (eng::GameObject* bg = background.get();
+            bg && backgroundSize.x > 0 && backgroundSize.y > 0) {
             const float height = 2 * size, width = height * camera->aspect(s);
             const float cover = std::max(width / backgroundSize.x, height / backgroundSize.y);
             bg->localScale({cover, cover, 1});

@@ -7,8 +7,8 @@
 
 class BoardCameraFit : public eng::Behaviour {
 public:
-    float minHalfWidth = 3.75f;   // world units either side of the centre
-    float minHalfHeight = 6.7f;   // world units above and below the centre
+    float minHalfWidth = 3.75f;  // world units either side of the centre
+    float minHalfHeight = 6.7f;  // world units above and below the centre
     // A background picture of this world size, scaled to cover whatever the camera shows.
     eng::Ref<eng::GameObject> background;
     eng::Vec2 backgroundSize{9, 16};

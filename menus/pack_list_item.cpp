@@ -1,10 +1,10 @@
 // Binding a pack card and buying or opening the pack on a tap.
 #include "menus/pack_list_item.h"
-#include "block/star_balance.h"
 
 #include <algorithm>
 
 #include "block/game_manager.h"
+#include "block/star_balance.h"
 #include "engine/core/engine.h"
 #include "menus/popup_manager.h"
 #include "menus/screen_manager.h"

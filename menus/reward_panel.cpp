@@ -1,7 +1,7 @@
 // Rewarded videos for stars.
 #include "menus/reward_panel.h"
-#include "block/star_balance.h"
 
+#include "block/star_balance.h"
 #include "engine/core/engine.h"
 #include "engine/prefs/preference_store.h"
 #include "shell/google_mobile_ads_script.h"

@@ -15,7 +15,8 @@ eng::GameObject& balanceBadge(eng::GameObject& parent, const std::string& name, 
     auto& star = image(pill.gameObject(), "Star", "star");
     star.gameObject().rect()->anchor({0, 0.5f}).place({60, 0}, {80, 80});
     star.raycastTarget(false);
-    auto& value = caption(pill.gameObject(), "Balance", "0", {40, 0}, {180, 90}, 58, look::ink, true);
+    auto& value =
+        caption(pill.gameObject(), "Balance", "0", {40, 0}, {180, 90}, 58, look::ink, true);
     value.gameObject().add<UpdateCoinMoveBlock>();
     return pill.gameObject();
 }

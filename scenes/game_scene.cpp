@@ -25,12 +25,12 @@
 #include "menus/sound_manager.h"
 #include "scenes/game_board.h"
 #include "scenes/game_rewards.h"
+#include "scenes/game_widgets.h"
 #include "scenes/level_screen_builder.h"
 #include "scenes/pack_screen_builder.h"
-#include "scenes/game_widgets.h"
+#include "scenes/ui_kit.h"
 #include "shell/google_mobile_ads_script.h"
 #include "shell/multiple_window.h"
-#include "scenes/ui_kit.h"
 
 namespace scenes {
 
@@ -42,7 +42,6 @@ using eng::Vec2;
 // board is centred a little below the middle of a 13.4-unit-high view, with room for the exit.
 constexpr float kCameraSize = 6.7f;
 const eng::Vec3 kBoardOrigin{-3.f, -3.4f, 0.f};
-
 
 // Everything the builder wires together after creating it.
 struct Built {
@@ -323,8 +322,12 @@ Popup& buildSettingsPopup(eng::GameObject& canvas, const Built& built) {
     caption(*panel, "SoundCaption", "Sound", {170, 150}, {300, 60}, 46, look::caption, true);
     soundSwitches(*panel, "Settings", {0, 10}, 170, *built.sound);
     // The shared players of the other game and the start scene have switches of their own.
-    toggleSwitch(*panel, "SharedMusic", "Music elsewhere", {-60, -140}).gameObject().add<ToggleMusic>();
-    toggleSwitch(*panel, "SharedSound", "Sounds elsewhere", {-60, -250}).gameObject().add<ToggleSound>();
+    toggleSwitch(*panel, "SharedMusic", "Music elsewhere", {-60, -140})
+        .gameObject()
+        .add<ToggleMusic>();
+    toggleSwitch(*panel, "SharedSound", "Sounds elsewhere", {-60, -250})
+        .gameObject()
+        .add<ToggleSound>();
     Popup* self = &settings;
     textButton(*panel, "CloseButton", "Done", "button_green", {0, -400}, {560, 150},
                [self] { self->Hide(false); });

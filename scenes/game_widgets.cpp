@@ -61,7 +61,8 @@ eng::Image& decoration(eng::GameObject& parent, const std::string& name, const s
 
 eng::Toggle& toggleSwitch(eng::GameObject& parent, const std::string& name, const std::string& text,
                           Vec2 pos) {
-    caption(parent, name + "Caption", text, {pos.x - 130, pos.y}, {460, 70}, 40, look::caption, true)
+    caption(parent, name + "Caption", text, {pos.x - 130, pos.y}, {460, 70}, 40, look::caption,
+            true)
         .align(eng::DrawCommand::Align::Left);
     auto& g = element(parent, name);
     g.rect()->place({pos.x + 250, pos.y}, {200, 100});

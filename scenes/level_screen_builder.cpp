@@ -8,8 +8,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/grid_layout_group.h"
 #include "menus/button_sound.h"
-#include "scenes/pack_screen_builder.h"
 #include "scenes/game_widgets.h"
+#include "scenes/pack_screen_builder.h"
 #include "scenes/ui_kit.h"
 
 namespace scenes {
@@ -18,13 +18,11 @@ namespace {
 
 using eng::Vec2;
 
-
 constexpr Vec2 kPageCell{960, 1380};
 constexpr float kPageSpacing = 60;
 constexpr Vec2 kTile{300, 430};
 constexpr float kTileSpacing = 30;
 constexpr float kMini = 240;  // the miniature board's side
-
 
 // A block picture spanning cols by rows cells of the miniature, a little inset so blocks side
 // by side stay apart.
@@ -187,9 +185,10 @@ LevelScreen& buildLevelScreen(eng::GameObject& screenRoot, size_t packCount) {
             return nullptr;
         return screen->scrollSnapRects[static_cast<size_t>(screen->currentPositionMode)].get();
     };
-    auto& prev = roundButton(bar, "PreviousPage", "round_blue", "icon_back", {0, 0}, 150, [scroller] {
-        if (ScrollSnapRect* snap = scroller()) snap->PreviousScreen();
-    });
+    auto& prev =
+        roundButton(bar, "PreviousPage", "round_blue", "icon_back", {0, 0}, 150, [scroller] {
+            if (ScrollSnapRect* snap = scroller()) snap->PreviousScreen();
+        });
     prev.gameObject().rect()->place({-330, 0}, {150, 150});
     auto& next = roundButton(bar, "NextPage", "round_blue", "icon_next", {0, 0}, 150, [scroller] {
         if (ScrollSnapRect* snap = scroller()) snap->NextScreen();

@@ -15,11 +15,8 @@ namespace {
 
 using eng::Vec2;
 
-
 constexpr Vec2 kCardSize{960, 300};
 constexpr float kCardSpacing = 30;
-
-
 
 // One pack card: banner on the left, name and progress in the middle, and on the right either
 // the lock badge with the price or a play mark. The whole card is the tap target.
@@ -84,7 +81,7 @@ void goBack(eng::Engine& engine) {
 eng::Text& topBar(eng::GameObject& screen, const std::string& title, eng::Text** titleOut) {
     eng::Engine& engine = screen.engine();
     auto& back = roundButton(screen, "BackButton", "round_orange", "icon_back", {0, 0}, 150,
-                            [&engine] { goBack(engine); });
+                             [&engine] { goBack(engine); });
     back.gameObject().rect()->anchor({0, 1}).place({115, -115}, {150, 150});
 
     auto& t = caption(screen, "Title", title, {0, -115}, {620, 110}, 80, look::ink, true);

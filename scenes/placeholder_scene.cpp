@@ -15,7 +15,8 @@ void buildPlaceholder(eng::Scene& scene, const std::string& title) {
     auto& note = label(root, "Note", "Coming soon", 48, palette::white);
     note.gameObject().rect()->place({0, 80}, {1000, 70});
     eng::Engine& engine = scene.engine();
-    auto& back = button(root, "Back", "Back", palette::orange, [&engine] { engine.loadScene("Selectgame"); });
+    auto& back = button(root, "Back", "Back", palette::orange,
+                        [&engine] { engine.loadScene("Selectgame"); });
     back.gameObject().rect()->place({0, -200}, {520, 130});
 }
 

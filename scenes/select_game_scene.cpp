@@ -57,13 +57,11 @@ void consentPanel(eng::GameObject& root, Selectgame& controller) {
     body.wrap(true);
     body.gameObject().rect()->anchor({0.5f, 1}).place({0, -420}, {780, 240});
 
-    auto& accept = button(p, "Accept", "Accept", palette::green, [&controller] {
-        controller.OnUserClickAccept();
-    });
+    auto& accept = button(p, "Accept", "Accept", palette::green,
+                          [&controller] { controller.OnUserClickAccept(); });
     accept.gameObject().rect()->anchor({0.5f, 0}).place({0, 330}, {640, 120});
-    auto& decline = button(p, "Decline", "No, thanks", palette::grey, [&controller] {
-        controller.OnUserClickCancel();
-    });
+    auto& decline = button(p, "Decline", "No, thanks", palette::grey,
+                           [&controller] { controller.OnUserClickCancel(); });
     decline.gameObject().rect()->anchor({0.5f, 0}).place({0, 190}, {640, 110});
     auto& policy = label(p, "PrivacyPolicy", "Read the privacy policy", 36, palette::blue);
     policy.raycastTarget(true);
@@ -94,10 +92,12 @@ void buildSelectGame(eng::Scene& scene) {
     auto& sub = label(root, "Subtitle", "Pick a game", 48, palette::white);
     sub.gameObject().rect()->anchor({0.5f, 1}).place({0, -300}, {1000, 70});
 
-    card(root, "BlockCard", {0, 250}, "card_block", "Block Escape", "Slide the blocks, free the red one",
-         eng::Color::rgb(0xe63946), [&controller] { controller.MoveBlock(); });
-    card(root, "BallCard", {0, -450}, "card_ball", "Ball Track", "Slide the tiles, roll the ball home",
-         eng::Color::rgb(0x2a9d8f), [&controller] { controller.SlideBall(); });
+    card(root, "BlockCard", {0, 250}, "card_block", "Block Escape",
+         "Slide the blocks, free the red one", eng::Color::rgb(0xe63946),
+         [&controller] { controller.MoveBlock(); });
+    card(root, "BallCard", {0, -450}, "card_ball", "Ball Track",
+         "Slide the tiles, roll the ball home", eng::Color::rgb(0x2a9d8f),
+         [&controller] { controller.SlideBall(); });
 
     consentPanel(root, controller);
 }

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <string>
 
+#include "common/protected_prefs.h"
 #include "engine/ads/ad_service.h"
 #include "engine/config/settings.h"
 #include "engine/core/engine.h"
 #include "engine/prefs/preference_store.h"
-#include "common/protected_prefs.h"
 
 namespace {
 

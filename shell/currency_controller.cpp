@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <climits>
 
+#include "common/protected_prefs.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/ui/canvas.h"
-#include "common/protected_prefs.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "engine/core/engine.h"
 #include "common/protected_prefs.h"
+#include "engine/core/engine.h"
 
 bool Music::IsEnabled(const eng::PreferenceStore& store) {
     return CProtectedPrefs::GetInt(store, kEnabledKey, 1) != 0;

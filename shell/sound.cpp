@@ -1,8 +1,8 @@
 // The shared effects player.
 #include "shell/sound.h"
 
-#include "engine/core/engine.h"
 #include "common/protected_prefs.h"
+#include "engine/core/engine.h"
 
 bool Sound::IsEnabled(const eng::PreferenceStore& store) {
     return CProtectedPrefs::GetInt(store, kEnabledKey, 1) != 0;

@@ -6,11 +6,11 @@
 #include <cstdlib>
 #include <functional>
 
+#include "block/game_manager.h"
 #include "engine/config/settings.h"
 #include "engine/core/engine.h"
 #include "engine/platform/sdl/sdl_backend.h"
 #include "engine/prefs/preference_store.h"
-#include "block/game_manager.h"
 #include "menus/screen_manager.h"
 #include "scenes/scene_list.h"
 
@@ -45,7 +45,9 @@ void runScene(benchmark::State& state, const char* scene, bool redrawEveryFrame,
         if (redrawEveryFrame) backend->invalidate();
         const auto t0 = std::chrono::steady_clock::now();
         engine.frame(1.0 / 60);
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                .count();
         slowest = std::max(slowest, ms);
     }
     state.counters["slowest_ms"] = slowest;
@@ -73,15 +75,11 @@ void BM_SelectgameRedraw(benchmark::State& state) { runScene(state, "Selectgame"
 BENCHMARK(BM_SelectgameRedraw)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 // The block game's game screen with a level on the board.
-void BM_BlockGameFrame(benchmark::State& state) {
-    runScene(state, "Game", false, playFirstLevel);
-}
+void BM_BlockGameFrame(benchmark::State& state) { runScene(state, "Game", false, playFirstLevel); }
 BENCHMARK(BM_BlockGameFrame)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 // The same, drawn in full every frame, as while a block is dragged.
-void BM_BlockGameRedraw(benchmark::State& state) {
-    runScene(state, "Game", true, playFirstLevel);
-}
+void BM_BlockGameRedraw(benchmark::State& state) { runScene(state, "Game", true, playFirstLevel); }
 BENCHMARK(BM_BlockGameRedraw)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 }  // namespace

@@ -31,7 +31,8 @@ void BM_EngineFrame(benchmark::State& state) {
             std::string name = "o";
             name += std::to_string(i);
             auto& g = s.create(name);
-            g.localPosition({static_cast<float>(i % 20) * 0.4f - 4, static_cast<float>(i / 20) * 0.4f - 5, 0});
+            g.localPosition(
+                {static_cast<float>(i % 20) * 0.4f - 4, static_cast<float>(i / 20) * 0.4f - 5, 0});
             g.add<Spin>();
             g.add<eng::SpriteRenderer>("block_h2", eng::Vec2{0.4f, 0.2f});
         }

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/prefs/preference_store.h"
 #include "common/protected_prefs.h"
+#include "engine/prefs/preference_store.h"
 
 namespace {
 

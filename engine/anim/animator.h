@@ -16,15 +16,15 @@ class Animator : public Behaviour {
 public:
     struct State {
         std::string name;
-        float length = 0;    // seconds of its clip
-        std::string next;    // state to enter when the clip ends; empty: stay
+        float length = 0;  // seconds of its clip
+        std::string next;  // state to enter when the clip ends; empty: stay
         std::function<void(GameObject&)> onEnter;
     };
     struct Transition {
         std::string from;  // empty: from any state
         std::string to;
-        std::string trigger;  // fires on this trigger, or
-        std::string boolName; // when this bool has boolValue
+        std::string trigger;   // fires on this trigger, or
+        std::string boolName;  // when this bool has boolValue
         bool boolValue = true;
     };
 
@@ -33,9 +33,15 @@ public:
     // Game time or unscaled time.
     void unscaled(bool u) { unscaled_ = u; }
 
-    void setTrigger(const std::string& name) { triggers_.insert(name); evaluate(); }
+    void setTrigger(const std::string& name) {
+        triggers_.insert(name);
+        evaluate();
+    }
     void resetTrigger(const std::string& name) { triggers_.erase(name); }
-    void setBool(const std::string& name, bool v) { bools_[name] = v; evaluate(); }
+    void setBool(const std::string& name, bool v) {
+        bools_[name] = v;
+        evaluate();
+    }
     bool getBool(const std::string& name) const;
     void play(const std::string& state);
 

@@ -29,7 +29,18 @@ public:
     Engine& engine() const;
     bool isBehaviour() const { return behaviour_; }
     // What the renderer and the interface need to know without a dynamic cast.
-    enum class Role : unsigned char { Other, Sprite, WorldText, Canvas, Camera, Group, Mask, Image, Text, Layout };
+    enum class Role : unsigned char {
+        Other,
+        Sprite,
+        WorldText,
+        Canvas,
+        Camera,
+        Group,
+        Mask,
+        Image,
+        Text,
+        Layout
+    };
     Role role() const { return role_; }
     // Removes the component at the end of the frame.
     void destroy();

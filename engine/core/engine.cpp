@@ -131,7 +131,8 @@ void Engine::runRoutines(bool endOfFrame) {
     const size_t n = routineOwners_.size();
     for (size_t i = 0; i < n; ++i) {
         Behaviour* b = routineOwners_[i].get();
-        if (b && b->hasRoutines() && b->gameObject().activeInHierarchy()) b->runRoutines(endOfFrame);
+        if (b && b->hasRoutines() && b->gameObject().activeInHierarchy())
+            b->runRoutines(endOfFrame);
     }
     std::erase_if(routineOwners_, [](const Ref<Behaviour>& r) {
         Behaviour* b = r.get();
@@ -145,21 +146,23 @@ void Engine::queueDestroy(Component& component) { destroyComponents_.emplace_bac
 
 void Engine::destroyTree(GameObject& object) {
     if (object.activeInHierarchy()) object.deactivateComponents();
-    object.visit([](GameObject& g) {
-        g.destroying_ = true;
-        for (auto& c : g.components_) {
-            c->destroying_ = true;
-            if (c->isBehaviour()) {
-                auto* b = static_cast<Behaviour*>(c.get());
-                b->stopAllRoutines();
-                if (b->created_) {
-                    b->created_ = false;
-                    b->onDestroy();
+    object.visit(
+        [](GameObject& g) {
+            g.destroying_ = true;
+            for (auto& c : g.components_) {
+                c->destroying_ = true;
+                if (c->isBehaviour()) {
+                    auto* b = static_cast<Behaviour*>(c.get());
+                    b->stopAllRoutines();
+                    if (b->created_) {
+                        b->created_ = false;
+                        b->onDestroy();
+                    }
                 }
             }
-        }
-        return true;
-    }, true);
+            return true;
+        },
+        true);
     auto owned = object.detach();  // freed here: every Ref to it now reads as empty
 }
 

@@ -182,14 +182,18 @@ void GameObject::moveToScene(Scene& scene) {
 
 GameObject* GameObject::find(std::string_view name) {
     GameObject* found = nullptr;
-    visit([&](GameObject& g) {
-        if (g.name_ == name) found = &g;
-        return !found;
-    }, true);
+    visit(
+        [&](GameObject& g) {
+            if (g.name_ == name) found = &g;
+            return !found;
+        },
+        true);
     return found;
 }
 
-GameObject& GameObject::createChild(std::string name) { return scene_->create(std::move(name), this); }
+GameObject& GameObject::createChild(std::string name) {
+    return scene_->create(std::move(name), this);
+}
 
 bool GameObject::visit(const std::function<bool(GameObject&)>& visitor, bool includeInactive) {
     if (!includeInactive && !active_) return true;

@@ -89,19 +89,23 @@ public:
     template <class T>
     T* getInChildren(bool includeInactive = false) {
         T* found = nullptr;
-        visit([&](GameObject& g) {
-            if (!found) found = g.get<T>();
-            return !found;
-        }, includeInactive);
+        visit(
+            [&](GameObject& g) {
+                if (!found) found = g.get<T>();
+                return !found;
+            },
+            includeInactive);
         return found;
     }
     template <class T>
     std::vector<T*> getAllInChildren(bool includeInactive = false) {
         std::vector<T*> out;
-        visit([&](GameObject& g) {
-            for (T* t : g.getAll<T>()) out.push_back(t);
-            return true;
-        }, includeInactive);
+        visit(
+            [&](GameObject& g) {
+                for (T* t : g.getAll<T>()) out.push_back(t);
+                return true;
+            },
+            includeInactive);
         return out;
     }
     template <class T>

@@ -18,9 +18,12 @@ bool Log::contains(std::string_view fragment) const {
 
 const char* levelName(Log::Level level) {
     switch (level) {
-        case Log::Level::Info: return "info";
-        case Log::Level::Warning: return "warning";
-        case Log::Level::Error: return "error";
+        case Log::Level::Info:
+            return "info";
+        case Log::Level::Warning:
+            return "warning";
+        case Log::Level::Error:
+            return "error";
     }
     return "info";
 }

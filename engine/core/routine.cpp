@@ -6,7 +6,7 @@ namespace eng {
 namespace {
 // Frame steps are sums of floats; a wait of 0.3 s must end after 18 steps of 1/60 s.
 constexpr double kTimeSlack = 1e-6;
-}
+}  // namespace
 
 using Kind = Routine::Condition::Kind;
 
@@ -52,11 +52,16 @@ bool Routine::due(bool endOfFrame) const {
     if (w.kind == Kind::EndOfFrame || clock.frameCount() <= w.frame) return false;
     switch (w.kind) {
         case Kind::Ready:
-        case Kind::Frame: return true;
-        case Kind::Seconds: return clock.time() + kTimeSlack >= w.until;
-        case Kind::RealSeconds: return clock.unscaledTime() + kTimeSlack >= w.until;
-        case Kind::Until: return !w.test || w.test();
-        case Kind::EndOfFrame: return false;
+        case Kind::Frame:
+            return true;
+        case Kind::Seconds:
+            return clock.time() + kTimeSlack >= w.until;
+        case Kind::RealSeconds:
+            return clock.unscaledTime() + kTimeSlack >= w.until;
+        case Kind::Until:
+            return !w.test || w.test();
+        case Kind::EndOfFrame:
+            return false;
     }
     return false;
 }

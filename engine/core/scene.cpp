@@ -41,10 +41,12 @@ std::unique_ptr<GameObject> Scene::release(GameObject& root) {
 GameObject* Scene::find(std::string_view name) const {
     GameObject* found = nullptr;
     for (auto& r : roots_) {
-        r->visit([&](GameObject& g) {
-            if (g.name() == name) found = &g;
-            return !found;
-        }, false);
+        r->visit(
+            [&](GameObject& g) {
+                if (g.name() == name) found = &g;
+                return !found;
+            },
+            false);
         if (found) break;
     }
     return found;

@@ -27,8 +27,7 @@ public:
     Ref(T* target) : cell_(target ? target->trackingCell() : nullptr) {}
     Ref(T& target) : cell_(target.trackingCell()) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.get()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.get()) {}
 
     T* get() const { return cell_ && *cell_ ? static_cast<T*>(*cell_) : nullptr; }
     T* operator->() const { return get(); }

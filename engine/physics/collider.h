@@ -31,7 +31,8 @@ private:
 constexpr int kAllLayers = ~0;
 
 // The enabled colliders of active objects whose box holds the point, in tree order.
-std::vector<BoxCollider2D*> overlapPointAll(const Scene& scene, Vec2 point, int layerMask = kAllLayers);
+std::vector<BoxCollider2D*> overlapPointAll(const Scene& scene, Vec2 point,
+                                            int layerMask = kAllLayers);
 // The last of them in tree order (the one drawn on top), or null.
 BoxCollider2D* overlapPoint(const Scene& scene, Vec2 point, int layerMask = kAllLayers);
 

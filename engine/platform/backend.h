@@ -12,7 +12,7 @@
 namespace eng {
 
 struct ScreenInfo {
-    int width = 540;   // pixels
+    int width = 540;  // pixels
     int height = 960;
     Rect safeArea{0, 0, 540, 960};  // pixels, origin bottom-left (y up), as phones report it
     float dpi = 160;
@@ -20,8 +20,41 @@ struct ScreenInfo {
 
 // Letters come after the named keys so older values keep their meaning.
 enum class Key {
-    Escape, Enter, Space, Backspace, Left, Right, Up, Down, F12,
-    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    Escape,
+    Enter,
+    Space,
+    Backspace,
+    Left,
+    Right,
+    Up,
+    Down,
+    F12,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
 };
 
 struct PointerSample {

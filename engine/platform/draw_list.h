@@ -18,16 +18,16 @@ struct DrawCommand {
     enum class Align { Left, Center, Right };
 
     Kind kind = Kind::Image;
-    Rect rect;                // screen pixels, origin top-left, y down
-    float rotation = 0;       // degrees, counter-clockwise about the rect's centre
-    Color color;              // tint; its alpha carries the opacity
-    std::string art;          // "star" means assets/art/star.svg; empty: a plain rectangle
-    float cornerRadius = 0;   // pixels, for plain rectangles
-    std::string text;         // UTF-8, for Text
-    float fontSize = 0;       // pixels, for Text
+    Rect rect;               // screen pixels, origin top-left, y down
+    float rotation = 0;      // degrees, counter-clockwise about the rect's centre
+    Color color;             // tint; its alpha carries the opacity
+    std::string art;         // "star" means assets/art/star.svg; empty: a plain rectangle
+    float cornerRadius = 0;  // pixels, for plain rectangles
+    std::string text;        // UTF-8, for Text
+    float fontSize = 0;      // pixels, for Text
     bool bold = false;
     Align align = Align::Center;
-    bool wrap = false;        // break lines at rect.w
+    bool wrap = false;  // break lines at rect.w
     friend bool operator==(const DrawCommand&, const DrawCommand&) = default;
 };
 

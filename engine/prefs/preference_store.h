@@ -4,13 +4,12 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <variant>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/log.h"
 

@@ -22,7 +22,8 @@ Rect intersect(Rect a, Rect b) {
 Camera* Renderer::mainCamera(Engine& engine) {
     auto isCamera = [](GameObject& g) -> Camera* {
         for (auto& c : g.components())
-            if (c->role() == Component::Role::Camera && !c->destroying()) return static_cast<Camera*>(c.get());
+            if (c->role() == Component::Role::Camera && !c->destroying())
+                return static_cast<Camera*>(c.get());
         return nullptr;
     };
     for (Scene* s : {engine.activeScene(), &engine.keptScene()}) {
@@ -61,9 +62,8 @@ void Renderer::build(Engine& engine, DrawList& out) {
     if (camera_)
         for (const WorldItem& item : world_) emitWorld(item, out);
 
-    std::stable_sort(canvases_.begin(), canvases_.end(), [](Canvas* a, Canvas* b) {
-        return a->sortingOrder() < b->sortingOrder();
-    });
+    std::stable_sort(canvases_.begin(), canvases_.end(),
+                     [](Canvas* a, Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
     for (Canvas* c : canvases_) emitCanvas(*c, out);
     engine.events().setTargets(std::move(targets_));
     targets_ = {};
@@ -84,13 +84,16 @@ void Renderer::collectWorld(GameObject& g, float rotation, bool activeScene) {
                 break;
             case Component::Role::Sprite:
                 if (static_cast<Behaviour*>(c.get())->enabled())
-                    world_.push_back({static_cast<SpriteRenderer*>(c.get())->sortingOrder(), c.get(), rotation});
+                    world_.push_back(
+                        {static_cast<SpriteRenderer*>(c.get())->sortingOrder(), c.get(), rotation});
                 break;
             case Component::Role::WorldText:
                 if (static_cast<Behaviour*>(c.get())->enabled())
-                    world_.push_back({static_cast<TextMesh*>(c.get())->sortingOrder(), c.get(), rotation});
+                    world_.push_back(
+                        {static_cast<TextMesh*>(c.get())->sortingOrder(), c.get(), rotation});
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     for (auto& child : g.children()) collectWorld(*child, rotation, activeScene);
@@ -157,7 +160,8 @@ void Renderer::emitElement(GameObject& g, const Frame& parent, DrawList& out) {
         pivot = g.localPosition_.xy();
     }
     const Vec3 ls = g.localScale();
-    f.origin = {parent.origin.x + pivot.x * parent.scale.x, parent.origin.y + pivot.y * parent.scale.y};
+    f.origin = {parent.origin.x + pivot.x * parent.scale.x,
+                parent.origin.y + pivot.y * parent.scale.y};
     f.scale = {parent.scale.x * ls.x, parent.scale.y * ls.y};
     f.rotation = parent.rotation + g.localRotation();
     if (rect) {
@@ -218,7 +222,8 @@ void Renderer::emitElement(GameObject& g, const Frame& parent, DrawList& out) {
         if (cmd.color.a > 0.001f) out.commands.push_back(std::move(cmd));
         if (graphic->raycastTarget() && f.blocks) {
             const Rect hit = intersect(up, clips_.back());
-            if (hit.w > 0 && hit.h > 0) targets_.push_back({Ref<GameObject>(g), hit, f.interactable});
+            if (hit.w > 0 && hit.h > 0)
+                targets_.push_back({Ref<GameObject>(g), hit, f.interactable});
         }
     }
     if (clipped) {

@@ -41,14 +41,21 @@ void Tween::begin() {
     GameObject* g = target_.get();
     auto current = [&] { return space_ == Space::World ? g->position() : g->localPosition(); };
     switch (kind_) {
-        case Kind::Move: from_ = current(); break;
+        case Kind::Move:
+            from_ = current();
+            break;
         case Kind::MoveBy:
             from_ = current();
             to_ = from_ + to_;
             break;
-        case Kind::Path: points_.insert(points_.begin(), current()); break;
-        case Kind::Scale: from_ = g->localScale(); break;
-        case Kind::Value: break;
+        case Kind::Path:
+            points_.insert(points_.begin(), current());
+            break;
+        case Kind::Scale:
+            from_ = g->localScale();
+            break;
+        case Kind::Value:
+            break;
     }
     if (speedBased_) {
         const float speed = duration_;
@@ -68,10 +75,17 @@ void Tween::apply(float progress) {
     Vec3 p;
     switch (kind_) {
         case Kind::Move:
-        case Kind::MoveBy: p = lerp(from_, to_, progress); break;
-        case Kind::Path: p = catmullRom(points_, progress); break;
-        case Kind::Scale: g->localScale(lerp(from_, to_, progress)); return;
-        case Kind::Value: return;
+        case Kind::MoveBy:
+            p = lerp(from_, to_, progress);
+            break;
+        case Kind::Path:
+            p = catmullRom(points_, progress);
+            break;
+        case Kind::Scale:
+            g->localScale(lerp(from_, to_, progress));
+            return;
+        case Kind::Value:
+            return;
     }
     if (space_ == Space::World)
         g->position(p);

@@ -24,13 +24,31 @@ public:
     enum class Kind { Move, MoveBy, Path, Scale, Value };
     enum class Space { Local, World };
 
-    Tween& ease(Ease e) { ease_ = e; return *this; }
+    Tween& ease(Ease e) {
+        ease_ = e;
+        return *this;
+    }
     // The duration given was a speed in units per second.
-    Tween& speedBased(bool on = true) { speedBased_ = on; return *this; }
-    Tween& unscaled(bool on = true) { unscaled_ = on; return *this; }
-    Tween& delay(float seconds) { delay_ = seconds; return *this; }
-    Tween& space(Space s) { space_ = s; return *this; }
-    Tween& onComplete(std::function<void()> action) { onComplete_ = std::move(action); return *this; }
+    Tween& speedBased(bool on = true) {
+        speedBased_ = on;
+        return *this;
+    }
+    Tween& unscaled(bool on = true) {
+        unscaled_ = on;
+        return *this;
+    }
+    Tween& delay(float seconds) {
+        delay_ = seconds;
+        return *this;
+    }
+    Tween& space(Space s) {
+        space_ = s;
+        return *this;
+    }
+    Tween& onComplete(std::function<void()> action) {
+        onComplete_ = std::move(action);
+        return *this;
+    }
     // Stops without completing.
     void kill() { dead_ = true; }
     bool running() const { return !dead_; }

@@ -16,7 +16,8 @@ void Button::onPointerDown(PointerEventData&) {
     pressed_ = true;
     if (auto* image = gameObject().get<Image>()) {
         restColor_ = image->color();
-        image->color({restColor_.r * 0.82f, restColor_.g * 0.82f, restColor_.b * 0.82f, restColor_.a});
+        image->color(
+            {restColor_.r * 0.82f, restColor_.g * 0.82f, restColor_.b * 0.82f, restColor_.a});
     }
 }
 

@@ -8,7 +8,9 @@
 
 namespace eng {
 
-class Button : public Behaviour, public PointerClickHandler, public PointerDownHandler,
+class Button : public Behaviour,
+               public PointerClickHandler,
+               public PointerDownHandler,
                public PointerUpHandler {
 public:
     bool interactable() const { return interactable_; }

@@ -34,7 +34,8 @@ void EventSystem::process(Engine& engine) {
             if (!hit) continue;
             GameObject* holder = nullptr;
             if (auto* h = findHandler<PointerDownHandler>(hit, &holder)) h->onPointerDown(data_);
-            if (findHandler<DragHandler>(hit, &holder) || findHandler<BeginDragHandler>(hit, &holder))
+            if (findHandler<DragHandler>(hit, &holder) ||
+                findHandler<BeginDragHandler>(hit, &holder))
                 dragging_ = holder;
         } else if (s.phase == Phase::Move) {
             GameObject* drag = dragging_.get();

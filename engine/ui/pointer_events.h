@@ -52,7 +52,8 @@ H* findHandler(GameObject* from, GameObject** holder = nullptr) {
         for (auto& c : g->components()) {
             auto* h = dynamic_cast<H*>(c.get());
             if (!h || c->destroying()) continue;
-            if (c->isBehaviour() && !static_cast<Behaviour*>(c.get())->isActiveAndEnabled()) continue;
+            if (c->isBehaviour() && !static_cast<Behaviour*>(c.get())->isActiveAndEnabled())
+                continue;
             if (holder) *holder = g;
             return h;
         }

@@ -42,7 +42,7 @@ constexpr int CellBit(int x, int y) { return y * kSize + x; }
 
 // A legal position. Piece 0 is the key block: horizontal, two cells, in the exit row.
 class Board {
-  public:
+public:
     // Checks the pieces and builds the board; on failure says why in error.
     static std::optional<Board> Make(std::vector<Piece> pieces, std::string* error = nullptr);
     // 36 letters, rows from the top: 'A' the key block, 'o' or '.' empty, 'x' is refused (walls
@@ -64,7 +64,7 @@ class Board {
 
     bool operator==(const Board& other) const { return pieces_ == other.pieces_; }
 
-  private:
+private:
     explicit Board(std::vector<Piece> pieces);
     static uint64_t Mask(const Piece& p);
 

@@ -34,13 +34,13 @@ struct Cluster {
 
 // Keeps its buffers between searches.
 class ClusterSearch {
-  public:
+public:
     // Every position reachable from board, then the distances by one backward search that starts
     // from all solved positions at once.
     // With a limit, a cluster of more positions is not finished: it comes back truncated.
     Cluster Explore(const Board& board, size_t limit = 0);
 
-  private:
+private:
     StateMap index_;                     // key -> position in the cluster's states
     size_t lastSize_ = 0;                // the previous cluster's size, to size the next
     std::vector<Geometry::Node> nodes_;  // parallel to the cluster's states

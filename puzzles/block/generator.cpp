@@ -91,7 +91,7 @@ struct WalkResult {
 };
 
 class Walker {
-  public:
+public:
     explicit Walker(const GeneratorOptions& options) : o_(options) {}
 
     WalkResult Walk(size_t index) {
@@ -145,7 +145,7 @@ class Walker {
         return result;
     }
 
-  private:
+private:
     const GeneratorOptions& o_;
     ClusterSearch search_;
     Solver solver_;

@@ -37,7 +37,7 @@ inline constexpr ReachTable kReach{};
 // Everything about a board's pieces that sliding does not change, with occupancy masks per offset
 // both row-major (bit y*6+x) and column-major (bit x*6+y), so any line reads as 6 adjacent bits.
 class Geometry {
-  public:
+public:
     explicit Geometry(const Board& board);
 
     int count() const { return count_; }
@@ -152,7 +152,7 @@ class Geometry {
         ForEachMove(Start(key), visit);
     }
 
-  private:
+private:
     void Refresh(Node& node, int i) const {
         const uint64_t line = vertical_[i] ? node.occ.cols : node.occ.rows;
         const unsigned bits = static_cast<unsigned>(line >> shift_[i]) & 63u;

@@ -11,7 +11,7 @@
 namespace puzzles::block {
 
 class KeySet {
-  public:
+public:
     explicit KeySet(size_t expected = 1024) { Reset(expected); }
 
     // Empties the set, keeping room for about `expected` keys without growing. Emptying is a
@@ -57,7 +57,7 @@ class KeySet {
         }
     }
 
-  private:
+private:
     static constexpr int kKeyBits = 3 * kMaxPieces;
     static constexpr Key kGenerations = Key{1} << (64 - kKeyBits);
 

@@ -6,7 +6,7 @@
 namespace puzzles::block {
 
 class Random {
-  public:
+public:
     explicit Random(uint64_t seed) : state_(seed) {}
     // An independent stream for one numbered job of a seeded run.
     Random(uint64_t seed, uint64_t stream) : state_(Mix(seed ^ Mix(stream + 0x51ed27))) {}
@@ -21,7 +21,7 @@ class Random {
     double Unit() { return static_cast<double>(Next() >> 11) * 0x1.0p-53; }
     bool Chance(double p) { return Unit() < p; }
 
-  private:
+private:
     static uint64_t Mix(uint64_t z) {
         z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
         z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;

@@ -18,10 +18,10 @@ struct Solution {
 
 // Keeps its buffers between searches, so solving many boards allocates little.
 class Solver {
-  public:
+public:
     Solution Solve(const Board& board);
 
-  private:
+private:
     // Each piece has at most 4 other places on its line.
     static constexpr size_t kMaxChildren = 4 * kMaxPieces;
     struct Node {

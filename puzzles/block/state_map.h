@@ -9,7 +9,7 @@
 namespace puzzles::block {
 
 class StateMap {
-  public:
+public:
     explicit StateMap(size_t expected = 1024) { Reset(expected); }
 
     // Empties the map, keeping room for about `expected` keys without growing.
@@ -57,7 +57,7 @@ class StateMap {
 
     static constexpr uint32_t kMissing = 0xffffffffu;
 
-  private:
+private:
     // Keys use at most 54 bits, so the top bit marks a filled slot and key 0 stays storable.
     static constexpr Key kTag = Key{1} << 63;
     struct Slot {

@@ -4,10 +4,10 @@
 #include <climits>
 #include <vector>
 
+#include "common/protected_prefs.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "shell/currency_controller.h"
-#include "common/protected_prefs.h"
 #include "tests/support/harness.h"
 
 namespace {

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "common/c_utils.h"
+#include "common/protected_prefs.h"
 #include "engine/ui/button.h"
 #include "shell/admob_controller.h"
 #include "shell/currency_controller.h"
-#include "common/protected_prefs.h"
 #include "shell/rewarded_video_button.h"
 #include "shell/timer_text.h"
 #include "tests/ads/ads_fixture.h"

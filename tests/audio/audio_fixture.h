@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "common/protected_prefs.h"
 #include "engine/core/engine.h"
 #include "engine/platform/headless/headless_backend.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "shell/audio_players.h"
-#include "common/protected_prefs.h"
 #include "tests/support/harness.h"
 
 namespace audiotest {

@@ -1,9 +1,9 @@
 // The star balance: damaged stored values read as 0 once, and no sum leaves 0 .. 2^31 - 1.
+#include "block/star_balance.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
-
-#include "block/star_balance.h"
 
 namespace {
 

@@ -36,7 +36,8 @@ TEST(Desktop, SelectgameRendersAndACardClickLoadsItsScene) {
     engine.loadSceneNow("Selectgame");
     for (int i = 0; i < 3; ++i) engine.frame(1.0 / 60);
 
-    const auto shot = std::filesystem::temp_directory_path() / ("select_" + std::to_string(getpid()) + ".png");
+    const auto shot =
+        std::filesystem::temp_directory_path() / ("select_" + std::to_string(getpid()) + ".png");
     ASSERT_TRUE(backend->screenshot(shot));
     const auto picture = sdltest::readPng(shot);
     std::filesystem::remove(shot);
@@ -51,7 +52,8 @@ TEST(Desktop, SelectgameRendersAndACardClickLoadsItsScene) {
     // A real mouse click at the block card's centre.
     auto* card = engine.activeScene()->find("BlockCard");
     ASSERT_NE(card, nullptr);
-    const eng::Vec2 c = card->rect()->canvasRect().center() * card->getInParent<eng::Canvas>()->scaleFactor();
+    const eng::Vec2 c =
+        card->rect()->canvasRect().center() * card->getInParent<eng::Canvas>()->scaleFactor();
     SDL_Event e{};
     e.button.x = static_cast<int>(c.x);
     e.button.y = static_cast<int>(960 - c.y);

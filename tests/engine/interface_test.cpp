@@ -25,7 +25,8 @@ struct DragProbe : eng::Behaviour, eng::BeginDragHandler, eng::DragHandler, eng:
 struct InterfaceTest : ::testing::Test {
     test::Harness h;  // 540 x 960: half the 1080 x 1920 reference
     eng::GameObject* canvas = nullptr;
-    eng::GameObject& element(const std::string& name, Vec2 pos, Vec2 size, eng::GameObject* parent = nullptr) {
+    eng::GameObject& element(const std::string& name, Vec2 pos, Vec2 size,
+                             eng::GameObject* parent = nullptr) {
         auto& g = h.scene().create(name, parent ? parent : canvas);
         g.add<eng::RectTransform>().place(pos, size);
         g.add<eng::Image>();

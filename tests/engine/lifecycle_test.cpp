@@ -75,8 +75,8 @@ TEST(Lifecycle, DestroyIsDeferredAndRefsReadEmptyAfterward) {
     h.step();
     EXPECT_FALSE(ref.alive());
     EXPECT_FALSE(probe.alive());
-    EXPECT_EQ(j, (std::vector<std::string>{"a.update", "child.update", "a.disable",
-                                           "child.disable", "a.destroy", "child.destroy"}));
+    EXPECT_EQ(j, (std::vector<std::string>{"a.update", "child.update", "a.disable", "child.disable",
+                                           "a.destroy", "child.destroy"}));
 }
 
 TEST(Lifecycle, SceneLoadIsDeferredAndKeptObjectsSurvive) {

@@ -36,8 +36,11 @@ TEST_F(TweenTest, DefaultEaseIsExponentialOut) {
 
 TEST_F(TweenTest, SpeedBasedMoveTakesDistanceOverSpeed) {
     bool done = false;
-    h.engine->tweens().moveBy(*piece, {0, 5, 0}, 5).speedBased().ease(eng::Ease::Linear).onComplete(
-        [&] { done = true; });
+    h.engine->tweens()
+        .moveBy(*piece, {0, 5, 0}, 5)
+        .speedBased()
+        .ease(eng::Ease::Linear)
+        .onComplete([&] { done = true; });
     h.advance(0.9f);
     EXPECT_FALSE(done);
     h.advance(0.15f);

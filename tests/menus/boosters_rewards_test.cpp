@@ -70,7 +70,7 @@ TEST_F(BoostersTest, DoubleTapPaysOnceButALaterPressPaysAgain) {
     h.press(hint);
     h.release(hint);
     EXPECT_EQ(h.prefs->getInt(kStars, -1), 20);
-    h.advance(1.2f);    // the hint's reset turned the button off for the lock time
+    h.advance(1.2f);  // the hint's reset turned the button off for the lock time
     ASSERT_TRUE(board().isHint);
     tap("HintButton");  // still during the playback: pays and starts it over
     EXPECT_EQ(h.prefs->getInt(kStars, -1), 10);
@@ -96,8 +96,11 @@ TEST_F(BoostersTest, HintStockStartsAtTwoAndGrows) {
 
 TEST_F(BoostersTest, UndoButtonUndoesEveryPress) {
     start();
-    h.drag(h.screenOfWorld(board().blockObjsInGame[2]->gameObject().position() + eng::Vec3{0.5f, 0.5f, 0}),
-           h.screenOfWorld(board().blockObjsInGame[2]->gameObject().position() + eng::Vec3{1.5f, 0.5f, 0}), 0.5f);
+    h.drag(h.screenOfWorld(board().blockObjsInGame[2]->gameObject().position() +
+                           eng::Vec3{0.5f, 0.5f, 0}),
+           h.screenOfWorld(board().blockObjsInGame[2]->gameObject().position() +
+                           eng::Vec3{1.5f, 0.5f, 0}),
+           0.5f);
     h.advance(0.2f);
     ASSERT_EQ(block::GameManager::instance->move, 1);
     tap("UndoButton");
@@ -166,7 +169,8 @@ TEST_F(BoostersTest, DoubleTapOnNextAdvancesOneLevel) {
     h.press(next);
     h.release(next);
     h.advance(1);
-    EXPECT_EQ(block::GameManager::instance->CurrentLevel, &block::GameManager::instance->AllLevels[0][1]);
+    EXPECT_EQ(block::GameManager::instance->CurrentLevel,
+              &block::GameManager::instance->AllLevels[0][1]);
     EXPECT_EQ(block::GameManager::instance->countInterstitial, 1);
 }
 

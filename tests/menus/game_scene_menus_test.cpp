@@ -93,10 +93,12 @@ TEST_F(GameMenusTest, PlayDoesNothingWithoutAStartableLevel) {
         start(c.packs);
         h.click(h.object("PlayButton"));
         h.advance(0.5f);
-        if (auto* card = h.scene().findObjectOfType<PackScreen>(true)->expandableListHandler->ItemAt(0)) {
+        if (auto* card =
+                h.scene().findObjectOfType<PackScreen>(true)->expandableListHandler->ItemAt(0)) {
             h.click(card->gameObject());
             h.advance(0.6f);
-            for (auto* tile : h.scene().findObjectsOfType<LevelListItem>()) h.click(tile->gameObject());
+            for (auto* tile : h.scene().findObjectsOfType<LevelListItem>())
+                h.click(tile->gameObject());
             h.advance(0.5f);
         }
         EXPECT_NE(screens().CurrentScreenId(), "game");

@@ -20,10 +20,10 @@
 #include "engine/physics/collider.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/ui/canvas.h"
-#include "scenes/select_game_scene.h"
-#include "tests/menus/game_scene_packs.h"
 #include "menus/level_list_item.h"
 #include "menus/pack_screen.h"
+#include "scenes/select_game_scene.h"
+#include "tests/menus/game_scene_packs.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -129,7 +129,10 @@ TEST_F(GameSceneRun, FirstLevelSolvedByDragsThenTheNextLevel) {
     click(h.object("PlayButton"));
     wait(0.5f);
     events.mark("pack list");
-    click(h.scene().findObjectOfType<PackScreen>(true)->expandableListHandler->ItemAt(0)->gameObject());
+    click(h.scene()
+              .findObjectOfType<PackScreen>(true)
+              ->expandableListHandler->ItemAt(0)
+              ->gameObject());
     wait(0.6f);
     events.mark("level pages");
     for (auto* tile : h.scene().findObjectsOfType<LevelListItem>())

@@ -144,7 +144,8 @@ TEST_F(SdlDrawing, ArtIsRasterisedOncePerSize) {
     EXPECT_EQ(backend->stats().artRasterised, 2);
     // Art that keeps changing size (an animation) moves to size steps instead of a texture a frame.
     for (int i = 0; i < 40; ++i) {
-        l.commands = {image("halves", {0, 0, 300.f + static_cast<float>(i), 300.f + static_cast<float>(i)})};
+        l.commands = {
+            image("halves", {0, 0, 300.f + static_cast<float>(i), 300.f + static_cast<float>(i)})};
         backend->present(l);
     }
     EXPECT_LE(backend->stats().artRasterised, 2 + 3 + 3);

@@ -1,11 +1,11 @@
 // The headless test harness.
 #include "tests/support/harness.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
-
-#include <gtest/gtest.h>
 
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"

@@ -13,7 +13,7 @@ namespace {
 
 // Owns the libvorbis and libogg state and tears it down in reverse order of set-up.
 class Encoder {
-  public:
+public:
     Encoder(int channels, float quality, int serial) {
         vorbis_info_init(&info_);
         if (vorbis_encode_init_vbr(&info_, channels, kSampleRate, quality) != 0) {
@@ -69,7 +69,7 @@ class Encoder {
 
     std::vector<unsigned char> take() { return std::move(bytes_); }
 
-  private:
+private:
     void drain() {
         while (vorbis_analysis_blockout(&dsp_, &block_) == 1) {
             vorbis_analysis(&block_, nullptr);

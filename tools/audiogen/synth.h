@@ -36,36 +36,36 @@ double pluckEnvelope(double t, double attack, double decayTime);
 
 // Seeded white noise; every generator owns its own so clips never depend on each other.
 class Noise {
-  public:
+public:
     explicit Noise(std::uint64_t seed) : state_(seed * 2654435761u + 1) {}
     double next();  // uniform in [-1, 1)
 
-  private:
+private:
     std::uint64_t state_;
 };
 
 // One-pole low-pass and high-pass filters.
 class OnePole {
-  public:
+public:
     explicit OnePole(double cutoffHz) { setCutoff(cutoffHz); }
     void setCutoff(double cutoffHz);
     double lowpass(double x);
     double highpass(double x) { return x - lowpass(x); }
 
-  private:
+private:
     double a_ = 0.0;
     double y_ = 0.0;
 };
 
 // State-variable filter; band-pass output with a movable centre for sweeps.
 class Svf {
-  public:
+public:
     Svf(double centreHz, double q) : q_(q) { setCentre(centreHz); }
     void setCentre(double centreHz);
     double bandpass(double x);
     double lowpass() const { return low_; }
 
-  private:
+private:
     double f_ = 0.0;
     double q_;
     double low_ = 0.0;
@@ -75,14 +75,14 @@ class Svf {
 // A mono buffer that notes are added into. In loop mode anything past the end wraps to the start,
 // so tails of the last notes ring into the first bar and the loop point is seamless.
 class Canvas {
-  public:
+public:
     Canvas(int frames, bool loop) : samples_(static_cast<std::size_t>(frames), 0.0f), loop_(loop) {}
     void add(long frame, double value);
     int frames() const { return static_cast<int>(samples_.size()); }
     const Buffer& samples() const { return samples_; }
     Buffer& samples() { return samples_; }
 
-  private:
+private:
     Buffer samples_;
     bool loop_;
 };

@@ -74,7 +74,8 @@ RsvgHandle* ArtCache::svg(const std::string& name) {
 
 int ArtCache::pixelSize(const std::string& name, float pixels) {
     auto it = recent_.find(name);
-    const bool animated = it != recent_.end() && it->second.sizes >= 3 && it->second.frame + 30 > frame_;
+    const bool animated =
+        it != recent_.end() && it->second.sizes >= 3 && it->second.frame + 30 > frame_;
     if (animated) return rasterSize(pixels, maxSize_);
     return std::clamp(static_cast<int>(std::lround(pixels)), 1, maxSize_);
 }
@@ -157,7 +158,8 @@ Art ArtCache::remember(Key key, CairoSurfacePtr surface) {
         const unsigned char* data = cairo_image_surface_get_data(surface.get());
         const int stride = cairo_image_surface_get_stride(surface.get());
         for (int y = 0; y < h && opaque; ++y) {
-            auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+            auto* row =
+                reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
             for (int x = 0; x < w && opaque; ++x) opaque = (row[x] >> 24) == 255;
         }
     }
