@@ -322,10 +322,10 @@ Popup& buildSettingsPopup(eng::GameObject& canvas, const Built& built) {
     caption(*panel, "SoundCaption", "Sound", {170, 150}, {300, 60}, 46, look::caption, true);
     soundSwitches(*panel, "Settings", {0, 10}, 170, *built.sound);
     // The shared players of the other game and the start scene have switches of their own.
-    toggleSwitch(*panel, "SharedMusic", "Music elsewhere", {-60, -140})
+    toggleSwitch(*panel, "SharedMusic", "Music elsewhere", {-20, -140})
         .gameObject()
         .add<ToggleMusic>();
-    toggleSwitch(*panel, "SharedSound", "Sounds elsewhere", {-60, -250})
+    toggleSwitch(*panel, "SharedSound", "Sounds elsewhere", {-20, -250})
         .gameObject()
         .add<ToggleSound>();
     Popup* self = &settings;

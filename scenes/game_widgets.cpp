@@ -61,7 +61,7 @@ eng::Image& decoration(eng::GameObject& parent, const std::string& name, const s
 
 eng::Toggle& toggleSwitch(eng::GameObject& parent, const std::string& name, const std::string& text,
                           Vec2 pos) {
-    caption(parent, name + "Caption", text, {pos.x - 130, pos.y}, {460, 70}, 40, look::caption,
+    caption(parent, name + "Caption", text, {pos.x - 110, pos.y}, {420, 70}, 40, look::caption,
             true)
         .align(eng::DrawCommand::Align::Left);
     auto& g = element(parent, name);
