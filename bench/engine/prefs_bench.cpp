@@ -1,5 +1,7 @@
 // Speed of the preference store (reads, flushes to disk) and of protected integer round trips.
 #include <benchmark/benchmark.h>
+
+#include <memory>
 #include <stdlib.h>
 
 #include <filesystem>
@@ -32,17 +34,32 @@ void BM_PrefsGetInt(benchmark::State& state) {
 }
 BENCHMARK(BM_PrefsGetInt);
 
+// A store on disk in a fresh temporary folder, removed with it.
+struct TempStore {
+    eng::Log log;
+    fs::path dir;
+    std::unique_ptr<eng::PreferenceStore> store;
+    TempStore() {
+        std::string pattern = (fs::temp_directory_path() / "prefs-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) return;
+        dir = pattern;
+        store = eng::PreferenceStore::open(dir / "prefs.db", log);
+    }
+    ~TempStore() {
+        store.reset();
+        if (!dir.empty()) fs::remove_all(dir);
+    }
+};
+
 // Each iteration changes one value and flushes, so every flush commits a real transaction.
 void BM_PrefsFlush(benchmark::State& state) {
-    std::string pattern = (fs::temp_directory_path() / "prefs-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
+    TempStore temp;
+    if (!temp.store) {
         state.SkipWithError("cannot make a temporary folder");
         return;
     }
-    const fs::path dir = pattern;
     {
-        eng::Log log;
-        auto store = eng::PreferenceStore::open(dir / "prefs.db", log);
+        auto& store = temp.store;
         auto keys = keyNames(static_cast<int>(state.range(0)));
         for (size_t i = 0; i < keys.size(); ++i) store->setInt(keys[i], static_cast<int>(i));
         store->flush();
@@ -54,21 +71,18 @@ void BM_PrefsFlush(benchmark::State& state) {
             if (!store->flush()) state.SkipWithError("flush failed");
         }
     }
-    fs::remove_all(dir);
 }
 BENCHMARK(BM_PrefsFlush)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 // A store whose every key changes before each flush: the worst case for one flush.
 void BM_PrefsFlushAllChanged(benchmark::State& state) {
-    std::string pattern = (fs::temp_directory_path() / "prefs-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
+    TempStore temp;
+    if (!temp.store) {
         state.SkipWithError("cannot make a temporary folder");
         return;
     }
-    const fs::path dir = pattern;
     {
-        eng::Log log;
-        auto store = eng::PreferenceStore::open(dir / "prefs.db", log);
+        auto& store = temp.store;
         auto keys = keyNames(static_cast<int>(state.range(0)));
         int generation = 0;
         for (auto _ : state) {
@@ -77,7 +91,6 @@ void BM_PrefsFlushAllChanged(benchmark::State& state) {
             if (!store->flush()) state.SkipWithError("flush failed");
         }
     }
-    fs::remove_all(dir);
 }
 BENCHMARK(BM_PrefsFlushAllChanged)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
