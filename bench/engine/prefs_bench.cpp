@@ -1,10 +1,10 @@
 // Speed of the preference store (reads, flushes to disk) and of protected integer round trips.
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <stdlib.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
