@@ -52,4 +52,23 @@ void BM_BallParseLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_BallParseLevel)->Unit(benchmark::kMicrosecond);
 
+// The same record with a space after every comma, so it takes the general parser: the
+// reference the fast path is measured against.
+void BM_BallParseLevelGeneral(benchmark::State& state) {
+    std::string text;
+    for (char c : ReadFile(LargestLevel())) {
+        text += c;
+        if (c == ',') text += ' ';
+    }
+    if (!ball::ReadLevel(text).level) {
+        state.SkipWithError("cannot read the spaced level");
+        return;
+    }
+    for (auto _ : state) {
+        ball::LevelRead read = ball::ReadLevel(text);
+        benchmark::DoNotOptimize(read);
+    }
+}
+BENCHMARK(BM_BallParseLevelGeneral)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
