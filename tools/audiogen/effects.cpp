@@ -21,6 +21,14 @@ Buffer finish(Buffer b, double cutoffHz) {
     return b;
 }
 
+// A slow swell and dip of the level, depth 0 to 1, at the given rate.
+void tremolo(Buffer& b, double hz, double depth) {
+    for (std::size_t i = 0; i < b.size(); ++i) {
+        const double t = static_cast<double>(i) / kSampleRate;
+        b[i] = static_cast<float>(b[i] * ((1.0 - depth) + depth * sine(hz * t)));
+    }
+}
+
 }  // namespace
 
 Buffer makeButton() {
@@ -146,11 +154,7 @@ Buffer makeError() {
     addGlide(c, 0.0, 0.22, 158.0, 143.0, 0.5, Wave::Triangle, env);
     addGlide(c, 0.0, 0.22, 310.0, 280.0, 0.12, Wave::SoftSquare, env);
     Buffer b = std::move(c.samples());
-    // A slow tremolo makes it a buzz rather than a tone.
-    for (std::size_t i = 0; i < b.size(); ++i) {
-        const double t = static_cast<double>(i) / kSampleRate;
-        b[i] = static_cast<float>(b[i] * (0.75 + 0.25 * sine(18.0 * t)));
-    }
+    tremolo(b, 18.0, 0.25);  // a buzz rather than a tone
     return finish(std::move(b), 1800.0);
 }
 
@@ -188,11 +192,7 @@ Buffer makeBallRoll() {
     addNoiseSweep(c, 0.0, 0.9, 260.0, 320.0, 1.0, Adsr{0.08, 0.1, 0.85, 0.1}, noise);
     addGlide(c, 0.0, 0.9, 70.0, 72.0, 0.25, Wave::Triangle, Adsr{0.08, 0.1, 0.8, 0.1});
     Buffer b = std::move(c.samples());
-    // The ball's turning: a soft regular flutter on the rumble.
-    for (std::size_t i = 0; i < b.size(); ++i) {
-        const double t = static_cast<double>(i) / kSampleRate;
-        b[i] = static_cast<float>(b[i] * (0.7 + 0.3 * sine(11.0 * t)));
-    }
+    tremolo(b, 11.0, 0.3);  // the ball's turning
     return finish(std::move(b), 1200.0);
 }
 
