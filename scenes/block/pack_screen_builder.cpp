@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "menus/button_sound.h"
 #include "menus/screen_manager.h"
+#include "menus/star_balance_label.h"
 #include "scenes/block/game_widgets.h"
 #include "scenes/ui_kit.h"
 
@@ -93,7 +94,10 @@ eng::Text& topBar(eng::GameObject& screen, const std::string& title, eng::Text**
     pill.cornerRadius(55);
     pill.gameObject().rect()->anchor({1, 1}).place({-145, -115}, {230, 110});
     decoration(pill.gameObject(), "Star", "star", {-65, 2}, {78, 78});
-    return caption(pill.gameObject(), "StarCount", "0", {35, 0}, {130, 80}, 56, look::ink, true);
+    auto& count =
+        caption(pill.gameObject(), "StarCount", "0", {35, 0}, {130, 80}, 56, look::ink, true);
+    count.gameObject().add<menus::StarBalanceLabel>();
+    return count;
 }
 
 }  // namespace pages

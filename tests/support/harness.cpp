@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "engine/ads/ad_service.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
@@ -28,6 +29,8 @@ Harness::Harness(int width, int height) : backend(width, height) {
     prefs = std::make_unique<eng::PreferenceStore>(log);
     engine = std::make_unique<eng::Engine>(
         eng::Engine::Services{backend, *prefs, log, settings, assetsDir()});
+    // Ad loads finish on frames, not on the wall clock, so a busy machine changes nothing.
+    eng::ads::AdService::of(*engine).loadsOnEngineClock(true);
 }
 
 Harness::~Harness() { engine.reset(); }
