@@ -384,11 +384,14 @@ void buildGame(eng::Scene& scene, std::vector<block::GameModeInfor> packs) {
     auto& cameraObject = scene.create("Main Camera");
     auto& camera = cameraObject.add<eng::Camera>();
     camera.orthographicSize(kCameraSize);
-    cameraObject.add<menus::BoardCameraFit>().minHalfHeight = kCameraSize;
+    auto& fit = cameraObject.add<menus::BoardCameraFit>();
+    fit.minHalfHeight = kCameraSize;
     camera.background(look::sky);
-    scene.create("Background")
-        .add<eng::SpriteRenderer>("bg_block", eng::Vec2{9.f, 16.f})
-        .sortingOrder(-100);
+    auto& background = scene.create("Background");
+    background.add<eng::SpriteRenderer>("bg_block", eng::Vec2{9.f, 16.f}).sortingOrder(-100);
+    // Scaled to cover whatever the camera shows, so wide windows have no bare sides.
+    fit.background = background;
+    fit.backgroundSize = {9.f, 16.f};
 
     Built built;
     auto& controllers = scene.create("Controllers");

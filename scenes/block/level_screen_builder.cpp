@@ -98,7 +98,11 @@ menus::LevelListItem& makeTile(eng::GameObject& parent) {
     auto& fade = decoration(g, "Fade", "", {0, 0}, kTile, look::fade);
     fade.cornerRadius(36);
     tile.fadeObj = fade.gameObject();
-    tile.lockedObj = decoration(g, "Lock", "icon_lock", {0, 0}, {120, 120}).gameObject();
+    // A corner badge where the check of a completed level goes: the miniature, key block
+    // included, stays in view under the fade.
+    auto& lock = decoration(g, "Lock", "round_orange", {112, 182}, {76, 76});
+    decoration(lock.gameObject(), "LockIcon", "icon_lock", {0, 2}, {46, 46});
+    tile.lockedObj = lock.gameObject();
 
     button.onClick.subscribe([ref = eng::Ref<menus::LevelListItem>(tile)] {
         if (menus::LevelListItem* t = ref.get()) t->OnEventClicked();
@@ -123,7 +127,10 @@ menus::LevelPage& makePage(eng::GameObject& parent) {
 // One pack's paging scroll view; hidden until its pack is shown.
 void buildPackPages(eng::GameObject& screen, menus::LevelScreen& s, size_t pack) {
     auto& view = element(screen, "LevelScroll_" + std::to_string(pack));
+    // Exactly one page wide, centred: on a wide window the neighbours stay out of sight.
     view.rect()->stretch(0, kBannerRoom + 130, 0, pages::kTopBar);
+    view.rect()->anchors({0.5f, 0}, {0.5f, 1});
+    view.rect()->sizeDelta({kPageCell.x, view.rect()->sizeDelta().y});
     view.add<eng::Image>("", eng::Color{1, 1, 1, 0});  // catches drags between the tiles
     view.add<eng::RectMask>();
     auto& scroll = view.add<eng::ScrollRect>();

@@ -237,3 +237,26 @@ TEST_F(BoostersTest, TheStarCountersOfThePagesFollowARewardedVideoWithoutBeingSh
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BoostersTest, UndoLooksOffAtALevelsStartAndUntilThereIsAMoveToUndo) {
+    start();
+    const eng::Button& undo = *h.object("UndoButton").get<eng::Button>();
+    EXPECT_TRUE(h.object("HintButton").get<eng::Button>()->interactable());
+    EXPECT_FALSE(undo.interactable());
+    eng::GameObject& piece = board().blockObjsInGame[2]->gameObject();
+    h.drag(h.screenOfWorld(piece.position() + eng::Vec3{0.5f, 0.5f, 0}),
+           h.screenOfWorld(piece.position() + eng::Vec3{1.5f, 0.5f, 0}), 0.5f);
+    h.advance(0.2f);
+    EXPECT_TRUE(undo.interactable());
+    tap("UndoButton");
+    EXPECT_FALSE(undo.interactable());
+    tap("ReplayButton");  // behind an interstitial: close it, then wait out the lock time
+    h.click(*cover()->find("Close"));
+    h.advance(2);
+    ASSERT_TRUE(board().isMoveBeginGame);
+    EXPECT_FALSE(undo.interactable());
+}
+
+}  // namespace
