@@ -19,6 +19,9 @@ namespace {
 using eng::Vec2;
 using shell::DialogType;
 
+// Height of the panels with a title, a message and one row of buttons.
+constexpr float kShortPanel = 680;
+
 namespace tone {
 inline const eng::Color title = eng::Color::rgb(0x2b2d42);
 inline const eng::Color body = eng::Color::rgb(0x5c5470);
@@ -49,14 +52,15 @@ void audioSwitch(eng::GameObject& panel, const std::string& name, const std::str
 
 shell::Dialog& quitDialog(eng::GameObject& parent) {
     eng::GameObject* panel = nullptr;
-    auto& d = dialogFrame<shell::QuitGameDialog>(parent, "QuitGameDialog", {860, 760}, &panel);
-    dialogTitle(*panel, "Leaving already?", 760);
-    dialogMessage(*panel, "Your progress is saved. Quit the game?", 90);
+    auto& d =
+        dialogFrame<shell::QuitGameDialog>(parent, "QuitGameDialog", {860, kShortPanel}, &panel);
+    dialogTitle(*panel, "Leaving already?", kShortPanel);
+    dialogMessage(*panel, "Your progress is saved. Quit the game?", 40);
     eng::Ref<shell::QuitGameDialog> self(d);
-    dialogButton(*panel, "QuitButton", "Quit", "button_red", {-190, -240}, {330, 140}, [self] {
+    dialogButton(*panel, "QuitButton", "Quit", "button_red", {-190, -200}, {330, 140}, [self] {
         if (self) self->Quit();
     });
-    dialogButton(*panel, "StayButton", "Stay", "button_green", {190, -240}, {330, 140}, [self] {
+    dialogButton(*panel, "StayButton", "Stay", "button_green", {190, -200}, {330, 140}, [self] {
         if (self) self->Close();
     });
     return d;
@@ -64,14 +68,14 @@ shell::Dialog& quitDialog(eng::GameObject& parent) {
 
 shell::Dialog& yesNoDialog(eng::GameObject& parent) {
     eng::GameObject* panel = nullptr;
-    auto& d = dialogFrame<shell::YesNoDialog>(parent, "YesNoDialog", {860, 760}, &panel);
-    d.title = dialogTitle(*panel, "", 760);
-    d.message = dialogMessage(*panel, "", 90);
+    auto& d = dialogFrame<shell::YesNoDialog>(parent, "YesNoDialog", {860, kShortPanel}, &panel);
+    d.title = dialogTitle(*panel, "", kShortPanel);
+    d.message = dialogMessage(*panel, "", 40);
     eng::Ref<shell::YesNoDialog> self(d);
-    dialogButton(*panel, "NoButton", "No", "button_grey", {-190, -240}, {330, 140}, [self] {
+    dialogButton(*panel, "NoButton", "No", "button_grey", {-190, -200}, {330, 140}, [self] {
         if (self) self->OnNoClick();
     });
-    dialogButton(*panel, "YesButton", "Yes", "button_green", {190, -240}, {330, 140}, [self] {
+    dialogButton(*panel, "YesButton", "Yes", "button_green", {190, -200}, {330, 140}, [self] {
         if (self) self->OnYesClick();
     });
     return d;
@@ -79,11 +83,11 @@ shell::Dialog& yesNoDialog(eng::GameObject& parent) {
 
 shell::Dialog& okDialog(eng::GameObject& parent) {
     eng::GameObject* panel = nullptr;
-    auto& d = dialogFrame<shell::OkDialog>(parent, "OkDialog", {860, 760}, &panel);
-    d.title = dialogTitle(*panel, "", 760);
-    d.message = dialogMessage(*panel, "", 90);
+    auto& d = dialogFrame<shell::OkDialog>(parent, "OkDialog", {860, kShortPanel}, &panel);
+    d.title = dialogTitle(*panel, "", kShortPanel);
+    d.message = dialogMessage(*panel, "", 40);
     eng::Ref<shell::OkDialog> self(d);
-    dialogButton(*panel, "OkButton", "OK", "button_green", {0, -240}, {420, 140}, [self] {
+    dialogButton(*panel, "OkButton", "OK", "button_green", {0, -200}, {420, 140}, [self] {
         if (self) self->OnOkClick();
     });
     return d;
@@ -214,15 +218,15 @@ eng::Button& dialogButton(eng::GameObject& parent, const std::string& name, cons
 }
 
 eng::Text& dialogTitle(eng::GameObject& panel, const std::string& text, float panelHeight) {
-    auto& t = label(panel, "Title", text, 76, tone::title, true);
-    t.gameObject().rect()->place({0, panelHeight / 2 - 130}, {760, 100});
+    auto& t = label(panel, "Title", text, 70, tone::title, true);
+    t.gameObject().rect()->place({0, panelHeight / 2 - 125}, {760, 100});
     return t;
 }
 
 eng::Text& dialogMessage(eng::GameObject& panel, const std::string& text, float y) {
     auto& t = label(panel, "Message", text, 46, tone::body);
     t.wrap(true);
-    t.gameObject().rect()->place({0, y}, {700, 220});
+    t.gameObject().rect()->place({0, y}, {700, 200});
     return t;
 }
 
