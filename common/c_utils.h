@@ -15,6 +15,8 @@ class Engine;
 class GameObject;
 }  // namespace eng
 
+namespace common {
+
 class CUtils {
 public:
     CUtils() = delete;
@@ -71,3 +73,5 @@ public:
     // the new count.
     static int IncreaseNumofEnterScene(eng::Engine& engine, const std::string& sceneName);
 };
+
+}  // namespace common

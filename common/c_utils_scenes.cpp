@@ -3,6 +3,8 @@
 #include "common/screen_fader.h"
 #include "engine/core/engine.h"
 
+namespace common {
+
 void CUtils::LoadScene(eng::Engine& engine, int sceneIndex, bool useScreenFader) {
     if (useScreenFader) {
         if (common::ScreenFader* fader = common::ScreenFader::instance.get();
@@ -20,3 +22,5 @@ void CUtils::ReloadScene(eng::Engine& engine, bool useScreenFader) {
     if (eng::Scene* scene = engine.activeScene())
         LoadScene(engine, scene->buildIndex(), useScreenFader);
 }
+
+}  // namespace common
