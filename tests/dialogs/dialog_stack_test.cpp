@@ -110,6 +110,25 @@ TEST_F(DialogStackTest, OverCurrentKeepsBothVisibleAndReshowsTheLowerOne) {
     EXPECT_EQ(manager().dialogs().size(), 1u);
 }
 
+TEST_F(DialogStackTest, ALowerDialogThatClosesByItselfIsNeverBroughtBack) {
+    int closedEvents = 0;
+    manager().onDialogsClosed.subscribe([&] { ++closedEvents; });
+    manager().ShowDialog(DialogType::Ok);
+    shell::Dialog* ok = current();
+    settle();
+    manager().ShowDialog(DialogType::YesNo, DialogShow::OVER_CURRENT);
+    settle();
+    ok->Close();
+    settle();
+    EXPECT_EQ(currentName(), "YesNoDialog");
+    EXPECT_EQ(manager().dialogs().size(), 1u);
+    manager().CloseCurrentDialog();
+    settle();
+    EXPECT_EQ(current(), nullptr);
+    EXPECT_EQ(closedEvents, 1);
+    EXPECT_FALSE(overlayOn());
+}
+
 TEST_F(DialogStackTest, IntegerKindNeverCoversWhileTheTypedOneReplaces) {
     struct Case {
         const char* name;
