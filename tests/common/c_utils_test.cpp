@@ -61,9 +61,8 @@ TEST_F(CUtilsSceneTest, LoadByIndexHappensAtTheEndOfTheFrame) {
         EXPECT_TRUE(built.empty());
         h.step();
         EXPECT_EQ(built, std::vector<std::string>{fader ? "Zero" : "One"});
-        // The fade is not there yet: a faded load says it goes without one.
-        EXPECT_EQ(h.logged("[CUtils] LoadScene: no screen fader yet, scene 0 loads without a fade"),
-                  fader);
+        // No fader in this scene: a faded load says it goes without the fade.
+        EXPECT_EQ(h.logged("[ScreenFader] No screen fader in this scene; loading directly"), fader);
     }
 }
 
