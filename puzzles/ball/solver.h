@@ -1,0 +1,58 @@
+// The optimal solver: the fewest slides from a position to any layout whose track is complete.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "puzzles/ball/key_index.h"
+#include "puzzles/ball/layout.h"
+#include "puzzles/ball/position.h"
+
+namespace puzzles::ball {
+
+struct Solution {
+    enum class Status { Solved, Unsolvable, GaveUp, TooLarge };
+    Status status = Status::Unsolvable;
+    std::vector<Slide> slides;  // an optimal sequence, first first
+    Trace track;                // the complete track of the layout the slides end in
+    size_t expanded = 0;        // positions whose slides were generated
+    bool solved() const { return status == Status::Solved; }
+    int moves() const { return static_cast<int>(slides.size()); }
+};
+
+struct SolverOptions {
+    // Guide the search with a lower bound on the slides still needed (A*); without it the
+    // search is plain breadth first. Both answers are optimal.
+    bool bounded = true;
+    size_t mostNodes = 0;  // give up past this many stored positions (0: never)
+};
+
+// Keeps its buffers between searches, so solving many positions allocates little.
+class Solver {
+public:
+    Solution Solve(const Position& position, const SolverOptions& options = {});
+
+private:
+    struct Node {
+        Key key;
+        uint32_t parent;
+        uint16_t depth;
+        uint16_t bound;  // the lower bound at this node
+    };
+    void Finish(const Position& position, const Layout& layout, uint32_t last,
+                Solution& solution) const;
+    bool BreadthFirst(const Layout& layout, Key start, const SolverOptions& options,
+                      Solution& solution, uint32_t& last);
+    bool BestFirst(const Layout& layout, Key start, const SolverOptions& options,
+                   Solution& solution, uint32_t& last);
+
+    std::vector<Node> nodes_;
+    KeyIndex index_;
+};
+
+inline Solution Solve(const Position& position, const SolverOptions& options = {}) {
+    return Solver().Solve(position, options);
+}
+
+}  // namespace puzzles::ball
