@@ -175,7 +175,8 @@ std::vector<GeneratedLevel> GenerateWorld(
                 level.job = chosen[i];
                 level.position = PositionAt(found[chosen[i]], lengths[i]);
                 level.solution = solver.Solve(level.position);
-                level.star = chosen[i] % static_cast<size_t>(std::max(1, plan.starEvery)) == 0;
+                const int every = std::max(1, plan.starEvery);
+                level.star = static_cast<int>(i) % every == every - 1;
                 const std::vector<int> track = TrackTilesAtStart(level.position, level.solution);
                 if (level.star && track.size() >= 4) {
                     // Three of the track's tiles other than the start, at random.

@@ -21,7 +21,7 @@ struct WorldPlan {
     int shortest = 2;
     int longest = 20;
     double curve = 1.0;
-    int starEvery = 2;  // every starEvery-th level (by job) is a Star level
+    int starEvery = 2;  // every starEvery-th level is a Star level (when its track is long enough)
     uint64_t seed = 1;
     int threads = 1;                // the result does not depend on it
     size_t mostStates = 1'500'000;  // larger components are skipped

@@ -40,29 +40,42 @@ Solution Solver::Solve(const Position& position, const SolverOptions& options) {
 bool Solver::BreadthFirst(const Layout& layout, Key start, const SolverOptions& options,
                           Solution& solution, uint32_t& last) {
     auto keyOf = [this](uint32_t n) { return nodes_[n].key; };
-    nodes_.push_back({start, kRoot, 0, 0});
+    Node root{start, kRoot, 0, 0};
+    int holes = 0;
+    for (int s = 0; s < layout.slots(); ++s) {
+        if (layout.Value(start, s) != 0) continue;
+        if (holes == 2) return BestFirst(layout, start, options, solution, last);  // rare
+        root.holes[holes++] = static_cast<uint8_t>(s);
+    }
+    nodes_.push_back(root);
     index_.FindOrAdd(start, 0, keyOf);
     if (layout.Complete(start)) {
         last = 0;
         solution.status = Solution::Status::Solved;
         return true;
     }
-    std::vector<int> holes;
     for (size_t q = 0; q < nodes_.size(); ++q) {
         const Node node = nodes_[q];
         ++solution.expanded;
-        holes.clear();
-        for (int s = 0; s < layout.slots(); ++s) {
-            if (layout.Value(node.key, s) == 0) holes.push_back(s);
-        }
-        for (int hole : holes) {
+        for (int h = 0; h < 2 && node.holes[h] != kNoSlot; ++h) {
+            const int hole = node.holes[h];
             for (int8_t from : layout.slotNeighbours(hole)) {
-                if (from < 0 || layout.Value(node.key, from) == 0) continue;
+                // Sliding the last tile straight back gives the parent.
+                if (from < 0 || (from == node.landed && hole == node.left) ||
+                    layout.Value(node.key, from) == 0) {
+                    continue;
+                }
                 const Key child = layout.Moved(node.key, from, hole);
                 const uint32_t id = static_cast<uint32_t>(nodes_.size());
                 if (index_.FindOrAdd(child, id, keyOf) != KeyIndex::kAbsent) continue;
-                nodes_.push_back(
-                    {child, static_cast<uint32_t>(q), static_cast<uint16_t>(node.depth + 1), 0});
+                Node next{child, static_cast<uint32_t>(q), static_cast<uint16_t>(node.depth + 1),
+                          0};
+                next.holes[0] = node.holes[0];
+                next.holes[1] = node.holes[1];
+                next.holes[h] = static_cast<uint8_t>(from);
+                next.landed = static_cast<uint8_t>(hole);
+                next.left = static_cast<uint8_t>(from);
+                nodes_.push_back(next);
                 if (layout.Complete(child)) {
                     last = id;
                     solution.status = Solution::Status::Solved;

@@ -23,8 +23,10 @@ struct Solution {
 
 struct SolverOptions {
     // Guide the search with a lower bound on the slides still needed (A*); without it the
-    // search is plain breadth first. Both answers are optimal.
-    bool bounded = true;
+    // search is breadth first. Both answers are optimal. On the shipped levels, deep
+    // searches in small components, the bound prunes too little to pay for itself (breadth
+    // first is about three times faster); it wins on wide boards with short solutions.
+    bool bounded = false;
     size_t mostNodes = 0;  // give up past this many stored positions (0: never)
 };
 
@@ -34,11 +36,15 @@ public:
     Solution Solve(const Position& position, const SolverOptions& options = {});
 
 private:
+    static constexpr uint8_t kNoSlot = 0xFF;
     struct Node {
         Key key;
         uint32_t parent;
         uint16_t depth;
-        uint16_t bound;  // the lower bound at this node
+        uint16_t bound;                         // the lower bound at this node (best first)
+        uint8_t holes[2] = {kNoSlot, kNoSlot};  // the empty slots (breadth first)
+        uint8_t landed = kNoSlot;               // where the last slide put its tile
+        uint8_t left = kNoSlot;                 // and the slot that tile left
     };
     void Finish(const Position& position, const Layout& layout, uint32_t last,
                 Solution& solution) const;
