@@ -117,18 +117,21 @@ Position Layout::Decode(Key key) const {
     return p;
 }
 
-bool Layout::Complete(Key key) const {
+bool Layout::Follows(Key key, const std::vector<int>* cells) const {
     if (start_ < 0 || startExit_ == kStops) return false;
+    if (cells && (cells->empty() || cells->front() != start_)) return false;
     int out = startExit_;
     int cur = start_;
     for (int steps = 0; steps < cellCount(); ++steps) {
         const int next = neighbour(cur, out);
         if (next < 0) return false;
+        const size_t at = static_cast<size_t>(steps) + 1;
+        if (cells && (at >= cells->size() || (*cells)[at] != next)) return false;
         const int slot = cellSlot(next);
         const Passage& p = slot >= 0 ? shapePassage(Value(key, slot)) : fixedPassage(next);
         const int newOut = p[static_cast<size_t>(out)];
         if (newOut == kStops) return false;
-        if (next == goal_) return true;
+        if (next == goal_) return !cells || at + 1 == cells->size();
         cur = next;
         out = newOut;
     }

@@ -60,7 +60,10 @@ public:
     // of its shape in the position the layout was made from.
     Position Decode(Key key) const;
     // Whether the trace of the position with this key reaches the goal.
-    bool Complete(Key key) const;
+    bool Complete(Key key) const { return Follows(key, nullptr); }
+    // Whether it is complete along exactly these cells (start and goal included); with no
+    // cells given, along any.
+    bool Follows(Key key, const std::vector<int>* cells) const;
 
 private:
     Layout() = default;

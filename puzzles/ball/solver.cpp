@@ -49,7 +49,7 @@ bool Solver::BreadthFirst(const Layout& layout, Key start, const SolverOptions& 
     }
     nodes_.push_back(root);
     index_.FindOrAdd(start, 0, keyOf);
-    if (layout.Complete(start)) {
+    if (layout.Follows(start, options.track)) {
         last = 0;
         solution.status = Solution::Status::Solved;
         return true;
@@ -76,7 +76,7 @@ bool Solver::BreadthFirst(const Layout& layout, Key start, const SolverOptions& 
                 next.landed = static_cast<uint8_t>(hole);
                 next.left = static_cast<uint8_t>(from);
                 nodes_.push_back(next);
-                if (layout.Complete(child)) {
+                if (layout.Follows(child, options.track)) {
                     last = id;
                     solution.status = Solution::Status::Solved;
                     return true;
@@ -114,7 +114,7 @@ bool Solver::BestFirst(const Layout& layout, Key start, const SolverOptions& opt
             open[f].pop_back();
             const Node node = nodes_[q];
             if (static_cast<size_t>(node.depth) + node.bound != f) continue;  // reopened since
-            if (layout.Complete(node.key)) {
+            if (layout.Follows(node.key, options.track)) {
                 last = q;
                 solution.status = Solution::Status::Solved;
                 return true;

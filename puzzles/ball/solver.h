@@ -28,6 +28,9 @@ struct SolverOptions {
     // first is about three times faster); it wins on wide boards with short solutions.
     bool bounded = false;
     size_t mostNodes = 0;  // give up past this many stored positions (0: never)
+    // When given, only a layout whose track runs along exactly these cells counts as solved
+    // (how a stored hint is re-proven optimal).
+    const std::vector<int>* track = nullptr;
 };
 
 // Keeps its buffers between searches, so solving many positions allocates little.

@@ -112,6 +112,25 @@ TEST(BallSolver, EdgeCases) {
     }
 }
 
+TEST(BallSolver, ATrackGivenMustBeTheOneTheSlidesEndWith) {
+    // Start up, goal entered from above: the short track through the middle row takes one
+    // slide; the track round the top row needs the two vertical pieces brought up first.
+    const Position p = *ParsePosition("Nud Nud Nlr / Ndr . Nld / Su Nlr Gu");
+    const Solution any = Solve(p);
+    ASSERT_TRUE(any.solved());
+    EXPECT_EQ(any.moves(), 1);
+    EXPECT_EQ(any.track.cells, (std::vector<int>{0, 3, 4, 5, 2}));
+    for (bool bounded : {false, true}) {
+        SolverOptions options;
+        options.bounded = bounded;
+        options.track = &any.track.cells;
+        EXPECT_EQ(Solve(p, options).moves(), 1);
+        const std::vector<int> impossible{0, 1, 2};  // the start leaves upward
+        options.track = &impossible;
+        EXPECT_EQ(Solve(p, options).status, Solution::Status::Unsolvable);
+    }
+}
+
 TEST(BallSolver, GivesUpPastItsLimitAndRefusesBoardsTooBigForItsKey) {
     Random random(5);
     Position p = BuildSolved({4, 2, 4, 8, 0, 0, 0}, random);

@@ -107,9 +107,19 @@ Checked CheckOne(const std::filesystem::path& dir, int world, int level,
              std::to_string(s.moves()));
     }
     if (s.moves() < 2) fail("solved at the start or in one move");
-    if (s.track.cells != hint) fail("hint is not the track of the optimal solution");
+    // The hint is the track some optimal solution ends with: this one's, or else the best
+    // solution that must end with it is as short.
+    Solution along = s;
+    if (s.track.cells != hint && hint.size() >= 2) {
+        puzzles::ball::SolverOptions options;
+        options.track = &hint;
+        along = solver.Solve(start, options);
+    }
+    if (!along.solved() || along.moves() != s.moves() || along.track.cells != hint) {
+        fail("hint is not the track of an optimal solution");
+    }
     // Stars ride on tiles that end on that track, never on the start tile.
-    const std::vector<int> trackTiles = puzzles::ball::TrackTilesAtStart(start, s);
+    const std::vector<int> trackTiles = puzzles::ball::TrackTilesAtStart(start, along);
     for (size_t k = 0; k < record.maps.size(); ++k) {
         if (!record.maps[k].hasStar) continue;
         const int cell = static_cast<int>(k);
