@@ -71,6 +71,8 @@ public:
     // The next present draws even when nothing changed.
     void invalidate() { redraw_ = true; }
     std::string rendererName() const;
+    // The list drawn by the last present that drew.
+    const DrawList& lastPresented() const { return last_; }
     // True when presenting waits for the display, so the frame loop need not sleep.
     bool vsync() const;
     SDL_Window* window() const;
