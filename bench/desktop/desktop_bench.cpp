@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -93,6 +94,8 @@ void redrawVsFloor(benchmark::State& state, const char* scene,
             run.engine->frame(1.0 / 60);
         },
         [&] { floor.draw(); });
+    state.counters["rasterised"] = run.backend->stats().artRasterised;
+    state.counters["texts"] = run.backend->stats().textRendered;
     state.counters["commands"] = static_cast<double>(run.backend->lastPresented().commands.size());
 }
 

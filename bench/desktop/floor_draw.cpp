@@ -10,11 +10,10 @@ namespace {
 
 Uint8 Channel(float c) { return static_cast<Uint8>(std::clamp(c, 0.f, 1.f) * 255 + 0.5f); }
 
+// Whole pixels as SDL cuts a fractional rectangle: toward zero.
 SDL_Rect Whole(const eng::Rect& r) {
-    const int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
-    const int x1 = static_cast<int>(std::lround(r.x + r.w));
-    const int y1 = static_cast<int>(std::lround(r.y + r.h));
-    return {x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
+    auto cut = [](float v) { return static_cast<int>(std::clamp(v, -1e9f, 1e9f)); };
+    return {cut(r.x), cut(r.y), std::max(1, cut(r.w)), std::max(1, cut(r.h))};
 }
 
 }  // namespace
@@ -45,7 +44,11 @@ bool FloorDraw::prepare(const eng::DrawList& list) {
     std::vector<eng::Rect> stack;
     auto clipIndex = [&] {
         if (stack.empty()) return -1;
-        clips_.push_back(Whole(stack.back()));
+        const eng::Rect& c = stack.back();
+        const int x0 = static_cast<int>(std::floor(c.x)), y0 = static_cast<int>(std::floor(c.y));
+        const int x1 = static_cast<int>(std::ceil(c.x + c.w));
+        const int y1 = static_cast<int>(std::ceil(c.y + c.h));
+        clips_.push_back({x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)});
         return static_cast<int>(clips_.size()) - 1;
     };
     int clip = -1;
@@ -81,11 +84,18 @@ bool FloorDraw::prepare(const eng::DrawList& list) {
                 blits_.push_back({nullptr, at, color, color.a < 255, clip});
                 continue;
             }
+            // The same pixels as the game's: colours, and the opacity of plain rectangles, in
+            // the raster.
             const auto w = static_cast<float>(at.w), h = static_cast<float>(at.h);
+            const uint32_t rgb = uint32_t{color.r} << 16 | uint32_t{color.g} << 8 | color.b;
+            const bool plain = cmd.art.empty();
             const eng::sdl::Art art =
-                cmd.art.empty() ? art_->plain(w, h, cmd.cornerRadius) : art_->image(cmd.art, w, h);
+                plain ? art_->plain(w, h, cmd.cornerRadius, uint32_t{color.a} << 24 | rgb)
+                      : art_->image(cmd.art, w, h, 0xff000000u | rgb);
             if (!art) continue;
-            blits_.push_back({art.texture, at, color, !art.opaque || color.a < 255, clip});
+            const Uint8 alpha = plain ? Uint8{255} : color.a;
+            blits_.push_back(
+                {art.texture, at, {255, 255, 255, alpha}, !art.opaque || alpha < 255, clip});
             continue;
         }
         // Text: each line rendered in its colour beforehand, placed as the game places it.
@@ -138,6 +148,7 @@ void FloorDraw::draw() {
             continue;
         }
         SDL_SetTextureBlendMode(b.texture, b.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SDL_SetTextureAlphaMod(b.texture, b.color.a);
         SDL_RenderCopy(r, b.texture, nullptr, &b.rect);
     }
     SDL_RenderPresent(r);

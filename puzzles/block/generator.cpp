@@ -59,22 +59,31 @@ Board RandomLayout(Random& rng) {
     return *Board::Make(std::move(pieces));
 }
 
+struct Change {
+    std::optional<Board> board;
+    int removedOnly = -1;  // the piece taken away when that was the whole change
+};
+
 // One change: add a piece, remove one, or both.
-std::optional<Board> Mutate(const Board& board, Random& rng) {
+Change Mutate(const Board& board, Random& rng) {
     std::vector<Piece> pieces = board.pieces();
     const int kind = rng.Below(100);
     const bool remove = (kind < 35 || kind >= 70) && pieces.size() > 1;
     const bool add = kind >= 35 && static_cast<int>(pieces.size()) - remove < kMaxPieces;
-    if (!remove && !add) return std::nullopt;
-    if (remove) pieces.erase(pieces.begin() + 1 + rng.Below(static_cast<int>(pieces.size()) - 1));
+    if (!remove && !add) return {};
+    int removed = -1;
+    if (remove) {
+        removed = 1 + rng.Below(static_cast<int>(pieces.size()) - 1);
+        pieces.erase(pieces.begin() + removed);
+    }
     if (add) {
         uint64_t occupied = 0;
         for (const Piece& p : pieces) occupied |= MaskOf(p);
         const auto p = RandomPiece(rng, occupied);
-        if (!p) return std::nullopt;
+        if (!p) return {};
         pieces.push_back(*p);
     }
-    return Board::Make(std::move(pieces));
+    return {Board::Make(std::move(pieces)), add ? -1 : removed};
 }
 
 // The layout text lists the key block first and the others in reading order of their first
@@ -126,19 +135,33 @@ public:
         int lastGain = 0;
         // A climb that has not got closer to its target for a third of its changes stops early.
         const int patience = std::max(100, o_.steps / 3);
+        // Taking one piece away from any position of a cluster lands in one and the same
+        // cluster (every slide stays possible), so the depth found the first time serves again:
+        // considering that cluster twice changes nothing. Kept per piece of the current cluster.
+        std::map<int, int> depthWithout;
         for (int step = 0; step < o_.steps && step - lastGain < patience && !stop_; ++step) {
             const Board base = current.BoardAt(static_cast<size_t>(
                 rng.Below(static_cast<int>(std::min<size_t>(current.size(), 1u << 30)))));
-            const auto candidate = Mutate(base, rng);
-            if (!candidate) continue;
-            search_.Explore(*candidate, o_.mostStates, next);
-            ++result.evaluations;
-            consider(next);
-            if (next.depth < 0) continue;
-            const int s = score(next.depth);
+            const Change change = Mutate(base, rng);
+            if (!change.board) continue;
+            const auto known = depthWithout.find(change.removedOnly);
+            const bool explored = change.removedOnly < 0 || known == depthWithout.end();
+            int depth = explored ? -1 : known->second;
+            if (explored) {
+                search_.Explore(*change.board, o_.mostStates, next);
+                ++result.evaluations;
+                consider(next);
+                depth = next.depth;
+                if (change.removedOnly >= 0) depthWithout[change.removedOnly] = depth;
+            }
+            if (depth < 0) continue;
+            const int s = score(depth);
             const double temperature = 0.6 * (1.0 - static_cast<double>(step) / o_.steps) + 0.05;
             if (s >= currentScore || rng.Chance(std::exp((s - currentScore) / temperature))) {
+                // The climb goes on from the changed layout itself, in its own search order.
+                if (!explored) search_.Explore(*change.board, o_.mostStates, next);
                 std::swap(current, next);
+                depthWithout.clear();
                 currentScore = s;
                 if (s > bestScore) {
                     bestScore = s;
