@@ -57,6 +57,8 @@ void StartVsFloor(benchmark::State& state, const std::string& scene) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     const auto data = std::filesystem::temp_directory_path() / "puzzlepair-start-bench";
     std::filesystem::create_directories(data);
+    // The art cache of the runs lives there too, not in the user's cache folder.
+    setenv("XDG_CACHE_HOME", (data / "cache").c_str(), 1);
     const std::vector<std::string> game{PP_GAME_PROGRAM, "--frames",   "1",          "--scene",
                                         scene,           "--data-dir", data.string()};
     const std::vector<std::string> floor{PP_FLOOR_PROGRAM};

@@ -32,6 +32,8 @@ struct SdlOptions {
     bool vsync = true;
     bool hidden = false;                 // no visible window (tests)
     std::string urlOpener = "xdg-open";  // the program given each address to open
+    // Where rasterised art is kept across runs (see ArtStore::defaultFolder); empty: nowhere.
+    std::filesystem::path artCache;
 };
 
 // What the caches did, for tests and diagnostics.
@@ -47,6 +49,9 @@ class SdlBackend final : public Backend {
     struct Token {};
 
 public:
+    // The user's cache folder for rasterised art: $XDG_CACHE_HOME/puzzlepair/art, else
+    // ~/.cache/puzzlepair/art.
+    static std::filesystem::path defaultArtCache();
     // Null, with a one-line reason in error, when there is no display or SDL cannot start.
     static std::unique_ptr<SdlBackend> create(const SdlOptions& options, std::string& error);
 
