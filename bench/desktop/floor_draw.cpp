@@ -10,10 +10,11 @@ namespace {
 
 Uint8 Channel(float c) { return static_cast<Uint8>(std::clamp(c, 0.f, 1.f) * 255 + 0.5f); }
 
-// Whole pixels as SDL cuts a fractional rectangle: toward zero.
+// Whole pixels as the game places pictures: the corner cut toward zero, the size rounded.
 SDL_Rect Whole(const eng::Rect& r) {
     auto cut = [](float v) { return static_cast<int>(std::clamp(v, -1e9f, 1e9f)); };
-    return {cut(r.x), cut(r.y), std::max(1, cut(r.w)), std::max(1, cut(r.h))};
+    return {cut(r.x), cut(r.y), std::max(1, cut(std::round(r.w))),
+            std::max(1, cut(std::round(r.h)))};
 }
 
 }  // namespace

@@ -134,9 +134,10 @@ void SdlBackend::drawImage(const DrawCommand& cmd) {
                           static_cast<SDL_RendererFlip>(flip));
         return;
     }
-    // Whole pixels, where SDL would have put the fractional rectangle (it truncates), so the
-    // art is rasterised at the size it is shown and copied without scaling.
-    const SDL_Rect dst{whole(fx), whole(fy), std::max(1, whole(fw)), std::max(1, whole(fh))};
+    // The top-left corner where SDL would put the fractional rectangle (it cuts toward zero) and
+    // the size rounded, as the art is rasterised: the copy needs no scaling.
+    const SDL_Rect dst{whole(fx), whole(fy), std::max(1, whole(std::round(fw))),
+                       std::max(1, whole(std::round(fh)))};
     if (cmd.art.empty() && cmd.cornerRadius < 0.5f) {
         // A plain square rectangle is a fill, the cheapest thing to draw.
         SDL_SetRenderDrawColor(r, red, green, blue, alpha);
@@ -242,7 +243,8 @@ double SdlBackend::now() const {
 std::vector<std::string> SdlBackend::takeWarnings() { return warnings_->take(); }
 
 SdlStats SdlBackend::stats() const {
-    return {art_->rasterised(), text_->rendered(), art_->cached(), text_->cached(), frames_};
+    return {art_->rasterised(), art_->fromStore(), text_->rendered(),
+            art_->cached(),     text_->cached(),   frames_};
 }
 
 std::string SdlBackend::rendererName() const {

@@ -38,7 +38,8 @@ struct SdlOptions {
 
 // What the caches did, for tests and diagnostics.
 struct SdlStats {
-    int artRasterised = 0;  // textures rasterised from SVG or for plain rectangles
+    int artRasterised = 0;  // textures made for SVG art or plain rectangles
+    int artFromStore = 0;   // of those, read from the art store rather than drawn
     int textRendered = 0;   // text lines rendered by SDL2_ttf
     size_t artCached = 0;
     size_t textCached = 0;
