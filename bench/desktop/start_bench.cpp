@@ -1,5 +1,6 @@
 // Start-up of the whole program against the floor program, run in turn: wall time from start to
-// the first frame shown (then exit) and peak resident memory.
+// the first frame shown (then exit) and peak resident memory. A spawned child's peak counts this
+// process's resident size at the spawn, so these cases are registered first, while it is small.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>

@@ -66,25 +66,44 @@ std::filesystem::path ArtStore::fileOf(uint64_t id) const {
 }
 
 std::optional<Raster> ArtStore::load(const RasterKey& key) const {
-    if (folder_.empty() || key.w <= 0 || key.h <= 0) return std::nullopt;
+    if (key.w <= 0 || key.h <= 0) return std::nullopt;
+    Raster r{key.w, key.h, std::vector<uint32_t>(static_cast<size_t>(key.w) * key.h), false};
+    if (!loadInto(key, r.pixels.data(), key.w * 4, r.opaque)) return std::nullopt;
+    return r;
+}
+
+bool ArtStore::loadInto(const RasterKey& key, void* pixels, int pitch, bool& opaque) const {
+    if (folder_.empty() || key.w <= 0 || key.h <= 0 || pitch < key.w * 4) return false;
     const uint64_t id = idOf(key);
     std::ifstream in(fileOf(id), std::ios::binary | std::ios::ate);
-    if (!in) return std::nullopt;
+    if (!in) return false;
+    const size_t row = static_cast<size_t>(key.w) * 4;
     const size_t count = static_cast<size_t>(key.w) * static_cast<size_t>(key.h);
     const std::streamoff size = in.tellg();
-    if (size != static_cast<std::streamoff>(sizeof(Header) + count * 4)) return std::nullopt;
+    if (size != static_cast<std::streamoff>(sizeof(Header) + count * 4)) return false;
     in.seekg(0);
     Header h{};
-    if (!in.read(reinterpret_cast<char*>(&h), sizeof h)) return std::nullopt;
+    if (!in.read(reinterpret_cast<char*>(&h), sizeof h)) return false;
     if (std::memcmp(h.magic, kMagic, sizeof kMagic) != 0 || h.id != id || h.source != key.source ||
         h.w != static_cast<uint32_t>(key.w) || h.h != static_cast<uint32_t>(key.h) ||
         h.radius != static_cast<uint32_t>(key.radius) || h.tint != key.tint)
-        return std::nullopt;
-    Raster r{key.w, key.h, std::vector<uint32_t>(count), h.opaque == 1};
-    if (!in.read(reinterpret_cast<char*>(r.pixels.data()), static_cast<std::streamsize>(count * 4)))
-        return std::nullopt;
-    if (XXH3_64bits(r.pixels.data(), count * 4) != h.checksum) return std::nullopt;
-    return r;
+        return false;
+    auto* out = static_cast<char*>(pixels);
+    XXH3_state_t state;
+    XXH3_64bits_reset(&state);
+    if (static_cast<size_t>(pitch) == row) {
+        if (!in.read(out, static_cast<std::streamsize>(count * 4))) return false;
+        XXH3_64bits_update(&state, out, count * 4);
+    } else {
+        for (int y = 0; y < key.h; ++y) {
+            char* line = out + static_cast<ptrdiff_t>(y) * pitch;
+            if (!in.read(line, static_cast<std::streamsize>(row))) return false;
+            XXH3_64bits_update(&state, line, row);
+        }
+    }
+    if (XXH3_64bits_digest(&state) != h.checksum) return false;
+    opaque = h.opaque == 1;
+    return true;
 }
 
 bool ArtStore::store(const RasterKey& key, const Raster& raster) const {

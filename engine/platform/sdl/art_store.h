@@ -38,6 +38,9 @@ public:
     static std::optional<uint64_t> hashFile(const std::filesystem::path& file);
 
     std::optional<Raster> load(const RasterKey& key) const;
+    // The same, read straight into pixels (key.h rows of pitch bytes, as a locked texture
+    // gives); false when absent, and then the pixels are garbage. opaque is set on success.
+    bool loadInto(const RasterKey& key, void* pixels, int pitch, bool& opaque) const;
     // Written to a temporary file and renamed over the old one, so a reader never sees half.
     // False when it could not be written (the game goes on without).
     bool store(const RasterKey& key, const Raster& raster) const;

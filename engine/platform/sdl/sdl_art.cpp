@@ -205,10 +205,7 @@ Art ArtCache::image(const std::string& name, float w, float h, uint32_t tint) {
     recent.sizes = recent.frame + 30 > frame_ ? recent.sizes + 1 : 1;
     recent.frame = frame_;
     const RasterKey stored{name, *hash, key.w, key.h, 0, key.tint};
-    if (auto raster = store_.load(stored)) {
-        ++fromStore_;
-        return remember(std::move(key), *raster, tint);
-    }
+    if (Art art = fromStore(key, stored, tint)) return art;
     const auto raster = drawSvg(key);
     if (!raster) return {};
     store_.store(stored, *raster);
@@ -233,14 +230,37 @@ Art ArtCache::plain(float w, float h, float radius, uint32_t tint) {
         recent.frame = frame_;
     }
     const RasterKey stored{"", kPlainVersion, qw, qh, qr, key.tint};
-    if (auto raster = store_.load(stored)) {
-        ++fromStore_;
-        return remember(std::move(key), *raster, tint);
-    }
+    if (Art art = fromStore(key, stored, tint)) return art;
     const auto raster = drawPlain(key);
     if (!raster) return {};
     store_.store(stored, *raster);
     return remember(std::move(key), *raster, tint);
+}
+
+Art ArtCache::fromStore(const Key& key, const RasterKey& stored, uint32_t tint) {
+    // Read straight into the texture: no buffer to fill and copy.
+    TexturePtr texture{SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                         SDL_TEXTUREACCESS_STREAMING, key.w, key.h)};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!texture || SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) != 0) return {};
+    bool opaque = false;
+    const bool read = store_.loadInto(stored, pixels, pitch, opaque);
+    SDL_UnlockTexture(texture.get());
+    if (!read) return {};
+    ++fromStore_;
+    return keep(key, std::move(texture), opaque, tint);
+}
+
+Art ArtCache::keep(const Key& key, TexturePtr texture, bool opaque, uint32_t tint) {
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    ++rasterised_;
+    const size_t bytes = static_cast<size_t>(key.w) * static_cast<size_t>(key.h) * 4;
+    bytes_ += bytes;
+    Entry& e = textures_[key];
+    e = Entry{std::move(texture), bytes, frame_, opaque};
+    return {e.texture.get(), opaque, key.tint == tint};
 }
 
 Art ArtCache::remember(Key key, const Raster& raster, uint32_t tint) {
@@ -251,15 +271,7 @@ Art ArtCache::remember(Key key, const Raster& raster, uint32_t tint) {
         return {};
     }
     SDL_UpdateTexture(texture.get(), nullptr, raster.pixels.data(), raster.w * 4);
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    ++rasterised_;
-    size_t bytes = raster.pixels.size() * 4;
-    bytes_ += bytes;
-    const bool tinted = key.tint == tint;
-    Entry& e = textures_[std::move(key)];
-    e = Entry{std::move(texture), bytes, frame_, raster.opaque};
-    return {e.texture.get(), raster.opaque, tinted};
+    return keep(key, std::move(texture), raster.opaque, tint);
 }
 
 void ArtCache::endFrame() {

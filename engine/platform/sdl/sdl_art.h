@@ -89,6 +89,9 @@ private:
     std::optional<Raster> drawSvg(const Key& key);
     std::optional<Raster> drawPlain(const Key& key);
     Art remember(Key key, const Raster& raster, uint32_t tint);
+    // A texture read from the store; null when the store has no good raster for it.
+    Art fromStore(const Key& key, const RasterKey& stored, uint32_t tint);
+    Art keep(const Key& key, TexturePtr texture, bool opaque, uint32_t tint);
 
     SDL_Renderer* renderer_;
     std::filesystem::path artDir_;
