@@ -7,9 +7,11 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/smooth_damp.h"
 #include "engine/ui/layout_rebuilder.h"
-#include "engine/ui/smooth_damp.h"
 #include "shell/multiple_window.h"
+
+namespace menus {
 
 void ScrollSnapRect::onCreate() {
     if (!scrollRectComponent) scrollRectComponent = gameObject().get<eng::ScrollRect>();
@@ -30,7 +32,7 @@ float ScrollSnapRect::ViewWidth() const {
 
 void ScrollSnapRect::Initialized(int32_t pages) {
     if (!registered_)
-        if (MultipleWindow* windows = MultipleWindow::instance.get()) {
+        if (shell::MultipleWindow* windows = shell::MultipleWindow::instance.get()) {
             windows->AddWindowChange(*this);
             registered_ = true;
         }
@@ -209,3 +211,5 @@ void ScrollSnapRect::onEndDrag(eng::PointerEventData& /*e*/) {
     if (eng::ScrollRect* s = scrollRectComponent.get()) s->enabled(false);
     _dragging = false;
 }
+
+}  // namespace menus

@@ -7,9 +7,9 @@
 #include <stdexcept>
 
 #include "bench/support/paired.h"
-#include "block/layout_board.h"
+#include "block/format/layout_board.h"
+#include "block/format/pack_files.h"
 #include "block/level_block.h"
-#include "block/pack_files.h"
 #include "puzzles/block/cluster.h"
 #include "puzzles/block/generator.h"
 #include "puzzles/block/solver.h"
