@@ -1,11 +1,16 @@
-// Steady frames of real scenes in the desktop window (offscreen driver, software renderer).
+// Frames of real scenes in the desktop window (offscreen driver, software renderer), and full
+// redraws against the floor: the same draw list copied on whole pixels by bare SDL2 calls.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 
+#include "bench/desktop/floor_draw.h"
+#include "bench/support/paired.h"
 #include "block/game_manager.h"
 #include "engine/config/settings.h"
 #include "engine/core/engine.h"
@@ -16,41 +21,82 @@
 
 namespace {
 
+// A scene running in the desktop backend, past its transitions with its caches filled.
+struct Running {
+    std::unique_ptr<eng::SdlBackend> backend;
+    eng::Log log;
+    eng::Settings settings;
+    std::unique_ptr<eng::PreferenceStore> prefs;
+    std::unique_ptr<eng::Engine> engine;
+    std::filesystem::path assets = std::filesystem::path(PP_SOURCE_DIR) / "assets";
+
+    bool start(benchmark::State& state, const char* scene,
+               const std::function<void(eng::Engine&)>& prepare) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        eng::SdlOptions options;
+        options.hidden = true;
+        options.vsync = false;
+        options.assets = assets;
+        std::string why;
+        backend = eng::SdlBackend::create(options, why);
+        if (!backend) {
+            state.SkipWithError(why.c_str());
+            return false;
+        }
+        settings = eng::Settings::load(assets / "settings.json", log);
+        prefs = std::make_unique<eng::PreferenceStore>(log);
+        prefs->setInt("npa", 0);
+        engine = std::make_unique<eng::Engine>(
+            eng::Engine::Services{*backend, *prefs, log, settings, assets});
+        scenes::registerScenes(*engine);
+        engine->loadSceneNow(scene);
+        if (prepare) prepare(*engine);
+        for (int i = 0; i < 150; ++i) engine->frame(1.0 / 60);
+        return true;
+    }
+};
+
 // Frames of one scene: mean CPU time per frame, and the slowest frame seen after warm-up.
 void runScene(benchmark::State& state, const char* scene, bool redrawEveryFrame,
               const std::function<void(eng::Engine&)>& prepare = {}) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    eng::SdlOptions options;
-    options.hidden = true;
-    options.vsync = false;
-    options.assets = std::filesystem::path(PP_SOURCE_DIR) / "assets";
-    std::string why;
-    auto backend = eng::SdlBackend::create(options, why);
-    if (!backend) {
-        state.SkipWithError(why.c_str());
-        return;
-    }
-    eng::Log log;
-    const auto settings = eng::Settings::load(options.assets / "settings.json", log);
-    eng::PreferenceStore prefs(log);
-    prefs.setInt("npa", 0);
-    eng::Engine engine({*backend, prefs, log, settings, options.assets});
-    scenes::registerScenes(engine);
-    engine.loadSceneNow(scene);
-    if (prepare) prepare(engine);
-    for (int i = 0; i < 150; ++i) engine.frame(1.0 / 60);  // transitions over, caches filled
+    Running run;
+    if (!run.start(state, scene, prepare)) return;
     double slowest = 0;
     for (auto _ : state) {
-        if (redrawEveryFrame) backend->invalidate();
+        if (redrawEveryFrame) run.backend->invalidate();
         const auto t0 = std::chrono::steady_clock::now();
-        engine.frame(1.0 / 60);
+        run.engine->frame(1.0 / 60);
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
                 .count();
         slowest = std::max(slowest, ms);
     }
     state.counters["slowest_ms"] = slowest;
+}
+
+// A full redraw (the engine's whole frame) against the floor drawing the same list, in turn.
+void redrawVsFloor(benchmark::State& state, const char* scene,
+                   const std::function<void(eng::Engine&)>& prepare = {}) {
+    Running run;
+    if (!run.start(state, scene, prepare)) return;
+    const eng::ScreenInfo screen = run.backend->screen();
+    bench::FloorDraw floor(screen.width, screen.height, run.assets);
+    if (!floor.prepare(run.backend->lastPresented())) {
+        state.SkipWithError("cannot open the floor's window");
+        return;
+    }
+    floor.draw();
+    bench::Paired(
+        state,
+        [&] {
+            run.backend->invalidate();
+            run.engine->frame(1.0 / 60);
+        },
+        [&] { floor.draw(); });
+    state.counters["rasterised"] = run.backend->stats().artRasterised;
+    state.counters["texts"] = run.backend->stats().textRendered;
+    state.counters["commands"] = static_cast<double>(run.backend->lastPresented().commands.size());
 }
 
 // The first pack's first level on the game screen, as the level pages open it.
@@ -82,5 +128,13 @@ BENCHMARK(BM_BlockGameFrame)->Unit(benchmark::kMillisecond)->MinTime(2);
 // The same, drawn in full every frame, as while a block is dragged.
 void BM_BlockGameRedraw(benchmark::State& state) { runScene(state, "Game", true, playFirstLevel); }
 BENCHMARK(BM_BlockGameRedraw)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+void BM_SelectgameRedrawVsFloor(benchmark::State& state) { redrawVsFloor(state, "Selectgame"); }
+BENCHMARK(BM_SelectgameRedrawVsFloor)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+void BM_BlockGameRedrawVsFloor(benchmark::State& state) {
+    redrawVsFloor(state, "Game", playFirstLevel);
+}
+BENCHMARK(BM_BlockGameRedrawVsFloor)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 }  // namespace
