@@ -8,13 +8,13 @@ namespace ball {
 
 void Board::ShowHint() {
     if (hintBeginShowing || levelComplete()) return;
-    if (Sound* s = Sound::instance.get()) s->PlayButton();
+    if (shell::Sound* s = shell::Sound::instance.get()) s->PlayButton();
     if (hintShowing) {
         HideHint();
         return;
     }
     // Paid once per visit of the play scene.
-    if (!usedHint && !CurrencyController::DebitBalance(engine(), kHintPrice)) return;
+    if (!usedHint && !shell::CurrencyController::DebitBalance(engine(), kHintPrice)) return;
     usedHint = true;
     startRoutine(revealHint());
 }

@@ -10,7 +10,7 @@ namespace ball {
 namespace {
 
 void playSlide() {
-    if (Sound* s = Sound::instance.get()) s->Play(Sound::Others::Slide, 1);
+    if (shell::Sound* s = shell::Sound::instance.get()) s->Play(shell::Sound::Others::Slide, 1);
 }
 
 }  // namespace

@@ -16,8 +16,8 @@ namespace ball {
 
 namespace {
 
-void play(Sound::Others effect) {
-    if (Sound* s = Sound::instance.get()) s->Play(effect, 1);
+void play(shell::Sound::Others effect) {
+    if (shell::Sound* s = shell::Sound::instance.get()) s->Play(effect, 1);
 }
 
 Tile::Path pathOf(eng::Vec3 step) {
@@ -73,7 +73,7 @@ void Board::MoveBall() {
         Prefs::SetNumStar(store, Prefs::currentWorld(store), Prefs::currentLevel(store), stars);
         store.flush();  // a kill right after the run keeps the solve
         if (MainController* mc = MainController::instance.get()) mc->OnBallToGoal();
-        play(Sound::Others::BallEnd);
+        play(shell::Sound::Others::BallEnd);
         return;
     }
     Tile* tile = pathTiles[static_cast<size_t>(moveBallIndex)].get();
@@ -85,12 +85,12 @@ void Board::MoveBall() {
     if (tile->p && tile->p->hasStar && tile->star) {
         eng::Ref<Board> self(this);
         eng::Ref<eng::GameObject> star = tile->star;
-        Timer::Schedule(*this, kStarPickDelay, [self, star] {
+        common::Timer::Schedule(*this, kStarPickDelay, [self, star] {
             Board* board = self.get();
             eng::GameObject* s = star.get();
             if (!board || !s) return;
             board->CollectStar(*s);
-            play(Sound::Others::GetStar);
+            play(shell::Sound::Others::GetStar);
         });
     }
 

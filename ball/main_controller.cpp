@@ -30,7 +30,7 @@ void MainController::onStart() {
     Prefs::continuePlayMode(store, Prefs::currentMode(store));
     Prefs::continuePlayWorld(store, world);
     Prefs::continuePlayLevel(store, levelIndex);
-    ::kelvor::Utils::SetMusic(e);
+    shell::kelvor::Utils::SetMusic(e);
 }
 
 void MainController::OnComplete() {
@@ -50,11 +50,11 @@ void MainController::OnComplete() {
 
 void MainController::OnBallToGoal() {
     eng::Ref<MainController> self(this);
-    Timer::Schedule(*this, kWinDialogDelay, [self] {
+    common::Timer::Schedule(*this, kWinDialogDelay, [self] {
         MainController* mc = self.get();
         if (!mc) return;
         if (mc->showWinDialog) mc->showWinDialog();
-        if (Sound* s = Sound::instance.get()) s->Play(Sound::Others::Win, 1);
+        if (shell::Sound* s = shell::Sound::instance.get()) s->Play(shell::Sound::Others::Win, 1);
     });
 }
 

@@ -47,7 +47,7 @@ const char* pathName(TileKinds::Path p) {
 }
 
 void playSlide() {
-    if (Sound* s = Sound::instance.get()) s->Play(Sound::Others::Slide, 1);
+    if (shell::Sound* s = shell::Sound::instance.get()) s->Play(shell::Sound::Others::Slide, 1);
 }
 
 }  // namespace

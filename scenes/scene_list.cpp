@@ -3,7 +3,7 @@
 
 #include "scenes/ball/home_scene.h"
 #include "scenes/ball/play_scene.h"
-#include "scenes/game_scene.h"
+#include "scenes/block/game_scene.h"
 #include "scenes/placeholder_scene.h"
 #include "scenes/select_game_scene.h"
 

@@ -18,7 +18,9 @@ constexpr std::int32_t kMinSize = 2;
 constexpr std::int32_t kMaxSize = 8;
 
 std::string CellName(Cell cell) {
-    return "(" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + ")";
+    std::ostringstream out;
+    out << '(' << cell.x << ", " << cell.y << ')';
+    return out.str();
 }
 
 std::string_view TypeName(Type type) {
@@ -55,17 +57,17 @@ std::optional<std::string> CheckSides(const TileP& tile, Cell cell) {
             return "tile at " + CellName(cell) + " has side " +
                    std::to_string(static_cast<std::int32_t>(side)) + " outside 0-3";
     const std::size_t n = tile.paths.size();
-    const std::string what = std::string(TypeName(tile.type)) + " tile at " + CellName(cell);
+    auto what = [&] { return std::string(TypeName(tile.type)) + " tile at " + CellName(cell); };
     switch (tile.type) {
         case Type::Start:
         case Type::Goal:
-            if (n != 1) return what + " has " + std::to_string(n) + " sides, not exactly one";
+            if (n != 1) return what() + " has " + std::to_string(n) + " sides, not exactly one";
             break;
         case Type::Fixed:
         case Type::Normal:
-            if (n == 1) return what + " has one side";
-            if (n > 2) return what + " has " + std::to_string(n) + " sides, more than two";
-            if (n == 2 && tile.paths[0] == tile.paths[1]) return what + " has two equal sides";
+            if (n == 1) return what() + " has one side";
+            if (n > 2) return what() + " has " + std::to_string(n) + " sides, more than two";
+            if (n == 2 && tile.paths[0] == tile.paths[1]) return what() + " has two equal sides";
             break;
         case Type::None:
             break;

@@ -1,4 +1,4 @@
-// Level text to record through nlohmann's event (SAX) interface: no document tree is built.
+// Level text to record: a fast path for the compact form, else nlohmann's event (SAX) parser.
 #include "ball/format/level_reader.h"
 
 #include <cstdint>
@@ -251,21 +251,102 @@ private:
     int skip_ = 0;  // depth inside an ignored member's object or array
 };
 
+// Reads exactly the compact form WriteLevel writes (whole numbers only) several times faster
+// than the general parser; anything else, even valid JSON, is left to the general parser.
+class CompactForm {
+public:
+    explicit CompactForm(std::string_view text)
+        : p_(text.data()), end_(text.data() + text.size()) {}
+
+    bool read(Level& level) {
+        std::int32_t mode = 0;
+        if (!(lit(R"({"mode":)") && num(mode) && lit(R"(,"size":)") && num(level.size) &&
+              lit(R"(,"targetMove":)") && num(level.targetMove) && lit(R"(,"maps":[)")))
+            return false;
+        level.mode = static_cast<Level::LevelMode>(mode);
+        if (!peek(']')) {
+            do {
+                TileP& tile = level.maps.emplace_back();
+                std::int32_t type = 0;
+                if (!(lit(R"({"type":)") && num(type) && lit(R"(,"paths":[)"))) return false;
+                tile.type = static_cast<TileKinds::Type>(type);
+                if (!peek(']')) {
+                    do {
+                        std::int32_t side = 0;
+                        if (!num(side)) return false;
+                        tile.paths.push_back(static_cast<TileKinds::Path>(side));
+                    } while (lit(","));
+                }
+                if (!lit(R"(],"hasStar":)")) return false;
+                if (lit("true"))
+                    tile.hasStar = true;
+                else if (!lit("false"))
+                    return false;
+                if (!lit("}")) return false;
+            } while (lit(","));
+        }
+        if (!lit(R"(],"hintPath":[)")) return false;
+        if (!peek(']')) {
+            do {
+                std::int32_t x = 0, y = 0, z = 0;
+                if (!(lit(R"({"x":)") && num(x) && lit(R"(,"y":)") && num(y) && lit(R"(,"z":)") &&
+                      num(z) && lit("}")))
+                    return false;
+                level.hintPath.push_back(
+                    {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)});
+            } while (lit(","));
+        }
+        if (!lit("]}")) return false;
+        while (p_ != end_ && (*p_ == '\n' || *p_ == '\r' || *p_ == ' ' || *p_ == '\t')) ++p_;
+        return p_ == end_;
+    }
+
+private:
+    bool lit(std::string_view s) {
+        if (static_cast<std::size_t>(end_ - p_) < s.size() || std::string_view(p_, s.size()) != s)
+            return false;
+        p_ += s.size();
+        return true;
+    }
+    bool peek(char c) const { return p_ != end_ && *p_ == c; }
+    // A JSON integer of at most nine digits (so it fits), no leading zeros.
+    bool num(std::int32_t& out) {
+        const bool negative = peek('-');
+        if (negative) ++p_;
+        const char* first = p_;
+        std::int64_t v = 0;
+        while (p_ != end_ && *p_ >= '0' && *p_ <= '9' && p_ - first < 10)
+            v = v * 10 + (*p_++ - '0');
+        const auto digits = p_ - first;
+        if (digits == 0 || digits > 9 || (digits > 1 && *first == '0')) return false;
+        if (p_ != end_ && (*p_ == '.' || *p_ == 'e' || *p_ == 'E' || (*p_ >= '0' && *p_ <= '9')))
+            return false;
+        out = static_cast<std::int32_t>(negative ? -v : v);
+        return true;
+    }
+
+    const char* p_;
+    const char* end_;
+};
+
 }  // namespace
 
 LevelRead ReadLevel(std::string_view text) {
-    LevelEvents events;
-    const bool parsed = json::sax_parse(text.begin(), text.end(), &events);
     LevelRead result;
-    if (!parsed) {
-        result.error = events.error.empty() ? "not a level record" : events.error;
-        return result;
+    Level level;
+    if (!CompactForm(text).read(level)) {
+        LevelEvents events;
+        if (!json::sax_parse(text.begin(), text.end(), &events)) {
+            result.error = events.error.empty() ? "not a level record" : events.error;
+            return result;
+        }
+        level = std::move(events.level);
     }
-    if (auto broken = CheckLevel(events.level)) {
+    if (auto broken = CheckLevel(level)) {
         result.error = std::move(*broken);
         return result;
     }
-    result.level = std::move(events.level);
+    result.level = std::move(level);
     return result;
 }
 

@@ -11,9 +11,9 @@
 #include "ball/tile.h"
 #include "ball/tile_art.h"
 #include "ball/tile_hint.h"
+#include "common/ui/interactable_look.h"
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
-#include "menus/interactable_look.h"
 #include "scenes/ball/tile_catalogue.h"
 #include "scenes/ui_kit.h"
 #include "shell/adjust_rect_for_safe_area.h"
@@ -64,7 +64,7 @@ eng::Button& iconButton(eng::GameObject& parent, const std::string& name, const 
     auto& i = image(g, "Icon", icon);
     i.gameObject().rect()->place({0, size * 0.03f}, {size * 0.52f, size * 0.52f});
     i.raycastTarget(false);
-    g.add<InteractableLook>();
+    g.add<common::InteractableLook>();
     return b;
 }
 
@@ -152,7 +152,7 @@ void buildHeader(eng::GameObject& safe, ball::Board& b, eng::Engine& engine) {
     top(coins.gameObject());
     auto& balance =
         caption(coins.gameObject(), "Balance", "0", {27, 0}, {160, 80}, 50, colour::white);
-    balance.gameObject().add<CurrencyBallance>();
+    balance.gameObject().add<shell::CurrencyBallance>();
 
     b.currentMoveText = counterCard(header, "MovesCard", "MOVES", {-330, -290});
     b.targetMoveText = counterCard(header, "TargetCard", "TARGET", {0, -290});
@@ -239,7 +239,7 @@ void buildBallPlay(eng::Scene& scene, std::function<void()> showWin) {
     auto& art = controllers.add<ball::TileArt>();
     fillTileCatalogue(art);
     fillTemplates(art);
-    AddAudioPlayers(controllers);
+    shell::AddAudioPlayers(controllers);
 
     auto& ui = canvas(scene, "Canvas");
     auto& bg = image(ui, "Background", "bg_ball");
@@ -247,7 +247,7 @@ void buildBallPlay(eng::Scene& scene, std::function<void()> showWin) {
     bg.raycastTarget(false);
     auto& safe = element(ui, "SafeArea");
     safe.rect()->stretch();
-    auto& fitSafe = safe.add<AdjustRectForSafeArea>();
+    auto& fitSafe = safe.add<shell::AdjustRectForSafeArea>();
     fitSafe.adjustForBannerAd = true;
     fitSafe.bannerHeightMobile = kBannerRoom;
     fitSafe.bannerHeightTable = kBannerRoom;

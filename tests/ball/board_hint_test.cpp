@@ -23,12 +23,12 @@ struct HintRun : ::testing::Test {
         for (auto& cell : run.board().hintRegion->children()) n += cell->activeSelf();
         return n;
     }
-    int coins() { return CurrencyController::GetBalance(*run.h->engine); }
+    int coins() { return shell::CurrencyController::GetBalance(*run.h->engine); }
 };
 
 TEST_F(HintRun, FirstHintCostsTenThenTogglesForFree) {
     run.Start(0, 0);
-    CurrencyController::SetBalance(*run.h->engine, 25);
+    shell::CurrencyController::SetBalance(*run.h->engine, 25);
     ball::Board& b = run.board();
     run.click("HintButton");
     EXPECT_EQ(coins(), 15);
@@ -55,7 +55,7 @@ TEST_F(HintRun, FirstHintCostsTenThenTogglesForFree) {
 
 TEST_F(HintRun, NineCoinsRevealNothingAndTheNextPressAsksAgain) {
     run.Start(0, 0);
-    CurrencyController::SetBalance(*run.h->engine, 9);
+    shell::CurrencyController::SetBalance(*run.h->engine, 9);
     ball::Board& b = run.board();
     run.click("HintButton");
     run.wait(0.5f);
@@ -63,7 +63,7 @@ TEST_F(HintRun, NineCoinsRevealNothingAndTheNextPressAsksAgain) {
     EXPECT_FALSE(b.usedHint);
     EXPECT_FALSE(b.hintBeginShowing || b.hintShowing);
     EXPECT_EQ(shown(), 0);
-    CurrencyController::SetBalance(*run.h->engine, 10);
+    shell::CurrencyController::SetBalance(*run.h->engine, 10);
     run.click("HintButton");
     EXPECT_EQ(coins(), 0);
     EXPECT_TRUE(b.hintBeginShowing);
@@ -71,7 +71,7 @@ TEST_F(HintRun, NineCoinsRevealNothingAndTheNextPressAsksAgain) {
 
 TEST_F(HintRun, AfterTheSolveUndoRedoAndHintDoNothing) {
     run.Start(0, 0);
-    CurrencyController::SetBalance(*run.h->engine, 25);
+    shell::CurrencyController::SetBalance(*run.h->engine, 25);
     run.slide({2, 1, 0}, {0, 1});  // the straight up out of the way
     run.slide({1, 1, 0}, {1, 0});  // the across piece to the right
     run.click("UndoButton");

@@ -1,6 +1,8 @@
 // Reading and writing ball level records: round trips, reader rules and board coordinates.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "ball/format/board_coords.h"
 #include "ball/format/level_reader.h"
 #include "ball/format/level_writer.h"
@@ -28,6 +30,30 @@ TEST(BallLevelFormat, WhatTheWriterWritesReadsBackTheSame) {
     LevelRead read = ReadLevel(WriteLevel(small));
     ASSERT_TRUE(read.level) << read.error;
     EXPECT_EQ(*read.level, small);
+}
+
+// The compact form has a fast path of its own; any other layout of the same record agrees.
+TEST(BallLevelFormat, SpacedOrReorderedTextReadsLikeTheCompactForm) {
+    for (const char* file :
+         {"levels/ball/World_0/Level_0.json", "levels/ball/World_0/Level_1.json"}) {
+        SCOPED_TRACE(file);
+        const std::string compact = testing::ReadFixture(file);
+        LevelRead fast = ReadLevel(compact);
+        ASSERT_TRUE(fast.level) << fast.error;
+        const auto record = nlohmann::json::parse(compact);  // keys sorted, so reordered
+        for (const std::string& other : {record.dump(2), record.dump()}) {
+            LevelRead general = ReadLevel(other);
+            ASSERT_TRUE(general.level) << general.error;
+            EXPECT_EQ(*general.level, *fast.level);
+        }
+    }
+    // Numbers the fast path does not take still read.
+    LevelRead read = ReadLevel(
+        R"({"mode":0,"size":3,"targetMove":-0,"maps":[{"type":0,"paths":[3],"hasStar":false},)"
+        R"({"type":1,"paths":[2],"hasStar":false}],"hintPath":[{"x":0,"y":0,"z":0},)"
+        R"({"x":1.0,"y":0,"z":0}]})");
+    ASSERT_TRUE(read.level) << read.error;
+    EXPECT_EQ(read.level->hintPath[1], (Vec3{1, 0, 0}));
 }
 
 TEST(BallLevelFormat, WriterIsCompactInFieldOrder) {

@@ -154,7 +154,7 @@ TEST(TileDrag, ADragHidesTheFullHintButNotARevealInProgress) {
     PlayRun run;
     run.AddLevel(0, 0, DragLevel());
     run.Start(0, 0);
-    CurrencyController::SetBalance(*run.h->engine, 30);
+    shell::CurrencyController::SetBalance(*run.h->engine, 30);
     ball::Board& b = run.board();
     run.click("HintButton");
     ASSERT_TRUE(b.hintBeginShowing);

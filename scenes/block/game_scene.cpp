@@ -1,0 +1,417 @@
+// Builds "Game": the camera and background, the controllers, the main screen, the game screen
+// with its labels, controls and the board, the win, pause and settings popups, and the sound.
+#include "scenes/block/game_scene.h"
+
+#include <functional>
+#include <string>
+
+#include "block/booster_manager.h"
+#include "block/game_manager.h"
+#include "block/playing_manager.h"
+#include "common/ui/interactable_look.h"
+#include "common/ui_animation.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/engine.h"
+#include "engine/render/camera.h"
+#include "menus/board_camera_fit.h"
+#include "menus/button_sound.h"
+#include "menus/game_screen.h"
+#include "menus/main_screen.h"
+#include "menus/popup.h"
+#include "menus/popup_manager.h"
+#include "menus/popup_win.h"
+#include "menus/screen_manager.h"
+#include "menus/shared_audio_toggles.h"
+#include "menus/sound_manager.h"
+#include "scenes/block/game_board.h"
+#include "scenes/block/game_rewards.h"
+#include "scenes/block/game_widgets.h"
+#include "scenes/block/level_screen_builder.h"
+#include "scenes/block/pack_screen_builder.h"
+#include "scenes/ui_kit.h"
+#include "shell/google_mobile_ads_script.h"
+#include "shell/multiple_window.h"
+
+namespace scenes {
+
+namespace {
+
+using eng::Vec2;
+
+// World layout: one unit per cell; the board's lower-left corner sits here, so the 6 by 6
+// board is centred a little below the middle of a 13.4-unit-high view, with room for the exit.
+constexpr float kCameraSize = 6.7f;
+const eng::Vec3 kBoardOrigin{-3.f, -3.4f, 0.f};
+
+// Everything the builder wires together after creating it.
+struct Built {
+    menus::ScreenManager* screens = nullptr;
+    menus::PopupManager* popups = nullptr;
+    menus::SoundManager* sound = nullptr;
+    menus::GameScreen* game = nullptr;
+    eng::Text* levelText = nullptr;
+    eng::Text* packText = nullptr;
+    eng::Text* moveText = nullptr;
+    eng::Text* bestMoveText = nullptr;
+    std::vector<eng::Button*> boardButtons;  // replay, hint, undo
+};
+
+// The board's controllers, looked up when a control is used.
+block::PlayingManager* board() { return block::PlayingManager::instance.get(); }
+block::GameManager* games() { return block::GameManager::instance.get(); }
+
+template <class T>
+T& screen(eng::GameObject& canvas, const std::string& id, bool swipe) {
+    auto& g = element(canvas, "Screen_" + id);
+    g.rect()->stretch();
+    T& s = g.add<T>();
+    s.id = id;
+    for (menus::Screen::TransitionInfo* info : {&s.showTransition, &s.hideTransition}) {
+        info->animate = true;
+        info->animationType = swipe ? menus::Screen::TransitionInfo::Type::Swipe
+                                    : menus::Screen::TransitionInfo::Type::Fade;
+        info->animationDuration = swipe ? 0.35f : 0.25f;
+        info->animationStyle = common::UIAnimation::Style::EaseOut;
+    }
+    return s;
+}
+
+// A music and a sound switch, side by side; their icons follow the stored switches.
+void soundSwitches(eng::GameObject& parent, const std::string& prefix, Vec2 centre, float size,
+                   menus::SoundManager& sound) {
+    eng::Image* musicIcon = nullptr;
+    eng::Image* soundIcon = nullptr;
+    roundButton(
+        parent, prefix + "MusicSwitch", "round_blue", "icon_music_on",
+        {centre.x - size * 0.65f, centre.y}, size,
+        [] {
+            if (menus::SoundManager* s = menus::SoundManager::instance.get()) s->OnEventMusic();
+        },
+        &musicIcon);
+    roundButton(
+        parent, prefix + "SoundSwitch", "round_blue", "icon_sound_on",
+        {centre.x + size * 0.65f, centre.y}, size,
+        [] {
+            if (menus::SoundManager* s = menus::SoundManager::instance.get()) s->OnEventSound();
+        },
+        &soundIcon);
+    sound.buttonMusic.emplace_back(musicIcon);
+    sound.buttonSound.emplace_back(soundIcon);
+}
+
+// ---- Controllers -------------------------------------------------------------------------
+
+menus::SoundManager& buildSound(eng::Scene& scene) {
+    auto& g = scene.create("SoundManager");
+    auto& sound = g.add<menus::SoundManager>();
+    auto& effects = g.createChild("Effects").add<eng::AudioSource>();
+    auto& music = g.createChild("Music").add<eng::AudioSource>();
+    music.clip("music_1");
+    music.loop(true);
+    music.playOnCreate(true);
+    sound.audioSound = effects;
+    sound.BGM = music;
+    sound.button = "button";
+    sound.clipWinGame = "win";
+    sound.clipBlockTouch = "block_touch";
+    sound.clipBlockPlace = "block_place";
+    sound.starComplete = "star1";
+    sound.musicOn = "icon_music_on";
+    sound.musicOff = "icon_music_off";
+    sound.soundOn = "icon_sound_on";
+    sound.soundOff = "icon_sound_off";
+    return sound;
+}
+
+// ---- Screens -----------------------------------------------------------------------------
+
+menus::MainScreen& buildMainScreen(eng::GameObject& canvas, const Built& built,
+                                   std::function<void()> play) {
+    auto& s = screen<menus::MainScreen>(canvas, "main", true);
+    auto& g = s.gameObject();
+    auto& bg = image(g, "Background", "bg_block");
+    bg.gameObject().rect()->stretch();
+
+    auto& back = roundButton(g, "Back", "round_orange", "icon_back", {0, 0}, 150,
+                             [&s] { s.gotoMainMenu(); });
+    back.gameObject().rect()->anchor({0, 1}).place({115, -115}, {150, 150});
+    auto& settings = roundButton(g, "SettingsButton", "round_blue", "icon_settings", {0, 0}, 150,
+                                 [&s] { s.ShowPopupSeting(); });
+    settings.gameObject().rect()->anchor({1, 1}).place({-115, -115}, {150, 150});
+
+    auto& logo = image(g, "Logo", "logo");
+    logo.gameObject().rect()->place({0, 430}, {560, 560});
+    logo.aspect(1);
+    logo.raycastTarget(false);
+    caption(g, "Title", "Block Escape", {0, 70}, {1000, 140}, 112, look::ink, true);
+    caption(g, "Subtitle", "Slide the blocks, free the red one", {0, -30}, {1000, 70}, 46,
+            look::caption);
+
+    textButton(g, "PlayButton", "Play", "button_green", {0, -300}, {620, 200}, std::move(play));
+    soundSwitches(g, "Main", {0, -620}, 140, *built.sound);
+    balanceBadge(g, "MainBalance", {0, -115});
+    return s;
+}
+
+// A white card with a small caption over a big number.
+eng::Text& statCard(eng::GameObject& parent, const std::string& name, const std::string& title,
+                    Vec2 pos) {
+    auto& card = image(parent, name, "", look::card);
+    card.cornerRadius(40);
+    card.raycastTarget(false);
+    card.gameObject().rect()->anchor({0.5f, 1}).place(pos, {330, 150});
+    caption(card.gameObject(), "Caption", title, {0, 38}, {300, 44}, 34, look::caption, true);
+    return caption(card.gameObject(), "Value", "0", {0, -22}, {300, 76}, 66, look::ink, true);
+}
+
+menus::GameScreen& buildGameScreen(eng::GameObject& canvas, Built& built) {
+    auto& s = screen<menus::GameScreen>(canvas, "game", true);
+    auto& g = s.gameObject();
+    menus::PopupManager* popups = built.popups;
+
+    // The board takes no input while a popup covers it.
+    auto openPaused = [popups](const std::string& id) {
+        if (block::PlayingManager* b = board()) b->OnEventPause(true);
+        popups->Show(id, {}, [](bool, const menus::PopupData&) {
+            if (block::PlayingManager* b = board()) b->OnEventPause(false);
+        });
+    };
+    auto& pause = roundButton(g, "PauseButton", "round_orange", "icon_pause", {0, 0}, 150,
+                              [openPaused] { openPaused("pause"); });
+    pause.gameObject().rect()->anchor({0, 1}).place({115, -115}, {150, 150});
+    auto& settings = roundButton(g, "GameSettingsButton", "round_blue", "icon_settings", {0, 0},
+                                 150, [openPaused] { openPaused("settings"); });
+    settings.gameObject().rect()->anchor({1, 1}).place({-115, -115}, {150, 150});
+
+    auto& title = element(g, "LevelTitle");
+    title.rect()->anchor({0.5f, 1}).place({0, -118}, {600, 190});
+    caption(title, "Caption", "LEVEL", {0, 66}, {400, 44}, 36, look::caption, true);
+    built.levelText = &caption(title, "LevelText", "1", {0, 2}, {400, 96}, 92, look::ink, true);
+    built.packText = &caption(title, "PackText", "", {0, -70}, {600, 50}, 40, look::caption);
+
+    built.moveText = &statCard(g, "MovesCard", "MOVES", {-190, -320});
+    built.bestMoveText = &statCard(g, "BestCard", "BEST", {190, -320});
+
+    // Bottom row: replay, hint, undo.
+    auto& row = element(g, "Controls");
+    row.rect()->anchor({0.5f, 0}).place({0, kBannerRoom + 135}, {1000, 260});
+    struct Control {
+        const char* name;
+        const char* art;
+        const char* icon;
+        const char* text;
+        float x;
+        std::function<void()> action;
+    };
+    const Control controls[] = {
+        {"ReplayButton", "round_blue", "icon_replay", "Restart", -320,
+         [] {
+             if (auto* b = block::BoosterManager::instance.get()) b->OnEventReplay();
+         }},
+        {"HintButton", "round_orange", "icon_hint", "Hint", 0,
+         [] {
+             if (auto* b = block::BoosterManager::instance.get()) b->OnEventHint();
+         }},
+        {"UndoButton", "round_green", "icon_undo", "Undo", 320,
+         [] {
+             if (auto* b = block::BoosterManager::instance.get()) b->OnEventUndo();
+         }},
+    };
+    for (const Control& c : controls) {
+        built.boardButtons.push_back(
+            &roundButton(row, c.name, c.art, c.icon, {c.x, 25}, 150, c.action));
+        caption(row, std::string(c.name) + "Caption", c.text, {c.x, -80}, {260, 50}, 38, look::ink,
+                true);
+    }
+    caption(row, "HintPrice", "10", {60, 90}, {80, 44}, 34, look::white, true);
+    balanceBadge(g, "GameBalance", {0, -520});
+    return s;
+}
+
+// ---- Popups ------------------------------------------------------------------------------
+
+// A shade over everything with a panel in the middle; returns the panel.
+template <class T>
+T& popupShell(eng::GameObject& canvas, const std::string& name, Vec2 size,
+              menus::Popup::AnimType type, eng::GameObject** panelOut) {
+    auto& shade = blocker(canvas, name);
+    auto& panel = image(shade, "Container", "panel");
+    panel.gameObject().rect()->place({0, 0}, size);
+    T& p = shade.add<T>();
+    p.animType = type;
+    p.animDuration = 0.3f;
+    // A little overshoot, then settle.
+    p.animCurve = common::AnimationCurve{{0, 0}, {0.7f, 1.08f}, {1, 1}};
+    p.animContainer = panel.gameObject().rect();
+    shade.setActive(false);
+    *panelOut = &panel.gameObject();
+    return p;
+}
+
+menus::PopupWin& buildWinPopup(eng::GameObject& canvas, const Built& built) {
+    eng::GameObject* panel = nullptr;
+    auto& win = popupShell<menus::PopupWin>(canvas, "PopupWin", {900, 1125},
+                                            menus::Popup::AnimType::Zoom, &panel);
+    caption(*panel, "Title", "Solved!", {0, 400}, {800, 110}, 96, look::ink, true);
+
+    const Vec2 slots[] = {{-250, 170}, {0, 215}, {250, 170}};
+    for (int i = 0; i < 3; ++i) {
+        auto& slot = image(*panel, "StarSlot" + std::to_string(i), "star_empty");
+        slot.gameObject().rect()->place(slots[i], {220, 220});
+        slot.raycastTarget(false);
+        auto& star = image(slot.gameObject(), "Star", "star");
+        star.gameObject().rect()->stretch();
+        star.raycastTarget(false);
+        for (common::UIAnimation::Type type :
+             {common::UIAnimation::Type::ScaleX, common::UIAnimation::Type::ScaleY}) {
+            auto& grow = star.gameObject().add<common::UIAnimation>();
+            grow.id = menus::PopupWin::kStarAppear;
+            grow.type = type;
+            grow.fromValue = 0;
+            grow.toValue = 1;
+            grow.duration = 0.3f;
+            grow.style = common::UIAnimation::Style::Custom;
+            grow.animationCurve = common::AnimationCurve{{0, 0}, {0.6f, 1.25f}, {1, 1}};
+        }
+        win.stars.emplace_back(star.gameObject());
+    }
+    win.moveText =
+        caption(*panel, "MoveText", "move:0", {-170, -10}, {320, 70}, 54, look::caption, true);
+    win.bestMoveText =
+        caption(*panel, "BestMoveText", "best:0", {170, -10}, {320, 70}, 54, look::caption, true);
+
+    menus::PopupWin* self = &win;
+    menus::ScreenManager* screens = built.screens;
+    textButton(*panel, "NextButton", "Next", "button_green", {0, -200}, {560, 170}, [self] {
+        self->Hide(false);
+        if (block::GameManager* gm = games()) gm->NextLevel();
+    });
+    roundButton(*panel, "WinHomeButton", "round_orange", "icon_home", {-150, -395}, 150,
+                [screens] { screens->Home(); });
+    roundButton(*panel, "WinReplayButton", "round_blue", "icon_replay", {150, -395}, 150, [self] {
+        self->Hide(false);
+        if (block::PlayingManager* b = board()) b->ReplayGame(true);
+    });
+    return win;
+}
+
+menus::Popup& buildPausePopup(eng::GameObject& canvas, const Built& built) {
+    eng::GameObject* panel = nullptr;
+    auto& pause = popupShell<menus::PopupPause>(canvas, "PopupPause", {840, 1050},
+                                                menus::Popup::AnimType::Zoom, &panel);
+    caption(*panel, "Title", "Paused", {0, 370}, {760, 110}, 92, look::ink, true);
+    menus::Popup* self = &pause;
+    menus::ScreenManager* screens = built.screens;
+    textButton(*panel, "ResumeButton", "Resume", "button_green", {0, 170}, {560, 160},
+               [self] { self->Hide(false); });
+    textButton(*panel, "RestartButton", "Restart", "button_blue", {0, -10}, {560, 160}, [self] {
+        self->Hide(false);
+        if (block::PlayingManager* b = board()) b->ReplayGame(true);
+    });
+    textButton(*panel, "HomeButton", "Home", "button_orange", {0, -190}, {560, 160},
+               [screens] { screens->Home(); });
+    soundSwitches(*panel, "Pause", {0, -365}, 130, *built.sound);
+    return pause;
+}
+
+menus::Popup& buildSettingsPopup(eng::GameObject& canvas, const Built& built) {
+    eng::GameObject* panel = nullptr;
+    auto& settings = popupShell<menus::PopupSettings>(canvas, "PopupSettings", {840, 1050},
+                                                      menus::Popup::AnimType::Zoom, &panel);
+    caption(*panel, "Title", "Settings", {0, 370}, {760, 110}, 92, look::ink, true);
+    caption(*panel, "MusicCaption", "Music", {-170, 150}, {300, 60}, 46, look::caption, true);
+    caption(*panel, "SoundCaption", "Sound", {170, 150}, {300, 60}, 46, look::caption, true);
+    soundSwitches(*panel, "Settings", {0, 10}, 170, *built.sound);
+    // The shared players of the other game and the start scene have switches of their own.
+    toggleSwitch(*panel, "SharedMusic", "Music elsewhere", {-20, -140})
+        .gameObject()
+        .add<menus::ToggleMusic>();
+    toggleSwitch(*panel, "SharedSound", "Sounds elsewhere", {-20, -250})
+        .gameObject()
+        .add<menus::ToggleSound>();
+    menus::Popup* self = &settings;
+    textButton(*panel, "CloseButton", "Done", "button_green", {0, -400}, {560, 150},
+               [self] { self->Hide(false); });
+    return settings;
+}
+
+// The board's scene data that lives on the game screen, and its calls into the menus.
+void wireBoard(const BoardParts& parts, const Built& built) {
+    block::GameManager& gm = parts.gameManager;
+    gm.levelText = built.levelText;
+    gm.packText = built.packText;
+    gm.moveText = built.moveText;
+    gm.bestMoveText = built.bestMoveText;
+    gm.onInterstitialRequest = [] {
+        if (auto* ads = shell::GoogleMobileAdsScript::instance.get()) ads->ShowInterstitial();
+    };
+    gm.showWinPopup = [](int32_t stars, int32_t moves, int32_t best) {
+        if (menus::PopupManager* p = menus::PopupManager::instance.get())
+            p->Show("win", menus::PopupData{stars, moves, best});
+    };
+
+    block::PlayingManager& pm = parts.playingManager;
+    pm.buttonsInGame.clear();
+    for (eng::Button* b : built.boardButtons) pm.buttonsInGame.emplace_back(b);
+    auto sound = [](void (menus::SoundManager::*effect)()) {
+        return [effect] {
+            if (menus::SoundManager* s = menus::SoundManager::instance.get()) (s->*effect)();
+        };
+    };
+    pm.soundTouchBlock = sound(&menus::SoundManager::TouchBlock);
+    pm.soundBlockPlace = sound(&menus::SoundManager::BlockPlace);
+    pm.soundWinGame = sound(&menus::SoundManager::WinGameSound);
+}
+
+}  // namespace
+
+void buildGame(eng::Scene& scene) { buildGame(scene, loadShippedPacks(scene.engine())); }
+
+void buildGame(eng::Scene& scene, std::vector<block::GameModeInfor> packs) {
+    eng::Engine& engine = scene.engine();
+    auto& cameraObject = scene.create("Main Camera");
+    auto& camera = cameraObject.add<eng::Camera>();
+    camera.orthographicSize(kCameraSize);
+    cameraObject.add<menus::BoardCameraFit>().minHalfHeight = kCameraSize;
+    camera.background(look::sky);
+    scene.create("Background")
+        .add<eng::SpriteRenderer>("bg_block", eng::Vec2{9.f, 16.f})
+        .sortingOrder(-100);
+
+    Built built;
+    auto& controllers = scene.create("Controllers");
+    built.screens = &controllers.add<menus::ScreenManager>();
+    built.popups = &controllers.add<menus::PopupManager>();
+    controllers.add<block::BoosterManager>();
+    controllers.add<shell::MultipleWindow>();
+    controllers.add<shell::GoogleMobileAdsScript>().showBanner = true;
+    built.sound = &buildSound(scene);
+
+    auto& playArea = scene.create("PlayArea");
+    playArea.localPosition(kBoardOrigin);
+
+    auto& ui = canvas(scene, "Canvas");
+    auto& popupCanvas = canvas(scene, "PopupCanvas", 10);
+
+    auto play = [&engine] {
+        if (menus::ScreenManager* s = menus::ScreenManager::Instance(engine)) s->Show("packs");
+    };
+    auto& main = buildMainScreen(ui, built, play);
+    const size_t packCount = packs.size();
+    auto& packList = buildPackScreen(ui, "packs");
+    auto& levels = buildLevelScreen(ui, packCount);
+    auto& game = buildGameScreen(ui, built);
+    game.playingObj = playArea;
+    built.game = &game;
+    built.screens->screens = {&main, &packList, &levels, &game};
+
+    auto& win = buildWinPopup(popupCanvas, built);
+    auto& pause = buildPausePopup(popupCanvas, built);
+    auto& settings = buildSettingsPopup(popupCanvas, built);
+    built.popups->popupInfos = {{"win", &win}, {"settings", &settings}, {"pause", &pause}};
+    built.popups->rewardPanel = &buildRewardPanel(popupCanvas);
+
+    wireBoard(buildBlockBoard(scene, playArea, std::move(packs)), built);
+}
+
+}  // namespace scenes

@@ -1,0 +1,137 @@
+// The pack list screen: top bar, a masked vertical scroll view whose content stacks one row per
+// pack, and the card template the list clones as rows come into view.
+#include "scenes/block/pack_screen_builder.h"
+
+#include "common/ui_animation.h"
+#include "engine/core/engine.h"
+#include "menus/button_sound.h"
+#include "menus/screen_manager.h"
+#include "scenes/block/game_widgets.h"
+#include "scenes/ui_kit.h"
+
+namespace scenes {
+
+namespace {
+
+using eng::Vec2;
+
+constexpr Vec2 kCardSize{960, 300};
+constexpr float kCardSpacing = 30;
+
+// One pack card: banner on the left, name and progress in the middle, and on the right either
+// the lock badge with the price or a play mark. The whole card is the tap target.
+eng::GameObject& makeCard(eng::GameObject& parent) {
+    auto& g = element(parent, "PackCard");
+    g.rect()->sizeDelta(kCardSize);
+    auto& bg = g.add<eng::Image>("", look::packCard);
+    bg.cornerRadius(44);
+    auto& button = g.add<eng::Button>();
+    g.add<menus::ButtonSoundMovetheBlock>();
+    auto& card = g.add<menus::PackListItem>();
+
+    card.banner =
+        decoration(g, "Banner", menus::PackListItem::kDefaultBanner, {-320, 0}, {280, 210});
+    card.gameModeText = caption(g, "PackName", "", {70, 55}, {420, 80}, 54, look::ink, true,
+                                eng::DrawCommand::Align::Left);
+    caption(g, "ProgressCaption", "LEVEL", {70, -25}, {420, 44}, 34, look::caption, true,
+            eng::DrawCommand::Align::Left);
+    card.levelText = caption(g, "Progress", "1/1", {70, -80}, {420, 64}, 52, look::ink, true,
+                             eng::DrawCommand::Align::Left);
+
+    auto& lock = decoration(g, "Locked", "", {335, 0}, {210, 210}, look::lockBadge);
+    lock.cornerRadius(48);
+    decoration(lock.gameObject(), "LockIcon", "icon_lock", {0, 42}, {92, 92});
+    decoration(lock.gameObject(), "PriceStar", "star", {-56, -52}, {62, 62});
+    card.starRequestText =
+        caption(lock.gameObject(), "Price", "0", {30, -52}, {120, 70}, 54, look::white, true);
+    card.locked = lock.gameObject();
+    card.rectLocked = lock.gameObject().rect();
+
+    auto& open = decoration(g, "ShowLevel", "round_green", {335, 0}, {170, 170});
+    decoration(open.gameObject(), "PlayIcon", "icon_play", {0, 4}, {90, 90});
+    card.showLevel = open.gameObject();
+
+    button.onClick.subscribe([ref = eng::Ref<menus::PackListItem>(card)] {
+        if (menus::PackListItem* c = ref.get()) c->OnEventClicked();
+    });
+    return g;
+}
+
+}  // namespace
+
+namespace pages {
+
+void swipeTransitions(menus::Screen& s) {
+    for (menus::Screen::TransitionInfo* info : {&s.showTransition, &s.hideTransition}) {
+        info->animate = true;
+        info->animationType = menus::Screen::TransitionInfo::Type::Swipe;
+        info->animationDuration = 0.35f;
+        info->animationStyle = common::UIAnimation::Style::EaseOut;
+    }
+}
+
+void goBack(eng::Engine& engine) {
+    menus::ScreenManager* screens = menus::ScreenManager::Instance(engine);
+    if (!screens) return;
+    if (screens->backStack.empty())
+        screens->Home();
+    else
+        screens->Back(screens->backStack.back());
+}
+
+eng::Text& topBar(eng::GameObject& screen, const std::string& title, eng::Text** titleOut) {
+    eng::Engine& engine = screen.engine();
+    auto& back = roundButton(screen, "BackButton", "round_orange", "icon_back", {0, 0}, 150,
+                             [&engine] { goBack(engine); });
+    back.gameObject().rect()->anchor({0, 1}).place({115, -115}, {150, 150});
+
+    auto& t = caption(screen, "Title", title, {0, -115}, {620, 110}, 80, look::ink, true);
+    t.gameObject().rect()->anchor({0.5f, 1});
+    if (titleOut) *titleOut = &t;
+
+    auto& pill = decoration(screen, "StarBalance", "", {0, 0}, {230, 110}, look::pill);
+    pill.cornerRadius(55);
+    pill.gameObject().rect()->anchor({1, 1}).place({-145, -115}, {230, 110});
+    decoration(pill.gameObject(), "Star", "star", {-65, 2}, {78, 78});
+    return caption(pill.gameObject(), "StarCount", "0", {35, 0}, {130, 80}, 56, look::ink, true);
+}
+
+}  // namespace pages
+
+menus::PackScreen& buildPackScreen(eng::GameObject& screenRoot, const std::string& id) {
+    auto& g = element(screenRoot, "Screen_" + id);
+    g.rect()->stretch();
+    auto& s = g.add<menus::PackScreen>();
+    s.id = id;
+    pages::swipeTransitions(s);
+
+    auto& bg = image(g, "Background", "bg_block");
+    bg.gameObject().rect()->stretch();
+    bg.raycastTarget(false);
+    s.starAllModeText = pages::topBar(g, "Packs", nullptr);
+
+    // The viewport catches drags between the cards too: a transparent picture is still a target.
+    auto& view = element(g, "PackScroll");
+    view.rect()->stretch(0, kBannerRoom + 10, 0, pages::kTopBar);
+    view.add<eng::Image>("", eng::Color{1, 1, 1, 0});
+    view.add<eng::RectMask>();
+    auto& scroll = view.add<eng::ScrollRect>();
+    scroll.horizontal(false);
+    scroll.vertical(true);
+
+    auto& content = element(view, "PackList");
+    content.rect()->anchors({0, 1}, {1, 1});
+    content.rect()->pivot({0.5f, 1});
+    content.rect()->place({0, 0}, {0, 0});
+    auto& column = content.add<common::ExpandableListLayout>();
+    column.spacing = kCardSpacing;
+    column.padding = {0, 0, 20, 60};
+    scroll.content(content.rect());
+
+    s.packListContainer = content.rect();
+    s.packScrollRect = scroll;
+    s.packItemTemplate = {makeCard, kCardSize};
+    return s;
+}
+
+}  // namespace scenes
