@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "ball/format/puzzle_view.h"
 #include "ball/prefs.h"
 #include "ball/tile_art.h"
 #include "ball/tile_hint.h"
@@ -30,20 +31,6 @@ puzzles::ball::Side sideOf(eng::Vec3 step) {
     if (step.x == 0 && step.y < 0) return Side::Down;
     if (step.x < 0 && step.y == 0) return Side::Left;
     return Side::Right;
-}
-
-// The pure position the level's cells stand for.
-puzzles::ball::Position toModel(const Level& lv) {
-    puzzles::ball::Position pos(lv.size);
-    for (std::int32_t k = 0; k < lv.size * lv.size; ++k) {
-        if (static_cast<size_t>(k) >= lv.maps.size()) break;
-        const TileP& p = lv.maps[static_cast<size_t>(k)];
-        puzzles::ball::Tile t;
-        t.kind = static_cast<puzzles::ball::Kind>(p.type);
-        for (Tile::Path side : p.paths) t.sides.push_back(static_cast<puzzles::ball::Side>(side));
-        pos.Set(k, std::move(t));
-    }
-    return pos;
 }
 
 }  // namespace
@@ -117,7 +104,7 @@ float Board::cellWidth() const {
 void Board::LoadLevel(Level& lv) {
     level = &lv;
     size = lv.size;
-    model_ = toModel(lv);
+    model_ = PositionOf(lv);
     if (!rt || !TileArt::instance) {
         engine().log().error("Ball board: no board rectangle or art catalogue in the scene");
         return;
