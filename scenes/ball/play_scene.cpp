@@ -8,6 +8,7 @@
 #include "ball/board_fit.h"
 #include "ball/frame_animation.h"
 #include "ball/main_controller.h"
+#include "ball/play_layout.h"
 #include "ball/tile.h"
 #include "ball/tile_art.h"
 #include "ball/tile_hint.h"
@@ -255,6 +256,12 @@ void buildBallPlay(eng::Scene& scene, std::function<void()> showWin) {
     ball::Board& b = buildBoard(safe);
     buildHeader(safe, b, engine);
     buildControls(safe, b);
+    auto& layout = safe.add<ball::PlayLayout>();
+    layout.header = safe.find("Header")->rect();
+    layout.controls = safe.find("Controls")->rect();
+    layout.boardArea = safe.find("BoardArea")->rect();
+    layout.headerSize = {1080, kHeader};
+    layout.controlsSize = {1000, kControls};
 
     auto& flying = element(ui, "StarFlyingRegion");
     flying.rect()->stretch();
