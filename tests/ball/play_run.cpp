@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -53,6 +54,9 @@ ball::TileP parseCell(const std::string& token) {
 }
 
 constexpr float kThreshold = 12;  // pixels, past the event system's drag threshold
+
+// Pointer positions are whole pixels, as a real pointer's are; equal offsets stay equal.
+eng::Vec2 whole(eng::Vec2 p) { return {std::round(p.x), std::round(p.y)}; }
 
 }  // namespace
 
@@ -146,26 +150,27 @@ eng::Vec2 PlayRun::cellScreen(eng::Vec3 cell) const {
 }
 
 void PlayRun::drag(eng::Vec3 cell, eng::Vec2 cells, float seconds, int steps, bool lift) {
-    const eng::Vec2 from = cellScreen(cell);
+    const eng::Vec2 from = whole(cellScreen(cell));
     const eng::Vec2 offset{cells.x * cellPixels(), -cells.y * cellPixels()};
     const float length = offset.length();
     const eng::Vec2 unit = length > 0 ? offset * (1 / length) : eng::Vec2{0, -1};
-    const eng::Vec2 begin = from + unit * kThreshold;
+    const eng::Vec2 begin = whole(from + unit * kThreshold);
     h->press(from);
     h->move(begin);  // the drag begins here
     for (int i = 1; i <= steps; ++i) {
-        h->backend.move(begin + offset * (static_cast<float>(i) / static_cast<float>(steps)));
+        h->backend.move(
+            begin + whole(offset * (static_cast<float>(i) / static_cast<float>(steps))));
         h->advance(seconds / static_cast<float>(steps));
     }
-    if (lift) h->release(begin + offset);
+    if (lift) h->release(begin + whole(offset));
 }
 
 void PlayRun::dragInOneFrame(eng::Vec3 cell, eng::Vec2 cells) {
-    const eng::Vec2 from = cellScreen(cell);
-    const eng::Vec2 offset{cells.x * cellPixels(), -cells.y * cellPixels()};
+    const eng::Vec2 from = whole(cellScreen(cell));
+    const eng::Vec2 offset = whole({cells.x * cellPixels(), -cells.y * cellPixels()});
     const float length = offset.length();
     const eng::Vec2 unit = length > 0 ? offset * (1 / length) : eng::Vec2{0, -1};
-    const eng::Vec2 begin = from + unit * kThreshold;
+    const eng::Vec2 begin = whole(from + unit * kThreshold);
     h->backend.press(from);
     h->backend.move(begin);
     h->backend.move(begin + offset);
