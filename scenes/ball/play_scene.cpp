@@ -44,7 +44,9 @@ constexpr float kBannerRoom = 170;
 constexpr float kHeader = 500;
 constexpr float kControls = 330;
 constexpr int kStarFrames = 8;
-constexpr float kRestingFps = 0;  // still until picked up
+// Resting stars turn slowly (which also brings every frame into the art cache before a star
+// is picked up and turns fast).
+constexpr float kRestingFps = 8;
 
 eng::Text& caption(eng::GameObject& parent, const std::string& name, const std::string& text,
                    Vec2 pos, Vec2 size, float fontSize, eng::Color color, bool bold = true) {
