@@ -14,6 +14,7 @@
 #include "ball/format/puzzle_view.h"
 #include "ball/prefs.h"
 #include "engine/ui/canvas.h"
+#include "puzzles/ball/solver.h"
 #include "puzzles/ball/text.h"
 #include "scenes/ball/home_scene.h"
 #include "scenes/ball/play_scene.h"
@@ -65,11 +66,13 @@ ball::Level MakeLevel(ball::Level::LevelMode mode, int targetMove, const std::st
     return level;
 }
 
-PlayRun::PlayRun(std::filesystem::path prefsFile) {
+PlayRun::PlayRun(std::filesystem::path prefsFile, bool shipped) {
     static std::atomic<int> serial{0};
-    assets_ = std::filesystem::temp_directory_path() /
-              ("ballplay_" + std::to_string(getpid()) + "_" + std::to_string(serial++));
-    std::filesystem::create_directories(assets_ / "levels" / "ball");
+    if (!shipped) {
+        assets_ = std::filesystem::temp_directory_path() /
+                  ("ballplay_" + std::to_string(getpid()) + "_" + std::to_string(serial++));
+        std::filesystem::create_directories(assets_ / "levels" / "ball");
+    }
     h = std::make_unique<test::Harness>(test::Harness::Options{540, 960, assets_, prefsFile});
     eng::Engine& e = *h->engine;
     for (const char* name : {"Selectgame", "Home", "WorldList", "LevelList"})
@@ -82,10 +85,11 @@ PlayRun::PlayRun(std::filesystem::path prefsFile) {
 PlayRun::~PlayRun() {
     h.reset();
     std::error_code ignored;
-    std::filesystem::remove_all(assets_, ignored);
+    if (!assets_.empty()) std::filesystem::remove_all(assets_, ignored);
 }
 
 void PlayRun::AddLevel(int world, int level, const ball::Level& record) {
+    if (assets_.empty()) throw std::logic_error("a run on the shipped levels adds none");
     const auto dir = assets_ / "levels" / "ball" / ("World_" + std::to_string(world));
     std::filesystem::create_directories(dir);
     std::ofstream(dir / ("Level_" + std::to_string(level) + ".json")) << ball::WriteLevel(record);
@@ -163,6 +167,18 @@ void PlayRun::dragInOneFrame(eng::Vec3 cell, eng::Vec2 cells) {
 void PlayRun::slide(eng::Vec3 cell, eng::Vec2 step) {
     drag(cell, step * 0.5f, 0.2f, 4);
     wait(0.1f);
+}
+
+std::vector<std::pair<eng::Vec3, eng::Vec2>> PlayRun::solution() const {
+    const puzzles::ball::Position& position = board().model();
+    std::vector<std::pair<eng::Vec3, eng::Vec2>> out;
+    for (const puzzles::ball::Slide& s : puzzles::ball::Solve(position).slides) {
+        const puzzles::ball::Offset d = puzzles::ball::StepOf(s.toward);
+        out.push_back(
+            {{static_cast<float>(position.X(s.from)), static_cast<float>(position.Y(s.from)), 0},
+             {static_cast<float>(d.dx), static_cast<float>(d.dy)}});
+    }
+    return out;
 }
 
 void PlayRun::click(const std::string& object) { h->click(h->object(object)); }
