@@ -16,6 +16,7 @@
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "scenes/ball/tile_catalogue.h"
+#include "scenes/dialog_kit.h"
 #include "scenes/ui_kit.h"
 #include "shell/adjust_rect_for_safe_area.h"
 #include "shell/audio_players.h"
@@ -226,13 +227,12 @@ ball::Board& buildBoard(eng::GameObject& safe) {
 
 }  // namespace
 
-void buildBallPlay(eng::Scene& scene, std::function<void()> showWin) {
+void buildBallPlay(eng::Scene& scene) {
     eng::Engine& engine = scene.engine();
     scene.create("Main Camera").add<eng::Camera>().background(colour::sky);
 
     auto& controllers = scene.create("Controllers");
-    auto& mc = controllers.add<ball::MainController>();
-    mc.showWinDialog = std::move(showWin);
+    controllers.add<ball::MainController>();
     auto& art = controllers.add<ball::TileArt>();
     fillTileCatalogue(art);
     fillTemplates(art);
@@ -263,6 +263,7 @@ void buildBallPlay(eng::Scene& scene, std::function<void()> showWin) {
     flying.rect()->stretch();
     flying.rect()->pivot({0, 0});
     b.starFlyingRegion = flying;
+    addDialogs(scene);
 }
 
 }  // namespace scenes
