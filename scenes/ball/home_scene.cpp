@@ -4,8 +4,10 @@
 #include <string>
 
 #include "ball/prefs.h"
+#include "common/c_utils.h"
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
+#include "scenes/persistent_kit.h"
 #include "scenes/ui_kit.h"
 
 namespace scenes {
@@ -35,11 +37,12 @@ void buildBallHome(eng::Scene& scene) {
         ball::Prefs::currentMode(prefs, "Star");
         ball::Prefs::currentWorld(prefs, ball::Prefs::continuePlayWorld(prefs));
         ball::Prefs::currentLevel(prefs, ball::Prefs::continuePlayLevel(prefs));
-        engine.loadScene(kPlayScene);
+        common::CUtils::LoadScene(engine, kPlayScene, true);
     });
     play.gameObject().rect()->place({0, 40}, {720, 170});
     auto& back = button(root, "Back", "Back", palette::orange,
                         [&engine] { engine.loadScene("Selectgame"); });
+    addPersistentServices(scene);
     back.gameObject().rect()->place({0, -200}, {520, 130});
 }
 

@@ -12,14 +12,15 @@
 #include "ball/tile.h"
 #include "ball/tile_art.h"
 #include "ball/tile_hint.h"
+#include "common/c_utils.h"
 #include "common/ui/interactable_look.h"
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "scenes/ball/tile_catalogue.h"
 #include "scenes/dialog_kit.h"
+#include "scenes/persistent_kit.h"
 #include "scenes/ui_kit.h"
 #include "shell/adjust_rect_for_safe_area.h"
-#include "shell/audio_players.h"
 #include "shell/currency_controller.h"
 
 namespace scenes {
@@ -133,8 +134,9 @@ void buildHeader(eng::GameObject& safe, ball::Board& b, eng::Engine& engine) {
     header.rect()->place({0, 0}, {1080, kHeader});
     auto top = [](eng::GameObject& g) { g.rect()->anchor({0.5f, 1}); };
 
-    auto& home = controlButton(header, "HomeButton", "round_orange", "icon_home", {-440, -110}, 140,
-                               [&engine] { engine.loadScene("Home"); });
+    auto& home = controlButton(
+        header, "HomeButton", "round_orange", "icon_home", {-440, -110}, 140,
+        [&engine] { common::CUtils::LoadScene(engine, engine.sceneIndex("Home"), true); });
     top(home.gameObject());
     b.worldNameText =
         caption(header, "WorldName", "Pack 1", {0, -62}, {500, 56}, 44, colour::white);
@@ -236,7 +238,8 @@ void buildBallPlay(eng::Scene& scene) {
     auto& art = controllers.add<ball::TileArt>();
     fillTileCatalogue(art);
     fillTemplates(art);
-    shell::AddAudioPlayers(controllers);
+    // The shared effects and music players, the configuration and the fader live for the run.
+    addPersistentServices(scene);
 
     auto& ui = canvas(scene, "Canvas");
     auto& bg = image(ui, "Background", "bg_ball");
