@@ -2,7 +2,6 @@
 #include "ball/tile.h"
 
 #include <cmath>
-#include <sstream>
 #include <string>
 
 #include "ball/board.h"
@@ -55,11 +54,15 @@ void Tile::UpdateUI() {
         return;
     }
     // In the level file's numbers, so the record is easy to find.
-    std::ostringstream line;
-    line << "[TileArt] no picture for the tile at (" << position.x << ", " << position.y
-         << "): type " << static_cast<int>(p->type) << ", sides";
-    for (Path side : p->paths) line << ' ' << static_cast<int>(side);
-    engine().log().warning(line.str());
+    std::string sides;
+    for (Path side : p->paths) {
+        sides += ' ';
+        sides += std::to_string(static_cast<int>(side));
+    }
+    engine().log().warning("[TileArt] no picture for the tile at (" +
+                           std::to_string(static_cast<int>(position.x)) + ", " +
+                           std::to_string(static_cast<int>(position.y)) + "): type " +
+                           std::to_string(static_cast<int>(p->type)) + ", sides" + sides);
 }
 
 eng::Vec3 Tile::toBoardUnits(eng::Vec2 screen) const {
