@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 
 #include "ball/board.h"
 #include "ball/main_controller.h"
@@ -20,9 +21,17 @@
 
 namespace {
 
-// Frames of one scene: mean CPU time per frame, and the slowest frame seen after warm-up.
-void runScene(benchmark::State& state, const char* scene, bool redrawEveryFrame,
-              const std::function<void(eng::Engine&)>& prepare = {}) {
+// A hidden window on the offscreen driver with the shipped assets and every scene registered.
+struct Desktop {
+    std::unique_ptr<eng::SdlBackend> backend;
+    eng::Log log;
+    eng::Settings settings;
+    std::unique_ptr<eng::PreferenceStore> prefs;
+    std::unique_ptr<eng::Engine> engine;
+};
+
+// Nothing (and the benchmark skipped) when no window can be opened.
+std::unique_ptr<Desktop> openDesktop(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     eng::SdlOptions options;
@@ -30,17 +39,28 @@ void runScene(benchmark::State& state, const char* scene, bool redrawEveryFrame,
     options.vsync = false;
     options.assets = std::filesystem::path(PP_SOURCE_DIR) / "assets";
     std::string why;
-    auto backend = eng::SdlBackend::create(options, why);
-    if (!backend) {
+    auto d = std::make_unique<Desktop>();
+    d->backend = eng::SdlBackend::create(options, why);
+    if (!d->backend) {
         state.SkipWithError(why.c_str());
-        return;
+        return nullptr;
     }
-    eng::Log log;
-    const auto settings = eng::Settings::load(options.assets / "settings.json", log);
-    eng::PreferenceStore prefs(log);
-    prefs.setInt("npa", 0);
-    eng::Engine engine({*backend, prefs, log, settings, options.assets});
-    scenes::registerScenes(engine);
+    d->settings = eng::Settings::load(options.assets / "settings.json", d->log);
+    d->prefs = std::make_unique<eng::PreferenceStore>(d->log);
+    d->engine = std::make_unique<eng::Engine>(
+        eng::Engine::Services{*d->backend, *d->prefs, d->log, d->settings, options.assets});
+    scenes::registerScenes(*d->engine);
+    return d;
+}
+
+// Frames of one scene: mean CPU time per frame, and the slowest frame seen after warm-up.
+void runScene(benchmark::State& state, const char* scene, bool redrawEveryFrame,
+              const std::function<void(eng::Engine&)>& prepare = {}) {
+    auto d = openDesktop(state);
+    if (!d) return;
+    d->prefs->setInt("npa", 0);
+    eng::Engine& engine = *d->engine;
+    eng::SdlBackend* backend = d->backend.get();
     engine.loadSceneNow(scene);
     if (prepare) prepare(engine);
     for (int i = 0; i < 150; ++i) engine.frame(1.0 / 60);  // transitions over, caches filled
@@ -90,23 +110,11 @@ BENCHMARK(BM_BlockGameRedraw)->Unit(benchmark::kMillisecond)->MinTime(2);
 // The ball game's first shipped level, solved at once through the board's move handler, so
 // the ball rolls and the stars fly: every frame changes and is drawn in full.
 void BM_BallPlayRun(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    eng::SdlOptions options;
-    options.hidden = true;
-    options.vsync = false;
-    options.assets = std::filesystem::path(PP_SOURCE_DIR) / "assets";
-    std::string why;
-    auto backend = eng::SdlBackend::create(options, why);
-    if (!backend) {
-        state.SkipWithError(why.c_str());
-        return;
-    }
-    eng::Log log;
-    const auto settings = eng::Settings::load(options.assets / "settings.json", log);
-    eng::PreferenceStore prefs(log);
-    eng::Engine engine({*backend, prefs, log, settings, options.assets});
-    scenes::registerScenes(engine);
+    auto d = openDesktop(state);
+    if (!d) return;
+    eng::Engine& engine = *d->engine;
+    eng::SdlBackend* backend = d->backend.get();
+    eng::PreferenceStore& prefs = *d->prefs;
     // Loads the level and lands the moves of an optimal solution; false when it cannot.
     auto solve = [&]() -> bool {
         ball::Prefs::currentMode(prefs, "Star");
