@@ -9,6 +9,9 @@
 #include <functional>
 #include <memory>
 
+#include "ball/board.h"
+#include "ball/main_controller.h"
+#include "ball/prefs.h"
 #include "bench/desktop/floor_draw.h"
 #include "bench/support/paired.h"
 #include "block/game_manager.h"
@@ -17,6 +20,7 @@
 #include "engine/platform/sdl/sdl_backend.h"
 #include "engine/prefs/preference_store.h"
 #include "menus/screen_manager.h"
+#include "puzzles/ball/solver.h"
 #include "scenes/scene_list.h"
 
 namespace {
@@ -30,8 +34,8 @@ struct Running {
     std::unique_ptr<eng::Engine> engine;
     std::filesystem::path assets = std::filesystem::path(PP_SOURCE_DIR) / "assets";
 
-    bool start(benchmark::State& state, const char* scene,
-               const std::function<void(eng::Engine&)>& prepare) {
+    // The window and an engine with every scene registered, no scene loaded yet.
+    bool open(benchmark::State& state) {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         eng::SdlOptions options;
@@ -50,6 +54,12 @@ struct Running {
         engine = std::make_unique<eng::Engine>(
             eng::Engine::Services{*backend, *prefs, log, settings, assets});
         scenes::registerScenes(*engine);
+        return true;
+    }
+
+    bool start(benchmark::State& state, const char* scene,
+               const std::function<void(eng::Engine&)>& prepare) {
+        if (!open(state)) return false;
         engine->loadSceneNow(scene);
         if (prepare) prepare(*engine);
         for (int i = 0; i < 150; ++i) engine->frame(1.0 / 60);
@@ -136,5 +146,65 @@ void BM_BlockGameRedrawVsFloor(benchmark::State& state) {
     redrawVsFloor(state, "Game", playFirstLevel);
 }
 BENCHMARK(BM_BlockGameRedrawVsFloor)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+// The ball game's first shipped level, solved at once through the board's move handler, so
+// the ball rolls and the stars fly: every frame changes and is drawn in full.
+void BM_BallPlayRun(benchmark::State& state) {
+    Running run;
+    if (!run.open(state)) return;
+    eng::Engine& engine = *run.engine;
+    eng::SdlBackend* backend = run.backend.get();
+    eng::PreferenceStore& prefs = *run.prefs;
+    // Loads the level and lands the moves of an optimal solution; false when it cannot.
+    auto solve = [&]() -> bool {
+        ball::Prefs::currentMode(prefs, "Star");
+        engine.loadSceneNow("BallPlay");
+        // About as long as a quick player looks at a level before the first move.
+        for (int i = 0; i < 90; ++i) engine.frame(1.0 / 60);
+        ball::Board* board = ball::Board::instance.get();
+        if (!board || !board->level) return false;
+        const auto solution = puzzles::ball::Solve(board->model());
+        if (!solution.solved() || solution.slides.empty()) return false;
+        const int size = board->size;
+        for (const puzzles::ball::Slide& slide : solution.slides) {
+            const puzzles::ball::Offset d = puzzles::ball::StepOf(slide.toward);
+            const eng::Vec3 from{float(slide.from % size), float(slide.from / size), 0};
+            ball::Tile* tile = board->GetTile(from);
+            if (!tile) return false;
+            const eng::Vec3 to = from + eng::Vec3{float(d.dx), float(d.dy), 0};
+            tile->gameObject().localPosition(tile->GetLocalPosition(to));
+            board->OnMoveTileComplete(*tile, to);
+        }
+        return ball::MainController::instance && ball::MainController::instance->isComplete;
+    };
+    if (!solve()) {
+        state.SkipWithError("no shipped ball level to solve");
+        return;
+    }
+    // One whole run first: its pictures and effects are then cached, as for the other scenes.
+    for (int i = 0; i < 600 && ball::Board::instance->moveBallIndex <
+                                   static_cast<int>(ball::Board::instance->pathTiles.size());
+         ++i)
+        engine.frame(1.0 / 60);
+    solve();
+    double slowest = 0;
+    for (auto _ : state) {
+        ball::Board* board = ball::Board::instance.get();
+        if (board->moveBallIndex >= static_cast<int>(board->pathTiles.size())) {
+            state.PauseTiming();
+            solve();
+            state.ResumeTiming();
+        }
+        backend->invalidate();
+        const auto t0 = std::chrono::steady_clock::now();
+        engine.frame(1.0 / 60);
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                .count();
+        slowest = std::max(slowest, ms);
+    }
+    state.counters["slowest_ms"] = slowest;
+}
+BENCHMARK(BM_BallPlayRun)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 }  // namespace
