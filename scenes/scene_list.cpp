@@ -1,6 +1,8 @@
 // The build list.
 #include "scenes/scene_list.h"
 
+#include "scenes/ball/home_scene.h"
+#include "scenes/ball/play_scene.h"
 #include "scenes/block/game_scene.h"
 #include "scenes/placeholder_scene.h"
 #include "scenes/select_game_scene.h"
@@ -9,10 +11,10 @@ namespace scenes {
 
 void registerScenes(eng::Engine& engine) {
     engine.addScene("Selectgame", buildSelectGame);
-    engine.addScene("Home", [](eng::Scene& s) { buildPlaceholder(s, "Ball Track"); });
+    engine.addScene("Home", buildBallHome);
     engine.addScene("WorldList", [](eng::Scene& s) { buildPlaceholder(s, "Worlds"); });
     engine.addScene("LevelList", [](eng::Scene& s) { buildPlaceholder(s, "Levels"); });
-    engine.addScene("BallPlay", [](eng::Scene& s) { buildPlaceholder(s, "Ball Track"); });
+    engine.addScene("BallPlay", [](eng::Scene& s) { buildBallPlay(s); });
     engine.addScene("Game", [](eng::Scene& s) { buildGame(s); });
 }
 

@@ -1,0 +1,61 @@
+// The play scene's controller.
+#include "ball/main_controller.h"
+
+#include <string>
+
+#include "ball/board.h"
+#include "ball/format/level.h"
+#include "ball/kelvor_utils.h"
+#include "ball/prefs.h"
+#include "common/timer.h"
+#include "engine/core/engine.h"
+#include "shell/music_rotation.h"
+#include "shell/sound.h"
+
+namespace ball {
+
+void MainController::onStart() {
+    eng::Engine& e = engine();
+    eng::PreferenceStore& store = e.prefs();
+    const int world = Prefs::currentWorld(store), levelIndex = Prefs::currentLevel(store);
+    Level* level = kelvor::Utils::GetLevel(e, world, levelIndex);
+    if (!level) {
+        // No board from nothing: the player goes back where they came from.
+        e.log().error("Ball play: World_" + std::to_string(world) + "/Level_" +
+                      std::to_string(levelIndex) + " could not be loaded; back to " + returnScene);
+        e.loadScene(returnScene);
+        return;
+    }
+    if (Board* board = Board::instance.get()) board->LoadLevel(*level);
+    Prefs::continuePlayMode(store, Prefs::currentMode(store));
+    Prefs::continuePlayWorld(store, world);
+    Prefs::continuePlayLevel(store, levelIndex);
+    shell::kelvor::Utils::SetMusic(e);
+}
+
+void MainController::OnComplete() {
+    isComplete = true;
+    eng::PreferenceStore& store = engine().prefs();
+    const int world = Prefs::currentWorld(store), levelIndex = Prefs::currentLevel(store);
+    const bool lastOfWorld = levelIndex == Const::NUMLEVEL - 1;
+    if (levelIndex == Prefs::unlockedLevel(store)) {
+        Prefs::unlockedLevel(store, Prefs::unlockedLevel(store) + 1);
+        if (lastOfWorld) Prefs::UnlockWorld(store, Prefs::currentMode(store), world + 1);
+    }
+    Prefs::continuePlayMode(store, Prefs::currentMode(store));
+    Prefs::continuePlayWorld(store, lastOfWorld ? world + 1 : world);
+    Prefs::continuePlayLevel(store, lastOfWorld ? 0 : levelIndex + 1);
+    store.flush();  // a kill during the ball's run keeps the solve
+}
+
+void MainController::OnBallToGoal() {
+    eng::Ref<MainController> self(this);
+    common::Timer::Schedule(*this, kWinDialogDelay, [self] {
+        MainController* mc = self.get();
+        if (!mc) return;
+        if (mc->showWinDialog) mc->showWinDialog();
+        if (shell::Sound* s = shell::Sound::instance.get()) s->Play(shell::Sound::Others::Win, 1);
+    });
+}
+
+}  // namespace ball

@@ -1,0 +1,34 @@
+// The play scene's controller: loads the current level into the board, records a solve in the
+// progress store and opens the win dialog once the ball is at the goal.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/tracked.h"
+
+namespace ball {
+
+class MainController : public eng::Behaviour {
+public:
+    static constexpr float kWinDialogDelay = 0.5f;
+
+    bool isComplete = false;
+    // Scene data: where the player goes back to when the level cannot be loaded, and how the
+    // win dialog is opened.
+    std::string returnScene = "Home";
+    std::function<void()> showWinDialog;
+
+    inline static eng::Ref<MainController> instance;
+
+    // The solve's bookkeeping, at the moment the track is complete; flushed to storage at once.
+    void OnComplete();
+    // Opens the win dialog half a second from now.
+    void OnBallToGoal();
+
+    void onCreate() override { instance = this; }
+    void onStart() override;
+};
+
+}  // namespace ball
