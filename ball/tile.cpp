@@ -56,9 +56,14 @@ eng::Vec3 Tile::GetLocalPosition(eng::Vec3 cell) const {
     return {(cell.x + 0.5f) * width, (cell.y + 0.5f) * width, 0};
 }
 
+TileHost* Tile::Host() const {
+    if (host) return dynamic_cast<TileHost*>(host.get());
+    return Board::instance.get();
+}
+
 bool Tile::CanMove(eng::Vec3 step) const {
     if (!p || p->type != Type::Normal) return false;
-    const Board* board = Board::instance.get();
+    const TileHost* board = Host();
     return board && board->CanMove(*this, step);
 }
 
@@ -103,7 +108,7 @@ void Tile::onBeginDrag(eng::PointerEventData& e) {
     // land one cell too far.
     if (sliding_) return;
     if (const MainController* mc = MainController::instance.get(); mc && mc->isComplete) return;
-    if (Board* board = Board::instance.get(); board && board->hintShowing) board->HideHint();
+    if (TileHost* board = Host(); board && board->HintShowing()) board->HideHint();
     dragging = true;
     beginDragTime = engine().time().time();
     beginMousePosition = toBoardUnits(e.position);

@@ -8,6 +8,7 @@ namespace eng {
 void Input::beginFrame(const InputBatch& batch, int screenHeight) {
     pressed_ = released_ = false;
     keys_ = batch.keysPressed;
+    secondary_ = batch.secondaryPressed;
     text_ = batch.text;
     samples_.clear();
     for (const PointerSample& raw : batch.pointer) {

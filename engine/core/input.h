@@ -24,13 +24,15 @@ public:
     // Fingers on the screen (the mouse is not a finger).
     int touchCount() const { return static_cast<int>(fingers_.size()); }
     bool keyPressed(Key key) const;
+    // The secondary mouse button went down this frame.
+    bool secondaryPressed() const { return secondary_; }
     // The primary pointer's samples of this frame, in order, already in y-up pixels.
     const std::vector<PointerSample>& samples() const { return samples_; }
     // UTF-8 text typed this frame, for text fields.
     const std::string& text() const { return text_; }
 
 private:
-    bool pressed_ = false, released_ = false, held_ = false;
+    bool pressed_ = false, released_ = false, held_ = false, secondary_ = false;
     Vec2 position_;
     int primary_ = -1;  // finger id of the primary pointer, -1 none
     std::vector<int> fingers_;
