@@ -110,7 +110,7 @@ void BoardEditor::OnMoveTileComplete(Tile& tile, eng::Vec3 cell) {
 
 void BoardEditor::SetTargetInput(int value) {
     if (eng::GameObject* g = targetMoveInput.get())
-        if (eng::InputField* f = g->get<eng::InputField>()) f->text(std::to_string(value));
+        if (auto* f = g->getInChildren<eng::InputField>(true)) f->text(std::to_string(value));
 }
 
 void BoardEditor::UpdateOptimal() {

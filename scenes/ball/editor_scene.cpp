@@ -154,17 +154,17 @@ void buildPanel(eng::GameObject& safe, ball::LevelEditorController& c, ball::Boa
         eng::Ref<eng::InputField> ball::LevelEditorController::*field;
     };
     const Entry entries[] = {
-        {"WorldInput", "World", -360, &ball::LevelEditorController::worldInput},
-        {"LevelInput", "Level", 0, &ball::LevelEditorController::levelInput},
+        {"WorldInput", "World", -340, &ball::LevelEditorController::worldInput},
+        {"LevelInput", "Level", 10, &ball::LevelEditorController::levelInput},
         {"BoardSizeInput", "Size", 360, &ball::LevelEditorController::boardsizeInput}};
     for (const Entry& e : entries) {
-        caption(g, std::string(e.name) + "Caption", e.title, {e.x - 190, 120}, {150, 60}, 40);
-        auto& field = textInput(g, e.name, {e.x + 30, 120}, 200);
+        caption(g, std::string(e.name) + "Caption", e.title, {e.x - 120, 120}, {130, 60}, 40);
+        auto& field = textInput(g, e.name, {e.x + 40, 120}, 170);
         field.onValueChanged.subscribe([changed](const std::string&) { changed(); });
         c.*e.field = &field;
     }
 
-    caption(g, "ModeCaption", "Mode", {-360 - 190, 10}, {150, 60}, 40);
+    caption(g, "ModeCaption", "Mode", {-460, 10}, {130, 60}, 40);
     auto& mode = image(g, "ModeDropdown", "", colour::card);
     mode.gameObject().rect()->place({-250, 10}, {320, 90});
     mode.cornerRadius(20);

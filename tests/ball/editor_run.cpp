@@ -145,7 +145,8 @@ ball::Tile* EditorRun::tile(int x, int y) const {
 }
 
 std::filesystem::path EditorRun::levelFile(int world, int level) const {
-    return levels / ("World_" + std::to_string(world)) / ("Level_" + std::to_string(level) + ".json");
+    return levels / ("World_" + std::to_string(world)) /
+           ("Level_" + std::to_string(level) + ".json");
 }
 
 }  // namespace balltest
