@@ -42,7 +42,6 @@ const eng::Color toast = eng::Color::rgb(0x101424, 0.85f);
 constexpr float kBoardSide = 1000;  // board units, whatever the level's size
 constexpr float kPanel = 400;       // the control panel's height, canvas units
 constexpr float kTools = 300;       // the tool buttons' height
-constexpr float kGap = 6;           // between grid cells, board units
 
 // The palette, entry by entry: entry 0 is no tile (the D key), entry 18 the movable blank (the
 // Space key), the filler an author places most.
