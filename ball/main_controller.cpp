@@ -9,6 +9,7 @@
 #include "ball/prefs.h"
 #include "common/timer.h"
 #include "engine/core/engine.h"
+#include "shell/dialogs/dialog_controller.h"
 #include "shell/music_rotation.h"
 #include "shell/sound.h"
 
@@ -53,7 +54,8 @@ void MainController::OnBallToGoal() {
     common::Timer::Schedule(*this, kWinDialogDelay, [self] {
         MainController* mc = self.get();
         if (!mc) return;
-        if (mc->showWinDialog) mc->showWinDialog();
+        if (auto* dialogs = shell::DialogController::instance.get())
+            dialogs->ShowDialog(shell::DialogType::Win, shell::DialogShow::REPLACE_CURRENT);
         if (shell::Sound* s = shell::Sound::instance.get()) s->Play(shell::Sound::Others::Win, 1);
     });
 }

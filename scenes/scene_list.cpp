@@ -15,7 +15,7 @@ void registerScenes(eng::Engine& engine) {
     engine.addScene("Home", buildBallHome);
     engine.addScene("WorldList", [](eng::Scene& s) { buildPlaceholder(s, "Worlds"); });
     engine.addScene("LevelList", [](eng::Scene& s) { buildPlaceholder(s, "Levels"); });
-    engine.addScene("BallPlay", [](eng::Scene& s) { buildBallPlay(s); });
+    engine.addScene("BallPlay", buildBallPlay);
     engine.addScene("Game", [](eng::Scene& s) { buildGame(s); });
     // The level editor: opened with --scene Editor, never from the players' menus.
     engine.addScene("Editor", buildBallEditor);

@@ -6,12 +6,16 @@
 #include <cstdlib>
 #include <functional>
 
+#include "ball/board.h"
+#include "ball/main_controller.h"
+#include "ball/prefs.h"
 #include "block/game_manager.h"
 #include "engine/config/settings.h"
 #include "engine/core/engine.h"
 #include "engine/platform/sdl/sdl_backend.h"
 #include "engine/prefs/preference_store.h"
 #include "menus/screen_manager.h"
+#include "puzzles/ball/solver.h"
 #include "scenes/scene_list.h"
 
 namespace {
@@ -82,5 +86,77 @@ BENCHMARK(BM_BlockGameFrame)->Unit(benchmark::kMillisecond)->MinTime(2);
 // The same, drawn in full every frame, as while a block is dragged.
 void BM_BlockGameRedraw(benchmark::State& state) { runScene(state, "Game", true, playFirstLevel); }
 BENCHMARK(BM_BlockGameRedraw)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// The ball game's first shipped level, solved at once through the board's move handler, so
+// the ball rolls and the stars fly: every frame changes and is drawn in full.
+void BM_BallPlayRun(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    eng::SdlOptions options;
+    options.hidden = true;
+    options.vsync = false;
+    options.assets = std::filesystem::path(PP_SOURCE_DIR) / "assets";
+    std::string why;
+    auto backend = eng::SdlBackend::create(options, why);
+    if (!backend) {
+        state.SkipWithError(why.c_str());
+        return;
+    }
+    eng::Log log;
+    const auto settings = eng::Settings::load(options.assets / "settings.json", log);
+    eng::PreferenceStore prefs(log);
+    eng::Engine engine({*backend, prefs, log, settings, options.assets});
+    scenes::registerScenes(engine);
+    // Loads the level and lands the moves of an optimal solution; false when it cannot.
+    auto solve = [&]() -> bool {
+        ball::Prefs::currentMode(prefs, "Star");
+        engine.loadSceneNow("BallPlay");
+        // About as long as a quick player looks at a level before the first move.
+        for (int i = 0; i < 90; ++i) engine.frame(1.0 / 60);
+        ball::Board* board = ball::Board::instance.get();
+        if (!board || !board->level) return false;
+        const auto solution = puzzles::ball::Solve(board->model());
+        if (!solution.solved() || solution.slides.empty()) return false;
+        const int size = board->size;
+        for (const puzzles::ball::Slide& slide : solution.slides) {
+            const puzzles::ball::Offset d = puzzles::ball::StepOf(slide.toward);
+            const eng::Vec3 from{float(slide.from % size), float(slide.from / size), 0};
+            ball::Tile* tile = board->GetTile(from);
+            if (!tile) return false;
+            const eng::Vec3 to = from + eng::Vec3{float(d.dx), float(d.dy), 0};
+            tile->gameObject().localPosition(tile->GetLocalPosition(to));
+            board->OnMoveTileComplete(*tile, to);
+        }
+        return ball::MainController::instance && ball::MainController::instance->isComplete;
+    };
+    if (!solve()) {
+        state.SkipWithError("no shipped ball level to solve");
+        return;
+    }
+    // One whole run first: its pictures and effects are then cached, as for the other scenes.
+    for (int i = 0; i < 600 && ball::Board::instance->moveBallIndex <
+                                   static_cast<int>(ball::Board::instance->pathTiles.size());
+         ++i)
+        engine.frame(1.0 / 60);
+    solve();
+    double slowest = 0;
+    for (auto _ : state) {
+        ball::Board* board = ball::Board::instance.get();
+        if (board->moveBallIndex >= static_cast<int>(board->pathTiles.size())) {
+            state.PauseTiming();
+            solve();
+            state.ResumeTiming();
+        }
+        backend->invalidate();
+        const auto t0 = std::chrono::steady_clock::now();
+        engine.frame(1.0 / 60);
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                .count();
+        slowest = std::max(slowest, ms);
+    }
+    state.counters["slowest_ms"] = slowest;
+}
+BENCHMARK(BM_BallPlayRun)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/render/camera.h"
 #include "scenes/ball/tile_catalogue.h"
 #include "scenes/ball/tile_templates.h"
+#include "scenes/dialog_kit.h"
 #include "scenes/ui_kit.h"
 #include "shell/adjust_rect_for_safe_area.h"
 #include "shell/audio_players.h"
@@ -51,18 +52,11 @@ eng::Text& caption(eng::GameObject& parent, const std::string& name, const std::
 }
 
 // A round button with an icon; faded while it cannot be used.
-eng::Button& iconButton(eng::GameObject& parent, const std::string& name, const std::string& art,
-                        const std::string& icon, Vec2 pos, float size,
-                        std::function<void()> action) {
-    auto& g = element(parent, name);
-    g.rect()->place(pos, {size, size});
-    g.add<eng::Image>(art);
-    auto& b = g.add<eng::Button>();
-    b.onClick.subscribe(std::move(action));
-    auto& i = image(g, "Icon", icon);
-    i.gameObject().rect()->place({0, size * 0.03f}, {size * 0.52f, size * 0.52f});
-    i.raycastTarget(false);
-    g.add<common::InteractableLook>();
+eng::Button& controlButton(eng::GameObject& parent, const std::string& name, const std::string& art,
+                           const std::string& icon, Vec2 pos, float size,
+                           std::function<void()> action) {
+    eng::Button& b = iconButton(parent, name, art, icon, pos, size, std::move(action));
+    b.gameObject().add<common::InteractableLook>();
     return b;
 }
 
@@ -88,19 +82,19 @@ void buildHeader(eng::GameObject& safe, ball::Board& b, eng::Engine& engine) {
     header.rect()->place({0, 0}, {1080, kHeader});
     auto top = [](eng::GameObject& g) { g.rect()->anchor({0.5f, 1}); };
 
-    auto& home = iconButton(header, "HomeButton", "round_orange", "icon_home", {-440, -110}, 140,
-                            [&engine] { engine.loadScene("Home"); });
+    auto& home = controlButton(header, "HomeButton", "round_orange", "icon_home", {-440, -110}, 140,
+                               [&engine] { engine.loadScene("Home"); });
     top(home.gameObject());
     b.worldNameText =
         caption(header, "WorldName", "Pack 1", {0, -62}, {500, 56}, 44, colour::white);
     b.levelNameText =
-        caption(header, "LevelName", "Level 1", {0, -135}, {500, 96}, 84, colour::white);
+        caption(header, "LevelName", "Level 1", {0, -135}, {500, 96}, 76, colour::white);
     top(b.worldNameText->gameObject());
     top(b.levelNameText->gameObject());
 
     auto& coins = image(header, "CoinBadge", "ball/coin_badge");
     coins.raycastTarget(false);
-    coins.gameObject().rect()->place({375, -110}, {270, 90});
+    coins.gameObject().rect()->place({390, -110}, {270, 90});
     top(coins.gameObject());
     auto& balance =
         caption(coins.gameObject(), "Balance", "0", {27, 0}, {160, 80}, 50, colour::white);
@@ -128,13 +122,14 @@ void buildControls(eng::GameObject& safe, ball::Board& b) {
     row.rect()->anchors({0.5f, 0}, {0.5f, 0}).pivot({0.5f, 0});
     row.rect()->place({0, 0}, {1000, kControls});
     // Positions below are from the row's middle.
-    b.undoButton = iconButton(row, "UndoButton", "round_green", "icon_undo", {-300, 40}, 170, [] {
-        if (ball::Board* x = board()) x->UndoMove();
-    });
-    iconButton(row, "HintButton", "round_orange", "icon_hint", {0, 40}, 170, [] {
+    b.undoButton =
+        controlButton(row, "UndoButton", "round_green", "icon_undo", {-300, 40}, 170, [] {
+            if (ball::Board* x = board()) x->UndoMove();
+        });
+    controlButton(row, "HintButton", "round_orange", "icon_hint", {0, 40}, 170, [] {
         if (ball::Board* x = board()) x->ShowHint();
     });
-    b.redoButton = iconButton(row, "RedoButton", "round_green", "icon_redo", {300, 40}, 170, [] {
+    b.redoButton = controlButton(row, "RedoButton", "round_green", "icon_redo", {300, 40}, 170, [] {
         if (ball::Board* x = board()) x->RedoMove();
     });
     const std::pair<const char*, float> captions[] = {{"Undo", -300}, {"Hint", 0}, {"Redo", 300}};
@@ -181,13 +176,12 @@ ball::Board& buildBoard(eng::GameObject& safe) {
 
 }  // namespace
 
-void buildBallPlay(eng::Scene& scene, std::function<void()> showWin) {
+void buildBallPlay(eng::Scene& scene) {
     eng::Engine& engine = scene.engine();
     scene.create("Main Camera").add<eng::Camera>().background(colour::sky);
 
     auto& controllers = scene.create("Controllers");
-    auto& mc = controllers.add<ball::MainController>();
-    mc.showWinDialog = std::move(showWin);
+    controllers.add<ball::MainController>();
     auto& art = controllers.add<ball::TileArt>();
     fillTileCatalogue(art);
     fillTileTemplates(art);
@@ -218,6 +212,7 @@ void buildBallPlay(eng::Scene& scene, std::function<void()> showWin) {
     flying.rect()->stretch();
     flying.rect()->pivot({0, 0});
     b.starFlyingRegion = flying;
+    addDialogs(scene);
 }
 
 }  // namespace scenes

@@ -13,7 +13,9 @@ namespace scenes {
 namespace {
 
 constexpr int kStarFrames = 8;
-constexpr float kRestingFps = 0;  // still until picked up
+// Resting stars turn slowly (which also brings every frame into the art cache before a star
+// is picked up and turns fast).
+constexpr float kRestingFps = 8;
 // A hand-placed hint cell shows no track, only a tint over its cell.
 const eng::Color kPlainHint = eng::Color::rgb(0xffd54a, 0.55f);
 
