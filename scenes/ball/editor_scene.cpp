@@ -108,7 +108,7 @@ eng::InputField& textInput(eng::GameObject& parent, const std::string& name, Vec
 eng::GameObject& overlay(eng::GameObject& ui, const std::string& name, Vec2 size,
                          const std::string& title) {
     auto& shade = blocker(ui, name);
-    auto& card = image(shade, "Card", "", colour::card);
+    auto& card = image(shade, "Card", "", palette::paper);
     card.cornerRadius(40);
     card.gameObject().rect()->place({0, 0}, size);
     caption(card.gameObject(), "Title", title, {0, size.y / 2 - 60}, {size.x - 40, 70}, 54);
@@ -165,7 +165,7 @@ void buildPanel(eng::GameObject& safe, ball::LevelEditorController& c, ball::Boa
 
     caption(g, "ModeCaption", "Mode", {-460, 10}, {130, 60}, 40);
     auto& mode = image(g, "ModeDropdown", "", colour::card);
-    mode.gameObject().rect()->place({-250, 10}, {320, 90});
+    mode.gameObject().rect()->place({-225, 10}, {300, 90});
     mode.cornerRadius(20);
     auto& modeText = label(mode.gameObject(), "Caption", "Classic", 46, colour::ink, true);
     modeText.gameObject().rect()->stretch();
