@@ -120,6 +120,7 @@ int main(int argc, char** argv) {
 
     {
         eng::Engine engine({player, *prefs, log, settings, assets});
+        if (!o.levelsDir.empty()) engine.resources().mount("levels/ball/", o.levelsDir);
         scenes::registerScenes(engine);
         if (engine.sceneIndex(o.scene) < 0) {
             std::cerr << "puzzlepair: no scene named " << o.scene << "\n";

@@ -35,12 +35,14 @@ std::string usage() {
            "  --frames N          run N frames, then exit\n"
            "  --screenshot FILE   write the last frame as PNG on exit\n"
            "  --data-dir DIR      where progress is stored (default: the user's data folder)\n"
-           "  --scene NAME        start in another scene (Selectgame, Game, Home)\n"
+           "  --scene NAME        start in another scene (Selectgame, Game, Home, Editor)\n"
            "  --size WxH          window size in pixels (default 540x960)\n"
            "  --script FILE       replay timed input from a text file (see README)\n"
            "  --log FILE          write every log line to FILE\n"
            "  --dump-prefs FILE   write the preference store as JSON on exit\n"
            "  --assets DIR        the assets folder (default: next to the program)\n"
+           "  --levels-dir DIR    the ball levels' folder, read and written by the Editor scene\n"
+           "                      (default: the assets' levels/ball)\n"
            "  --help              this text\n";
 }
 
@@ -73,7 +75,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             if (!parseSize(v, o.width, o.height))
                 return r.error = "--size takes WIDTHxHEIGHT, each 64 to 8192", r;
         } else if (a == "--screenshot" || a == "--data-dir" || a == "--script" || a == "--log" ||
-                   a == "--dump-prefs" || a == "--assets" || a == "--scene") {
+                   a == "--dump-prefs" || a == "--assets" || a == "--scene" ||
+                   a == "--levels-dir") {
             if (!value(v)) return r;
             if (v.empty()) return r.error = a + " needs a value", r;
             if (a == "--screenshot") o.screenshot = v;
@@ -82,6 +85,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             if (a == "--log") o.logFile = v;
             if (a == "--dump-prefs") o.dumpPrefs = v;
             if (a == "--assets") o.assets = v;
+            if (a == "--levels-dir") o.levelsDir = v;
             if (a == "--scene") o.scene = v;
         } else {
             r.error = "unknown flag " + a;

@@ -19,6 +19,7 @@ struct Options {
     std::filesystem::path logFile;
     std::filesystem::path dumpPrefs;
     std::filesystem::path assets;
+    std::filesystem::path levelsDir;  // where ball levels are read and the editor writes them
     bool help = false;
 };
 

@@ -15,7 +15,6 @@ namespace {
 
 // Shares of a cell width for the pictures the board sizes itself.
 constexpr float kBallShare = 0.34f;
-constexpr float kStarShare = 0.4f;
 
 void setLabel(const eng::Ref<eng::Text>& label, const std::string& text) {
     if (eng::Text* t = label.get()) t->text(text);
@@ -164,38 +163,32 @@ void Board::placeHintCells(const Level& lv) {
     eng::GameObject* region = hintRegion.get();
     const TileArt& art = *TileArt::instance;
     if (!region || !art.tileHintTemplate) return;
-    const auto& path = lv.hintPath;
-    const size_t m = path.size();
-    auto cellOf = [&](size_t k) { return eng::Vec3{path[k].x, path[k].y, 0}; };
-    for (size_t k = 0; k < m; ++k) {
-        std::vector<eng::Vec3> steps;
-        if (k == 0) {
-            if (m > 1) steps.push_back(cellOf(1) - cellOf(0));
-        } else if (k == m - 1) {
-            steps.push_back(cellOf(k - 1) - cellOf(k));
-        } else {
-            steps.push_back(cellOf(k - 1) - cellOf(k));
-            steps.push_back(cellOf(k + 1) - cellOf(k));
-        }
+    std::vector<eng::Vec3> cells;
+    for (const Vec3& c : lv.hintPath) cells.push_back({c.x, c.y, 0});
+    for (size_t k = 0; k < cells.size(); ++k) {
         eng::GameObject& g = art.tileHintTemplate(*region);
         g.localScale({1, 1, 1});
         TileHint* hint = g.get<TileHint>();
         if (!hint) continue;
         hint->width = cellWidth();
-        hint->position = cellOf(k);
-        hint->paths = std::move(steps);
+        hint->position = cells[k];
+        hint->paths = HintStepsAt(cells, k);
         g.localPosition(hint->localPosition());
         hint->UpdateUI();
     }
 }
 
-void Board::SetStarPosition(const Tile& tile, eng::GameObject& star) const {
+eng::Vec3 Board::StarOffset(const Tile& tile) {
     eng::Vec3 at{};
     if (tile.p && tile.p->paths.size() >= 2) {
         const eng::Vec3 v = GetPathVector(tile.p->paths[0]) + GetPathVector(tile.p->paths[1]);
         if (v != eng::Vec3{}) at = v * (kStarCornerShare * tile.width);  // toward the inner corner
     }
-    star.localPosition(at);
+    return at;
+}
+
+void Board::SetStarPosition(const Tile& tile, eng::GameObject& star) const {
+    star.localPosition(StarOffset(tile));
 }
 
 void Board::onStart() {

@@ -16,6 +16,7 @@
 #include "ball/a_move.h"
 #include "ball/format/level.h"
 #include "ball/tile.h"
+#include "ball/tile_host.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
@@ -28,13 +29,14 @@
 
 namespace ball {
 
-class Board : public eng::Behaviour {
+class Board : public eng::Behaviour, public TileHost {
 public:
     // A cell as the table's key.
     using CellKey = std::pair<std::int32_t, std::int32_t>;
     static CellKey Key(eng::Vec3 cell);
 
     static constexpr float kStarCornerShare = 0.13f;  // star offset on a corner, in cells
+    static constexpr float kStarShare = 0.4f;         // a star's side, in cells
     static constexpr float kBallSpeed = 500;          // board units per second
     static constexpr float kCornerInner = 0.14f;      // corner arc's middle point, in cells
     static constexpr float kStarPickDelay = 0.1f;
@@ -83,9 +85,11 @@ public:
 
     void LoadLevel(Level& level);
     void SetStarPosition(const Tile& tile, eng::GameObject& star) const;
+    // Where a tile's star lies from the tile's centre: toward the inner corner of a corner.
+    static eng::Vec3 StarOffset(const Tile& tile);
     static eng::Vec3 GetPathVector(Tile::Path path);
     Tile* GetTile(eng::Vec3 cell) const;
-    bool CanMove(const Tile& tile, eng::Vec3 step) const;
+    bool CanMove(const Tile& tile, eng::Vec3 step) const override;
     void ChangeTilePosition(Tile& tile, eng::Vec3 cell);
     void UpdateUndoRedoButton();
 
@@ -102,7 +106,8 @@ public:
 
     // Hint (board_hint.cpp).
     void ShowHint();
-    void HideHint();
+    void HideHint() override;
+    bool HintShowing() const override { return hintShowing; }
 
     // The board's layout: the cell width in board units.
     float cellWidth() const;

@@ -26,9 +26,14 @@ eng::Vec3 Tile::GetLocalPosition(eng::Vec3 cell) const {
     return {(cell.x + 0.5f) * width, (cell.y + 0.5f) * width, 0};
 }
 
+TileHost* Tile::Host() const {
+    if (host) return dynamic_cast<TileHost*>(host.get());
+    return Board::instance.get();
+}
+
 bool Tile::CanMove(eng::Vec3 step) const {
     if (!p || p->type != Type::Normal) return false;
-    const Board* board = Board::instance.get();
+    const TileHost* board = Host();
     return board && board->CanMove(*this, step);
 }
 
@@ -55,7 +60,7 @@ void Tile::UpdateUI() {
     }
     // In the level file's numbers, so the record is easy to find.
     std::string sides;
-    for (Path side : p->paths) {
+    for (Path side : p->paths) {  // appended piecewise: g++ 12 warns falsely on " " + string
         sides += ' ';
         sides += std::to_string(static_cast<int>(side));
     }
@@ -79,7 +84,7 @@ void Tile::onBeginDrag(eng::PointerEventData& e) {
     // land one cell too far.
     if (sliding_) return;
     if (const MainController* mc = MainController::instance.get(); mc && mc->isComplete) return;
-    if (Board* board = Board::instance.get(); board && board->hintShowing) board->HideHint();
+    if (TileHost* board = Host(); board && board->HintShowing()) board->HideHint();
     dragging = true;
     beginDragTime = engine().time().time();
     beginMousePosition = toBoardUnits(e.position);

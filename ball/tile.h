@@ -4,6 +4,7 @@
 
 #include "ball/format/level.h"
 #include "ball/format/tile_kinds.h"
+#include "ball/tile_host.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
@@ -35,6 +36,8 @@ public:
     eng::Ref<eng::Image> image;
     eng::Ref<eng::GameObject> star;
     eng::Signal<Tile&, eng::Vec3> onTileMoveComplete;
+    // The board that built the tile (a TileHost); empty means the play board's instance.
+    eng::Ref<eng::Behaviour> host;
     eng::Vec3 moveDirect;
     bool dragging = false;
     eng::Vec3 beginMousePosition;  // board units
@@ -59,6 +62,7 @@ public:
     void onEndDrag(eng::PointerEventData& e) override;
 
 private:
+    TileHost* Host() const;
     // A pointer position (screen pixels, y up) in board units; only differences are used.
     eng::Vec3 toBoardUnits(eng::Vec2 screen) const;
     // Tweens the tile to the neighbouring cell; OnTileMoveComplete runs when it lands.

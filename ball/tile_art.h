@@ -24,6 +24,7 @@ public:
 
     Template tileTemplate;
     Template tileHintTemplate;
+    Template tileHintTemplate2;            // a hand-placed hint cell: no track picture
     std::vector<std::string> tileSprites;  // parallel to tilePs
     std::vector<TileP> tilePs;             // kind and set of track sides of each picture
     std::vector<std::string> hintSprites;  // parallel to hintPaths

@@ -25,4 +25,18 @@ void TileHint::UpdateUI() {
                                std::to_string(paths.size()) + " track steps");
 }
 
+std::vector<eng::Vec3> HintStepsAt(const std::vector<eng::Vec3>& cells, size_t k) {
+    const size_t m = cells.size();
+    std::vector<eng::Vec3> steps;
+    if (k == 0) {
+        if (m > 1) steps.push_back(cells[1] - cells[0]);
+    } else if (k == m - 1) {
+        steps.push_back(cells[k - 1] - cells[k]);
+    } else {
+        steps.push_back(cells[k - 1] - cells[k]);
+        steps.push_back(cells[k + 1] - cells[k]);
+    }
+    return steps;
+}
+
 }  // namespace ball

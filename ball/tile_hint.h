@@ -32,4 +32,8 @@ public:
     void onStart() override;
 };
 
+// The steps from cell k of a track toward its neighbours on it: the previous cell's first, then
+// the next one's (one step at either end).
+std::vector<eng::Vec3> HintStepsAt(const std::vector<eng::Vec3>& cells, size_t k);
+
 }  // namespace ball

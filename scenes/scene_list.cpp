@@ -1,6 +1,7 @@
 // The build list.
 #include "scenes/scene_list.h"
 
+#include "scenes/ball/editor_scene.h"
 #include "scenes/ball/home_scene.h"
 #include "scenes/ball/play_scene.h"
 #include "scenes/block/game_scene.h"
@@ -16,6 +17,8 @@ void registerScenes(eng::Engine& engine) {
     engine.addScene("LevelList", [](eng::Scene& s) { buildPlaceholder(s, "Levels"); });
     engine.addScene("BallPlay", buildBallPlay);
     engine.addScene("Game", [](eng::Scene& s) { buildGame(s); });
+    // The level editor: opened with --scene Editor, never from the players' menus.
+    engine.addScene("Editor", buildBallEditor);
 }
 
 }  // namespace scenes

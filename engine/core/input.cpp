@@ -18,6 +18,7 @@ void Input::beginFrame(const InputBatch& batch, int screenHeight) {
     releaseOnCapture_ = captured_ && heldSeen_;
     pressed_ = released_ = false;
     keys_ = batch.keysPressed;
+    secondary_ = batch.secondaryPressed;
     text_ = batch.text;
     samples_.clear();
     for (const PointerSample& raw : batch.pointer) {

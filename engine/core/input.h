@@ -28,6 +28,8 @@ public:
     // Fingers on the screen (the mouse is not a finger).
     int touchCount() const { return captured_ ? 0 : static_cast<int>(fingers_.size()); }
     bool keyPressed(Key key) const;
+    // The secondary mouse button went down this frame.
+    bool secondaryPressed() const { return secondary_ && !captured_; }
     void capture(bool on);
     bool captured() const { return captured_; }
     // The primary pointer's samples of this frame, in order, already in y-up pixels.
@@ -36,7 +38,7 @@ public:
     const std::string& text() const { return captured_ ? noText_ : text_; }
 
 private:
-    bool pressed_ = false, released_ = false, held_ = false;
+    bool pressed_ = false, released_ = false, held_ = false, secondary_ = false;
     Vec2 position_;
     int primary_ = -1;  // finger id of the primary pointer, -1 none
     std::vector<int> fingers_;

@@ -13,7 +13,7 @@ const std::string* Resources::text(const std::string& path) {
 }
 
 std::optional<std::string> Resources::read(const std::string& path) const {
-    std::ifstream in(root_ / path, std::ios::binary);
+    std::ifstream in(file(path), std::ios::binary);
     if (!in) {
         log_.error("[Resources] Cannot read asset " + path);
         return std::nullopt;
@@ -34,9 +34,19 @@ std::optional<nlohmann::json> Resources::json(const std::string& path) {
     return parsed;
 }
 
+void Resources::mount(std::string prefix, std::filesystem::path dir) {
+    mounts_.emplace_back(std::move(prefix), std::move(dir));
+}
+
+std::filesystem::path Resources::file(const std::string& path) const {
+    for (const auto& [prefix, dir] : mounts_)
+        if (path.starts_with(prefix)) return dir / path.substr(prefix.size());
+    return root_ / path;
+}
+
 bool Resources::exists(const std::string& path) const {
     std::error_code ec;
-    return std::filesystem::exists(root_ / path, ec);
+    return std::filesystem::exists(file(path), ec);
 }
 
 }  // namespace eng

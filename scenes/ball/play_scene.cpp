@@ -6,17 +6,16 @@
 
 #include "ball/board.h"
 #include "ball/board_fit.h"
-#include "ball/frame_animation.h"
 #include "ball/main_controller.h"
 #include "ball/play_layout.h"
 #include "ball/tile.h"
 #include "ball/tile_art.h"
-#include "ball/tile_hint.h"
 #include "common/c_utils.h"
 #include "common/ui/interactable_look.h"
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "scenes/ball/tile_catalogue.h"
+#include "scenes/ball/tile_templates.h"
 #include "scenes/dialog_kit.h"
 #include "scenes/persistent_kit.h"
 #include "scenes/ui_kit.h"
@@ -45,10 +44,6 @@ constexpr float kFrameSide = kBoardSide * 600 / 560;
 constexpr float kBannerRoom = 170;
 constexpr float kHeader = 500;
 constexpr float kControls = 330;
-constexpr int kStarFrames = 8;
-// Resting stars turn slowly (which also brings every frame into the art cache before a star
-// is picked up and turns fast).
-constexpr float kRestingFps = 8;
 
 eng::Text& caption(eng::GameObject& parent, const std::string& name, const std::string& text,
                    Vec2 pos, Vec2 size, float fontSize, eng::Color color, bool bold = true) {
@@ -78,52 +73,6 @@ eng::Text& counterCard(eng::GameObject& parent, const std::string& name, const s
 }
 
 ball::Board* board() { return ball::Board::instance.get(); }
-
-// ---- Templates the board clones ----------------------------------------------------------
-
-// An element anchored at its parent's lower-left corner, where the board's cell coordinates
-// start, with a picture child that the behaviour sizes when it starts.
-eng::GameObject& cellElement(eng::GameObject& parent, const std::string& name,
-                             const std::string& art, eng::Image** pictureOut, bool catches) {
-    auto& g = element(parent, name);
-    g.rect()->anchor({0, 0}).place({0, 0}, {0, 0});
-    auto& picture = image(g, "Image", art);
-    picture.gameObject().rect()->place({0, 0}, {0, 0});
-    picture.raycastTarget(catches);
-    *pictureOut = &picture;
-    return g;
-}
-
-void fillTemplates(ball::TileArt& art) {
-    art.tileTemplate = [](eng::GameObject& parent) -> eng::GameObject& {
-        eng::Image* picture = nullptr;
-        auto& g = cellElement(parent, "Tile", "ball/tile_blank", &picture, true);
-        g.add<ball::Tile>().image = picture;
-        return g;
-    };
-    art.tileHintTemplate = [](eng::GameObject& parent) -> eng::GameObject& {
-        eng::Image* picture = nullptr;
-        auto& g = cellElement(parent, "TileHint", "ball/hint_end_up", &picture, false);
-        g.add<ball::TileHint>().image = picture;
-        return g;
-    };
-    art.ballTemplate = [](eng::GameObject& parent) -> eng::GameObject& {
-        auto& g = element(parent, "Ball");
-        g.rect()->anchor({0, 0}).place({0, 0}, {0, 0});
-        g.add<eng::Image>("ball/ball").raycastTarget(false);
-        return g;
-    };
-    art.starTemplate = [](eng::GameObject& parent) -> eng::GameObject& {
-        auto& g = element(parent, "Star");
-        g.rect()->place({0, 0}, {0, 0});
-        g.add<eng::Image>("ball/star_frame_0").raycastTarget(false);
-        auto& frames = g.add<ball::FrameAnimation>();
-        for (int i = 0; i < kStarFrames; ++i)
-            frames.frames.push_back("ball/star_frame_" + std::to_string(i));
-        frames.fps = kRestingFps;
-        return g;
-    };
-}
 
 // ---- Parts of the screen -----------------------------------------------------------------
 
@@ -237,7 +186,7 @@ void buildBallPlay(eng::Scene& scene) {
     controllers.add<ball::MainController>();
     auto& art = controllers.add<ball::TileArt>();
     fillTileCatalogue(art);
-    fillTemplates(art);
+    fillTileTemplates(art);
     // The shared effects and music players, the configuration and the fader live for the run.
     addPersistentServices(scene);
 

@@ -73,6 +73,7 @@ public:
     void move(Vec2 p, int finger = 0);
     void release(Vec2 p, int finger = 0);
     void key(Key k);
+    void secondaryPress() { pending_.secondaryPressed = true; }
     // Text typed on the keyboard (UTF-8), as the next frame's typed text.
     void type(const std::string& text) { pending_.text += text; }
     void requestQuit() { pending_.quitRequested = true; }

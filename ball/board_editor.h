@@ -1,0 +1,132 @@
+// The level editor's board: an empty grid where the author places tiles from the palette,
+// toggles stars, generates or hand-places the hint cells, slides tiles to scramble the solved
+// layout (each slide after the hint adds one to the target) and saves the level. One per editor
+// scene. Its checks are log lines, also shown on screen as a toast.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ball/format/level.h"
+#include "ball/tile.h"
+#include "ball/tile_art.h"
+#include "ball/tile_hint.h"
+#include "ball/tile_host.h"
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/math.h"
+#include "engine/core/routine.h"
+#include "engine/core/tracked.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/pointer_events.h"
+#include "engine/ui/rect_transform.h"
+#include "puzzles/ball/position.h"
+
+namespace ball {
+
+class BoardEditor : public eng::Behaviour, public TileHost, public eng::PointerDownHandler {
+public:
+    using CellKey = std::pair<std::int32_t, std::int32_t>;
+    static CellKey Key(eng::Vec3 cell);
+
+    static constexpr int kMaxStars = 3;
+    static constexpr float kPaletteDelay = 0.1f;
+    // Solver searches past this many positions give up, so a frame never stalls for long.
+    static constexpr size_t kOptimalNodeLimit = 2'000'000;
+
+    std::map<CellKey, eng::Ref<Tile>> tiles;
+    std::map<CellKey, eng::Ref<TileHint>> hints;
+    std::int32_t size = 4;
+    float tileWidth = 0;
+    // Scene data. The three regions share the board rectangle's lower-left origin.
+    eng::Ref<eng::GameObject> backsRegion, tilesRegion, hintRegion;
+    TileArt::Template backTileTemplate;
+    TileArt::Template selectedTileTemplate;
+    TileArt::Template tileTemplate;  // empty: the art catalogue's
+    eng::Ref<eng::GameObject> listTilesScreen, listHintsScreen, listTilesRoot;
+    eng::Ref<eng::Text> addTileText;            // "add tile" / "edit tile"
+    eng::Ref<eng::Text> addStarText;            // "add star" / "del star"
+    eng::Ref<eng::GameObject> targetMoveInput;  // holds the target's InputField
+    eng::Ref<eng::GameObject> buttonAddStar;
+    // The palette: child i is entry i; the picture of its "Picture" child names a tile shape,
+    // none for no tile.
+    eng::Ref<eng::GameObject> gridTiles;
+    eng::Ref<eng::GameObject> gridHints;
+    eng::Ref<eng::RectTransform> rt;  // the board rectangle, pivot at its lower-left corner
+    eng::Ref<eng::Text> optimalText;  // "optimal N" beside the target
+    // State.
+    eng::Ref<eng::GameObject> selectedTile;
+    eng::Vec3 selectedPosition;
+    std::vector<eng::Ref<Tile>> pathTiles;
+    eng::Ref<Tile> startTile, goalTile;
+    int numStarLoaded = 0;
+    bool addLevel = false, loadLevel = false, hintGenerated = false;
+    Level level;  // the level being edited (the editor's own copy)
+    bool hintShowing = false;
+    int optimalMoves = -1;  // the solver's optimum for the layout; -1 unknown
+
+    inline static eng::Ref<BoardEditor> instance;
+
+    // Called by the control panel.
+    void LoadLevel(const Level& level);
+    void AddLevel();
+
+    // Buttons.
+    void OpenListTileScreen();
+    void CloseListTileScreen();
+    void OpenListHintScreen();
+    void CloseListHintScreen();
+    void OnTileSelected(int i);
+    void AddStar();
+    void GenerateHintPath();
+    void AddHint();
+    void RemoveHint();
+    void ShowHint();
+    void HideHint() override;
+    void SaveLevel();
+    // Sets the target input to the solver's optimum (when known).
+    void UseOptimalTarget();
+
+    // As the play board's operations of the same names.
+    bool CanMove(const Tile& tile, eng::Vec3 step) const override;
+    bool HintShowing() const override { return hintShowing; }
+    void ChangeTilePosition(Tile& tile, eng::Vec3 cell);
+    Tile* GetTile(eng::Vec3 cell) const;
+    static eng::Vec3 GetPathVector(Tile::Path path);
+    void SetStarPosition(const Tile& tile, eng::GameObject& star) const;
+    void OnMoveTileComplete(Tile& tile, eng::Vec3 cell);
+
+    // The cells as maps entries, row by row from the bottom; empty cells are None records.
+    std::vector<TileP> CurrentMaps() const;
+    // The pure position the tiles stand for.
+    puzzles::ball::Position CurrentPosition() const;
+    // Logs an editor message and shows it as a toast.
+    void Say(const std::string& message, bool warning = false);
+
+    void onCreate() override { instance = this; }
+    void onUpdate() override;
+    void onPointerDown(eng::PointerEventData& e) override;
+
+private:
+    void Reset();
+    void BaseGrid();
+    void SelectCell(eng::Vec3 cell);
+    void RefreshLabels();
+    Tile& MakeTile(eng::Vec3 cell, std::unique_ptr<TileP> record);
+    void MakeStar(Tile& tile);
+    void DestroyTile(Tile& tile);
+    void BuildHintCells(const std::vector<Vec3>& path);
+    void SetTargetInput(int value);
+    bool Ready();
+    void UpdateOptimal();
+    eng::Routine OpenPaletteSoon();
+
+    // Records of the editor's tiles, owned here (the play board's point into the level cache).
+    std::map<const Tile*, std::unique_ptr<TileP>> records_;
+};
+
+}  // namespace ball

@@ -1,0 +1,47 @@
+// The level editor's control panel: world, level, board size, target and mode inputs, and the
+// load button that loads the level at (world, level) or adds a new one there. One per editor
+// scene; remembers its inputs in the preference store.
+#pragma once
+
+#include <cstdint>
+
+#include "ball/format/level.h"
+#include "engine/core/component.h"
+#include "engine/core/tracked.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/input_field.h"
+
+namespace ball {
+
+class LevelEditorController : public eng::Behaviour {
+public:
+    static constexpr std::int32_t kMinBoardSize = 2;
+    static constexpr std::int32_t kMaxBoardSize = 8;
+    static constexpr const char* kWorldKey = "level_editor_world_index";
+    static constexpr const char* kLevelKey = "level_editor_level_index";
+    static constexpr const char* kBoardSizeKey = "level_editor_board_size";
+    static constexpr const char* kModeKey = "level_editor_level_mode";
+
+    std::int32_t boardSize = 4;
+    // Scene data.
+    eng::Ref<eng::InputField> worldInput, levelInput, boardsizeInput, targetMoveInput;
+    eng::Ref<eng::Dropdown> modeDropdown;  // 0 "Classic" (NoStar), 1 "Star"
+    eng::Ref<eng::Text> loadLevelText;     // "load" or "add"
+    // State.
+    std::int32_t worldIndex = 0, levelIndex = 0, targetMove = 0;
+    Level::LevelMode levelmode = Level::LevelMode::NoStar;
+    const Level* level = nullptr;  // the level at (worldIndex, levelIndex), or none
+
+    inline static eng::Ref<LevelEditorController> instance;
+
+    void OnInputValueChanged();
+    void OnModeValueChanged();
+    void OnLoadClick();
+    void UpdateLoadLevelText();
+
+    void onCreate() override { instance = this; }
+    void onStart() override;
+};
+
+}  // namespace ball
