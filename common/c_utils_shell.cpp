@@ -7,9 +7,11 @@
 #include "engine/config/settings.h"
 #include "engine/core/engine.h"
 
+namespace common {
+
 void CUtils::RateGame(eng::Engine& engine) {
     const std::string store = engine.settings().getString("store_url");
-    const std::string id = common::ConfigController::Config(engine).androidPackageID;
+    const std::string id = ConfigController::Config(engine).androidPackageID;
     if (!store.empty()) engine.openUrl(store + id);
     CProtectedPrefs::SetInt(engine.prefs(), kRatedKey, 1);
     // The flag decides whether the rate dialog comes back, so it must outlive a kill.
@@ -23,3 +25,5 @@ int CUtils::IncreaseNumofEnterScene(eng::Engine& engine, const std::string& scen
     CProtectedPrefs::SetInt(engine.prefs(), key, count);
     return count;
 }
+
+}  // namespace common

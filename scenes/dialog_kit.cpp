@@ -117,10 +117,10 @@ shell::Dialog& settingsDialog(eng::GameObject& parent) {
     eng::GameObject* panel = nullptr;
     auto& d = dialogFrame<shell::SettingsDialog>(parent, "SettingsDialog", {860, 900}, &panel);
     dialogTitle(*panel, "Settings", 900);
-    audioSwitch<ButtonMusicToggle>(*panel, "MusicSwitch", "Music", "icon_music_on",
-                                   "icon_music_off", {-170, 110});
-    audioSwitch<ButtonSoundToggle>(*panel, "SoundSwitch", "Sound", "icon_sound_on",
-                                   "icon_sound_off", {170, 110});
+    audioSwitch<shell::ButtonMusicToggle>(*panel, "MusicSwitch", "Music", "icon_music_on",
+                                          "icon_music_off", {-170, 110});
+    audioSwitch<shell::ButtonSoundToggle>(*panel, "SoundSwitch", "Sound", "icon_sound_on",
+                                          "icon_sound_off", {170, 110});
     auto& rate = dialogButton(*panel, "RateButton", "Rate us", "button_orange", {-190, -300},
                               {330, 140}, nullptr);
     rate.gameObject().add<shell::ButtonRate>();
@@ -149,10 +149,10 @@ shell::Dialog& pauseDialog(eng::GameObject& parent, int exitScene) {
     auto& go = exit.gameObject().add<shell::ButtonGotoScene>();
     go.sceneIndex = exitScene;
     go.useScreenFader = true;
-    audioSwitch<ButtonMusicToggle>(*panel, "MusicSwitch", "", "icon_music_on", "icon_music_off",
-                                   {-120, -330});
-    audioSwitch<ButtonSoundToggle>(*panel, "SoundSwitch", "", "icon_sound_on", "icon_sound_off",
-                                   {120, -330});
+    audioSwitch<shell::ButtonMusicToggle>(*panel, "MusicSwitch", "", "icon_music_on",
+                                          "icon_music_off", {-120, -330});
+    audioSwitch<shell::ButtonSoundToggle>(*panel, "SoundSwitch", "", "icon_sound_on",
+                                          "icon_sound_off", {120, -330});
     return d;
 }
 

@@ -58,7 +58,7 @@ void addPersistentServices(eng::Scene& scene) {
     eng::Scene& kept = scene.engine().keptScene();
     if (!shell::GameMaster::instance) {
         auto& keeper = kept.create("GameMaster");
-        AddAudioPlayers(keeper);
+        shell::AddAudioPlayers(keeper);
         keeper.add<common::ConfigController>();
         keeper.add<shell::GameMaster>();
     }

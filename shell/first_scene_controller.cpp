@@ -11,7 +11,7 @@ namespace shell {
 void FirstSceneController::onCreate() {
     instance = this;
     engine().targetFrameRate(60);
-    CProtectedPrefs::useRijndael(true);
+    common::CProtectedPrefs::useRijndael(true);
 }
 
 void FirstSceneController::onUpdate() {

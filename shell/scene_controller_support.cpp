@@ -26,8 +26,8 @@ void HandleApplicationPause(eng::Behaviour& owner, bool paused) {
     engine.log().info("On Application Pause");
     engine.prefs().flush();
     if (paused) return;
-    Timer::Schedule(owner, kResumeInterstitialDelay,
-                    [&engine] { CUtils::ShowInterstitialAd(engine); });
+    common::Timer::Schedule(owner, kResumeInterstitialDelay,
+                            [&engine] { common::CUtils::ShowInterstitialAd(engine); });
 }
 
 }  // namespace shell

@@ -18,7 +18,7 @@ void GotoScene::onUpdate() {
     if (useKeyCode && KeyForScene(engine(), keyCode)) LoadScene();
 }
 
-void GotoScene::LoadScene() { CUtils::LoadScene(engine(), sceneIndex, useScreenFader); }
+void GotoScene::LoadScene() { common::CUtils::LoadScene(engine(), sceneIndex, useScreenFader); }
 
 void ButtonGotoScene::onUpdate() {
     if (useKeyCode && KeyForScene(engine(), keyCode)) OnButtonClick();
@@ -26,12 +26,12 @@ void ButtonGotoScene::onUpdate() {
 
 void ButtonGotoScene::OnButtonClick() {
     MyButton::OnButtonClick();
-    CUtils::LoadScene(engine(), sceneIndex, useScreenFader);
+    common::CUtils::LoadScene(engine(), sceneIndex, useScreenFader);
 }
 
 void ButtonPlay::OnButtonClick() {
     MyButton::OnButtonClick();
-    CUtils::LoadScene(engine(), gotoIndex, useScreenFader);
+    common::CUtils::LoadScene(engine(), gotoIndex, useScreenFader);
 }
 
 void ButtonMoreGames::OnButtonClick() {

@@ -45,7 +45,7 @@ void QuitGameDialog::Quit() {
 
 void RateDialog::OnYesClick() {
     if (!AcceptsTaps() || !rateGuard_.accept(engine().time().unscaledTime())) return;
-    CUtils::RateGame(engine());
+    common::CUtils::RateGame(engine());
     CFirebase::LogEvent("rate_dialog", "rate");
 }
 

@@ -36,7 +36,7 @@ void Dialog::Show() {
         anim->setTrigger(kShowTrigger);
         onDialogOpened.emit(*this);
     }
-    if (enableAd) CUtils::ShowInterstitialAd(engine());
+    if (enableAd) common::CUtils::ShowInterstitialAd(engine());
 }
 
 void Dialog::Close() {
@@ -45,7 +45,7 @@ void Dialog::Close() {
     SetInteractable(false);
     if (anim && IsIdle() && !hidingAnimation.empty()) {
         anim->setTrigger(kHideTrigger);
-        Timer::Schedule(*this, anim->clipLength(hidingAnimation), [this] { DoClose(); });
+        common::Timer::Schedule(*this, anim->clipLength(hidingAnimation), [this] { DoClose(); });
     } else {
         DoClose();
     }

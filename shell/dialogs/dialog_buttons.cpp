@@ -32,7 +32,7 @@ void ButtonQuitGame::OnButtonClick() {
 
 void ButtonRate::OnButtonClick() {
     MyButton::OnButtonClick();
-    CUtils::RateGame(engine());
+    common::CUtils::RateGame(engine());
 }
 
 void ButtonReplay::OnButtonClick() {
@@ -51,11 +51,12 @@ void ButtonReplay::OnButtonClick() {
         nullptr, DialogShow::STACK);
 }
 
-void ButtonReplay::Replay() { CUtils::ReloadScene(engine(), useScreenFader); }
+void ButtonReplay::Replay() { common::CUtils::ReloadScene(engine(), useScreenFader); }
 
 void ShowRateDialog::Show() {
-    if (CProtectedPrefs::GetInt(engine().prefs(), CUtils::kRatedKey, 0) == 1) return;
-    Timer::Schedule(*this, kDelay, [this] {
+    if (common::CProtectedPrefs::GetInt(engine().prefs(), common::CUtils::kRatedKey, 0) == 1)
+        return;
+    common::Timer::Schedule(*this, kDelay, [this] {
         if (DialogController* manager = DialogController::instance.get())
             manager->ShowDialog(DialogType::RateGame, DialogShow::REPLACE_CURRENT);
         CFirebase::LogEvent("rate_dialog", "show");

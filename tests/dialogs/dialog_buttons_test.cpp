@@ -94,7 +94,7 @@ TEST_F(DialogButtonsTest, RateOpensTheStoreOnceKeepsTheDialogAndIsNotOfferedAgai
     EXPECT_EQ(h.backend.openedUrls(),
               std::vector<std::string>{"https://puzzlepair.example.com/store/app?id="
                                        "com.example.puzzlepair"});
-    EXPECT_EQ(CProtectedPrefs::GetInt(*h.prefs, CUtils::kRatedKey), 1);
+    EXPECT_EQ(common::CProtectedPrefs::GetInt(*h.prefs, common::CUtils::kRatedKey), 1);
     EXPECT_EQ(current(), &rate);
 
     h.click(child(rate, "LaterButton"));
@@ -112,12 +112,12 @@ TEST_F(DialogButtonsTest, SettingsSwitchesFlipTheSharedPlayers) {
     shell::Dialog& settings = *current();
     h.click(child(settings, "MusicSwitch"));
     h.click(child(settings, "SoundSwitch"));
-    EXPECT_FALSE(Music::IsEnabled(*h.prefs));
-    EXPECT_FALSE(Sound::IsEnabled(*h.prefs));
+    EXPECT_FALSE(shell::Music::IsEnabled(*h.prefs));
+    EXPECT_FALSE(shell::Sound::IsEnabled(*h.prefs));
     EXPECT_EQ(child(settings, "MusicSwitch").find("Toggle")->get<eng::Image>()->art(),
               "icon_music_off");
     h.click(child(settings, "MusicSwitch"));
-    EXPECT_TRUE(Music::IsEnabled(*h.prefs));
+    EXPECT_TRUE(shell::Music::IsEnabled(*h.prefs));
     h.click(child(settings, "DoneButton"));
     settle();
     EXPECT_EQ(current(), nullptr);

@@ -35,7 +35,7 @@ struct DialogsFixture : ::testing::Test {
         h.engine->loadSceneNow("Selectgame");
         h.step();
     }
-    ~DialogsFixture() override { CProtectedPrefs::useRijndael(false); }
+    ~DialogsFixture() override { common::CProtectedPrefs::useRijndael(false); }
 
     shell::DialogController& manager() { return *shell::DialogController::instance; }
     shell::Dialog* current() { return manager().current(); }

@@ -66,14 +66,14 @@ TEST_F(ShellScenesTest, QuittingFromTheQuitDialogEndsTheProgram) {
 }
 
 TEST_F(ShellScenesTest, MusicStopsInGameSelectionAndTheBlockGameAndResumesElsewhere) {
-    Music& music = *Music::instance;
+    shell::Music& music = *shell::Music::instance;
     auto playing = [&] { return music.audioSource->isPlaying(); };
     auto go = [&](const char* scene) {
         h.engine->loadScene(scene);
         h.advance(0.6f);  // past any fade of the music
     };
     go("Home");
-    music.Play(Music::Type::Background2);
+    music.Play(shell::Music::Type::Background2);
     h.advance(0.6f);
     ASSERT_TRUE(playing());
 
@@ -86,7 +86,7 @@ TEST_F(ShellScenesTest, MusicStopsInGameSelectionAndTheBlockGameAndResumesElsewh
         SCOPED_TRACE(s.scene);
         go(s.scene);
         EXPECT_EQ(playing(), s.playing);
-        EXPECT_EQ(music.currentType, Music::Type::Background2);
+        EXPECT_EQ(music.currentType, shell::Music::Type::Background2);
     }
     // One keeper for the whole run, whatever the scenes asked for.
     EXPECT_EQ(h.engine->keptScene().findObjectsOfType<shell::GameMaster>().size(), 1u);
@@ -104,8 +104,8 @@ TEST_F(ShellScenesTest, AFadedLoadCoversLoadsAndUncoversInTwiceTheFadeTime) {
     common::ScreenFader& fader = *common::ScreenFader::instance;
     eng::Image& cover = *fader.cover;
     const int worlds = 2;
-    CUtils::LoadScene(*h.engine, worlds, true);
-    CUtils::LoadScene(*h.engine, worlds + 1, true);  // a double tap changes the scene once
+    common::CUtils::LoadScene(*h.engine, worlds, true);
+    common::CUtils::LoadScene(*h.engine, worlds + 1, true);  // a double tap changes the scene once
     EXPECT_TRUE(cover.enabled());
     h.advance(0.35f);
     EXPECT_EQ(h.scene().name(), "Selectgame");
@@ -124,7 +124,7 @@ TEST_F(ShellScenesTest, AFadedLoadCoversLoadsAndUncoversInTwiceTheFadeTime) {
 TEST_F(ShellScenesTest, WithoutAFaderTheLoadHappensDirectlyWithALogLine) {
     h.engine->keptScene().find("ScreenFader")->destroy();
     h.step();
-    CUtils::LoadScene(*h.engine, 2, true);
+    common::CUtils::LoadScene(*h.engine, 2, true);
     h.step();
     EXPECT_EQ(h.scene().buildIndex(), 2);
     EXPECT_TRUE(h.logged("[ScreenFader] No screen fader in this scene; loading directly"));
@@ -175,9 +175,9 @@ TEST_F(ShellScenesTest, AResumeAsksForAnInterstitialHalfASecondLater) {
 }
 
 TEST_F(ShellScenesTest, VisitsAreCountedPerScene) {
-    EXPECT_EQ(CUtils::IncreaseNumofEnterScene(*h.engine, "Home"), 1);
-    EXPECT_EQ(CUtils::IncreaseNumofEnterScene(*h.engine, "Home"), 2);
-    EXPECT_EQ(CUtils::IncreaseNumofEnterScene(*h.engine, "Worlds"), 1);
+    EXPECT_EQ(common::CUtils::IncreaseNumofEnterScene(*h.engine, "Home"), 1);
+    EXPECT_EQ(common::CUtils::IncreaseNumofEnterScene(*h.engine, "Home"), 2);
+    EXPECT_EQ(common::CUtils::IncreaseNumofEnterScene(*h.engine, "Worlds"), 1);
 }
 
 }  // namespace
