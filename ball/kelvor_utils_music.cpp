@@ -1,5 +1,5 @@
-// The home scene's background-track rotation.
-#include "shell/music_rotation.h"
+// The ball game's background-track rotation across its scenes.
+#include "ball/kelvor_utils.h"
 
 #include <array>
 
@@ -7,9 +7,7 @@
 #include "engine/core/engine.h"
 #include "shell/music.h"
 
-namespace shell {
-
-namespace kelvor {
+namespace ball::kelvor {
 
 MusicRotationState& Utils::RotationState(eng::Engine& engine) {
     eng::Scene& kept = engine.keptScene();
@@ -30,10 +28,9 @@ void Utils::SetMusic(eng::Engine& engine) {
         pick = 3 - state.lastMusicIndex;
     }
     state.lastMusicIndex = pick;
-    if (Music::instance) Music::instance->Play(static_cast<Music::Type>(pick));
+    if (shell::Music::instance)
+        shell::Music::instance->Play(static_cast<shell::Music::Type>(pick));
     state.lastMusicTime = now;
 }
 
-}  // namespace kelvor
-
-}  // namespace shell
+}  // namespace ball::kelvor
