@@ -44,8 +44,9 @@ shell::Dialog& winDialog(eng::GameObject& parent) {
     auto& coin = image(*panel, "Coin", "coin");
     coin.gameObject().rect()->place({-90, -60}, {90, 90});
     coin.raycastTarget(false);
-    auto& reward = label(*panel, "Reward", "+" + std::to_string(ball::WinDialog::kCoinReward),
-                         64, kReward, true);
+    std::string amount = std::to_string(ball::WinDialog::kCoinReward);
+    amount.insert(amount.begin(), '+');
+    auto& reward = label(*panel, "Reward", amount, 64, kReward, true);
     reward.gameObject().rect()->place({30, -60}, {200, 90});
     reward.raycastTarget(false);
     eng::Ref<ball::WinDialog> self(d);
@@ -58,7 +59,7 @@ shell::Dialog& winDialog(eng::GameObject& parent) {
 shell::Dialog& unlockDialog(eng::GameObject& parent) {
     eng::GameObject* panel = nullptr;
     auto& d = dialogFrame<ball::UnlockPackageDialog>(parent, "UnlockPackageDialog",
-                                                      {880, kUnlockPanel}, &panel);
+                                                     {880, kUnlockPanel}, &panel);
     d.title = dialogTitle(*panel, "", kUnlockPanel);
     auto& lock = image(*panel, "Lock", "icon_lock", eng::Color::rgb(0x8d99ae));
     lock.gameObject().rect()->place({0, 160}, {150, 150});
@@ -68,10 +69,11 @@ shell::Dialog& unlockDialog(eng::GameObject& parent) {
     dialogButton(*panel, "LaterButton", "Later", "button_grey", {-200, -300}, {340, 150}, [self] {
         if (self) self->Close();
     });
-    auto& buy = dialogButton(*panel, "UnlockButton", std::to_string(ball::UnlockPackageDialog::kPrice),
-                             "button_orange", {200, -300}, {340, 150}, [self] {
-                                 if (self) self->OnUnlockbyCoin();
-                             });
+    auto& buy =
+        dialogButton(*panel, "UnlockButton", std::to_string(ball::UnlockPackageDialog::kPrice),
+                     "button_orange", {200, -300}, {340, 150}, [self] {
+                         if (self) self->OnUnlockbyCoin();
+                     });
     // The price's coin sits left of the number.
     auto& coin = image(buy.gameObject(), "Coin", "coin");
     coin.gameObject().rect()->place({-95, 4}, {70, 70});

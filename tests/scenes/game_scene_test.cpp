@@ -7,13 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include "block/game_manager.h"
 #include "block/playing_manager.h"
@@ -25,51 +20,14 @@
 #include "menus/pack_screen.h"
 #include "scenes/select_game_scene.h"
 #include "tests/menus/game_scene_packs.h"
+#include "tests/support/event_log.h"
 #include "tests/support/harness.h"
 
 namespace {
 
-// Collects what happened since the last look, frame by frame, in order.
-class EventLog {
-public:
-    explicit EventLog(test::Harness& h) : h_(h), prefs_(nlohmann::json::object()) {}
-
-    void mark(const std::string& what) { lines_.push_back("# " + what); }
-    void note(const std::string& what) { lines_.push_back(what); }
-
-    void collect() {
-        const auto& log = h_.log.lines();
-        for (; logSeen_ < log.size(); ++logSeen_)
-            lines_.push_back(std::string("log ") + eng::levelName(log[logSeen_].level) + ": " +
-                             log[logSeen_].text);
-        const auto sounds = h_.soundsPlayed();
-        for (; soundSeen_ < sounds.size(); ++soundSeen_)
-            lines_.push_back("sound " + sounds[soundSeen_]);
-        const nlohmann::json now = h_.prefs->toJson();
-        for (auto& [key, value] : now.items())
-            if (!prefs_.contains(key) || prefs_[key] != value)
-                lines_.push_back("key " + key + " = " + value.dump());
-        for (auto& [key, value] : prefs_.items())
-            if (!now.contains(key)) lines_.push_back("key " + key + " deleted");
-        prefs_ = now;
-    }
-
-    std::string text() const {
-        std::ostringstream out;
-        for (auto& l : lines_) out << l << "\n";
-        return out.str();
-    }
-
-private:
-    test::Harness& h_;
-    size_t logSeen_ = 0, soundSeen_ = 0;
-    nlohmann::json prefs_;
-    std::vector<std::string> lines_;
-};
-
 struct GameSceneRun : ::testing::Test {
     test::Harness h;
-    EventLog events{h};
+    test::EventLog events{h};
 
     void frame() {
         h.step();
@@ -178,20 +136,7 @@ TEST_F(GameSceneRun, FirstLevelSolvedByDragsThenTheNextLevel) {
 
     const std::filesystem::path expectedFile =
         test::Harness::sourceDir() / "tests/scenes/expected/game_scene.log";
-    const std::string actual = events.text();
-    if (std::getenv("PP_UPDATE_EXPECTED")) {
-        std::ofstream(expectedFile) << actual;
-        GTEST_SKIP() << "wrote " << expectedFile;
-    }
-    std::ifstream in(expectedFile);
-    std::stringstream expected;
-    expected << in.rdbuf();
-    if (expected.str() != actual) {
-        const auto actualFile = std::filesystem::temp_directory_path() / "game_scene.actual.log";
-        std::ofstream(actualFile) << actual;
-        ADD_FAILURE() << "the event log differs from " << expectedFile << "; the actual log is in "
-                      << actualFile << " (run with PP_UPDATE_EXPECTED=1 to store it)";
-    }
+    test::ExpectGoldenLog(events.text(), expectedFile);
 }
 
 }  // namespace
