@@ -14,7 +14,7 @@ void registerScenes(eng::Engine& engine) {
     engine.addScene("Selectgame", buildSelectGame);
     engine.addScene("Home", buildBallHome);
     engine.addScene("WorldList", buildWorldList);
-    engine.addScene("LevelList", buildLevelList);
+    engine.addScene("LevelList", [](eng::Scene& s) { buildLevelList(s); });
     engine.addScene("BallPlay", [](eng::Scene& s) { buildPlaceholder(s, "Ball Track"); });
     engine.addScene("Game", [](eng::Scene& s) { buildGame(s); });
 }

@@ -72,7 +72,7 @@ void buildBallHome(eng::Scene& scene) {
     sub.raycastTarget(false);
 
     auto& picture = image(safe, "Picture", "card_ball");
-    picture.gameObject().rect()->place({0, 330}, {640, 480});
+    picture.gameObject().rect()->place({0, 220}, {560, 420});
     picture.aspect(4.f / 3);
     picture.raycastTarget(false);
 
@@ -106,9 +106,10 @@ void buildBallHome(eng::Scene& scene) {
     roundButton(row, "BackButton", "round_orange", "icon_back", "Games", -300)
         .get<eng::Button>()
         ->onClick.subscribe([&home] { home.gotoMainMenu(); });
-    auto& settings = roundButton(row, "SettingsButton", "round_blue", "icon_settings", "Settings", 0);
+    auto& settings =
+        roundButton(row, "SettingsButton", "round_blue", "icon_settings", "Settings", 0);
     settings.add<shell::ButtonOpenDialog>().dialogType = shell::DialogType::Settings;
-    roundButton(row, "StoreButton", "round_green", "icon_play", "Store", 300)
+    roundButton(row, "StoreButton", "round_green", "star", "Store", 300)
         .get<eng::Button>()
         ->onClick.subscribe([&home] { home.OnClickMoreGame(); });
 

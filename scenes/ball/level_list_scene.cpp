@@ -1,6 +1,7 @@
 // Builds the level list: a scrolled grid of one button per level.
 #include "scenes/ball/level_list_scene.h"
 
+#include <algorithm>
 #include <string>
 
 #include "ball/format/level.h"
@@ -18,17 +19,28 @@ namespace {
 
 using eng::Vec2;
 
-// Canvas units: five buttons a row, placed once here (a layout group would redo it every frame).
-constexpr int kColumns = 5;
+// Canvas units: at least five buttons a row, more on a wide screen, placed once here (a layout
+// group would redo it every frame).
+constexpr int kMinColumns = 5;
+constexpr int kMaxColumns = 10;
 constexpr float kButton = 172;
 constexpr Vec2 kPitch{196, 220};
 constexpr float kListPadding = 40;
+const eng::Color kSocket = eng::Color::rgb(0x173f3a, 0.35f);
 
-void levelButton(eng::GameObject& content, int level) {
-    const int row = level / kColumns, column = level % kColumns;
+int columnsFor(const eng::Engine& engine) {
+    const eng::ScreenInfo screen = engine.screen();
+    const float w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);
+    const float width = w / eng::Canvas().computeScale(w, h);
+    const int fit = static_cast<int>((width - 2 * kListPadding) / kPitch.x);
+    return std::clamp(fit, kMinColumns, kMaxColumns);
+}
+
+void levelButton(eng::GameObject& content, int level, int columns) {
+    const int row = level / columns, column = level % columns;
     auto& face = image(content, "Level_" + std::to_string(level), "ball/level_locked");
     face.gameObject().rect()->anchor({0.5f, 1}).place(
-        {kPitch.x * (static_cast<float>(column) - (kColumns - 1) / 2.f),
+        {kPitch.x * (static_cast<float>(column) - static_cast<float>(columns - 1) / 2),
          -kListPadding - kButton / 2 - kPitch.y * static_cast<float>(row)},
         {kButton, kButton});
     auto& b = face.gameObject().add<ball::LevelButton>();
@@ -49,8 +61,13 @@ void levelButton(eng::GameObject& content, int level) {
     b.stars = stars;
     eng::Ref<eng::GameObject>* marks[] = {&b.star1, &b.star2, &b.star3};
     for (int i = 0; i < 3; ++i) {
-        auto& star = image(stars, "Star" + std::to_string(i + 1), "ball/level_star");
-        star.gameObject().rect()->place({48.f * static_cast<float>(i - 1), 0}, {48, 48});
+        // A dim socket under each mark, so unearned stars read as empty rather than missing.
+        const Vec2 at{48.f * static_cast<float>(i - 1), 0};
+        auto& socket = image(stars, "Socket" + std::to_string(i + 1), "ball/level_star", kSocket);
+        socket.gameObject().rect()->place(at, {44, 44});
+        socket.raycastTarget(false);
+        auto& star = image(socket.gameObject(), "Star" + std::to_string(i + 1), "ball/level_star");
+        star.gameObject().rect()->place({0, 0}, {48, 48});
         star.raycastTarget(false);
         *marks[i] = star.gameObject();
     }
@@ -58,7 +75,7 @@ void levelButton(eng::GameObject& content, int level) {
 
 }  // namespace
 
-void buildLevelList(eng::Scene& scene) {
+void buildLevelList(eng::Scene& scene, int levelCount) {
     auto& controllers = scene.create("SelectLevelControler");
     auto& list = controllers.add<ball::SelectLevelControler>();
 
@@ -76,13 +93,14 @@ void buildLevelList(eng::Scene& scene) {
     scroll.horizontal(false);
     list.scrollRect = view.rect();
 
-    const int rows = (ball::Const::NUMLEVEL + kColumns - 1) / kColumns;
+    const int columns = columnsFor(scene.engine());
+    const int rows = (levelCount + columns - 1) / columns;
     auto& content = element(view, "Content");
     content.rect()->anchors({0, 1}, {1, 1}).pivot({0.5f, 1});
     content.rect()->place({0, 0}, {0, 2 * kListPadding + kButton + kPitch.y * (rows - 1)});
     scroll.content(content.rect());
     list.scrollContent = content.rect();
-    for (int level = 0; level < ball::Const::NUMLEVEL; ++level) levelButton(content, level);
+    for (int level = 0; level < levelCount; ++level) levelButton(content, level, columns);
 
     ballServices(scene, list, "LevelList");
 }
