@@ -3,9 +3,9 @@
 
 #include "scenes/ball/home_scene.h"
 #include "scenes/ball/level_list_scene.h"
+#include "scenes/ball/play_scene.h"
 #include "scenes/ball/world_list_scene.h"
 #include "scenes/block/game_scene.h"
-#include "scenes/placeholder_scene.h"
 #include "scenes/select_game_scene.h"
 
 namespace scenes {
@@ -15,7 +15,7 @@ void registerScenes(eng::Engine& engine) {
     engine.addScene("Home", buildBallHome);
     engine.addScene("WorldList", buildWorldList);
     engine.addScene("LevelList", [](eng::Scene& s) { buildLevelList(s); });
-    engine.addScene("BallPlay", [](eng::Scene& s) { buildPlaceholder(s, "Ball Track"); });
+    engine.addScene("BallPlay", [](eng::Scene& s) { buildBallPlay(s); });
     engine.addScene("Game", [](eng::Scene& s) { buildGame(s); });
 }
 

@@ -13,7 +13,7 @@ AudioPlayers AddAudioPlayers(eng::GameObject& holder) {
     sound.loopAudioSource = looping;
     sound.buttonClips = {"button"};
     // In Sound::Others order: Slide, Win, GetStar, BallEnd, Star1, Star2, Star3.
-    sound.otherClips = {"tile_slide", "win", "coin", "block_exit", "star1", "star2", "star3"};
+    sound.otherClips = {"tile_slide", "win", "star_pickup", "ball_goal", "star1", "star2", "star3"};
 
     eng::GameObject& musicObject = holder.createChild("Music");
     auto& track = musicObject.add<eng::AudioSource>();

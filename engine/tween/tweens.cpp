@@ -24,16 +24,31 @@ Vec3 catmullRom(const std::vector<Vec3>& pts, float t) {
             blend(p0.z, p1.z, p2.z, p3.z)};
 }
 
-float Tween::pathLength() const {
+// Samples the curve once: arc_[s] is the length up to sample s, so a path tween can move at one
+// speed along the curve whatever the spacing of its points.
+float Tween::pathLength() {
+    constexpr int kSamples = 64;
+    arc_.assign(1, 0.f);
     float length = 0;
     Vec3 prev = catmullRom(points_, 0);
-    constexpr int kSamples = 64;
     for (int s = 1; s <= kSamples; ++s) {
         const Vec3 p = catmullRom(points_, static_cast<float>(s) / kSamples);
         length += distance(prev, p);
+        arc_.push_back(length);
         prev = p;
     }
     return length;
+}
+
+float Tween::curveParameter(float progress) const {
+    if (arc_.size() < 2 || arc_.back() <= 0) return progress;
+    const float want = std::clamp(progress, 0.f, 1.f) * arc_.back();
+    const auto it = std::lower_bound(arc_.begin() + 1, arc_.end(), want);
+    if (it == arc_.end()) return 1;
+    const auto i = static_cast<size_t>(it - arc_.begin());
+    const float a = arc_[i - 1], b = arc_[i];
+    const float within = b > a ? (want - a) / (b - a) : 0;
+    return (static_cast<float>(i - 1) + within) / static_cast<float>(arc_.size() - 1);
 }
 
 void Tween::begin() {
@@ -50,6 +65,7 @@ void Tween::begin() {
             break;
         case Kind::Path:
             points_.insert(points_.begin(), current());
+            pathLength();
             break;
         case Kind::Scale:
             from_ = g->localScale();
@@ -59,7 +75,7 @@ void Tween::begin() {
     }
     if (speedBased_) {
         const float speed = duration_;
-        float length = kind_ == Kind::Path    ? pathLength()
+        float length = kind_ == Kind::Path    ? arc_.back()
                        : kind_ == Kind::Value ? std::abs(valueTo_ - valueFrom_)
                                               : distance(from_, to_);
         duration_ = speed > 0 ? length / speed : 0;
@@ -79,7 +95,7 @@ void Tween::apply(float progress) {
             p = lerp(from_, to_, progress);
             break;
         case Kind::Path:
-            p = catmullRom(points_, progress);
+            p = catmullRom(points_, curveParameter(progress));
             break;
         case Kind::Scale:
             g->localScale(lerp(from_, to_, progress));

@@ -1,5 +1,6 @@
-// Tweens: move, move by, move along a Catmull-Rom path, scale, or drive any value, over a time
-// or at a speed, with an easing (exponential ease-out unless told) and a completion action.
+// Tweens: move, move by, move along a Catmull-Rom path (at one speed along the curve), scale, or
+// drive any value, over a time or at a speed, with an easing (exponential ease-out unless told) and
+// a completion action.
 //
 //   engine.tweens().moveTo(piece, target, 0.3f).ease(Ease::Linear).onComplete([] { ... });
 //
@@ -70,9 +71,13 @@ private:
     std::function<void()> onComplete_;
     float valueFrom_ = 0, valueTo_ = 0;
 
+    std::vector<float> arc_;  // path length up to each sample of the curve
+
     void begin();
     void apply(float progress);
-    float pathLength() const;
+    float pathLength();
+    // The curve's parameter at that share of its length.
+    float curveParameter(float progress) const;
 };
 
 class Tweens {

@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "puzzles/block/cluster.h"
-#include "puzzles/block/random.h"
+#include "puzzles/random.h"
 #include "puzzles/block/solver.h"
 
 namespace puzzles::block {

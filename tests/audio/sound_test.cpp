@@ -57,8 +57,8 @@ TEST_F(SoundTest, EffectVolumeStaysForLaterClicks) {
 TEST_F(SoundTest, EveryEffectPlaysItsClipOverTheOthers) {
     start();
     const std::pair<Others, const char*> table[] = {
-        {Others::Slide, "tile_slide"},   {Others::Win, "win"},     {Others::GetStar, "coin"},
-        {Others::BallEnd, "block_exit"}, {Others::Star1, "star1"}, {Others::Star2, "star2"},
+        {Others::Slide, "tile_slide"},  {Others::Win, "win"},     {Others::GetStar, "star_pickup"},
+        {Others::BallEnd, "ball_goal"}, {Others::Star1, "star1"}, {Others::Star2, "star2"},
         {Others::Star3, "star3"}};
     for (auto [type, clip] : table) sound->Play(type);
     ASSERT_EQ(played().size(), std::size(table));

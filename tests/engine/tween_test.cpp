@@ -57,6 +57,19 @@ TEST_F(TweenTest, PathPassesThroughItsPoints) {
     EXPECT_EQ(piece->localPosition(), (eng::Vec3{1, 1, 0}));
 }
 
+TEST_F(TweenTest, PathMovesAtOneSpeedWhateverThePointSpacing) {
+    // A straight path with a short first stretch and a long second one, at 3 units a second:
+    // after half the time the piece is half way along, not at the middle point.
+    h.engine->tweens()
+        .movePath(*piece, {{1, 0, 0}, {3, 0, 0}}, 3)
+        .speedBased()
+        .ease(eng::Ease::Linear);
+    h.advance(0.5f);
+    EXPECT_NEAR(piece->localPosition().x, 1.5f, 0.06f);
+    h.advance(0.25f);
+    EXPECT_NEAR(piece->localPosition().x, 2.25f, 0.06f);
+}
+
 TEST_F(TweenTest, FrozenTimeHoldsScaledTweensOnly) {
     auto& other = h.scene().create("other");
     h.engine->time().timeScale(0);

@@ -7,14 +7,12 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "block/game_manager.h"
 #include "block/playing_manager.h"
 #include "engine/ads/ad_service.h"
 #include "engine/physics/collider.h"
-#include "engine/prefs/preference_store.h"
 #include "engine/ui/canvas.h"
 #include "menus/level_list_item.h"
 #include "menus/pack_screen.h"
@@ -134,9 +132,7 @@ TEST_F(GameSceneRun, FirstLevelSolvedByDragsThenTheNextLevel) {
     wait(0.5f);
     events.mark("end");
 
-    const std::filesystem::path expectedFile =
-        test::Harness::sourceDir() / "tests/scenes/expected/game_scene.log";
-    test::ExpectGoldenLog(events.text(), expectedFile);
+    events.expectMatches("tests/scenes/expected/game_scene.log");
 }
 
 }  // namespace

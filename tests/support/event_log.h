@@ -1,5 +1,7 @@
-// What a scripted run did, frame by frame, in order: log lines, sounds played and preference
-// keys written, as one normalised text to compare with a stored golden log.
+// What a scripted scene run did, frame by frame, as lines: log lines, sounds played and
+// preference keys written or deleted since the last look (enciphered protected values as
+// <sealed>), with marks and notes of the test's own.
+// Scenario tests compare the text with a stored expected log.
 #pragma once
 
 #include <filesystem>
@@ -17,9 +19,13 @@ public:
 
     void mark(const std::string& what) { lines_.push_back("# " + what); }
     void note(const std::string& what) { lines_.push_back(what); }
-    // Takes in what happened since the last look.
+    // Takes in what happened since the last call.
     void collect();
     std::string text() const;
+
+    // Compares the text with the stored file (relative to the source folder); on a difference
+    // the actual log goes to a temporary file the failure names. PP_UPDATE_EXPECTED=1 stores it.
+    void expectMatches(const std::filesystem::path& expectedFile) const;
 
 private:
     Harness& h_;
@@ -27,9 +33,5 @@ private:
     nlohmann::json prefs_;
     std::vector<std::string> lines_;
 };
-
-// Fails the test when actual differs from the stored log (writing actual to a temporary file
-// the failure names); with PP_UPDATE_EXPECTED set it stores actual instead and skips.
-void ExpectGoldenLog(const std::string& actual, const std::filesystem::path& expectedFile);
 
 }  // namespace test

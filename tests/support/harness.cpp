@@ -23,11 +23,14 @@ std::filesystem::path Harness::sourceDir() {
 #endif
 }
 
-Harness::Harness(int width, int height) : backend(width, height) {
+Harness::Harness(int width, int height) : Harness(Options{width, height, {}, {}}) {}
+
+Harness::Harness(const Options& options) : backend(options.width, options.height) {
     settings = eng::Settings::load(assetsDir() / "settings.json", log);
-    prefs = std::make_unique<eng::PreferenceStore>(log);
-    engine = std::make_unique<eng::Engine>(
-        eng::Engine::Services{backend, *prefs, log, settings, assetsDir()});
+    prefs = options.prefsFile.empty() ? std::make_unique<eng::PreferenceStore>(log)
+                                      : eng::PreferenceStore::open(options.prefsFile, log);
+    engine = std::make_unique<eng::Engine>(eng::Engine::Services{
+        backend, *prefs, log, settings, options.assets.empty() ? assetsDir() : options.assets});
 }
 
 Harness::~Harness() { engine.reset(); }

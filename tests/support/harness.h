@@ -18,6 +18,12 @@ class Harness {
 public:
     // A fresh in-memory store, the shipped settings and assets, a 540 by 960 portrait screen.
     explicit Harness(int width = 540, int height = 960);
+    struct Options {
+        int width = 540, height = 960;
+        std::filesystem::path assets;     // resources come from here; empty: the shipped assets
+        std::filesystem::path prefsFile;  // a store flushed to this file; empty: memory only
+    };
+    explicit Harness(const Options& options);
     ~Harness();
 
     eng::HeadlessBackend backend;

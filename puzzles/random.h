@@ -1,9 +1,10 @@
-// A small seeded random source whose sequence is the same on every platform and library.
+// A small seeded random source whose sequence is the same on every platform and library; both
+// puzzles' generators draw from it.
 #pragma once
 
 #include <cstdint>
 
-namespace puzzles::block {
+namespace puzzles {
 
 class Random {
 public:
@@ -30,4 +31,4 @@ private:
     uint64_t state_;
 };
 
-}  // namespace puzzles::block
+}  // namespace puzzles

@@ -1,0 +1,167 @@
+// The track trace and the ball's run: the ball rolls tile by tile at one speed, picks up the
+// stars on its way, and they fly to the header's slots.
+#include <cmath>
+
+#include "ball/board.h"
+#include "ball/frame_animation.h"
+#include "ball/main_controller.h"
+#include "ball/prefs.h"
+#include "common/timer.h"
+#include "engine/core/engine.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/rect_transform.h"
+#include "shell/sound.h"
+
+namespace ball {
+
+namespace {
+
+void play(shell::Sound::Others effect) {
+    if (shell::Sound* s = shell::Sound::instance.get()) s->Play(effect, 1);
+}
+
+Tile::Path pathOf(eng::Vec3 step) {
+    if (step.x == 0 && step.y > 0) return Tile::Path::Up;
+    if (step.x == 0 && step.y < 0) return Tile::Path::Down;
+    if (step.x < 0 && step.y == 0) return Tile::Path::Left;
+    return Tile::Path::Right;
+}
+
+// Puts an interface element under a new parent at a point of the parent's space, keeping its
+// size on screen. The element is anchored at the parent's lower-left corner, which is the
+// parent's origin when its pivot is there.
+void moveUnder(eng::GameObject& g, eng::GameObject& parent, eng::Vec3 local, eng::Vec3 scale) {
+    g.setParent(&parent);
+    if (eng::RectTransform* r = g.rect()) r->anchor({0, 0});
+    g.localPosition(local);
+    if (eng::RectTransform* r = g.rect()) r->anchoredPosition(local.xy());
+    g.localScale(scale);
+}
+
+}  // namespace
+
+bool Board::CheckComplete() {
+    const puzzles::ball::Trace trace = model_.TraceTrack();
+    for (int cell : trace.cells)
+        if (Tile* t = GetTile(
+                {static_cast<float>(model_.X(cell)), static_cast<float>(model_.Y(cell)), 0}))
+            pathTiles.emplace_back(t);
+    return trace.complete && pathTiles.size() == trace.cells.size();
+}
+
+void Board::onSolved() {
+    eng::PreferenceStore& store = engine().prefs();
+    if (currentMove() < bestMove() || bestMove() == -1) {
+        bestMove(currentMove());
+        Prefs::bestMove(store, currentMove());
+    }
+    MoveBall();
+    if (MainController* mc = MainController::instance.get()) mc->OnComplete();
+}
+
+void Board::MoveBall() {
+    const int n = static_cast<int>(pathTiles.size());
+    if (moveBallIndex >= n) {
+        int stars = starCollected;
+        if (!level || level->mode == Level::LevelMode::NoStar) {
+            const float r = currentMove() > 0 ? static_cast<float>(targetMove()) /
+                                                    static_cast<float>(currentMove())
+                                              : 1.f;
+            stars = r >= 1 ? 3 : r >= 0.75f ? 2 : 1;
+        }
+        eng::PreferenceStore& store = engine().prefs();
+        Prefs::SetNumStar(store, Prefs::currentWorld(store), Prefs::currentLevel(store), stars);
+        store.flush();  // a kill right after the run keeps the solve
+        if (MainController* mc = MainController::instance.get()) mc->OnBallToGoal();
+        play(shell::Sound::Others::BallEnd);
+        return;
+    }
+    Tile* tile = pathTiles[static_cast<size_t>(moveBallIndex)].get();
+    eng::GameObject* b = ball.get();
+    if (!tile || !b) return;
+    const eng::Vec3 c = tile->localPosition();
+    const float w = tile->width;
+
+    if (tile->p && tile->p->hasStar && tile->star) {
+        eng::Ref<Board> self(this);
+        eng::Ref<eng::GameObject> star = tile->star;
+        common::Timer::Schedule(*this, kStarPickDelay, [self, star] {
+            Board* board = self.get();
+            eng::GameObject* s = star.get();
+            if (!board || !s) return;
+            board->CollectStar(*s);
+            play(shell::Sound::Others::GetStar);
+        });
+    }
+
+    // The ball enters from the previous tile of the trace and leaves toward the next one.
+    auto cellAt = [&](int i) { return pathTiles[static_cast<size_t>(i)]->position; };
+    const bool first = moveBallIndex == 0, last = moveBallIndex == n - 1;
+    const eng::Vec3 sOut = last ? eng::Vec3{} : cellAt(moveBallIndex + 1) - tile->position;
+    const eng::Vec3 sIn = first ? eng::Vec3{} : cellAt(moveBallIndex - 1) - tile->position;
+    if (!last) outPath = pathOf(sOut);
+
+    eng::Tweens& tweens = engine().tweens();
+    eng::Tween* motion = nullptr;
+    if (first)
+        motion = &tweens.moveTo(*b, c + sOut * (w / 2), kBallSpeed);
+    else if (last)
+        motion = &tweens.moveTo(*b, c, kBallSpeed);
+    else if (sIn + sOut != eng::Vec3{})  // a corner: along the inner arc
+        motion = &tweens.movePath(*b,
+                                  {c + sIn * (w / 3), c + (sIn + sOut) * (kCornerInner * w),
+                                   c + sOut * (w / 3), c + sOut * (w / 2)},
+                                  kBallSpeed);
+    else
+        motion = &tweens.moveTo(*b, c + sOut * (w / 2), kBallSpeed);
+    eng::Ref<Board> self(this);
+    motion->speedBased().ease(eng::Ease::Linear).onComplete([self] {
+        if (Board* board = self.get()) board->MoveBall();
+    });
+    ++moveBallIndex;
+}
+
+void Board::CollectStar(eng::GameObject& star) {
+    eng::GameObject* region = starFlyingRegion.get();
+    const size_t slot = static_cast<size_t>(starCollected);
+    eng::GameObject* target =
+        slot < headerStarTransforms.size() ? headerStarTransforms[slot].get() : nullptr;
+    if (!region || !target) return;
+    const eng::Vec3 from = region->inverseTransformPoint(star.position());
+    // A hidden slot is not laid out: it fills its frame, so the frame's centre is its centre.
+    const eng::GameObject* placed =
+        target->activeInHierarchy() || !target->parent() ? target : target->parent();
+    const eng::Vec3 to = region->inverseTransformPoint(placed->position());
+    const eng::Vec3 d = to - from;
+    const float len = std::hypot(d.x, d.y);
+    // Bent to the right of the flight.
+    const eng::Vec3 side = len > 0 ? eng::Vec3{-d.y / len, d.x / len, 0} : eng::Vec3{};
+    const eng::Vec3 mid = (from + to) * 0.5f + side * (-kStarBend);
+    const eng::Vec3 regionScale = region->lossyScale(), starScale = star.lossyScale();
+    auto over = [](float a, float b) { return b != 0 ? a / b : a; };
+    moveUnder(star, *region, from,
+              {over(starScale.x, regionScale.x), over(starScale.y, regionScale.y), 1});
+    flyingStars.emplace_back(star);
+    if (auto* frames = star.getInChildren<FrameAnimation>()) frames->fps = kStarFlyingFps;
+    eng::Ref<Board> self(this);
+    engine().tweens().movePath(star, {mid, to}, kStarFlight).onComplete([self] {
+        if (Board* board = self.get()) board->OnStarMoveComplete();
+    });
+    ++starCollected;
+}
+
+void Board::OnStarMoveComplete() {
+    for (auto& slot : headerStarTransforms) {
+        eng::GameObject* g = slot.get();
+        if (!g || g->activeSelf()) continue;
+        g->setActive(true);
+        g->localScale({0, 0, 0});
+        engine().tweens().scaleTo(*g, {1, 1, 1}, kSlotPop);
+        break;
+    }
+    if (flyingStars.empty()) return;
+    if (eng::GameObject* s = flyingStars.front().get()) s->destroy();
+    flyingStars.pop_front();
+}
+
+}  // namespace ball

@@ -1,0 +1,75 @@
+// The play scene's controller.
+#include "ball/main_controller.h"
+
+#include <string>
+
+#include "ball/board.h"
+#include "ball/format/level.h"
+#include "ball/kelvor_utils.h"
+#include "ball/level_progress.h"
+#include "ball/prefs.h"
+#include "common/timer.h"
+#include "engine/core/engine.h"
+#include "shell/dialogs/dialog_controller.h"
+#include "shell/sound.h"
+
+namespace ball {
+
+void MainController::onCreate() {
+    BaseController::onCreate();
+    instance = this;
+}
+
+void MainController::onStart() {
+    BaseController::onStart();
+    eng::Engine& e = engine();
+    eng::PreferenceStore& store = e.prefs();
+    const int world = Prefs::currentWorld(store), levelIndex = Prefs::currentLevel(store);
+    Level* level = kelvor::Utils::GetLevel(e, world, levelIndex);
+    if (!level) {
+        // No board from nothing: the player goes back where they came from.
+        e.log().error("Ball play: World_" + std::to_string(world) + "/Level_" +
+                      std::to_string(levelIndex) + " could not be loaded; back to " + returnScene);
+        e.loadScene(returnScene);
+        return;
+    }
+    if (Board* board = Board::instance.get()) board->LoadLevel(*level);
+    Prefs::continuePlayMode(store, Prefs::currentMode(store));
+    Prefs::continuePlayWorld(store, world);
+    Prefs::continuePlayLevel(store, levelIndex);
+    kelvor::Utils::SetMusic(e);
+}
+
+void MainController::OnComplete() {
+    isComplete = true;
+    eng::PreferenceStore& store = engine().prefs();
+    const int world = Prefs::currentWorld(store), levelIndex = Prefs::currentLevel(store);
+    const bool lastOfWorld = levelIndex == Const::NUMLEVEL - 1;
+    if (levelIndex == Prefs::unlockedLevel(store)) {
+        Prefs::unlockedLevel(store, Prefs::unlockedLevel(store) + 1);
+        // After the last world there is no world to open.
+        if (lastOfWorld && world + 1 < Const::NUMWORLD)
+            Prefs::UnlockWorld(store, Prefs::currentMode(store), world + 1);
+    }
+    // After the last level of the last world the home screen offers that level again.
+    const LevelPosition next = LevelProgress::After({world, levelIndex});
+    Prefs::continuePlayMode(store, Prefs::currentMode(store));
+    Prefs::continuePlayWorld(store, next.world);
+    Prefs::continuePlayLevel(store, next.level);
+    store.flush();  // a kill during the ball's run keeps the solve
+}
+
+void MainController::OnBallToGoal() {
+    eng::Ref<MainController> self(this);
+    common::Timer::Schedule(*this, kWinDialogDelay, [self] {
+        MainController* mc = self.get();
+        if (!mc) return;
+        if (mc->showWinDialog)
+            mc->showWinDialog();
+        else if (auto* dialogs = shell::DialogController::instance.get())
+            dialogs->ShowDialog(shell::DialogType::Win, shell::DialogShow::REPLACE_CURRENT);
+        if (shell::Sound* s = shell::Sound::instance.get()) s->Play(shell::Sound::Others::Win, 1);
+    });
+}
+
+}  // namespace ball

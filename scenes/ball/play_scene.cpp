@@ -1,0 +1,283 @@
+// The ball game's play scene.
+#include "scenes/ball/play_scene.h"
+
+#include <string>
+#include <utility>
+
+#include "ball/board.h"
+#include "ball/board_fit.h"
+#include "ball/frame_animation.h"
+#include "ball/main_controller.h"
+#include "ball/play_layout.h"
+#include "ball/tile.h"
+#include "ball/tile_art.h"
+#include "ball/tile_hint.h"
+#include "common/c_utils.h"
+#include "common/ui/interactable_look.h"
+#include "engine/core/engine.h"
+#include "engine/render/camera.h"
+#include "scenes/ball/ball_kit.h"
+#include "scenes/ball/tile_catalogue.h"
+#include "scenes/ui_kit.h"
+#include "shell/adjust_rect_for_safe_area.h"
+#include "shell/currency_controller.h"
+#include "shell/scene_navigation.h"
+
+namespace scenes {
+
+namespace {
+
+using eng::Vec2;
+
+namespace colour {
+const eng::Color sky = eng::Color::rgb(0x5cc4b4);
+const eng::Color card = eng::Color::rgb(0xffffff, 0.86f);
+const eng::Color caption = eng::Color::rgb(0x2e8274);
+const eng::Color ink = eng::Color::rgb(0x173f3a);
+const eng::Color white = eng::Color::rgb(0xffffff);
+}  // namespace colour
+
+// Board units: the board rectangle is this wide and high whatever the level's size; the frame
+// art's tray is 560 of its 600 units.
+constexpr float kBoardSide = 1000;
+constexpr float kFrameSide = kBoardSide * 600 / 560;
+// Canvas units: the banner's room along the bottom, the header's and the controls' heights.
+constexpr float kBannerRoom = 170;
+constexpr float kHeader = 500;
+constexpr float kControls = 330;
+constexpr int kStarFrames = 8;
+constexpr float kRestingFps = 0;  // still until picked up
+
+eng::Text& caption(eng::GameObject& parent, const std::string& name, const std::string& text,
+                   Vec2 pos, Vec2 size, float fontSize, eng::Color color, bool bold = true) {
+    auto& t = label(parent, name, text, fontSize, color, bold);
+    t.gameObject().rect()->place(pos, size);
+    return t;
+}
+
+// A round button with an icon; faded while it cannot be used.
+eng::Button& iconButton(eng::GameObject& parent, const std::string& name, const std::string& art,
+                        const std::string& icon, Vec2 pos, float size,
+                        std::function<void()> action) {
+    auto& g = element(parent, name);
+    g.rect()->place(pos, {size, size});
+    g.add<eng::Image>(art);
+    auto& b = g.add<eng::Button>();
+    b.onClick.subscribe(std::move(action));
+    auto& i = image(g, "Icon", icon);
+    i.gameObject().rect()->place({0, size * 0.03f}, {size * 0.52f, size * 0.52f});
+    i.raycastTarget(false);
+    g.add<common::InteractableLook>();
+    return b;
+}
+
+// A white card with a small caption over a number, placed from the middle of the header's top.
+eng::Text& counterCard(eng::GameObject& parent, const std::string& name, const std::string& title,
+                       Vec2 pos) {
+    auto& card = image(parent, name, "", colour::card);
+    card.cornerRadius(36);
+    card.raycastTarget(false);
+    card.gameObject().rect()->anchor({0.5f, 1}).place(pos, {290, 140});
+    caption(card.gameObject(), "Caption", title, {0, 36}, {270, 44}, 32, colour::caption);
+    return caption(card.gameObject(), "Value", "0", {0, -20}, {270, 74}, 62, colour::ink);
+}
+
+ball::Board* board() { return ball::Board::instance.get(); }
+
+// ---- Templates the board clones ----------------------------------------------------------
+
+// An element anchored at its parent's lower-left corner, where the board's cell coordinates
+// start, with a picture child that the behaviour sizes when it starts.
+eng::GameObject& cellElement(eng::GameObject& parent, const std::string& name,
+                             const std::string& art, eng::Image** pictureOut, bool catches) {
+    auto& g = element(parent, name);
+    g.rect()->anchor({0, 0}).place({0, 0}, {0, 0});
+    auto& picture = image(g, "Image", art);
+    picture.gameObject().rect()->place({0, 0}, {0, 0});
+    picture.raycastTarget(catches);
+    *pictureOut = &picture;
+    return g;
+}
+
+void fillTemplates(ball::TileArt& art) {
+    art.tileTemplate = [](eng::GameObject& parent) -> eng::GameObject& {
+        eng::Image* picture = nullptr;
+        auto& g = cellElement(parent, "Tile", "ball/tile_blank", &picture, true);
+        g.add<ball::Tile>().image = picture;
+        return g;
+    };
+    art.tileHintTemplate = [](eng::GameObject& parent) -> eng::GameObject& {
+        eng::Image* picture = nullptr;
+        auto& g = cellElement(parent, "TileHint", "ball/hint_end_up", &picture, false);
+        g.add<ball::TileHint>().image = picture;
+        return g;
+    };
+    art.ballTemplate = [](eng::GameObject& parent) -> eng::GameObject& {
+        auto& g = element(parent, "Ball");
+        g.rect()->anchor({0, 0}).place({0, 0}, {0, 0});
+        g.add<eng::Image>("ball/ball").raycastTarget(false);
+        return g;
+    };
+    art.starTemplate = [](eng::GameObject& parent) -> eng::GameObject& {
+        auto& g = element(parent, "Star");
+        g.rect()->place({0, 0}, {0, 0});
+        g.add<eng::Image>("ball/star_frame_0").raycastTarget(false);
+        auto& frames = g.add<ball::FrameAnimation>();
+        for (int i = 0; i < kStarFrames; ++i)
+            frames.frames.push_back("ball/star_frame_" + std::to_string(i));
+        frames.fps = kRestingFps;
+        return g;
+    };
+}
+
+// ---- Parts of the screen -----------------------------------------------------------------
+
+void buildHeader(eng::GameObject& safe, ball::Board& b, eng::Engine& engine) {
+    // Positions below are from the middle of the header's top edge.
+    auto& header = element(safe, "Header");
+    header.rect()->anchors({0.5f, 1}, {0.5f, 1}).pivot({0.5f, 1});
+    header.rect()->place({0, 0}, {1080, kHeader});
+    auto top = [](eng::GameObject& g) { g.rect()->anchor({0.5f, 1}); };
+
+    auto& home =
+        iconButton(header, "HomeButton", "round_orange", "icon_home", {-440, -110}, 140, [&engine] {
+            if (!ball::BaseController::IsLeaving())
+                common::CUtils::LoadScene(engine, kBallHomeScene, true);
+        });
+    top(home.gameObject());
+    b.worldNameText =
+        caption(header, "WorldName", "Pack 1", {0, -62}, {500, 56}, 44, colour::white);
+    b.levelNameText =
+        caption(header, "LevelName", "Level 1", {0, -135}, {500, 96}, 84, colour::white);
+    top(b.worldNameText->gameObject());
+    top(b.levelNameText->gameObject());
+
+    auto& coins = image(header, "CoinBadge", "ball/coin_badge");
+    coins.raycastTarget(false);
+    coins.gameObject().rect()->place({375, -110}, {270, 90});
+    top(coins.gameObject());
+    auto& balance =
+        caption(coins.gameObject(), "Balance", "0", {27, 0}, {160, 80}, 50, colour::white);
+    balance.gameObject().add<shell::CurrencyBallance>();
+
+    b.currentMoveText = counterCard(header, "MovesCard", "MOVES", {-330, -290});
+    b.targetMoveText = counterCard(header, "TargetCard", "TARGET", {0, -290});
+    b.bestMoveText = counterCard(header, "BestCard", "BEST", {330, -290});
+
+    for (int i = 0; i < 3; ++i) {
+        auto& slot = image(header, "StarSlot" + std::to_string(i), "ball/star_slot_empty");
+        slot.raycastTarget(false);
+        slot.gameObject().rect()->place({static_cast<float>(i - 1) * 120, -430}, {104, 104});
+        top(slot.gameObject());
+        auto& filled = image(slot.gameObject(), "Star", "ball/star_slot_filled");
+        filled.raycastTarget(false);
+        filled.gameObject().rect()->stretch();
+        filled.gameObject().setActive(false);
+        b.headerStarTransforms[static_cast<size_t>(i)] = filled.gameObject();
+    }
+}
+
+void buildControls(eng::GameObject& safe, ball::Board& b) {
+    auto& row = element(safe, "Controls");
+    row.rect()->anchors({0.5f, 0}, {0.5f, 0}).pivot({0.5f, 0});
+    row.rect()->place({0, 0}, {1000, kControls});
+    // Positions below are from the row's middle.
+    b.undoButton = iconButton(row, "UndoButton", "round_green", "icon_undo", {-300, 40}, 170, [] {
+        if (ball::Board* x = board()) x->UndoMove();
+    });
+    iconButton(row, "HintButton", "round_orange", "icon_hint", {0, 40}, 170, [] {
+        if (ball::Board* x = board()) x->ShowHint();
+    });
+    b.redoButton = iconButton(row, "RedoButton", "round_green", "icon_redo", {300, 40}, 170, [] {
+        if (ball::Board* x = board()) x->RedoMove();
+    });
+    const std::pair<const char*, float> captions[] = {{"Undo", -300}, {"Hint", 0}, {"Redo", 300}};
+    for (auto [text, x] : captions)
+        caption(row, std::string(text) + "Caption", text, {x, -85}, {240, 50}, 40, colour::white);
+    // The hint's price sits on its button's shoulder.
+    auto& price = image(row, "HintPrice", "ball/coin_badge");
+    price.raycastTarget(false);
+    price.gameObject().rect()->place({105, 120}, {150, 50});
+    caption(price.gameObject(), "Price", std::to_string(ball::Board::kHintPrice), {17, 0}, {90, 46},
+            32, colour::white);
+}
+
+// The board: frame, rectangle of tiles, hint cells and ball, scaled to fit between header and
+// controls.
+ball::Board& buildBoard(eng::GameObject& safe) {
+    auto& area = element(safe, "BoardArea");
+    area.rect()->stretch(0, kControls, 0, kHeader);
+    auto& root = element(area, "Board");
+    root.rect()->place({0, 0}, {kFrameSide, kFrameSide});
+    auto& fit = root.add<ball::BoardFit>();
+    fit.area = area.rect();
+    fit.size = {kFrameSide, kFrameSide};
+
+    auto& frame = image(root, "Frame", "ball/board_frame");
+    frame.raycastTarget(false);
+    frame.gameObject().rect()->stretch();
+    // Children of these three are placed in board units from the board's lower-left corner.
+    auto layer = [&](const std::string& name) -> eng::GameObject& {
+        auto& g = element(root, name);
+        g.rect()->pivot({0, 0});
+        g.rect()->place({-kBoardSide / 2, -kBoardSide / 2}, {kBoardSide, kBoardSide});
+        return g;
+    };
+    auto& tiles = layer("BoardRect");
+    auto& hints = layer("HintRegion");
+    auto& ballLayer = layer("BallRegion");
+    auto& b = tiles.add<ball::Board>();
+    b.rt = tiles.rect();
+    b.hintRegion = hints;
+    b.ballRegion = ballLayer;
+    return b;
+}
+
+}  // namespace
+
+void buildBallPlay(eng::Scene& scene, std::function<void()> showWin) {
+    eng::Engine& engine = scene.engine();
+    scene.create("Main Camera").add<eng::Camera>().background(colour::sky);
+
+    auto& controllers = scene.create("Controllers");
+    auto& mc = controllers.add<ball::MainController>();
+    mc.showWinDialog = std::move(showWin);
+    auto& art = controllers.add<ball::TileArt>();
+    fillTileCatalogue(art);
+    fillTemplates(art);
+    // The back key leads to the level list while no dialog is showing.
+    auto& back = scene.create("BackKey").add<shell::GotoScene>();
+    back.sceneIndex = kLevelListScene;
+    back.useScreenFader = true;
+    back.useKeyCode = true;
+
+    auto& ui = canvas(scene, "Canvas");
+    auto& bg = image(ui, "Background", "bg_ball");
+    bg.gameObject().rect()->stretch();
+    bg.raycastTarget(false);
+    auto& safe = element(ui, "SafeArea");
+    safe.rect()->stretch();
+    auto& fitSafe = safe.add<shell::AdjustRectForSafeArea>();
+    fitSafe.adjustForBannerAd = true;
+    fitSafe.bannerHeightMobile = kBannerRoom;
+    fitSafe.bannerHeightTable = kBannerRoom;
+
+    ball::Board& b = buildBoard(safe);
+    buildHeader(safe, b, engine);
+    buildControls(safe, b);
+    auto& layout = safe.add<ball::PlayLayout>();
+    layout.header = safe.find("Header")->rect();
+    layout.controls = safe.find("Controls")->rect();
+    layout.boardArea = safe.find("BoardArea")->rect();
+    layout.headerSize = {1080, kHeader};
+    layout.controlsSize = {1000, kControls};
+
+    auto& flying = element(ui, "StarFlyingRegion");
+    flying.rect()->stretch();
+    flying.rect()->pivot({0, 0});
+    b.starFlyingRegion = flying;
+
+    ballServices(scene, mc, "BallPlay");
+}
+
+}  // namespace scenes
