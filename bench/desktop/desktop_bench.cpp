@@ -1,12 +1,19 @@
 // Steady frames of real scenes in the desktop window (offscreen driver, software renderer).
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
 
+#include "ball/prefs.h"
 #include "block/game_manager.h"
+#include "common/c_utils.h"
 #include "engine/config/settings.h"
 #include "engine/core/engine.h"
 #include "engine/platform/sdl/sdl_backend.h"
@@ -16,39 +23,68 @@
 
 namespace {
 
+// The game in a hidden desktop window, on the offscreen driver, with every scene registered.
+struct Desktop {
+    std::unique_ptr<eng::SdlBackend> backend;
+    eng::Log log;
+    eng::Settings settings;
+    eng::PreferenceStore prefs{log};
+    std::unique_ptr<eng::Engine> engine;
+
+    // Null with the reason given when no window can be made.
+    explicit Desktop(std::string& why) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        eng::SdlOptions options;
+        options.hidden = true;
+        options.vsync = false;
+        options.assets = std::filesystem::path(PP_SOURCE_DIR) / "assets";
+        backend = eng::SdlBackend::create(options, why);
+        if (!backend) return;
+        settings = eng::Settings::load(options.assets / "settings.json", log);
+        prefs.setInt("npa", 0);
+        engine = std::make_unique<eng::Engine>(
+            eng::Engine::Services{*backend, prefs, log, settings, options.assets});
+        scenes::registerScenes(*engine);
+    }
+    // One frame; the real time it took, in milliseconds.
+    double frame() {
+        const auto t0 = std::chrono::steady_clock::now();
+        engine->frame(1.0 / 60);
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+            .count();
+    }
+    // One frame; the CPU time of this thread it took, in milliseconds (what a busy machine's
+    // other work does not add to).
+    double cpuFrame() {
+        const double t0 = threadCpuMs();
+        engine->frame(1.0 / 60);
+        return threadCpuMs() - t0;
+    }
+    static double threadCpuMs() {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+    }
+};
+
 // Frames of one scene: mean CPU time per frame, and the slowest frame seen after warm-up.
 void runScene(benchmark::State& state, const char* scene, bool redrawEveryFrame,
               const std::function<void(eng::Engine&)>& prepare = {}) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    eng::SdlOptions options;
-    options.hidden = true;
-    options.vsync = false;
-    options.assets = std::filesystem::path(PP_SOURCE_DIR) / "assets";
     std::string why;
-    auto backend = eng::SdlBackend::create(options, why);
-    if (!backend) {
+    Desktop d(why);
+    if (!d.engine) {
         state.SkipWithError(why.c_str());
         return;
     }
-    eng::Log log;
-    const auto settings = eng::Settings::load(options.assets / "settings.json", log);
-    eng::PreferenceStore prefs(log);
-    prefs.setInt("npa", 0);
-    eng::Engine engine({*backend, prefs, log, settings, options.assets});
-    scenes::registerScenes(engine);
+    eng::Engine& engine = *d.engine;
     engine.loadSceneNow(scene);
     if (prepare) prepare(engine);
     for (int i = 0; i < 150; ++i) engine.frame(1.0 / 60);  // transitions over, caches filled
     double slowest = 0;
     for (auto _ : state) {
-        if (redrawEveryFrame) backend->invalidate();
-        const auto t0 = std::chrono::steady_clock::now();
-        engine.frame(1.0 / 60);
-        const double ms =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
-                .count();
-        slowest = std::max(slowest, ms);
+        if (redrawEveryFrame) d.backend->invalidate();
+        slowest = std::max(slowest, d.frame());
     }
     state.counters["slowest_ms"] = slowest;
 }
@@ -82,5 +118,39 @@ BENCHMARK(BM_BlockGameFrame)->Unit(benchmark::kMillisecond)->MinTime(2);
 // The same, drawn in full every frame, as while a block is dragged.
 void BM_BlockGameRedraw(benchmark::State& state) { runScene(state, "Game", true, playFirstLevel); }
 BENCHMARK(BM_BlockGameRedraw)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// Faded changes around the ball game's home, world list and level list: one iteration is one
+// change (0.37 s out, the load, 0.37 s in); the slowest single frame of all of them is the
+// figure to watch (at most 8 ms of CPU time).
+void BM_BallFadedSceneChange(benchmark::State& state) {
+    std::string why;
+    Desktop d(why);
+    if (!d.engine) {
+        state.SkipWithError(why.c_str());
+        return;
+    }
+    eng::Engine& engine = *d.engine;
+    ball::Prefs::currentMode(d.prefs, "Star");
+    ball::Prefs::SetUnlockedLevel(d.prefs, "Star", 0, 60);
+    engine.loadSceneNow("Home");
+    const int cycle[] = {2, 3, 2, 1};  // world list, level list, world list, home
+    constexpr int kFramesPerChange = 60;
+    std::vector<double> frames;
+    auto change = [&](int index) {
+        common::CUtils::LoadScene(engine, index, true);
+        for (int i = 0; i < kFramesPerChange; ++i) frames.push_back(d.cpuFrame());
+    };
+    // Every scene once, so their pictures are rasterised before the timing.
+    for (int i = 0; i < 60; ++i) d.frame();
+    for (int index : cycle) change(index);
+    frames.clear();
+    size_t n = 0;
+    for (auto _ : state) change(cycle[n++ % std::size(cycle)]);
+    std::sort(frames.begin(), frames.end());
+    state.counters["median_frame_cpu_ms"] = frames[frames.size() / 2];
+    state.counters["p99_frame_cpu_ms"] = frames[frames.size() * 99 / 100];
+    state.counters["slowest_frame_cpu_ms"] = frames.back();
+}
+BENCHMARK(BM_BallFadedSceneChange)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
