@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "ball/ball_scenes.h"
 #include "ball/kelvor_utils.h"
 #include "ball/prefs.h"
 #include "common/c_utils.h"
@@ -63,12 +64,12 @@ void HomeController::OnClickMoreGame() {
     if (!store.empty()) engine().openUrl(store + id);
 }
 
-void HomeController::gotoMainMenu() { engine().loadScene(kSelectScene); }
+void HomeController::gotoMainMenu() { engine().loadScene(BallScenes::kSelect); }
 
 void HomeController::OnClick(int /*index*/) {
     if (IsLeaving()) return;
     Prefs::currentMode(engine().prefs(), "Star");
-    common::CUtils::LoadScene(engine(), kWorldListScene, true);
+    common::CUtils::LoadScene(engine(), BallScenes::kWorldList, true);
     PlayClick();
 }
 
@@ -83,7 +84,7 @@ void HomeController::OnPlayClick() {
             .tweens()
             .moveBy(*button, {kNudgeDistance, 0, 0}, kNudgeSeconds)
             .ease(eng::Ease::InBack);
-    common::CUtils::LoadScene(engine(), kLevelListScene, true);
+    common::CUtils::LoadScene(engine(), BallScenes::kLevelList, true);
     PlayClick();
 }
 

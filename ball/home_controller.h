@@ -11,10 +11,6 @@ namespace ball {
 
 class HomeController : public BaseController {
 public:
-    // Build indices of the ball game's lists.
-    static constexpr int kWorldListScene = 2;
-    static constexpr int kLevelListScene = 3;
-    static constexpr const char* kSelectScene = "Selectgame";
     // The continue text's two lines need a smaller font.
     static constexpr float kContinueFontSize = 40;
     // The play button's nudge as the scene fades.

@@ -1,8 +1,7 @@
 // The ball game's background-track rotation across its scenes.
-#include "ball/kelvor_utils.h"
-
 #include <array>
 
+#include "ball/kelvor_utils.h"
 #include "common/c_utils.h"
 #include "engine/core/engine.h"
 #include "shell/music.h"
@@ -28,8 +27,7 @@ void Utils::SetMusic(eng::Engine& engine) {
         pick = 3 - state.lastMusicIndex;
     }
     state.lastMusicIndex = pick;
-    if (shell::Music::instance)
-        shell::Music::instance->Play(static_cast<shell::Music::Type>(pick));
+    if (shell::Music::instance) shell::Music::instance->Play(static_cast<shell::Music::Type>(pick));
     state.lastMusicTime = now;
 }
 

@@ -1,6 +1,7 @@
 // A level button's look and its tap.
 #include "ball/level_button.h"
 
+#include "ball/ball_scenes.h"
 #include "ball/base_controller.h"
 #include "ball/level_progress.h"
 #include "ball/prefs.h"
@@ -52,7 +53,7 @@ void LevelButton::OnClick() {
         return;
     }
     Prefs::currentLevel(e.prefs(), level);
-    common::CUtils::LoadScene(e, kPlayScene, true);
+    common::CUtils::LoadScene(e, BallScenes::kPlay, true);
     if (shell::Sound* sound = shell::Sound::instance.get()) sound->PlayButton();
 }
 

@@ -13,8 +13,6 @@ namespace ball {
 
 class LevelButton : public eng::Behaviour {
 public:
-    static constexpr int kPlayScene = 4;
-
     // Scene data.
     eng::Ref<eng::Text> levelName;
     eng::Ref<eng::Image> background;

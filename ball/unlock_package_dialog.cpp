@@ -23,8 +23,8 @@ void UnlockPackageDialog::onStart() {
     Dialog::onStart();
     if (eng::Text* t = title.get()) t->text(PackName(worldIndex) + " is locked");
     if (eng::Text* m = message.get())
-        m->text("Solve every level of " + PackName(worldIndex - 1) + " to open it, or unlock it now for " +
-                std::to_string(kPrice) + " coins.");
+        m->text("Solve every level of " + PackName(worldIndex - 1) +
+                " to open it, or unlock it now for " + std::to_string(kPrice) + " coins.");
 }
 
 void UnlockPackageDialog::OnUnlockbyCoin() {
@@ -35,8 +35,8 @@ void UnlockPackageDialog::OnUnlockbyCoin() {
         if (eng::Text* m = message.get())
             m->text("You need " + std::to_string(kPrice) + " coins and have " +
                     std::to_string(shell::CurrencyController::GetBalance(e)) +
-                    ". Every solved level earns " +
-                    std::to_string(WinDialog::kCoinReward) + " more.");
+                    ". Every solved level earns " + std::to_string(WinDialog::kCoinReward) +
+                    " more.");
         return;
     }
     Prefs::UnlockWorld(e.prefs(), Prefs::currentMode(e.prefs()), worldIndex);

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "ball/ball_scenes.h"
 #include "ball/format/level.h"
 #include "ball/level_progress.h"
 #include "ball/prefs.h"
@@ -43,7 +44,8 @@ void WinDialog::onStart() {
 
 eng::Routine WinDialog::ShowStars() {
     const eng::PreferenceStore& store = engine().prefs();
-    const int earned = Prefs::GetNumStar(store, Prefs::currentWorld(store), Prefs::currentLevel(store));
+    const int earned =
+        Prefs::GetNumStar(store, Prefs::currentWorld(store), Prefs::currentLevel(store));
     for (auto& star : stars)
         if (eng::GameObject* s = star.get()) ShowMark(*s, false);
     co_await eng::WaitSeconds{kStarDelay};
@@ -81,15 +83,15 @@ void WinDialog::OnNextClick() {
     if (level < Const::NUMLEVEL - 1) {
         if (LevelProgress::IsPlayable(e, world, level + 1)) {
             Prefs::currentLevel(store, level + 1);
-            common::CUtils::LoadScene(e, kPlayScene, true);
+            common::CUtils::LoadScene(e, BallScenes::kPlay, true);
         } else {
             e.log().warning("[WinDialog] World_" + std::to_string(world) + "/Level_" +
                             std::to_string(level + 1) +
                             " cannot be opened; showing the level list");
-            common::CUtils::LoadScene(e, kLevelListScene, true);
+            common::CUtils::LoadScene(e, BallScenes::kLevelList, true);
         }
     } else {
-        common::CUtils::LoadScene(e, kWorldListScene, true);
+        common::CUtils::LoadScene(e, BallScenes::kWorldList, true);
     }
     Close();
 }

@@ -23,9 +23,6 @@ public:
     static constexpr float kStarRise = 40;
     static constexpr float kStarStartScale = 7;
     static constexpr float kStarStartAlpha = 0.3f;
-    static constexpr int kPlayScene = 4;
-    static constexpr int kLevelListScene = 3;
-    static constexpr int kWorldListScene = 2;
 
     // Scene data: the three star marks (each an Image on its own object) and the title.
     std::array<eng::Ref<eng::GameObject>, 3> stars;

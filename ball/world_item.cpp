@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "ball/ball_scenes.h"
 #include "ball/base_controller.h"
 #include "ball/format/level.h"
 #include "ball/prefs.h"
@@ -15,8 +16,7 @@
 namespace ball {
 
 void WorldItem::onStart() {
-    if (eng::Button* b = button.get())
-        clickListener_ = b->onClick.subscribe([this] { OnClick(); });
+    if (eng::Button* b = button.get()) clickListener_ = b->onClick.subscribe([this] { OnClick(); });
     world = static_cast<int>(gameObject().siblingIndex());
     UpdateUI();
 }
@@ -41,14 +41,14 @@ void WorldItem::OnClick() {
     if (BaseController::IsLeaving()) return;
     if (isUnlocked) {
         Prefs::currentWorld(engine().prefs(), world);
-        common::CUtils::LoadScene(engine(), kLevelListScene, true);
+        common::CUtils::LoadScene(engine(), BallScenes::kLevelList, true);
         if (shell::Sound* sound = shell::Sound::instance.get()) sound->PlayButton();
         return;
     }
     shell::DialogController* manager = shell::DialogController::instance.get();
     if (!manager) return;
-    auto* dialog = dynamic_cast<UnlockPackageDialog*>(
-        manager->GetDialog(shell::DialogType::UnlockPackage));
+    auto* dialog =
+        dynamic_cast<UnlockPackageDialog*>(manager->GetDialog(shell::DialogType::UnlockPackage));
     if (!dialog) return;
     dialog->worldIndex = world;
     manager->ShowDialog(*dialog, shell::DialogShow::REPLACE_CURRENT);

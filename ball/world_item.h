@@ -12,8 +12,6 @@ namespace ball {
 
 class WorldItem : public eng::Behaviour {
 public:
-    static constexpr int kLevelListScene = 3;
-
     // Scene data: the lock overlay, the progress label and the clickable part.
     eng::Ref<eng::GameObject> lockedImage;
     eng::Ref<eng::Text> progress;

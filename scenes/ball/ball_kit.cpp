@@ -64,7 +64,7 @@ shell::DialogController& ballServices(eng::Scene& scene, ball::BaseController& c
     controller.gameMaster = addPersistentServices;
     controller.sceneName = sceneName;
     scene.create("Ads").add<shell::AdmobController>();
-    auto& manager = addDialogs(scene, {kBallHomeScene});
+    auto& manager = addDialogs(scene, {ball::BallScenes::kHome});
     addBallDialogs(manager);
     return manager;
 }

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "ball/ball_scenes.h"
 #include "ball/base_controller.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -20,12 +21,6 @@ inline const eng::Color caption = eng::Color::rgb(0x2e8274);
 inline const eng::Color white = eng::Color::rgb(0xffffff);
 inline const eng::Color card = eng::Color::rgb(0xffffff, 0.86f);
 }  // namespace ballui
-
-// Build indices of the ball game's scenes.
-inline constexpr int kBallHomeScene = 1;
-inline constexpr int kWorldListScene = 2;
-inline constexpr int kLevelListScene = 3;
-inline constexpr int kBallPlayScene = 4;
 
 // Canvas units: the banner's room along the bottom, the header's height.
 inline constexpr float kBallBannerRoom = 170;

@@ -57,7 +57,7 @@ void buildBallHome(eng::Scene& scene) {
     dev.unlockAll = [&engine] { unlockEverything(engine); };
     // The back key goes to game selection while no dialog is showing.
     auto& back = scene.create("BackKey").add<shell::GotoScene>();
-    back.sceneIndex = engine.sceneIndex(ball::HomeController::kSelectScene);
+    back.sceneIndex = engine.sceneIndex(ball::BallScenes::kSelect);
     back.useScreenFader = true;
     back.useKeyCode = true;
 

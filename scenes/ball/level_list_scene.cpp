@@ -81,7 +81,7 @@ void buildLevelList(eng::Scene& scene, int levelCount) {
 
     const BallScreen screen = ballScreen(scene);
     const int world = ball::Prefs::currentWorld(scene.engine().prefs());
-    ballHeader(*screen.safe, "Pack " + std::to_string(world + 1), kWorldListScene);
+    ballHeader(*screen.safe, "Pack " + std::to_string(world + 1), ball::BallScenes::kWorldList);
 
     auto& view = element(*screen.safe, "Scroll View");
     // Its pivot on its top edge, where the content hangs from.

@@ -142,7 +142,7 @@ void buildHeader(eng::GameObject& safe, ball::Board& b, eng::Engine& engine) {
     auto& home =
         iconButton(header, "HomeButton", "round_orange", "icon_home", {-440, -110}, 140, [&engine] {
             if (!ball::BaseController::IsLeaving())
-                common::CUtils::LoadScene(engine, kBallHomeScene, true);
+                common::CUtils::LoadScene(engine, ball::BallScenes::kHome, true);
         });
     top(home.gameObject());
     b.worldNameText =
@@ -247,7 +247,7 @@ void buildBallPlay(eng::Scene& scene, std::function<void()> showWin) {
     fillTemplates(art);
     // The back key leads to the level list while no dialog is showing.
     auto& back = scene.create("BackKey").add<shell::GotoScene>();
-    back.sceneIndex = kLevelListScene;
+    back.sceneIndex = ball::BallScenes::kLevelList;
     back.useScreenFader = true;
     back.useKeyCode = true;
 

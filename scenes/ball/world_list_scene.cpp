@@ -62,7 +62,7 @@ void buildWorldList(eng::Scene& scene) {
 
     const BallScreen screen = ballScreen(scene);
     worlds.rootCanvas = screen.canvas->rect();
-    ballHeader(*screen.safe, "Worlds", kBallHomeScene);
+    ballHeader(*screen.safe, "Worlds", ball::BallScenes::kHome);
 
     auto& view = element(*screen.safe, "Scroll View");
     view.rect()->stretch(0, 0, 0, kBallHeader);
@@ -73,8 +73,8 @@ void buildWorldList(eng::Scene& scene) {
 
     auto& content = element(view, "Content");
     content.rect()->anchors({0, 1}, {1, 1}).pivot({0.5f, 1});
-    content.rect()->place(
-        {0, 0}, {0, 2 * kListPadding + kCard.y + kPitch * static_cast<float>(ball::Const::NUMWORLD - 1)});
+    content.rect()->place({0, 0}, {0, 2 * kListPadding + kCard.y +
+                                          kPitch * static_cast<float>(ball::Const::NUMWORLD - 1)});
     scroll.content(content.rect());
     worlds.scrollContent = content;
     for (int w = 0; w < ball::Const::NUMWORLD; ++w) worldCard(content, w);
