@@ -55,7 +55,7 @@ shell::Dialog& quitDialog(eng::GameObject& parent) {
     auto& d =
         dialogFrame<shell::QuitGameDialog>(parent, "QuitGameDialog", {860, kShortPanel}, &panel);
     dialogTitle(*panel, "Leaving already?", kShortPanel);
-    dialogMessage(*panel, "Your progress is saved. Quit the game?", 40);
+    dialogMessage(*panel, "Your progress is saved. Quit the game?", 80);
     eng::Ref<shell::QuitGameDialog> self(d);
     dialogButton(*panel, "QuitButton", "Quit", "button_red", {-190, -200}, {330, 140}, [self] {
         if (self) self->Quit();
@@ -70,7 +70,7 @@ shell::Dialog& yesNoDialog(eng::GameObject& parent) {
     eng::GameObject* panel = nullptr;
     auto& d = dialogFrame<shell::YesNoDialog>(parent, "YesNoDialog", {860, kShortPanel}, &panel);
     d.title = dialogTitle(*panel, "", kShortPanel);
-    d.message = dialogMessage(*panel, "", 40);
+    d.message = dialogMessage(*panel, "", 80);
     eng::Ref<shell::YesNoDialog> self(d);
     dialogButton(*panel, "NoButton", "No", "button_grey", {-190, -200}, {330, 140}, [self] {
         if (self) self->OnNoClick();
@@ -85,7 +85,7 @@ shell::Dialog& okDialog(eng::GameObject& parent) {
     eng::GameObject* panel = nullptr;
     auto& d = dialogFrame<shell::OkDialog>(parent, "OkDialog", {860, kShortPanel}, &panel);
     d.title = dialogTitle(*panel, "", kShortPanel);
-    d.message = dialogMessage(*panel, "", 40);
+    d.message = dialogMessage(*panel, "", 80);
     eng::Ref<shell::OkDialog> self(d);
     dialogButton(*panel, "OkButton", "OK", "button_green", {0, -200}, {420, 140}, [self] {
         if (self) self->OnOkClick();
@@ -95,8 +95,8 @@ shell::Dialog& okDialog(eng::GameObject& parent) {
 
 shell::Dialog& rateDialog(eng::GameObject& parent) {
     eng::GameObject* panel = nullptr;
-    auto& d = dialogFrame<shell::RateDialog>(parent, "RateDialog", {860, 860}, &panel);
-    d.title = dialogTitle(*panel, "Enjoying the games?", 860);
+    auto& d = dialogFrame<shell::RateDialog>(parent, "RateDialog", {860, 820}, &panel);
+    d.title = dialogTitle(*panel, "Having fun?", 820);
     for (int i = 0; i < 5; ++i) {
         auto& star = image(*panel, "Star" + std::to_string(i), "star");
         star.gameObject().rect()->place({-280.f + 140.f * static_cast<float>(i), 170}, {120, 120});
@@ -104,10 +104,10 @@ shell::Dialog& rateDialog(eng::GameObject& parent) {
     }
     d.message = dialogMessage(*panel, "A rating in the store helps us a lot.", -10);
     eng::Ref<shell::RateDialog> self(d);
-    dialogButton(*panel, "LaterButton", "Later", "button_grey", {-190, -290}, {330, 140}, [self] {
+    dialogButton(*panel, "LaterButton", "Later", "button_grey", {-190, -270}, {330, 140}, [self] {
         if (self) self->OnNoClick();
     });
-    dialogButton(*panel, "RateButton", "Rate", "button_orange", {190, -290}, {330, 140}, [self] {
+    dialogButton(*panel, "RateButton", "Rate", "button_orange", {190, -270}, {330, 140}, [self] {
         if (self) self->OnYesClick();
     });
     return d;

@@ -69,9 +69,8 @@ void buildSelectGame(eng::Scene& scene) {
     card(root, "BlockCard", {0, 250}, "card_block", "Block Escape",
          "Slide the blocks, free the red one", eng::Color::rgb(0xe63946),
          [&controller] { controller.MoveBlock(); });
-    card(root, "BallCard", {0, -450}, "card_ball", "Ball Track",
-         "Slide the tiles, roll the ball home", eng::Color::rgb(0x2a9d8f),
-         [&controller] { controller.SlideBall(); });
+    card(root, "BallCard", {0, -450}, "card_ball", "Ball Track", "Slide the tiles, join the track",
+         eng::Color::rgb(0x2a9d8f), [&controller] { controller.SlideBall(); });
 
     auto& gear = image(root, "SettingsButton", "round_blue");
     gear.gameObject().rect()->anchor({1, 1}).place({-110, -110}, {140, 140});

@@ -16,6 +16,9 @@ void FirstSceneController::onCreate() {
 
 void FirstSceneController::onUpdate() {
     if (!KeyForScene(engine(), eng::Key::Escape)) return;
+    // While the consent panel holds game time still, a dialog could not play its animations
+    // and would cover the panel unseen; the panel is answered first.
+    if (engine().time().timeScale() == 0) return;
     if (DialogController* manager = DialogController::instance.get())
         manager->ShowDialog(DialogType::QuitGame, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
 }

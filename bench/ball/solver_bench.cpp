@@ -5,6 +5,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -20,9 +21,6 @@ namespace {
 namespace fs = std::filesystem;
 namespace pb = puzzles::ball;
 
-// The shipped level the solver takes longest on (balltool validate names it).
-constexpr const char* kHardest = "World_4/Level_119";
-
 std::optional<pb::Position> LoadLevel(const std::string& name) {
     std::ifstream in(fs::path(PP_SOURCE_DIR) / "assets/levels/ball" / (name + ".json"),
                      std::ios::binary);
@@ -33,18 +31,56 @@ std::optional<pb::Position> LoadLevel(const std::string& name) {
     return ball::PositionOf(*read.level);
 }
 
-const std::vector<pb::Position>& Shipped() {
-    static const std::vector<pb::Position> levels = [] {
-        std::vector<pb::Position> out;
+struct ShippedLevels {
+    std::vector<pb::Position> positions;
+    std::vector<std::string> names;
+};
+
+const ShippedLevels& Levels() {
+    static const ShippedLevels levels = [] {
+        ShippedLevels out;
         for (int w = 0; w < 5; ++w) {
             for (int l = 0; l < 120; ++l) {
-                auto p = LoadLevel("World_" + std::to_string(w) + "/Level_" + std::to_string(l));
-                if (p) out.push_back(*p);
+                const std::string name =
+                    "World_" + std::to_string(w) + "/Level_" + std::to_string(l);
+                if (auto p = LoadLevel(name)) {
+                    out.positions.push_back(*p);
+                    out.names.push_back(name);
+                }
             }
         }
         return out;
     }();
     return levels;
+}
+
+const std::vector<pb::Position>& Shipped() { return Levels().positions; }
+
+// The index of the shipped level whose proof expands the most positions (found once, on 8
+// threads), or -1 when none ships.
+int Hardest() {
+    static const int hardest = [] {
+        const auto& levels = Shipped();
+        std::vector<size_t> expanded(levels.size());
+        std::atomic<size_t> next{0};
+        std::vector<std::thread> pool;
+        for (int t = 0; t < 8; ++t) {
+            pool.emplace_back([&] {
+                pb::Solver solver;
+                for (size_t i = next++; i < levels.size(); i = next++) {
+                    expanded[i] = solver.Solve(levels[i]).expanded;
+                }
+            });
+        }
+        for (auto& t : pool) t.join();
+        int most = -1;
+        size_t best = 0;
+        for (size_t i = 0; i < levels.size(); ++i) {
+            if (expanded[i] > best) best = expanded[i], most = static_cast<int>(i);
+        }
+        return most;
+    }();
+    return hardest;
 }
 
 // A track through every row of the board, snaking up from the start in the bottom-left
@@ -70,16 +106,18 @@ void BM_BallTrace(benchmark::State& state) {
 BENCHMARK(BM_BallTrace)->Repetitions(9)->ReportAggregatesOnly(true);
 
 void BM_BallSolveHardest(benchmark::State& state) {
-    const auto level = LoadLevel(kHardest);
-    if (!level) {
-        state.SkipWithError("the hardest shipped level is missing");
+    const int hardest = Hardest();
+    if (hardest < 0) {
+        state.SkipWithError("no shipped levels");
         return;
     }
+    const pb::Position& level = Shipped()[static_cast<size_t>(hardest)];
+    state.SetLabel(Levels().names[static_cast<size_t>(hardest)]);
     pb::Solver solver;
     double expanded = 0;
     int moves = 0;
     for (auto _ : state) {
-        const pb::Solution s = solver.Solve(*level);
+        const pb::Solution s = solver.Solve(level);
         expanded += static_cast<double>(s.expanded);
         moves = s.moves();
     }

@@ -2,9 +2,11 @@
 // the same number of frames with no dialog, measured in the same run.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 
+#include "common/c_utils.h"
 #include "engine/config/settings.h"
 #include "engine/core/engine.h"
 #include "engine/platform/headless/headless_backend.h"
@@ -68,5 +70,29 @@ void BM_DialogShowClose(benchmark::State& state) {
     if (cycles > 0 && idleCycle > 0) state.counters["vsIdleFrames"] = total / cycles / idleCycle;
 }
 BENCHMARK(BM_DialogShowClose)->Unit(benchmark::kMicrosecond);
+
+// A faded change from the start scene to the world list and back: the whole change, and the
+// longest single frame of it (the one that builds the new scene).
+void BM_FadedSceneChange(benchmark::State& state) {
+    World w;
+    using Clock = std::chrono::steady_clock;
+    const int select = w.engine.sceneIndex("Selectgame");
+    double longest = 0;
+    for (auto _ : state) {
+        for (int target : {2, select}) {
+            common::CUtils::LoadScene(w.engine, target, true);
+            for (int i = 0; i < 48; ++i) {
+                const auto start = Clock::now();
+                w.frames(1);
+                longest =
+                    std::max(longest, std::chrono::duration<double>(Clock::now() - start).count());
+            }
+            if (w.engine.activeScene()->buildIndex() != target)
+                state.SkipWithError("the faded change did not arrive");
+        }
+    }
+    state.counters["longestFrameUs"] = longest * 1e6;
+}
+BENCHMARK(BM_FadedSceneChange)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

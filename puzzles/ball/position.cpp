@@ -81,6 +81,7 @@ Trace Position::TraceTrack() const {
     const int first = start();
     if (first < 0) return trace;
     const int end = goal();
+    trace.cells.reserve(static_cast<size_t>(cellCount()) + 1);
     trace.cells.push_back(first);
     if (at(first).sides.empty()) return trace;
     Side out = at(first).sides.front();

@@ -56,7 +56,7 @@ void ButtonReplay::Replay() { common::CUtils::ReloadScene(engine(), useScreenFad
 void ShowRateDialog::Show() {
     if (common::CProtectedPrefs::GetInt(engine().prefs(), common::CUtils::kRatedKey, 0) == 1)
         return;
-    common::Timer::Schedule(*this, kDelay, [this] {
+    common::Timer::Schedule(*this, kDelay, [] {
         if (DialogController* manager = DialogController::instance.get())
             manager->ShowDialog(DialogType::RateGame, DialogShow::REPLACE_CURRENT);
         CFirebase::LogEvent("rate_dialog", "show");

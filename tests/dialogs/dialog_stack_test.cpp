@@ -1,6 +1,7 @@
 // The manager's show options and its stack, through real frames of the start scene.
 #include <gtest/gtest.h>
 
+#include "scenes/dialog_kit.h"
 #include "tests/dialogs/dialogs_fixture.h"
 
 namespace {
@@ -10,6 +11,15 @@ using shell::DialogShow;
 using shell::DialogType;
 
 using DialogStackTest = DialogsFixture;
+
+// A dialog that acts once it is gone, as the game's own dialogs do.
+struct CountingDialog : shell::Dialog {
+    int* gone = nullptr;
+    void OnDialogCompleteClosed() override {
+        shell::Dialog::OnDialogCompleteClosed();
+        if (gone) ++*gone;
+    }
+};
 
 TEST_F(DialogStackTest, ShowingPlaysShowThenRestsAndTurnsTheOverlayOn) {
     EXPECT_FALSE(overlayOn());
@@ -110,6 +120,25 @@ TEST_F(DialogStackTest, OverCurrentKeepsBothVisibleAndReshowsTheLowerOne) {
     EXPECT_EQ(manager().dialogs().size(), 1u);
 }
 
+TEST_F(DialogStackTest, ALowerDialogThatClosesByItselfIsNeverBroughtBack) {
+    int closedEvents = 0;
+    manager().onDialogsClosed.subscribe([&] { ++closedEvents; });
+    manager().ShowDialog(DialogType::Ok);
+    shell::Dialog* ok = current();
+    settle();
+    manager().ShowDialog(DialogType::YesNo, DialogShow::OVER_CURRENT);
+    settle();
+    ok->Close();
+    settle();
+    EXPECT_EQ(currentName(), "YesNoDialog");
+    EXPECT_EQ(manager().dialogs().size(), 1u);
+    manager().CloseCurrentDialog();
+    settle();
+    EXPECT_EQ(current(), nullptr);
+    EXPECT_EQ(closedEvents, 1);
+    EXPECT_FALSE(overlayOn());
+}
+
 TEST_F(DialogStackTest, IntegerKindNeverCoversWhileTheTypedOneReplaces) {
     struct Case {
         const char* name;
@@ -134,6 +163,29 @@ TEST_F(DialogStackTest, IntegerKindNeverCoversWhileTheTypedOneReplaces) {
         settle();
         ASSERT_EQ(current(), nullptr);
     }
+}
+
+TEST_F(DialogStackTest, AnAddedKindIsClonedWithItsTypeAndHearsItsOwnEnd) {
+    int gone = 0;
+    manager().baseDialogs[static_cast<size_t>(DialogType::InviteFriends)] =
+        [&gone](eng::GameObject& parent) -> shell::Dialog& {
+        eng::GameObject* panel = nullptr;
+        auto& d = scenes::dialogFrame<CountingDialog>(parent, "Invite", {600, 400}, &panel);
+        d.gone = &gone;
+        return d;
+    };
+    shell::Dialog* clone = manager().GetDialog(DialogType::InviteFriends);
+    ASSERT_NE(clone, nullptr);
+    EXPECT_EQ(clone->dialogType, DialogType::InviteFriends);
+    EXPECT_FALSE(clone->gameObject().activeSelf());
+    EXPECT_EQ(current(), nullptr);
+    manager().ShowDialog(*clone);
+    settle();
+    manager().CloseDialog(DialogType::InviteFriends);
+    h.advance(0.1f);
+    EXPECT_EQ(gone, 0);  // still hiding
+    settle();
+    EXPECT_EQ(gone, 1);
 }
 
 TEST_F(DialogStackTest, MissingTemplateLogsAndShowsNothing) {

@@ -41,6 +41,18 @@ TEST_F(ShellScenesTest, BackOpensTheQuitDialogAndBackAgainOnlyClosesIt) {
     EXPECT_FALSE(h.engine->quitRequested());
 }
 
+TEST_F(ShellScenesTest, BackWaitsWhileTheConsentPanelStopsTheClock) {
+    h.prefs->deleteKey("npa");
+    h.engine->loadSceneNow("Selectgame");
+    h.advance(0.3f);
+    ASSERT_EQ(h.engine->time().timeScale(), 0);
+    h.key(eng::Key::Escape);
+    EXPECT_EQ(current(), nullptr);
+    h.click(*h.object("GDPR_Popup").find("Accept"));
+    h.key(eng::Key::Escape);
+    EXPECT_TRUE(manager().IsDialogShowing(DialogType::QuitGame));
+}
+
 TEST_F(ShellScenesTest, BackClosesOnlyTheTopOfTwoVisibleDialogs) {
     manager().ShowDialog(DialogType::Ok);
     shell::Dialog* ok = current();

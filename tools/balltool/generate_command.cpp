@@ -31,21 +31,13 @@ int GenerateCommand(const Args& args) {
         }
         first = last = static_cast<int>(*w);
     }
-    int threads = 8;
-    if (opt->count("--threads")) {
-        const auto t = ParseNumber(opt->at("--threads"), 1, 256);
-        if (!t) {
-            std::fputs("balltool generate: --threads must be a whole number from 1 to 256\n",
-                       stderr);
-            return 2;
-        }
-        threads = static_cast<int>(*t);
-    }
+    const auto threads = ThreadsOption(*opt, "generate");
+    if (!threads) return 2;
     const std::filesystem::path out = opt->at("--out");
     int failures = 0;
     for (int w = first; w <= last; ++w) {
         puzzles::ball::WorldPlan plan = PlanOfWorld(w);
-        plan.threads = threads;
+        plan.threads = *threads;
         const auto t0 = std::chrono::steady_clock::now();
         auto seconds = [&] {
             return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();

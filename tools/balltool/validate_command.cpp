@@ -20,17 +20,9 @@ int ValidateCommand(const Args& args) {
         std::fprintf(stderr, "balltool validate: %s\n", error.c_str());
         return 2;
     }
-    int threads = 8;
-    if (opt->count("--threads")) {
-        const auto t = ParseNumber(opt->at("--threads"), 1, 256);
-        if (!t) {
-            std::fputs("balltool validate: --threads must be a whole number from 1 to 256\n",
-                       stderr);
-            return 2;
-        }
-        threads = static_cast<int>(*t);
-    }
-    const CheckReport report = CheckShipped(args[0], kWorlds, kLevelsPerWorld, threads);
+    const auto threads = ThreadsOption(*opt, "validate");
+    if (!threads) return 2;
+    const CheckReport report = CheckShipped(args[0], kWorlds, kLevelsPerWorld, *threads);
     for (const std::string& line : report.problems) std::printf("problem: %s\n", line.c_str());
     std::printf("world  size   levels  NoStar  Star  shortest  median  longest  solve s\n");
     for (size_t w = 0; w < report.worlds.size(); ++w) {
@@ -72,6 +64,18 @@ std::optional<std::map<std::string, std::string>> ParseOptions(
         out[args[i]] = args[i + 1];
     }
     return out;
+}
+
+std::optional<int> ThreadsOption(const std::map<std::string, std::string>& options,
+                                 const char* command) {
+    if (!options.count("--threads")) return 8;
+    const auto t = ParseNumber(options.at("--threads"), 1, 256);
+    if (!t) {
+        std::fprintf(stderr, "balltool %s: --threads must be a whole number from 1 to 256\n",
+                     command);
+        return std::nullopt;
+    }
+    return static_cast<int>(*t);
 }
 
 std::optional<long long> ParseNumber(const std::string& text, long long lo, long long hi) {

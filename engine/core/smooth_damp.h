@@ -1,8 +1,11 @@
 // A critically damped step toward a target: moves current, carries the speed in velocity,
-// and settles in about smoothTime seconds without overshooting on its own.
+// and settles in about smoothTime seconds without passing the target. One rule for numbers and
+// for positions, which step each axis on its own.
 #pragma once
 
 #include <algorithm>
+
+#include "engine/core/math.h"
 
 namespace eng {
 
@@ -21,6 +24,12 @@ inline float smoothDamp(float current, float target, float& velocity, float smoo
         velocity = (out - target) / dt;
     }
     return out;
+}
+
+inline Vec3 smoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float dt) {
+    return {smoothDamp(current.x, target.x, velocity.x, smoothTime, dt),
+            smoothDamp(current.y, target.y, velocity.y, smoothTime, dt),
+            smoothDamp(current.z, target.z, velocity.z, smoothTime, dt)};
 }
 
 }  // namespace eng
