@@ -16,36 +16,6 @@ namespace ball {
 
 namespace {
 
-const char* typeName(TileKinds::Type t) {
-    switch (t) {
-        case TileKinds::Type::Start:
-            return "Start";
-        case TileKinds::Type::Goal:
-            return "Goal";
-        case TileKinds::Type::Fixed:
-            return "Fixed";
-        case TileKinds::Type::Normal:
-            return "Normal";
-        case TileKinds::Type::None:
-            break;
-    }
-    return "None";
-}
-
-const char* pathName(TileKinds::Path p) {
-    switch (p) {
-        case TileKinds::Path::Up:
-            return "Up";
-        case TileKinds::Path::Down:
-            return "Down";
-        case TileKinds::Path::Left:
-            return "Left";
-        case TileKinds::Path::Right:
-            break;
-    }
-    return "Right";
-}
-
 void playSlide() {
     if (shell::Sound* s = shell::Sound::instance.get()) s->Play(shell::Sound::Others::Slide, 1);
 }
@@ -83,10 +53,13 @@ void Tile::UpdateUI() {
         picture->art(art->tileSprites[static_cast<size_t>(k)]);
         return;
     }
+    // In the level file's numbers, so the record is easy to find.
     std::string sides;
-    for (Path side : p->paths) sides += std::string(sides.empty() ? "" : ", ") + pathName(side);
-    engine().log().warning(std::string("[TileArt] no picture for a ") + typeName(p->type) +
-                           " tile with sides (" + sides + ")");
+    for (Path side : p->paths) sides += " " + std::to_string(static_cast<int>(side));
+    engine().log().warning("[TileArt] no picture for the tile at (" +
+                           std::to_string(static_cast<int>(position.x)) + ", " +
+                           std::to_string(static_cast<int>(position.y)) + "): type " +
+                           std::to_string(static_cast<int>(p->type)) + ", sides" + sides);
 }
 
 eng::Vec3 Tile::toBoardUnits(eng::Vec2 screen) const {

@@ -40,6 +40,21 @@ eng::Button& button(eng::GameObject& parent, const std::string& name, const std:
     return b;
 }
 
+eng::Button& iconButton(eng::GameObject& parent, const std::string& name, const std::string& art,
+                        const std::string& icon, eng::Vec2 pos, float size,
+                        std::function<void()> action, eng::Image** iconOut) {
+    auto& g = element(parent, name);
+    g.rect()->place(pos, {size, size});
+    g.add<eng::Image>(art);
+    auto& b = g.add<eng::Button>();
+    b.onClick.subscribe(std::move(action));
+    auto& i = image(g, "Icon", icon);
+    i.gameObject().rect()->place({0, size * 0.03f}, {size * 0.52f, size * 0.52f});
+    i.raycastTarget(false);
+    if (iconOut) *iconOut = &i;
+    return b;
+}
+
 eng::GameObject& blocker(eng::GameObject& parent, const std::string& name) {
     auto& g = element(parent, name);
     g.rect()->stretch();

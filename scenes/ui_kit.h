@@ -34,6 +34,11 @@ eng::Text& label(eng::GameObject& parent, const std::string& name, const std::st
 // A rounded button with a centred label; the action runs on click.
 eng::Button& button(eng::GameObject& parent, const std::string& name, const std::string& text,
                     eng::Color color, std::function<void()> action);
+// A round button picture with an icon on it; the action runs on click. At least 88 canvas units
+// across, so it stays an easy target.
+eng::Button& iconButton(eng::GameObject& parent, const std::string& name, const std::string& art,
+                        const std::string& icon, eng::Vec2 pos, float size,
+                        std::function<void()> action, eng::Image** iconOut = nullptr);
 // A full-screen shade that catches the pointer, so nothing under it can be used.
 eng::GameObject& blocker(eng::GameObject& parent, const std::string& name);
 

@@ -62,6 +62,14 @@ void Sound::StopLooping() {
 
 void Sound::onCreate() { instance = this; }
 
-void Sound::onStart() { UpdateSetting(); }
+void Sound::onStart() {
+    UpdateSetting();
+    // Asking for a clip's length loads it, so the first play of an effect does not hold up a
+    // frame while it is decoded.
+    eng::AudioDevice& device = engine().backend().audio();
+    for (const auto* table : {&buttonClips, &otherClips})
+        for (const std::string& clip : *table)
+            if (!clip.empty()) device.clipLength(clip);
+}
 
 }  // namespace shell

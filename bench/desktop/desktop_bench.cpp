@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "ball/board.h"
+#include "ball/main_controller.h"
 #include "ball/prefs.h"
 #include "block/game_manager.h"
 #include "common/c_utils.h"
@@ -19,6 +21,7 @@
 #include "engine/platform/sdl/sdl_backend.h"
 #include "engine/prefs/preference_store.h"
 #include "menus/screen_manager.h"
+#include "puzzles/ball/solver.h"
 #include "scenes/scene_list.h"
 
 namespace {
@@ -152,5 +155,63 @@ void BM_BallFadedSceneChange(benchmark::State& state) {
     state.counters["slowest_frame_cpu_ms"] = frames.back();
 }
 BENCHMARK(BM_BallFadedSceneChange)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The ball game's first shipped level, solved at once through the board's move handler, so
+// the ball rolls and the stars fly: every frame changes and is drawn in full.
+void BM_BallPlayRun(benchmark::State& state) {
+    std::string why;
+    Desktop d(why);
+    if (!d.engine) {
+        state.SkipWithError(why.c_str());
+        return;
+    }
+    eng::Engine& engine = *d.engine;
+    eng::PreferenceStore& prefs = d.prefs;
+    // Loads the level and lands the moves of an optimal solution; false when it cannot.
+    auto solve = [&]() -> bool {
+        ball::Prefs::currentMode(prefs, "Star");
+        engine.loadSceneNow("BallPlay");
+        // About as long as a quick player looks at a level before the first move.
+        for (int i = 0; i < 90; ++i) engine.frame(1.0 / 60);
+        ball::Board* board = ball::Board::instance.get();
+        if (!board || !board->level) return false;
+        const auto solution = puzzles::ball::Solve(board->model());
+        if (!solution.solved() || solution.slides.empty()) return false;
+        const int size = board->size;
+        for (const puzzles::ball::Slide& slide : solution.slides) {
+            const puzzles::ball::Offset d = puzzles::ball::StepOf(slide.toward);
+            const eng::Vec3 from{float(slide.from % size), float(slide.from / size), 0};
+            ball::Tile* tile = board->GetTile(from);
+            if (!tile) return false;
+            const eng::Vec3 to = from + eng::Vec3{float(d.dx), float(d.dy), 0};
+            tile->gameObject().localPosition(tile->GetLocalPosition(to));
+            board->OnMoveTileComplete(*tile, to);
+        }
+        return ball::MainController::instance && ball::MainController::instance->isComplete;
+    };
+    if (!solve()) {
+        state.SkipWithError("no shipped ball level to solve");
+        return;
+    }
+    // One whole run first: its pictures and effects are then cached, as for the other scenes.
+    for (int i = 0; i < 600 && ball::Board::instance->moveBallIndex <
+                                   static_cast<int>(ball::Board::instance->pathTiles.size());
+         ++i)
+        engine.frame(1.0 / 60);
+    solve();
+    double slowest = 0;
+    for (auto _ : state) {
+        ball::Board* board = ball::Board::instance.get();
+        if (board->moveBallIndex >= static_cast<int>(board->pathTiles.size())) {
+            state.PauseTiming();
+            solve();
+            state.ResumeTiming();
+        }
+        d.backend->invalidate();
+        slowest = std::max(slowest, d.frame());
+    }
+    state.counters["slowest_ms"] = slowest;
+}
+BENCHMARK(BM_BallPlayRun)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 }  // namespace

@@ -46,7 +46,9 @@ constexpr float kBannerRoom = 170;
 constexpr float kHeader = 500;
 constexpr float kControls = 330;
 constexpr int kStarFrames = 8;
-constexpr float kRestingFps = 0;  // still until picked up
+// Resting stars turn slowly (which also brings every frame into the art cache before a star
+// is picked up and turns fast).
+constexpr float kRestingFps = 8;
 
 eng::Text& caption(eng::GameObject& parent, const std::string& name, const std::string& text,
                    Vec2 pos, Vec2 size, float fontSize, eng::Color color, bool bold = true) {
@@ -56,18 +58,11 @@ eng::Text& caption(eng::GameObject& parent, const std::string& name, const std::
 }
 
 // A round button with an icon; faded while it cannot be used.
-eng::Button& iconButton(eng::GameObject& parent, const std::string& name, const std::string& art,
-                        const std::string& icon, Vec2 pos, float size,
-                        std::function<void()> action) {
-    auto& g = element(parent, name);
-    g.rect()->place(pos, {size, size});
-    g.add<eng::Image>(art);
-    auto& b = g.add<eng::Button>();
-    b.onClick.subscribe(std::move(action));
-    auto& i = image(g, "Icon", icon);
-    i.gameObject().rect()->place({0, size * 0.03f}, {size * 0.52f, size * 0.52f});
-    i.raycastTarget(false);
-    g.add<common::InteractableLook>();
+eng::Button& controlButton(eng::GameObject& parent, const std::string& name, const std::string& art,
+                           const std::string& icon, Vec2 pos, float size,
+                           std::function<void()> action) {
+    eng::Button& b = iconButton(parent, name, art, icon, pos, size, std::move(action));
+    b.gameObject().add<common::InteractableLook>();
     return b;
 }
 
@@ -139,8 +134,8 @@ void buildHeader(eng::GameObject& safe, ball::Board& b, eng::Engine& engine) {
     header.rect()->place({0, 0}, {1080, kHeader});
     auto top = [](eng::GameObject& g) { g.rect()->anchor({0.5f, 1}); };
 
-    auto& home =
-        iconButton(header, "HomeButton", "round_orange", "icon_home", {-440, -110}, 140, [&engine] {
+    auto& home = controlButton(
+        header, "HomeButton", "round_orange", "icon_home", {-440, -110}, 140, [&engine] {
             if (!ball::BaseController::IsLeaving())
                 common::CUtils::LoadScene(engine, ball::BallScenes::kHome, true);
         });
@@ -182,13 +177,14 @@ void buildControls(eng::GameObject& safe, ball::Board& b) {
     row.rect()->anchors({0.5f, 0}, {0.5f, 0}).pivot({0.5f, 0});
     row.rect()->place({0, 0}, {1000, kControls});
     // Positions below are from the row's middle.
-    b.undoButton = iconButton(row, "UndoButton", "round_green", "icon_undo", {-300, 40}, 170, [] {
-        if (ball::Board* x = board()) x->UndoMove();
-    });
-    iconButton(row, "HintButton", "round_orange", "icon_hint", {0, 40}, 170, [] {
+    b.undoButton =
+        controlButton(row, "UndoButton", "round_green", "icon_undo", {-300, 40}, 170, [] {
+            if (ball::Board* x = board()) x->UndoMove();
+        });
+    controlButton(row, "HintButton", "round_orange", "icon_hint", {0, 40}, 170, [] {
         if (ball::Board* x = board()) x->ShowHint();
     });
-    b.redoButton = iconButton(row, "RedoButton", "round_green", "icon_redo", {300, 40}, 170, [] {
+    b.redoButton = controlButton(row, "RedoButton", "round_green", "icon_redo", {300, 40}, 170, [] {
         if (ball::Board* x = board()) x->RedoMove();
     });
     const std::pair<const char*, float> captions[] = {{"Undo", -300}, {"Hint", 0}, {"Redo", 300}};

@@ -16,16 +16,8 @@ void SoundButton(eng::GameObject& g) {
 eng::Button& roundButton(eng::GameObject& parent, const std::string& name, const std::string& art,
                          const std::string& icon, Vec2 pos, float size,
                          std::function<void()> action, eng::Image** iconOut) {
-    auto& g = element(parent, name);
-    g.rect()->place(pos, {size, size});
-    g.add<eng::Image>(art);
-    auto& b = g.add<eng::Button>();
-    b.onClick.subscribe(std::move(action));
-    auto& i = image(g, "Icon", icon);
-    i.gameObject().rect()->place({0, size * 0.03f}, {size * 0.52f, size * 0.52f});
-    i.raycastTarget(false);
-    if (iconOut) *iconOut = &i;
-    SoundButton(g);
+    eng::Button& b = iconButton(parent, name, art, icon, pos, size, std::move(action), iconOut);
+    SoundButton(b.gameObject());
     return b;
 }
 

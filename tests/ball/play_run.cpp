@@ -11,8 +11,11 @@
 #include <stdexcept>
 
 #include "ball/format/level_writer.h"
+#include "ball/format/puzzle_view.h"
 #include "ball/prefs.h"
 #include "engine/ui/canvas.h"
+#include "puzzles/ball/solver.h"
+#include "puzzles/ball/text.h"
 #include "scenes/ball/home_scene.h"
 #include "scenes/ball/play_scene.h"
 #include "scenes/placeholder_scene.h"
@@ -20,38 +23,6 @@
 namespace balltest {
 
 namespace {
-
-using Type = ball::TileKinds::Type;
-using Path = ball::TileKinds::Path;
-
-ball::TileP parseCell(const std::string& token) {
-    ball::TileP p;
-    if (token == ".") return p;
-    switch (token[0]) {
-        case 'S':
-            p.type = Type::Start;
-            break;
-        case 'G':
-            p.type = Type::Goal;
-            break;
-        case 'F':
-            p.type = Type::Fixed;
-            break;
-        case 'N':
-            p.type = Type::Normal;
-            break;
-        default:
-            throw std::invalid_argument("bad cell token " + token);
-    }
-    for (char c : token.substr(1)) {
-        if (c == '*') p.hasStar = true;
-        if (c == 'u') p.paths.push_back(Path::Up);
-        if (c == 'd') p.paths.push_back(Path::Down);
-        if (c == 'l') p.paths.push_back(Path::Left);
-        if (c == 'r') p.paths.push_back(Path::Right);
-    }
-    return p;
-}
 
 constexpr float kThreshold = 12;  // pixels, past the event system's drag threshold
 
@@ -62,32 +33,46 @@ eng::Vec2 whole(eng::Vec2 p) { return {std::round(p.x), std::round(p.y)}; }
 
 ball::Level MakeLevel(ball::Level::LevelMode mode, int targetMove, const std::string& rows,
                       std::vector<std::pair<int, int>> hintPath) {
-    std::vector<std::vector<ball::TileP>> grid;
+    // Stars are marked in the rows but are no part of the puzzle's text form.
+    std::string plain;
+    std::vector<std::pair<int, int>> stars;
+    int x = 0, y = 0;
     std::istringstream in(rows);
-    std::string token;
-    grid.emplace_back();
-    while (in >> token) {
-        if (token == "/")
-            grid.emplace_back();
-        else
-            grid.back().push_back(parseCell(token));
+    for (std::string token; in >> token;) {
+        if (token == "/") {
+            ++y;
+            x = 0;
+        } else {
+            if (token.back() == '*') {
+                token.pop_back();
+                stars.push_back({x, y});
+            }
+            ++x;
+        }
+        plain += token + " ";
     }
+    std::string why;
+    const auto position = puzzles::ball::ParsePosition(plain, &why);
+    if (!position) throw std::invalid_argument("bad level rows: " + why);
     ball::Level level;
     level.mode = mode;
     level.targetMove = targetMove;
-    level.size = static_cast<int>(grid.size());
-    for (auto row = grid.rbegin(); row != grid.rend(); ++row)
-        for (auto& cell : *row) level.maps.push_back(cell);
-    for (auto [x, y] : hintPath)
-        level.hintPath.push_back({static_cast<float>(x), static_cast<float>(y), 0});
+    level.size = position->size();
+    level.maps = ball::MapsOf(*position);
+    for (auto [sx, sy] : stars)  // counted from the top row
+        level.maps[static_cast<size_t>((level.size - 1 - sy) * level.size + sx)].hasStar = true;
+    for (auto [hx, hy] : hintPath)
+        level.hintPath.push_back({static_cast<float>(hx), static_cast<float>(hy), 0});
     return level;
 }
 
-PlayRun::PlayRun(std::filesystem::path prefsFile) {
+PlayRun::PlayRun(std::filesystem::path prefsFile, bool shipped) {
     static std::atomic<int> serial{0};
-    assets_ = std::filesystem::temp_directory_path() /
-              ("ballplay_" + std::to_string(getpid()) + "_" + std::to_string(serial++));
-    std::filesystem::create_directories(assets_ / "levels" / "ball");
+    if (!shipped) {
+        assets_ = std::filesystem::temp_directory_path() /
+                  ("ballplay_" + std::to_string(getpid()) + "_" + std::to_string(serial++));
+        std::filesystem::create_directories(assets_ / "levels" / "ball");
+    }
     h = std::make_unique<test::Harness>(test::Harness::Options{540, 960, assets_, prefsFile});
     eng::Engine& e = *h->engine;
     for (const char* name : {"Selectgame", "Home", "WorldList", "LevelList"})
@@ -100,10 +85,11 @@ PlayRun::PlayRun(std::filesystem::path prefsFile) {
 PlayRun::~PlayRun() {
     h.reset();
     std::error_code ignored;
-    std::filesystem::remove_all(assets_, ignored);
+    if (!assets_.empty()) std::filesystem::remove_all(assets_, ignored);
 }
 
 void PlayRun::AddLevel(int world, int level, const ball::Level& record) {
+    if (assets_.empty()) throw std::logic_error("a run on the shipped levels adds none");
     const auto dir = assets_ / "levels" / "ball" / ("World_" + std::to_string(world));
     std::filesystem::create_directories(dir);
     std::ofstream(dir / ("Level_" + std::to_string(level) + ".json")) << ball::WriteLevel(record);
@@ -158,8 +144,8 @@ void PlayRun::drag(eng::Vec3 cell, eng::Vec2 cells, float seconds, int steps, bo
     h->press(from);
     h->move(begin);  // the drag begins here
     for (int i = 1; i <= steps; ++i) {
-        h->backend.move(
-            begin + whole(offset * (static_cast<float>(i) / static_cast<float>(steps))));
+        h->backend.move(begin +
+                        whole(offset * (static_cast<float>(i) / static_cast<float>(steps))));
         h->advance(seconds / static_cast<float>(steps));
     }
     if (lift) h->release(begin + whole(offset));
@@ -181,6 +167,18 @@ void PlayRun::dragInOneFrame(eng::Vec3 cell, eng::Vec2 cells) {
 void PlayRun::slide(eng::Vec3 cell, eng::Vec2 step) {
     drag(cell, step * 0.5f, 0.2f, 4);
     wait(0.1f);
+}
+
+std::vector<std::pair<eng::Vec3, eng::Vec2>> PlayRun::solution() const {
+    const puzzles::ball::Position& position = board().model();
+    std::vector<std::pair<eng::Vec3, eng::Vec2>> out;
+    for (const puzzles::ball::Slide& s : puzzles::ball::Solve(position).slides) {
+        const puzzles::ball::Offset d = puzzles::ball::StepOf(s.toward);
+        out.push_back(
+            {{static_cast<float>(position.X(s.from)), static_cast<float>(position.Y(s.from)), 0},
+             {static_cast<float>(d.dx), static_cast<float>(d.dy)}});
+    }
+    return out;
 }
 
 void PlayRun::click(const std::string& object) { h->click(h->object(object)); }

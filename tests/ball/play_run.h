@@ -24,7 +24,8 @@ ball::Level MakeLevel(ball::Level::LevelMode mode, int targetMove, const std::st
 
 class PlayRun {
 public:
-    explicit PlayRun(std::filesystem::path prefsFile = {});
+    // Levels come from a fresh temporary folder, or with shipped set from assets/levels/ball.
+    explicit PlayRun(std::filesystem::path prefsFile = {}, bool shipped = false);
     ~PlayRun();
     PlayRun(const PlayRun&) = delete;
     PlayRun& operator=(const PlayRun&) = delete;
@@ -49,6 +50,8 @@ public:
     void dragInOneFrame(eng::Vec3 cell, eng::Vec2 cells);
     // A clear half-cell drag that lands a slide, then time for it to land.
     void slide(eng::Vec3 cell, eng::Vec2 step);
+    // The slides of an optimal solution of the board as it is, as (cell, step) pairs.
+    std::vector<std::pair<eng::Vec3, eng::Vec2>> solution() const;
     void click(const std::string& object);
     void wait(float seconds) { h->advance(seconds); }
     // Whether the tile is drawn at its cell's centre.

@@ -1,7 +1,7 @@
-// One scripted run of the ball game's play scene: a level solved by drags with a paid hint, an
-// undo and a redo on the way, the ball's run and the win. The run's normalised event log (log
-// lines, sounds, preference keys written, the test's notes of labels and buttons) must equal the
-// stored one.
+// One scripted run of the ball game's play scene on the first shipped level: a paid hint, then
+// drags along an optimal solution with an undo and a redo after the first one, the ball's run
+// and the win. The run's normalised event log (log lines, sounds, preference keys written, the
+// test's notes of labels and buttons) must equal the stored one.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,17 +14,8 @@
 namespace balltest {
 namespace {
 
-using LM = ball::Level::LevelMode;
-
-// Three slides solve it: the upright straight up out of the way, the across straight right, then
-// down into the gap of the bottom row. One star lies off the track.
-ball::Level GoldenLevel() {
-    return MakeLevel(LM::Star, 3, "F F F F / F Nud* . F / F Nlr Nud F / Sr Nlr* . Gl*",
-                     {{0, 0}, {1, 0}, {2, 0}, {3, 0}});
-}
-
 struct PlaySceneRun : ::testing::Test {
-    PlayRun run;
+    PlayRun run{{}, true};
     test::EventLog events{*run.h};
 
     void wait(float seconds) {
@@ -59,8 +50,7 @@ struct PlaySceneRun : ::testing::Test {
     }
 };
 
-TEST_F(PlaySceneRun, ALevelSolvedByDragsWithHintUndoAndRedo) {
-    run.AddLevel(0, 0, GoldenLevel());
+TEST_F(PlaySceneRun, FirstShippedLevelSolvedByDragsWithHintUndoAndRedo) {
     ball::Prefs::currentMode(*run.h->prefs, "Star");
     run.h->engine->loadSceneNow("BallPlay");
     events.mark("scene loaded");
@@ -69,28 +59,32 @@ TEST_F(PlaySceneRun, ALevelSolvedByDragsWithHintUndoAndRedo) {
 
     events.mark("hint");
     click("HintButton");
-    wait(0.6f);
+    wait(1);
     noteBoard();
 
-    events.mark("step 1: the upright straight up");
-    slide({2, 1, 0}, {0, 1});
-    noteBoard();
-    events.mark("undo and redo");
-    click("UndoButton");
-    wait(0.1f);
-    noteBoard();
-    click("RedoButton");
-    wait(0.1f);
-    noteBoard();
-    events.mark("step 2: the across straight right");
-    slide({1, 1, 0}, {1, 0});
-    noteBoard();
-    events.mark("step 3: and down into the bottom row");
-    slide({2, 1, 0}, {0, -1});
-    noteBoard();
+    const auto slides = run.solution();
+    ASSERT_GE(slides.size(), 2u);
+    for (size_t i = 0; i < slides.size(); ++i) {
+        const auto& [cell, step] = slides[i];
+        events.mark("step " + std::to_string(i + 1) + ": the tile at (" +
+                    std::to_string(static_cast<int>(cell.x)) + ", " +
+                    std::to_string(static_cast<int>(cell.y)) + ") by (" +
+                    std::to_string(static_cast<int>(step.x)) + ", " +
+                    std::to_string(static_cast<int>(step.y)) + ")");
+        slide(cell, step);
+        noteBoard();
+        if (i != 0) continue;
+        events.mark("undo and redo");
+        click("UndoButton");
+        wait(0.1f);
+        noteBoard();
+        click("RedoButton");
+        wait(0.1f);
+        noteBoard();
+    }
 
     events.mark("the ball's run and the win");
-    wait(3);
+    wait(6);
     events.note("win dialogs " + std::to_string(run.winsShown.size()));
     noteBoard();
     events.mark("end");
