@@ -1,10 +1,14 @@
 // The ball home: its play text, its buttons and back key, the music across the games, the
 // consent panel, and the base controller's counter, pause handler and banner shift.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "ball/home_controller.h"
 #include "ball/prefs.h"
 #include "common/protected_prefs.h"
+#include "engine/prefs/preference_store.h"
 #include "engine/ui/canvas.h"
 #include "shell/admob_controller.h"
 #include "shell/music.h"
@@ -147,6 +151,24 @@ TEST_F(HomeTest, EveryEntryIsCountedUnderItsSceneName) {
     enter("WorldList");
     EXPECT_EQ(common::CProtectedPrefs::GetInt(*h.prefs, "numof_enter_scene_Home"), 2);
     EXPECT_EQ(common::CProtectedPrefs::GetInt(*h.prefs, "numof_enter_scene_WorldList"), 1);
+}
+
+// What was written before a ball scene starts is on disk once it has started, so a kill right
+// after loses nothing.
+TEST_F(HomeTest, EnteringASceneFlushesTheStore) {
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("pp_home_flush_" + std::to_string(::getpid()) + ".sqlite");
+    std::filesystem::remove(file);
+    useStoreFile(file);
+    ball::Prefs::continuePlayLevel(*h.prefs, 9);
+    enter("Home");
+    h.engine.reset();
+    h.prefs.reset();  // killed: no last flush
+    eng::Log log;
+    auto store = eng::PreferenceStore::open(file, log);
+    EXPECT_EQ(ball::Prefs::continuePlayLevel(*store), 9);
+    store.reset();
+    std::filesystem::remove(file);
 }
 
 TEST_F(HomeTest, ResumingAsksForAnInterstitialHalfASecondLater) {
