@@ -55,7 +55,10 @@ void Tile::UpdateUI() {
     }
     // In the level file's numbers, so the record is easy to find.
     std::string sides;
-    for (Path side : p->paths) sides += " " + std::to_string(static_cast<int>(side));
+    for (Path side : p->paths) {
+        sides += ' ';
+        sides += std::to_string(static_cast<int>(side));
+    }
     engine().log().warning("[TileArt] no picture for the tile at (" +
                            std::to_string(static_cast<int>(position.x)) + ", " +
                            std::to_string(static_cast<int>(position.y)) + "): type " +
