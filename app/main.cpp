@@ -10,6 +10,7 @@
 #include "app/options.h"
 #include "app/script_player.h"
 #include "common/protected_prefs.h"
+#include "engine/ads/ad_service.h"
 #include "engine/config/settings.h"
 #include "engine/core/engine.h"
 #include "engine/platform/headless/headless_backend.h"
@@ -123,10 +124,11 @@ int main(int argc, char** argv) {
             std::cerr << "puzzlepair: no scene named " << o.scene << "\n";
             return 2;
         }
-        engine.loadSceneNow(o.scene);
-
-        // Fixed steps without a window or with a script, so runs repeat exactly.
+        // Fixed steps without a window or with a script, so runs repeat exactly; ad loads
+        // then wait on those steps too.
         const bool fixedStep = o.headless || !o.script.empty();
+        if (fixedStep) eng::ads::AdService::of(engine).loadsOnEngineClock(true);
+        engine.loadSceneNow(o.scene);
         const long frameLimit = o.frames ? *o.frames : (o.headless ? 180 : -1);
         const double step = 1.0 / engine.targetFrameRate();
         double last = backend->now();

@@ -103,6 +103,11 @@ void GameManager::PlayGame() {
     SetText(moveText, "0");
     move = 0;
     bestMove = CurrentLevel->LoadBestMove(engine().prefs());
+    ShowBestMove();
+}
+
+void GameManager::ShowBestMove() {
+    if (!CurrentLevel) return;
     const std::string best = bestMove == 0 ? "--" : std::to_string(bestMove);
     SetText(bestMoveText, best + "/" + std::to_string(CurrentLevel->hintContainer.hints.size()));
 }

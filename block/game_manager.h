@@ -41,6 +41,9 @@ public:
     std::function<void(int32_t, int32_t, int32_t)> showWinPopup;
     // Called on every second NextLevel: the place to show an interstitial.
     std::function<void()> onInterstitialRequest;
+    // Called with the pack's position when Next after a pack's last level finds the following
+    // pack locked: the place to show that pack in the pack list.
+    std::function<void(int32_t)> onPackLocked;
     bool testMode = false;
 
     // Catalogue and play state. AllLevels is filled once at creation and never resized, so
@@ -80,13 +83,15 @@ public:
     void UpdateMove();
     void SetBestMove();
     int32_t CaculatorStarLevel() const;
-    void WinGame();
+    // Rates and saves the won level; the popup only when the player is still there.
+    void WinGame(bool popup = true);
     void NextLevel();
 
     void onCreate() override;
 
 private:
     static void SetText(const eng::Ref<eng::Text>& label, std::string text);
+    void ShowBestMove();
 
     block::DataInGame dataInGame_;
     GameModeInfor* currentGameMode_ = nullptr;

@@ -10,6 +10,8 @@ void GameManager::SetBestMove() {
     if (bestMove == 0 || move < bestMove) {
         bestMove = move;
         CurrentLevel->SaveBestMove(engine().prefs(), move);
+        // The label follows at once: the game screen stays up behind the win popup.
+        ShowBestMove();
     }
 }
 
@@ -21,11 +23,11 @@ int32_t GameManager::CaculatorStarLevel() const {
     return 1;
 }
 
-void GameManager::WinGame() {
+void GameManager::WinGame(bool popup) {
     if (!CurrentLevel) return;
     SetBestMove();
     const int32_t stars = CaculatorStarLevel();
-    if (showWinPopup) showWinPopup(stars, move, bestMove);
+    if (popup && showWinPopup) showWinPopup(stars, move, bestMove);
     eng::PreferenceStore& prefs = engine().prefs();
     CurrentLevel->SaveStar(prefs, stars);
     const auto packIndex = static_cast<size_t>(CurrentLevel->gameMode);
@@ -54,14 +56,22 @@ void GameManager::NextLevel() {
         next = &own->second[k];
     } else {
         // The first level of the following pack, wrapping to the first; packs without levels
-        // are passed over.
+        // are passed over. Only an open pack is entered, and it becomes the selected one, so
+        // the title and the level pages are that pack's.
         const auto packs = static_cast<int32_t>(AllLevels.size());
-        for (int32_t step = 1; step <= packs && !next; ++step) {
-            auto& levels = AllLevels[(p + step) % packs];
-            if (!levels.empty()) next = &levels.front();
+        int32_t q = -1;
+        for (int32_t step = 1; step <= packs && q < 0; ++step)
+            if (!AllLevels[(p + step) % packs].empty()) q = (p + step) % packs;
+        if (q < 0 || static_cast<size_t>(q) >= gameModeInfors.size()) return;
+        const GameModeInfor& pack = gameModeInfors[static_cast<size_t>(q)];
+        if (!pack.IsOpen(engine().prefs())) {
+            if (onPackLocked) onPackLocked(q);
+            return;
         }
+        GAME_MODE(pack.nameGameMode);
+        SelectedGameMode(q);
+        next = &AllLevels[q].front();
     }
-    if (!next) return;
     CurrentLevel = next;
     CurrentLevel->LoadHint(engine().log());
     CurrentLevel->LoadBlock(engine().log());

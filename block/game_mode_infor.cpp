@@ -7,6 +7,14 @@ namespace block {
 
 std::string GameModeInfor::ModeKey(int32_t id) { return "Mode_" + std::to_string(id); }
 
+std::string GameModeInfor::UnlockKey() const {
+    return "PackListItem" + nameGameMode + std::to_string(idGameMode);
+}
+
+bool GameModeInfor::IsOpen(const eng::PreferenceStore& prefs) const {
+    return starRequest <= 0 || prefs.getInt(UnlockKey(), 0) != 0;
+}
+
 void GameModeInfor::LoadLevel(const eng::PreferenceStore& prefs) {
     currentLevel = prefs.getInt(ModeKey(idGameMode), 1);
 }

@@ -20,6 +20,10 @@ struct GameModeInfor {
     std::vector<std::string> hintsData;  // hint texts, parallel to datas
 
     static std::string ModeKey(int32_t idGameMode);  // "Mode_{0}"
+    // "PackListItem" + name + id: set to 1 once the pack is bought.
+    std::string UnlockKey() const;
+    // Bought, or free (a free pack opens at the first tap without asking anything).
+    bool IsOpen(const eng::PreferenceStore& prefs) const;
     static constexpr const char* kTotalStarKey = "TotalStar_MoveBlock";
 
     void LoadLevel(const eng::PreferenceStore& prefs);

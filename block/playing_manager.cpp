@@ -104,7 +104,9 @@ void PlayingManager::SetButton(size_t index, bool interactable) {
 }
 
 void PlayingManager::VisibleButton(bool visible) {
-    for (size_t i = 0; i < buttonsInGame.size(); ++i) SetButton(i, visible);
+    // Undo comes back only with something to undo, or it would look usable at a level's start.
+    for (size_t i = 0; i < buttonsInGame.size(); ++i)
+        SetButton(i, visible && (i != 2 || !undoActions.empty()));
 }
 
 void PlayingManager::Reset(bool move) {

@@ -88,7 +88,11 @@ public:
 
     // Win.
     bool CheckWinGame(BlockObj& block);
-    void WinGame();
+    // The end of play; quiet (no sound, no popup) when the player has left the level.
+    void WinGame(bool quiet = false);
+    // Leaving the game screen during the exit glide: the win counts at once, quietly, so
+    // no popup opens over the screen shown next and that screen sees the new progress.
+    void EndPendingWin();
 
     // Undo, replay, pause.
     void UndoGame();
@@ -104,6 +108,8 @@ public:
     void onUpdate() override { SelectedAndDragBlock(); }
 
 private:
+    bool winPending_ = false;  // won, end of play not run yet
+    unsigned winRound_ = 0;    // tells a timer of an earlier win from the latest one
     void PlaceLevel();
     void SetButton(size_t index, bool interactable);
     static void Play(const std::function<void()>& sound) {

@@ -22,23 +22,31 @@ bool PlayingManager::CheckWinGame(BlockObj& b) {
     isWinGame = true;
     b.WinGame();
     if (arrowImage) arrowImage->setActive(false);
-    // A replay during the glide clears isWinGame; the end of play is then skipped.
-    common::Timer::Schedule(*this, kWinDelay, [this] {
-        if (isWinGame) WinGame();
+    // A replay during the glide clears isWinGame; the end of play is then skipped. Leaving the
+    // level ends it earlier (EndPendingWin).
+    winPending_ = true;
+    const unsigned round = ++winRound_;
+    common::Timer::Schedule(*this, kWinDelay, [this, round] {
+        if (isWinGame && winPending_ && round == winRound_) WinGame();
     });
     selectedBlock = nullptr;
     return true;
 }
 
-void PlayingManager::WinGame() {
-    Play(soundWinGame);
+void PlayingManager::EndPendingWin() {
+    if (isWinGame && winPending_) WinGame(true);
+}
+
+void PlayingManager::WinGame(bool quiet) {
+    winPending_ = false;
+    if (!quiet) Play(soundWinGame);
     for (const auto& piece : blockObjsInGame) {
         if (!piece) continue;
         piece->VisibleBoxs(false);
         piece->gameObject().setActive(false);
     }
     VisibleButton(false);
-    if (GameManager::instance) GameManager::instance->WinGame();
+    if (GameManager::instance) GameManager::instance->WinGame(!quiet);
     eng::PreferenceStore& prefs = engine().prefs();
     StarBalance::Add(prefs, GameManager::kStarsPerWin);
     prefs.flush();

@@ -14,7 +14,11 @@ void GameScreen::Show(bool back, bool immediate) {
 
 void GameScreen::Hide(bool back, bool immediate) {
     if (eng::GameObject* area = playingObj.get()) area->setActive(false);
-    if (block::PlayingManager* board = block::PlayingManager::instance.get()) board->HideAllBlock();
+    if (block::PlayingManager* board = block::PlayingManager::instance.get()) {
+        // Before the next screen shows, so it sees the win of a level left during its glide.
+        board->EndPendingWin();
+        board->HideAllBlock();
+    }
     if (PopupManager* popups = PopupManager::instance.get()) popups->HideAllPopup();
     Screen::Hide(back, immediate);
 }

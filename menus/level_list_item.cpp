@@ -40,9 +40,11 @@ void LevelListItem::SetState(const block::LevelBlock& level) {
     const block::GameManager* gm = block::GameManager::instance.get();
     const int32_t c = gm ? gm->GetLevelCompleteMode(level.gameMode) : 1;
     const int32_t s = level.levelStage;
+    // A pack's last level stays its current level once won: its stored stars say it is done.
+    const int32_t rated = s == c ? level.GetStar(engine().prefs()) : 0;
     locked = s > c;
-    current = s == c;
-    completed = s < c;
+    current = s == c && rated == 0;
+    completed = s < c || rated > 0;
     auto show = [](const eng::Ref<eng::GameObject>& g, bool on) {
         if (eng::GameObject* o = g.get()) o->setActive(on);
     };

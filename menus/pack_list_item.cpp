@@ -11,9 +11,7 @@
 
 namespace menus {
 
-std::string PackListItem::UnlockKey(const block::GameModeInfor& pack) {
-    return "PackListItem" + pack.nameGameMode + std::to_string(pack.idGameMode);
-}
+std::string PackListItem::UnlockKey(const block::GameModeInfor& pack) { return pack.UnlockKey(); }
 
 void PackListItem::Initialize(const block::GameModeInfor& /*pack*/) {
     if (!rectLocked && locked) rectLocked = locked->rect();

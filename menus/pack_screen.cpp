@@ -22,4 +22,8 @@ void PackScreen::Show(bool back, bool immediate) {
     Screen::Show(back, immediate);
 }
 
+void PackScreen::ShowPack(int32_t position) {
+    if (expandableListHandler) expandableListHandler->ScrollTo(position);
+}
+
 }  // namespace menus

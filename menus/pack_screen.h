@@ -28,6 +28,8 @@ public:
     std::unique_ptr<common::ExpandableListHandler<block::GameModeInfor>> expandableListHandler;
 
     void Show(bool back, bool immediate) override;
+    // Brings a pack's card into view (the list must have been shown once).
+    void ShowPack(int32_t position);
 };
 
 }  // namespace menus

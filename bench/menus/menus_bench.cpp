@@ -1,7 +1,9 @@
 // Frame costs of the pack list and the level pages in the Game scene on the headless backend:
-// one frame of scrolling the pack list over many packs, and one page swipe with its rebinding.
+// one frame of scrolling the pack list over many packs, one page swipe with its rebinding, and
+// what captions that shrink to fit their boxes add to a frame of the pack list.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -163,5 +165,32 @@ void BM_LevelPageSwipe(benchmark::State& state) {
         state.SkipWithError("the timed frames missed the rebinding");
 }
 BENCHMARK(BM_LevelPageSwipe)->Unit(benchmark::kMicrosecond);
+
+// A frame of the pack list with its captions fitted to their boxes, timed against the same
+// frame with fitting off in the same process: "fitRatio" is their ratio.
+void BM_PackListFrameTextFit(benchmark::State& state) {
+    World w(5, 3);
+    w.screens().Show("packs");
+    w.step(40);
+    auto texts = w.engine.activeScene()->findObjectsOfType<eng::Text>(true);
+    std::vector<float> shares;
+    for (auto* t : texts) shares.push_back(t->shrinkToFit());
+    auto frames = [&w](int n) {
+        const auto start = std::chrono::steady_clock::now();
+        w.step(n);
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    double fitted = 0, plain = 0;
+    for (auto _ : state) {
+        fitted += frames(10);
+        state.PauseTiming();
+        for (auto* t : texts) t->shrinkToFit(0);
+        plain += frames(10);
+        for (size_t i = 0; i < texts.size(); ++i) texts[i]->shrinkToFit(shares[i]);
+        state.ResumeTiming();
+    }
+    state.counters["fitRatio"] = plain > 0 ? fitted / plain : 0;
+}
+BENCHMARK(BM_PackListFrameTextFit)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -47,6 +47,13 @@ std::optional<std::vector<PackListEntry>> ReadPackList(std::string_view text, st
             !Get(p, "starRequest", e.starRequest, error, where) ||
             !Get(p, "file", e.file, error, where))
             return std::nullopt;
+        if (const auto banner = p.find("bannerGameMode"); banner != p.end()) {
+            if (!banner->is_string()) {
+                if (error) *error = where + ": \"bannerGameMode\" is not a text";
+                return std::nullopt;
+            }
+            e.bannerGameMode = banner->get<std::string>();
+        }
         list.push_back(std::move(e));
     }
     return list;

@@ -12,9 +12,10 @@ namespace block {
 // One entry of the pack list (packs.json), in display order.
 struct PackListEntry {
     std::string nameGameMode;
-    int32_t idGameMode = 0;   // equal to its position in the list
-    int32_t starRequest = 0;  // stars that unlock it; the first pack's is 0
-    std::string file;         // the pack file, beside the list
+    int32_t idGameMode = 0;      // equal to its position in the list
+    int32_t starRequest = 0;     // stars that unlock it; the first pack's is 0
+    std::string file;            // the pack file, beside the list
+    std::string bannerGameMode;  // art of its card in the pack list; optional
 };
 
 // One level of a pack file: the two texts the level record copies, and the solution length the

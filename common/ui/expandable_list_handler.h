@@ -191,6 +191,18 @@ public:
         return -y + h / 2 > c && -y - h / 2 < c + view;
     }
     int32_t Count() const { return static_cast<int32_t>(listItemPlaceholders.size()); }
+    // Scrolls so the row starts at the top of the view, or as near as the list's end allows.
+    void ScrollTo(int32_t index) {
+        if (index < 0 || index >= Count()) return;
+        eng::RectTransform* r = listItemPlaceholders[static_cast<size_t>(index)].get();
+        eng::RectTransform* container = listContainer.get();
+        eng::ScrollRect* scroll = listScrollRect.get();
+        if (!r || !container || !scroll || !scroll->viewport()) return;
+        const float top = -r->anchoredPosition().y - r->sizeDelta().y / 2;
+        const float room = std::max(0.f, container->rect().h - scroll->viewport()->rect().h);
+        container->anchoredPosition({container->anchoredPosition().x, std::clamp(top, 0.f, room)});
+        UpdateList(false);
+    }
 
 private:
     static eng::GameObject& MakeWaitingPlace(eng::RectTransform& container) {

@@ -95,6 +95,10 @@ void AdService::load(Ad& ad) {
         done.message = "No fill";
     }
     if (!worker_) return;  // not created yet or already torn down
+    if (engineClock_) {
+        timed_.push_back({engine().time().unscaledTime() + loadDelay_, std::move(done)});
+        return;
+    }
     const auto delay = std::chrono::duration_cast<LoadWorker::Clock::duration>(
         std::chrono::duration<double>(loadDelay_));
     worker_->schedule(delay, [this, done = std::move(done)] { post(done); });
@@ -117,10 +121,44 @@ void AdService::postFromFrame(AdEvent event) {
     post(std::move(event));
 }
 
+void AdService::onUpdate() {
+    refreshCover();
+    drain();
+}
+
+void AdService::coverShown(GameObject& cover) {
+    covers_.emplace_back(cover);
+    refreshCover();
+}
+
+bool AdService::covered() const {
+    for (const auto& c : covers_)
+        if (c && !c->destroying()) return true;
+    return false;
+}
+
+void AdService::refreshCover() {
+    std::erase_if(covers_, [](const Ref<GameObject>& c) { return !c || c->destroying(); });
+    const bool on = !covers_.empty();
+    engine().input().capture(on);
+    engine().time().hold(on);
+}
+
 void AdService::drain() {
     // Events of this frame wait for the next, so an answer never comes in the asking frame.
     const long frame = engine().time().frameCount();
     std::vector<AdEvent> events;
+    if (!timed_.empty()) {
+        // In the order they fall due; loads due together keep the order they were asked in.
+        const double now = engine().time().unscaledTime();
+        std::stable_sort(timed_.begin(), timed_.end(),
+                         [](const Timed& a, const Timed& b) { return a.due < b.due; });
+        auto due = std::find_if(timed_.begin(), timed_.end(),
+                                [now](const Timed& t) { return t.due > now; });
+        std::lock_guard lock(outboxMutex_);
+        for (auto it = timed_.begin(); it != due; ++it) outbox_.push_back(std::move(it->event));
+        timed_.erase(timed_.begin(), due);
+    }
     {
         std::lock_guard lock(outboxMutex_);
         auto later = std::stable_partition(outbox_.begin(), outbox_.end(),
@@ -147,6 +185,12 @@ void AdService::waitForLoads() {
     if (worker_) worker_->waitUntilIdle();
 }
 
-double AdService::now() const { return clock_ ? clock_() : systemLocalSeconds(); }
+double AdService::now() const {
+    if (clock_) return clock_();
+    if (!engineClock_) return systemLocalSeconds();
+    const double t = engine().time().unscaledTime();
+    if (clockBase_ < 0) clockBase_ = systemLocalSeconds() - t;
+    return clockBase_ + t;
+}
 
 }  // namespace eng::ads

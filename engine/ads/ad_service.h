@@ -8,6 +8,10 @@
 // It sits on a kept-alive object, so it lives until the engine is torn down; then the worker
 // is stopped and joined and loads still in flight are dropped. The delay and fill rate come
 // from the settings ("ad_load_delay_seconds", "ad_fill_rate"); tests force them.
+//
+// Loads wait on the wall clock by default. Fixed-step runs (scripts, the test harness) make
+// them wait on the engine's unscaled clock instead, so the same input gives the same run.
+// While a full-screen ad is up, behaviours get no input and game time is held.
 #pragma once
 
 #include <functional>
@@ -73,12 +77,23 @@ public:
     void postFromFrame(AdEvent event);
     // Raises the queued events now (the frame loop does this once per frame).
     void drain();
-    // Loads still on the worker. waitForLoads blocks until there are none (tests only).
-    size_t loadsInFlight() const { return worker_ ? worker_->pending() : 0; }
+    // Loads still waiting. waitForLoads blocks until the worker has none (tests only); loads
+    // on the engine's clock finish only as frames pass.
+    size_t loadsInFlight() const { return (worker_ ? worker_->pending() : 0) + timed_.size(); }
     void waitForLoads();
+    // Whether loads wait on the engine's unscaled clock rather than on the wall clock.
+    bool loadsOnEngineClock() const { return engineClock_; }
+    void loadsOnEngineClock(bool on) { engineClock_ = on; }
 
-    // The wall clock ad spacing reads: seconds since 1970-01-01 00:00 of the local clock.
-    // Tests replace it; an empty function restores the system clock.
+    // A full-screen ad came up or went: while any is up the input is captured and game time
+    // held.
+    void coverShown(GameObject& cover);
+    void refreshCover();
+    bool covered() const;
+
+    // The wall clock ad spacing reads: seconds since 1970-01-01 00:00 of the local clock. On
+    // the engine's clock it is the local time at the first read plus the engine's unscaled
+    // time since. Tests replace it; an empty function restores the system clock.
     double now() const;
     void clock(std::function<double()> source) { clock_ = std::move(source); }
 
@@ -93,7 +108,7 @@ public:
     const Outlet* outlet() const { return outlet_.owner ? &outlet_ : nullptr; }
 
     void onCreate() override;
-    void onUpdate() override { drain(); }
+    void onUpdate() override;
     void onDestroy() override;
 
 private:
@@ -122,6 +137,14 @@ private:
     std::unique_ptr<RewardedVideo> rewarded_;
     bool draining_ = false;
     std::vector<AdId> released_;
+    bool engineClock_ = false;
+    mutable double clockBase_ = -1;  // local seconds at the engine clock's first read
+    struct Timed {
+        double due;  // unscaled engine seconds
+        AdEvent event;
+    };
+    std::vector<Timed> timed_;
+    std::vector<Ref<GameObject>> covers_;
 
     std::mutex outboxMutex_;
     std::vector<AdEvent> outbox_;

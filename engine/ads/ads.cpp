@@ -90,8 +90,10 @@ void Interstitial::show() {
     AdService* service = &service_;
     const AdId me = id();
     overlay_ = buildCover(service_.engineRef(), "Interstitial", 0, nullptr, [service, me](bool) {
+        service->refreshCover();
         service->postFromFrame(AdEvent::of(me, AdEvent::Kind::Closed));
     });
+    service_.coverShown(*overlay_);
     service_.postFromFrame(AdEvent::of(me, AdEvent::Kind::Opening));
 }
 
@@ -118,10 +120,12 @@ void RewardedVideo::show() {
         AdEvent e = AdEvent::of(me, AdEvent::Kind::Closed);
         e.reward.showing = showing;
         e.early = early;
+        service->refreshCover();
         service->postFromFrame(std::move(e));
     };
     overlay_ = buildCover(service_.engineRef(), "Rewarded video", service_.rewardSeconds(),
                           std::move(earned), std::move(close));
+    service_.coverShown(*overlay_);
     service_.postFromFrame(AdEvent::of(me, AdEvent::Kind::Opening));
     service_.postFromFrame(AdEvent::of(me, AdEvent::Kind::Started));
 }

@@ -5,7 +5,17 @@
 
 namespace eng {
 
+void Input::capture(bool on) {
+    if (on == captured_) return;
+    captured_ = on;
+    capturedAt_ = position_;
+    releaseOnCapture_ = false;
+}
+
 void Input::beginFrame(const InputBatch& batch, int screenHeight) {
+    // A press behaviours saw held gets its release in the first captured frame, so no drag
+    // hangs on under the cover.
+    releaseOnCapture_ = captured_ && heldSeen_;
     pressed_ = released_ = false;
     keys_ = batch.keysPressed;
     text_ = batch.text;
@@ -36,10 +46,11 @@ void Input::beginFrame(const InputBatch& batch, int screenHeight) {
             primary_ = -1;
         }
     }
+    heldSeen_ = !captured_ && held_;
 }
 
 bool Input::keyPressed(Key key) const {
-    return std::find(keys_.begin(), keys_.end(), key) != keys_.end();
+    return !captured_ && std::find(keys_.begin(), keys_.end(), key) != keys_.end();
 }
 
 }  // namespace eng

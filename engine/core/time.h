@@ -1,4 +1,6 @@
 // Game time (scaled), unscaled time and the frame counter; advanced once per frame by the engine.
+// Held game time (a full-screen ad is up, as a real one pauses the app) stands still whatever
+// the scale; unscaled time goes on.
 #pragma once
 
 namespace eng {
@@ -12,12 +14,15 @@ public:
     long frameCount() const { return frame_; }
     float timeScale() const { return scale_; }
     void timeScale(float scale) { scale_ = scale < 0 ? 0 : scale; }
+    bool held() const { return held_; }
+    void hold(bool on) { held_ = on; }
 
     void advance(double unscaledSeconds) {
+        const double scaled = held_ ? 0 : unscaledSeconds * scale_;
         unscaledDelta_ = static_cast<float>(unscaledSeconds);
-        delta_ = static_cast<float>(unscaledSeconds * scale_);
+        delta_ = static_cast<float>(scaled);
         unscaledTime_ += unscaledSeconds;
-        time_ += unscaledSeconds * scale_;
+        time_ += scaled;
         ++frame_;
     }
 
@@ -25,6 +30,7 @@ private:
     double time_ = 0, unscaledTime_ = 0;
     float delta_ = 0, unscaledDelta_ = 0;
     float scale_ = 1;
+    bool held_ = false;
     long frame_ = 0;
 };
 

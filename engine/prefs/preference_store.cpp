@@ -67,6 +67,7 @@ void PreferenceStore::set(std::string_view key, Value value) {
         it->second = std::move(value);
     }
     markDirty(key);
+    changed.emit(key);
 }
 
 bool PreferenceStore::hasKey(std::string_view key) const { return values_.contains(key); }
@@ -81,13 +82,16 @@ void PreferenceStore::deleteKey(std::string_view key) {
     if (it == values_.end()) return;
     values_.erase(it);
     markDirty(key);
+    changed.emit(key);
 }
 
 void PreferenceStore::deleteAll() {
     values_.clear();
-    if (!backing_) return;
-    dirty_.clear();
-    cleared_ = true;
+    if (backing_) {
+        dirty_.clear();
+        cleared_ = true;
+    }
+    changed.emit({});
 }
 
 void PreferenceStore::markDirty(std::string_view key) {

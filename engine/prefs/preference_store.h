@@ -12,6 +12,7 @@
 #include <variant>
 
 #include "engine/core/log.h"
+#include "engine/core/signal.h"
 
 namespace eng {
 
@@ -50,6 +51,9 @@ public:
     Log& log() const { return log_; }
     // Whether flush() writes to a file (false for a memory-only store).
     bool isPersistent() const { return backing_ != nullptr; }
+    // Raised with the key after a value was stored that differs from the old, or deleted
+    // (an empty key after deleteAll), so labels follow their value without polling.
+    Signal<std::string_view> changed;
 
 private:
     struct Backing;

@@ -214,7 +214,7 @@ void Renderer::emitElement(GameObject& g, const Frame& parent, DrawList& out) {
             auto* text = static_cast<Text*>(graphic);
             cmd.kind = DrawCommand::Kind::Text;
             cmd.text = text->text();
-            cmd.fontSize = text->fontSize() * factor_ * std::abs(f.scale.y);
+            cmd.fontSize = text->drawnSize(canvasRect.w) * factor_ * std::abs(f.scale.y);
             cmd.bold = text->bold();
             cmd.align = text->align();
             cmd.wrap = text->wrap();

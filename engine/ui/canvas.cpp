@@ -17,4 +17,11 @@ float Canvas::computeScale(float w, float h) const {
 
 float Text::preferredWidth() { return engine().backend().text().measure(text_, size_, bold_).x; }
 
+float Text::drawnSize(float boxWidth) {
+    if (minShare_ <= 0 || wrap_ || boxWidth <= 0 || text_.empty()) return size_;
+    const float want = preferredWidth();
+    if (want <= boxWidth) return size_;
+    return std::max(size_ * minShare_, size_ * boxWidth / want);
+}
+
 }  // namespace eng

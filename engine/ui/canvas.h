@@ -113,12 +113,19 @@ public:
     void wrap(bool w) { wrap_ = w; }
     // The width the text wants on one line, in canvas units.
     float preferredWidth();
+    // A one-line text too wide for its box is drawn smaller, down to this share of its size
+    // (the set size stays); 0, the default, draws it as set.
+    float shrinkToFit() const { return minShare_; }
+    void shrinkToFit(float minShare) { minShare_ = minShare; }
+    // The size it is drawn at in a box this wide (canvas units).
+    float drawnSize(float boxWidth);
 
 private:
     std::string text_;
     float size_ = 40;
     bool bold_ = false;
     bool wrap_ = false;
+    float minShare_ = 0;
     DrawCommand::Align align_ = DrawCommand::Align::Center;
 };
 

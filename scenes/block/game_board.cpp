@@ -101,6 +101,7 @@ std::vector<block::GameModeInfor> loadShippedPacks(eng::Engine& engine) {
         mode.nameGameMode = entry.nameGameMode;
         mode.idGameMode = static_cast<int32_t>(packs.size());  // ids are positions
         mode.starRequest = entry.starRequest;
+        mode.bannerGameMode = entry.bannerGameMode;
         const std::string* text = engine.resources().text(kPackDir + entry.file);
         const auto file = text ? block::ReadPackFile(*text, &why) : std::nullopt;
         if (!file && text) engine.log().error("Block packs: " + entry.file + ": " + why);

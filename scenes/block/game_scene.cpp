@@ -2,6 +2,7 @@
 // with its labels, controls and the board, the win, pause and settings popups, and the sound.
 #include "scenes/block/game_scene.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -17,6 +18,7 @@
 #include "menus/button_sound.h"
 #include "menus/game_screen.h"
 #include "menus/main_screen.h"
+#include "menus/pack_screen.h"
 #include "menus/popup.h"
 #include "menus/popup_manager.h"
 #include "menus/popup_win.h"
@@ -49,6 +51,7 @@ struct Built {
     menus::PopupManager* popups = nullptr;
     menus::SoundManager* sound = nullptr;
     menus::GameScreen* game = nullptr;
+    menus::PackScreen* packList = nullptr;
     eng::Text* levelText = nullptr;
     eng::Text* packText = nullptr;
     eng::Text* moveText = nullptr;
@@ -345,6 +348,15 @@ void wireBoard(const BoardParts& parts, const Built& built) {
     gm.onInterstitialRequest = [] {
         if (auto* ads = shell::GoogleMobileAdsScript::instance.get()) ads->ShowInterstitial();
     };
+    menus::ScreenManager* screens = built.screens;
+    menus::PackScreen* packList = built.packList;
+    gm.onPackLocked = [screens, packList](int32_t pack) {
+        // Back to the pack list as its back control would leave the stack, on the locked card.
+        auto& stack = screens->backStack;
+        stack.erase(std::find(stack.begin(), stack.end(), "packs"), stack.end());
+        screens->Show("packs", true, false);
+        packList->ShowPack(pack);
+    };
     gm.showWinPopup = [](int32_t stars, int32_t moves, int32_t best) {
         if (menus::PopupManager* p = menus::PopupManager::instance.get())
             p->Show("win", menus::PopupData{stars, moves, best});
@@ -372,11 +384,14 @@ void buildGame(eng::Scene& scene, std::vector<block::GameModeInfor> packs) {
     auto& cameraObject = scene.create("Main Camera");
     auto& camera = cameraObject.add<eng::Camera>();
     camera.orthographicSize(kCameraSize);
-    cameraObject.add<menus::BoardCameraFit>().minHalfHeight = kCameraSize;
+    auto& fit = cameraObject.add<menus::BoardCameraFit>();
+    fit.minHalfHeight = kCameraSize;
     camera.background(look::sky);
-    scene.create("Background")
-        .add<eng::SpriteRenderer>("bg_block", eng::Vec2{9.f, 16.f})
-        .sortingOrder(-100);
+    auto& background = scene.create("Background");
+    background.add<eng::SpriteRenderer>("bg_block", eng::Vec2{9.f, 16.f}).sortingOrder(-100);
+    // Scaled to cover whatever the camera shows, so wide windows have no bare sides.
+    fit.background = background;
+    fit.backgroundSize = {9.f, 16.f};
 
     Built built;
     auto& controllers = scene.create("Controllers");
@@ -399,6 +414,7 @@ void buildGame(eng::Scene& scene, std::vector<block::GameModeInfor> packs) {
     auto& main = buildMainScreen(ui, built, play);
     const size_t packCount = packs.size();
     auto& packList = buildPackScreen(ui, "packs");
+    built.packList = &packList;
     auto& levels = buildLevelScreen(ui, packCount);
     auto& game = buildGameScreen(ui, built);
     game.playingObj = playArea;

@@ -40,6 +40,7 @@ eng::Text& caption(eng::GameObject& parent, const std::string& name, const std::
     auto& t = label(parent, name, text, fontSize, color, bold);
     t.gameObject().rect()->place(pos, size);
     t.align(align);
+    t.shrinkToFit(kLeastTextShare);  // a long name gets smaller rather than run out of its box
     return t;
 }
 

@@ -45,6 +45,10 @@ eng::Button& textButton(eng::GameObject& parent, const std::string& name, const 
 eng::Toggle& toggleSwitch(eng::GameObject& parent, const std::string& name, const std::string& text,
                           eng::Vec2 pos);
 
+// The smallest share of its size a caption shrinks to when its text is too wide for its box.
+constexpr float kLeastTextShare = 0.55f;
+
+// A one-line label in a box; a text too wide for the box is drawn smaller.
 eng::Text& caption(eng::GameObject& parent, const std::string& name, const std::string& text,
                    eng::Vec2 pos, eng::Vec2 size, float fontSize, eng::Color color,
                    bool bold = false,

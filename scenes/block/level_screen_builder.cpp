@@ -18,11 +18,14 @@ namespace {
 
 using eng::Vec2;
 
-constexpr Vec2 kPageCell{960, 1380};
+constexpr Vec2 kPageCell{960, 1360};  // three rows of tiles and their spacing, a little more
 constexpr float kPageSpacing = 60;
 constexpr Vec2 kTile{300, 430};
 constexpr float kTileSpacing = 30;
 constexpr float kMini = 240;  // the miniature board's side
+// The page counter and its arrows, which sit this high just above the banner's room.
+constexpr float kPageBarHeight = 150;
+constexpr float kArrow = 130;
 
 // A block picture spanning cols by rows cells of the miniature, a little inset so blocks side
 // by side stay apart.
@@ -105,7 +108,11 @@ menus::LevelListItem& makeTile(eng::GameObject& parent) {
     auto& fade = decoration(g, "Fade", "", {0, 0}, kTile, look::fade);
     fade.cornerRadius(36);
     tile.fadeObj = fade.gameObject();
-    tile.lockedObj = decoration(g, "Lock", "icon_lock", {0, 0}, {120, 120}).gameObject();
+    // A corner badge where the check of a completed level goes: the miniature, key block
+    // included, stays in view under the fade.
+    auto& lock = decoration(g, "Lock", "round_orange", {112, 182}, {76, 76});
+    decoration(lock.gameObject(), "LockIcon", "icon_lock", {0, 2}, {46, 46});
+    tile.lockedObj = lock.gameObject();
 
     button.onClick.subscribe([ref = eng::Ref<menus::LevelListItem>(tile)] {
         if (menus::LevelListItem* t = ref.get()) t->OnEventClicked();
@@ -130,7 +137,11 @@ menus::LevelPage& makePage(eng::GameObject& parent) {
 // One pack's paging scroll view; hidden until its pack is shown.
 void buildPackPages(eng::GameObject& screen, menus::LevelScreen& s, size_t pack) {
     auto& view = element(screen, "LevelScroll_" + std::to_string(pack));
-    view.rect()->stretch(0, kBannerRoom + 130, 0, pages::kTopBar);
+    // Exactly one page wide, centred: on a wide window the neighbours stay out of sight.
+    // Above the page bar, which stays clear of the banner; up to just under the title bar.
+    view.rect()->stretch(0, kBannerRoom + kPageBarHeight + 10, 0, pages::kTopBar - 40);
+    view.rect()->anchors({0.5f, 0}, {0.5f, 1});
+    view.rect()->sizeDelta({kPageCell.x, view.rect()->sizeDelta().y});
     view.add<eng::Image>("", eng::Color{1, 1, 1, 0});  // catches drags between the tiles
     view.add<eng::RectMask>();
     auto& scroll = view.add<eng::ScrollRect>();
@@ -181,7 +192,9 @@ menus::LevelScreen& buildLevelScreen(eng::GameObject& screenRoot, size_t packCou
 
     // Page number between the two arrows.
     auto& bar = element(g, "PageBar");
-    bar.rect()->anchor({0.5f, 0}).place({0, kBannerRoom + 55}, {900, 170});
+    // Nothing that takes taps under the banner: the bar starts where the banner's room ends.
+    bar.rect()->anchor({0.5f, 0}).place({0, kBannerRoom + 5 + kPageBarHeight / 2},
+                                        {900, kPageBarHeight});
     auto& number = label(bar, "PageText", "1/1", 64, look::ink, true);
     number.gameObject().rect()->place({0, 0}, {360, 100});
     s.pageText = number;
@@ -193,14 +206,15 @@ menus::LevelScreen& buildLevelScreen(eng::GameObject& screenRoot, size_t packCou
         return screen->scrollSnapRects[static_cast<size_t>(screen->currentPositionMode)].get();
     };
     auto& prev =
-        roundButton(bar, "PreviousPage", "round_blue", "icon_back", {0, 0}, 150, [scroller] {
+        roundButton(bar, "PreviousPage", "round_blue", "icon_back", {0, 0}, kArrow, [scroller] {
             if (menus::ScrollSnapRect* snap = scroller()) snap->PreviousScreen();
         });
-    prev.gameObject().rect()->place({-330, 0}, {150, 150});
-    auto& next = roundButton(bar, "NextPage", "round_blue", "icon_next", {0, 0}, 150, [scroller] {
-        if (menus::ScrollSnapRect* snap = scroller()) snap->NextScreen();
-    });
-    next.gameObject().rect()->place({330, 0}, {150, 150});
+    prev.gameObject().rect()->place({-330, 0}, {kArrow, kArrow});
+    auto& next =
+        roundButton(bar, "NextPage", "round_blue", "icon_next", {0, 0}, kArrow, [scroller] {
+            if (menus::ScrollSnapRect* snap = scroller()) snap->NextScreen();
+        });
+    next.gameObject().rect()->place({330, 0}, {kArrow, kArrow});
     return s;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "menus/button_sound.h"
 #include "menus/screen_manager.h"
+#include "menus/star_balance_label.h"
 #include "scenes/block/game_widgets.h"
 #include "scenes/ui_kit.h"
 
@@ -31,19 +32,20 @@ eng::GameObject& makeCard(eng::GameObject& parent) {
 
     card.banner =
         decoration(g, "Banner", menus::PackListItem::kDefaultBanner, {-320, 0}, {280, 210});
-    card.gameModeText = caption(g, "PackName", "", {70, 55}, {420, 80}, 54, look::ink, true,
+    // The texts end 30 units short of the badge on the right (from x = 230).
+    card.gameModeText = caption(g, "PackName", "", {40, 55}, {360, 80}, 54, look::ink, true,
                                 eng::DrawCommand::Align::Left);
-    caption(g, "ProgressCaption", "LEVEL", {70, -25}, {420, 44}, 34, look::caption, true,
+    caption(g, "ProgressCaption", "LEVEL", {40, -25}, {360, 44}, 34, look::caption, true,
             eng::DrawCommand::Align::Left);
-    card.levelText = caption(g, "Progress", "1/1", {70, -80}, {420, 64}, 52, look::ink, true,
+    card.levelText = caption(g, "Progress", "1/1", {40, -80}, {360, 64}, 52, look::ink, true,
                              eng::DrawCommand::Align::Left);
 
     auto& lock = decoration(g, "Locked", "", {335, 0}, {210, 210}, look::lockBadge);
     lock.cornerRadius(48);
     decoration(lock.gameObject(), "LockIcon", "icon_lock", {0, 42}, {92, 92});
-    decoration(lock.gameObject(), "PriceStar", "star", {-56, -52}, {62, 62});
-    card.starRequestText =
-        caption(lock.gameObject(), "Price", "0", {30, -52}, {120, 70}, 54, look::white, true);
+    decoration(lock.gameObject(), "PriceStar", "star", {-62, -52}, {56, 56});
+    card.starRequestText = caption(lock.gameObject(), "Price", "0", {26, -52}, {104, 70}, 54,
+                                   look::white, true, eng::DrawCommand::Align::Left);
     card.locked = lock.gameObject();
     card.rectLocked = lock.gameObject().rect();
 
@@ -85,15 +87,21 @@ eng::Text& topBar(eng::GameObject& screen, const std::string& title, eng::Text**
                              [&engine] { goBack(engine); });
     back.gameObject().rect()->anchor({0, 1}).place({115, -115}, {150, 150});
 
-    auto& t = caption(screen, "Title", title, {0, -115}, {620, 110}, 80, look::ink, true);
+    // Between the back control (to x = 190) and the star counter (from 30 + 230 short of the
+    // right edge), with room to spare on both sides.
+    auto& t = caption(screen, "Title", title, {0, -115}, {500, 110}, 80, look::ink, true);
     t.gameObject().rect()->anchor({0.5f, 1});
     if (titleOut) *titleOut = &t;
 
     auto& pill = decoration(screen, "StarBalance", "", {0, 0}, {230, 110}, look::pill);
     pill.cornerRadius(55);
     pill.gameObject().rect()->anchor({1, 1}).place({-145, -115}, {230, 110});
-    decoration(pill.gameObject(), "Star", "star", {-65, 2}, {78, 78});
-    return caption(pill.gameObject(), "StarCount", "0", {35, 0}, {130, 80}, 56, look::ink, true);
+    decoration(pill.gameObject(), "Star", "star", {-72, 2}, {68, 68});
+    // Left-aligned a clear gap after the star, whatever the number of digits.
+    auto& count = caption(pill.gameObject(), "StarCount", "0", {38, 0}, {116, 80}, 56, look::ink,
+                          true, eng::DrawCommand::Align::Left);
+    count.gameObject().add<menus::StarBalanceLabel>();
+    return count;
 }
 
 }  // namespace pages

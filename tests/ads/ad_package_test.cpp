@@ -2,6 +2,8 @@
 // fills and failures; the placeholders the player closes; one reward per showing; shutdown.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -256,6 +258,95 @@ TEST_F(AdPackageTest, RequestsCarryWhatTheBuilderWasGiven) {
     EXPECT_EQ(r.gender, eng::ads::AdRequest::Gender::Male);
     EXPECT_EQ(r.birthday, (eng::ads::Date{1985, 1, 1}));
     EXPECT_EQ(r.childDirected, false);
+}
+
+}  // namespace
+
+namespace {
+
+// What a behaviour under the ads sees of the input and of game time.
+struct Watcher final : eng::Behaviour {
+    int presses = 0, releases = 0, backs = 0;
+    void onUpdate() override {
+        const eng::Input& in = engine().input();
+        presses += in.pointerPressed();
+        releases += in.pointerReleased();
+        backs += in.keyPressed(eng::Key::Escape);
+    }
+};
+
+TEST_F(AdPackageTest, AFullScreenAdTakesEveryInputAndHoldsGameTimeUntilItCloses) {
+    auto& watcher = h.scene().create("Watcher").add<Watcher>();
+    struct Case {
+        const char* name;
+        std::function<void()> show;
+    };
+    auto interstitial = ads.createInterstitial("unit");
+    const Case cases[] = {
+        {"interstitial",
+         [&] {
+             interstitial->loadAd({});
+             settle();
+             interstitial->show();
+         }},
+        {"rewarded video",
+         [&] {
+             ads.rewardSeconds(0.5f);
+             ads.rewardedVideo().loadAd({}, "unit");
+             settle();
+             ads.rewardedVideo().show();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A press held when the ad comes up ends there, so nothing under it drags on.
+        h.press({100, 100});
+        watcher.presses = watcher.releases = watcher.backs = 0;
+        c.show();
+        h.step();
+        EXPECT_EQ(watcher.releases, 1);
+        h.release({100, 100});
+        const double before = engine().time().time();
+        h.press({270, 300});
+        h.move({300, 300});
+        h.release({300, 300});
+        h.key(eng::Key::Escape);
+        h.advance(1);
+        EXPECT_EQ(watcher.presses, 0);
+        EXPECT_EQ(watcher.releases, 1);
+        EXPECT_EQ(watcher.backs, 0);
+        EXPECT_EQ(engine().time().time(), before);  // a real ad pauses the app
+
+        closeCover();  // the cover's own control still takes its tap
+        h.step();
+        EXPECT_EQ(cover(), nullptr);
+        h.press({270, 300});
+        h.release({270, 300});
+        h.key(eng::Key::Escape);
+        EXPECT_EQ(watcher.presses, 1);
+        EXPECT_EQ(watcher.releases, 2);
+        EXPECT_EQ(watcher.backs, 1);
+        EXPECT_GT(engine().time().time(), before);
+    }
+}
+
+TEST(AdsOnTheEngineClock, LoadsFinishAfterTheDelayInFramesWhateverTheWallClock) {
+    test::Harness h;  // the harness puts loads on the engine's clock
+    h.load("S", [](eng::Scene&) {});
+    auto& ads = AdService::of(*h.engine);
+    ads.loadDelay(1);
+    ads.fill(AdService::Fill::Always);
+    auto ad = ads.createInterstitial("unit");
+    std::vector<long> loadedAt;
+    ad->loaded.subscribe([&] { loadedAt.push_back(h.engine->time().frameCount()); });
+    ad->loadAd({});
+    const long asked = h.engine->time().frameCount();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));  // a wall-clock second is nothing
+    h.step(59);
+    EXPECT_TRUE(loadedAt.empty());
+    h.step(3);
+    ASSERT_EQ(loadedAt.size(), 1u);
+    EXPECT_GE(loadedAt[0], asked + 60);  // due after 60 frames of 1/60 s
 }
 
 }  // namespace

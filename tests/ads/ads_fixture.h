@@ -24,6 +24,8 @@ struct AdsFixture : ::testing::Test {
     eng::ads::AdService& ads = eng::ads::AdService::of(*h.engine);
 
     AdsFixture() {
+        // The worker thread's hand-off is what these tests are about.
+        ads.loadsOnEngineClock(false);
         ads.loadDelay(0);
         ads.fill(eng::ads::AdService::Fill::Always);
         ads.clock([this] { return now; });

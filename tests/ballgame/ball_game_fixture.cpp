@@ -103,7 +103,8 @@ void BallGame::restart() {
         eng::Engine::Services{h.backend, *h.prefs, h.log, h.settings, Assets()});
     scenes::registerScenes(*h.engine);
     h.prefs->setInt("npa", 0);
-    // Ad loads finish on a worker thread after a delay in real time; none lands in a run.
+    // Ad loads finish on frames after a delay; none lands in a run.
+    eng::ads::AdService::of(*h.engine).loadsOnEngineClock(true);
     eng::ads::AdService::of(*h.engine).loadDelay(3600);
 }
 

@@ -22,13 +22,16 @@ TEST(PackFiles, WriteThenRead) {
 TEST(PackFiles, ReadPackList) {
     const auto list = ReadPackList(
         R"({"packs":[{"nameGameMode":"Beginner","idGameMode":0,"starRequest":0,"file":"b.json"},
-                     {"file":"m.json","starRequest":40,"idGameMode":1,"nameGameMode":"Master"}]})",
+                     {"file":"m.json","starRequest":40,"idGameMode":1,"nameGameMode":"Master",
+                      "bannerGameMode":"banner_pack_4"}]})",
         nullptr);
     ASSERT_TRUE(list);
     ASSERT_EQ(list->size(), 2u);
     EXPECT_EQ((*list)[1].nameGameMode, "Master");
     EXPECT_EQ((*list)[1].starRequest, 40);
     EXPECT_EQ((*list)[1].file, "m.json");
+    EXPECT_EQ((*list)[0].bannerGameMode, "");  // optional
+    EXPECT_EQ((*list)[1].bannerGameMode, "banner_pack_4");
 }
 
 TEST(PackFiles, Refusals) {
@@ -36,6 +39,11 @@ TEST(PackFiles, Refusals) {
     EXPECT_FALSE(ReadPackList("[]", &why));
     EXPECT_FALSE(ReadPackList(R"({"packs":[{"nameGameMode":"A","idGameMode":"0"}]})", &why));
     EXPECT_EQ(why, "pack 0: no integer \"idGameMode\"");
+    EXPECT_FALSE(ReadPackList(
+        R"({"packs":[{"nameGameMode":"A","idGameMode":0,"starRequest":0,"file":"a.json",
+                      "bannerGameMode":7}]})",
+        &why));
+    EXPECT_EQ(why, "pack 0: \"bannerGameMode\" is not a text");
     EXPECT_FALSE(ReadPackFile("{", &why));
     EXPECT_EQ(why, "the pack file is not JSON");
     EXPECT_FALSE(ReadPackFile(R"({"name":"A","levels":[{"moves":1,"layout":"x"}]})", &why));

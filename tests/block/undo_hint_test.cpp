@@ -55,7 +55,9 @@ TEST_F(UndoHintTest, ReplayPutsPiecesBackAndLocksInputForTheLockTime) {
     EXPECT_FALSE(pm->isMoveBeginGame);
     h.step(4);
     EXPECT_TRUE(pm->isMoveBeginGame);
-    for (size_t b = 0; b < 3; ++b) EXPECT_TRUE(Interactable(b));
+    EXPECT_TRUE(Interactable(0));
+    EXPECT_TRUE(Interactable(1));
+    EXPECT_FALSE(Interactable(2));  // undo: nothing to undo on a fresh layout
 }
 
 TEST_F(UndoHintTest, ASecondReplayDoesNotPushTheUnlockBack) {

@@ -84,7 +84,7 @@ TEST_F(WinTest, BestMoveKeepsTheLowest) {
         EXPECT_EQ(h.prefs->getInt("Move_0_1"), c.kept);
         EXPECT_EQ(gm->bestMove, c.kept);
     }
-    EXPECT_EQ(bestMoveText->text(), "--/3");  // refreshed only by the next start
+    EXPECT_EQ(bestMoveText->text(), "7/3");  // follows at once, the popup is over it
 }
 
 TEST_F(WinTest, StarsAndBestMoveSurviveARestartAndEveryWinPaysFour) {
@@ -144,12 +144,16 @@ TEST_F(WinTest, ThrownKeyBlockWinsWhenItSettles) {
 }
 
 TEST_F(WinTest, NextLevelCrossesPacksSkipsEmptyOnesAndAsksForEverySecondInterstitial) {
+    h.prefs->setInt("PackListItemEasy0", 1);
+    h.prefs->setInt("PackListItemHard2", 1);
     Build();
     Start(0, 2);
     struct Step {
         int pack, stage, interstitials;
+        const char* title;
     };
-    for (Step s : {Step{2, 1, 0}, Step{0, 1, 1}, Step{0, 2, 1}, Step{2, 1, 2}}) {
+    for (Step s : {Step{2, 1, 0, "Hard"}, Step{0, 1, 1, "Easy"}, Step{0, 2, 1, "Easy"},
+                   Step{2, 1, 2, "Hard"}}) {
         gm->NextLevel();
         ASSERT_NE(gm->CurrentLevel, nullptr);
         EXPECT_EQ(gm->CurrentLevel->gameMode, s.pack);
@@ -158,9 +162,22 @@ TEST_F(WinTest, NextLevelCrossesPacksSkipsEmptyOnesAndAsksForEverySecondIntersti
         WaitForInput();
         EXPECT_EQ(pm->blockObjsInGame.size(), 3u);
         EXPECT_EQ(moveText->text(), "0");
+        // Crossing into a pack selects it: its title, its level pages.
+        EXPECT_EQ(gm->levelGameMode, s.pack);
+        EXPECT_EQ(packText->text(), s.title);
     }
-    EXPECT_EQ(gm->levelGameMode, 0);  // the selected pack stays
-    EXPECT_EQ(packText->text(), "Easy");
+}
+
+TEST_F(WinTest, NextPastAPacksLastLevelStopsAtALockedPack) {
+    Build();
+    Start(0, 2);
+    std::vector<int32_t> asked;
+    gm->onPackLocked = [&](int32_t pack) { asked.push_back(pack); };
+    block::LevelBlock* before = gm->CurrentLevel;
+    gm->NextLevel();
+    EXPECT_EQ(asked, (std::vector<int32_t>{2}));  // the empty pack is passed over
+    EXPECT_EQ(gm->CurrentLevel, before);
+    EXPECT_EQ(gm->levelGameMode, 0);
 }
 
 TEST_F(WinTest, ReplayDuringTheGlideCancelsTheEndOfPlay) {

@@ -1,5 +1,6 @@
-// The game screen's boosters (paid hint, undo, replay behind an interstitial) and the rewards
-// panel's video for stars, played through the real Game scene.
+// The game screen's boosters (paid hint, undo, replay behind an interstitial), the rewards
+// panel's video for stars and the interstitials between levels, played through the real Game
+// scene.
 #include <gtest/gtest.h>
 
 #include "block/booster_manager.h"
@@ -8,6 +9,7 @@
 #include "engine/ads/ad_service.h"
 #include "engine/core/engine.h"
 #include "menus/popup_manager.h"
+#include "menus/screen_manager.h"
 #include "scenes/block/game_scene.h"
 #include "scenes/select_game_scene.h"
 #include "tests/menus/game_scene_packs.h"
@@ -172,6 +174,89 @@ TEST_F(BoostersTest, DoubleTapOnNextAdvancesOneLevel) {
     EXPECT_EQ(block::GameManager::instance->CurrentLevel,
               &block::GameManager::instance->AllLevels[0][1]);
     EXPECT_EQ(block::GameManager::instance->countInterstitial, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BoostersTest, NothingUnderTheInterstitialOfTheSecondNextReactsUntilItCloses) {
+    start();
+    for (int win = 0; win < 2; ++win) {
+        menus::PopupManager::instance->Show("win", menus::PopupData{3, 2, 2});
+        h.advance(0.5f);
+        h.click(h.object("NextButton"));
+        h.advance(1);
+    }
+    ASSERT_NE(cover(), nullptr);
+    auto& games = *block::GameManager::instance;
+    ASSERT_EQ(games.CurrentLevel, &games.AllLevels[0][2]);
+    h.advance(2);  // longer than the start's lock time, had game time run on
+    // The level's third piece starts at (3, 0): one cell to the right is free.
+    eng::GameObject& container = *board().blockContainer;
+    auto dragOneCell = [&] {
+        h.drag(h.screenOfWorld(container.transformPoint({3.5f, 0.5f, 0})),
+               h.screenOfWorld(container.transformPoint({4.5f, 0.5f, 0})), 0.5f);
+        h.advance(0.3f);
+    };
+    dragOneCell();
+    h.key(eng::Key::Escape);
+    EXPECT_EQ(games.move, 0);
+    EXPECT_EQ(menus::ScreenManager::Instance(*h.engine)->CurrentScreenId(), "game");
+
+    h.click(*cover()->find("Close"));
+    h.advance(2);
+    ASSERT_EQ(board().blockObjsInGame[2]->gameObject().localPosition(), (eng::Vec3{3, 0, 0}));
+    dragOneCell();
+    EXPECT_EQ(games.move, 1);
+    EXPECT_EQ(board().blockObjsInGame[2]->gameObject().localPosition(), (eng::Vec3{4, 0, 0}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BoostersTest, TheStarCountersOfThePagesFollowARewardedVideoWithoutBeingShownAgain) {
+    h.prefs->setInt(kStars, 12);
+    h.engine->addScene("Selectgame", scenes::buildSelectGame);
+    h.load("Game", [](eng::Scene& s) { scenes::buildGame(s, menustest::examplePacks()); });
+    h.step(2);
+    h.click(h.object("PlayButton"));
+    h.advance(0.5f);
+    auto counter = [&](const char* screen) {
+        return h.object(screen).find("StarCount")->get<eng::Text>()->text();
+    };
+    ASSERT_EQ(counter("Screen_packs"), "12");
+    menus::PopupManager::instance->showRewardPanel();  // as a pack too dear for the balance does
+    h.step();
+    tap("VideoButton");
+    h.advance(0.8f);
+    ASSERT_EQ(h.prefs->getInt(kStars, -1), 17);
+    EXPECT_EQ(counter("Screen_packs"), "17");
+    EXPECT_EQ(counter("Screen_levels"), "17");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BoostersTest, UndoLooksOffAtALevelsStartAndUntilThereIsAMoveToUndo) {
+    start();
+    const eng::Button& undo = *h.object("UndoButton").get<eng::Button>();
+    EXPECT_TRUE(h.object("HintButton").get<eng::Button>()->interactable());
+    EXPECT_FALSE(undo.interactable());
+    eng::GameObject& piece = board().blockObjsInGame[2]->gameObject();
+    h.drag(h.screenOfWorld(piece.position() + eng::Vec3{0.5f, 0.5f, 0}),
+           h.screenOfWorld(piece.position() + eng::Vec3{1.5f, 0.5f, 0}), 0.5f);
+    h.advance(0.2f);
+    EXPECT_TRUE(undo.interactable());
+    tap("UndoButton");
+    EXPECT_FALSE(undo.interactable());
+    tap("ReplayButton");  // behind an interstitial: close it, then wait out the lock time
+    h.click(*cover()->find("Close"));
+    h.advance(2);
+    ASSERT_TRUE(board().isMoveBeginGame);
+    EXPECT_FALSE(undo.interactable());
 }
 
 }  // namespace

@@ -1,9 +1,19 @@
 // The Game scene on phone and tablet shapes, portrait and landscape: the board stays whole on
-// screen and clear of the controls above and below it.
+// screen and clear of the controls above and below it, nothing that takes taps lies under the
+// banner, the level pages show one page at rest and the game's background fills the window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/ads/ad_service.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "menus/level_list_item.h"
+#include "menus/level_screen.h"
+#include "menus/pack_screen.h"
+#include "menus/screen_manager.h"
 #include "scenes/block/game_scene.h"
 #include "tests/menus/game_scene_packs.h"
 #include "tests/menus/play_through_menus.h"
@@ -36,6 +46,122 @@ TEST(ScreenShapes, BoardStaysWholeAndClearOfTheControls) {
         const eng::Vec2 row = h.screenOf(h.object("HintButton"));
         EXPECT_LT(stats.y, topLeft.y);
         EXPECT_GT(row.y, bottomRight.y);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+const Shape kShapes[] = {{"phone 9:16", 540, 960},    {"phone 9:19.5", 540, 1170},
+                         {"tablet 3:4", 768, 1024},   {"tablet 4:3", 1024, 768},
+                         {"laptop 16:10", 1280, 800}, {"wide 2000x1200", 2000, 1200}};
+
+// An interface element's box in screen pixels (y down).
+eng::Rect box(const eng::GameObject& g, int screenHeight) {
+    const eng::Rect c = g.rect()->canvasRect();
+    const float s = const_cast<eng::GameObject&>(g).getInParent<eng::Canvas>()->scaleFactor();
+    return {c.x * s, static_cast<float>(screenHeight) - (c.y + c.h) * s, c.w * s, c.h * s};
+}
+float overlapArea(eng::Rect a, eng::Rect b) {
+    const float w = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
+    const float h = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
+    return w > 0 && h > 0 ? w * h : 0;
+}
+
+// The Game scene at a shape with the banner loaded, walked through its screens.
+struct ShapeRun {
+    explicit ShapeRun(const Shape& s) : shape(s), h(s.w, s.h) {
+        auto& ads = eng::ads::AdService::of(*h.engine);
+        ads.loadDelay(0.2f);
+        ads.fill(eng::ads::AdService::Fill::Always);
+        h.load("Game", [](eng::Scene& sc) { scenes::buildGame(sc); });
+        h.advance(1);
+    }
+    menus::ScreenManager& screens() { return *menus::ScreenManager::Instance(*h.engine); }
+    // Every button that takes taps, where it takes them (clipped, as the event system has
+    // them), clear of the banner strip.
+    void expectButtonsClearOfTheBanner(const char* where) {
+        eng::GameObject* banner = h.engine->keptScene().find("AdBanner");
+        ASSERT_TRUE(banner && banner->activeInHierarchy()) << "no banner on screen";
+        eng::Rect strip = box(*banner->find("Strip"), shape.h);
+        strip.y = static_cast<float>(shape.h) - strip.y - strip.h;  // y up, as the targets
+        int buttons = 0;
+        for (const auto& t : h.engine->events().targets()) {
+            const eng::GameObject* g = t.object.get();
+            const eng::Button* b =
+                g ? const_cast<eng::GameObject*>(g)->get<eng::Button>() : nullptr;
+            if (!b || !b->interactable() || !t.interactable) continue;
+            ++buttons;
+            EXPECT_EQ(overlapArea(t.screen, strip), 0)
+                << where << ": " << g->name() << " takes taps under the banner";
+        }
+        EXPECT_GT(buttons, 0) << where;
+    }
+    Shape shape;
+    test::Harness h;
+};
+
+TEST(ScreenShapes, NothingThatTakesTapsSitsUnderTheBanner) {
+    for (const Shape& s : kShapes) {
+        SCOPED_TRACE(s.name);
+        ShapeRun run(s);
+        run.expectButtonsClearOfTheBanner("main");
+        run.h.click(run.h.object("PlayButton"));
+        run.h.advance(0.6f);
+        run.expectButtonsClearOfTheBanner("packs");
+        auto* list = run.h.scene().findObjectOfType<menus::PackScreen>(true);
+        run.h.click(list->expandableListHandler->ItemAt(0)->gameObject());
+        run.h.advance(0.6f);
+        run.expectButtonsClearOfTheBanner("levels");
+        for (auto* tile : run.h.scene().findObjectsOfType<menus::LevelListItem>())
+            if (tile->current) run.h.click(tile->gameObject());
+        run.h.advance(2);
+        run.expectButtonsClearOfTheBanner("game");
+    }
+}
+
+TEST(ScreenShapes, LevelPagesShowOnePageAtRestAndTheGameBackgroundFillsTheWindow) {
+    for (const Shape& s : kShapes) {
+        SCOPED_TRACE(s.name);
+        {
+            ShapeRun run(s);
+            test::Harness& h = run.h;
+            h.click(h.object("PlayButton"));
+            h.advance(0.6f);
+            h.click(h.scene()
+                        .findObjectOfType<menus::PackScreen>(true)
+                        ->expandableListHandler->ItemAt(0)
+                        ->gameObject());
+            h.advance(0.6f);
+            auto& levels = *h.scene().findObjectOfType<menus::LevelScreen>(true);
+            for (int turn = 0; turn < 2; ++turn) {  // the first page, then one with two neighbours
+                const eng::Rect view = box(h.object("LevelScroll_0"), s.h);
+                int inView = 0;
+                for (auto& page : levels.levelPageContainers[0].pages) {
+                    if (!page->gameObject().activeInHierarchy()) continue;
+                    const eng::Rect r = box(page->gameObject(), s.h);
+                    const float seen = overlapArea(r, view);
+                    if (seen <= 0) continue;
+                    ++inView;
+                    EXPECT_NEAR(seen, r.w * std::min(r.h, view.h), 1) << "a page is cut off";
+                }
+                EXPECT_EQ(inView, 1) << "page " << levels.pageText->text();
+                h.click(h.object("NextPage"));
+                h.advance(1);
+            }
+        }
+        ShapeRun game(s);
+        ASSERT_TRUE(menustest::playThroughMenus(game.h));
+        game.h.advance(2);
+        ASSERT_EQ(game.screens().CurrentScreenId(), "game");
+        bool covered = false;
+        for (const auto& cmd : game.h.engine->drawList().commands)
+            if (cmd.art == "bg_block")
+                covered = covered || (cmd.rect.x <= 0.5f && cmd.rect.y <= 0.5f &&
+                                      cmd.rect.x + cmd.rect.w >= float(s.w) - 0.5f &&
+                                      cmd.rect.y + cmd.rect.h >= float(s.h) - 0.5f);
+        EXPECT_TRUE(covered) << "the background leaves bare sides";
     }
 }
 

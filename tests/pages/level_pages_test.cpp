@@ -361,3 +361,25 @@ TEST_F(LevelPagesTest, TurningTheScreenKeepsTheCurrentPageCentred) {
 }
 
 }  // namespace
+
+namespace {
+
+bool overlap(eng::Rect a, eng::Rect b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+TEST_F(LevelPagesTest, ALockedMiniatureKeepsItsKeyBlockInViewBesideTheLock) {
+    open(30, 2);
+    h.advance(0.2f);  // the miniatures are drawn
+    menus::LevelListItem& locked = tile(0, 4);
+    ASSERT_TRUE(locked.locked);
+    ASSERT_TRUE(locked.lockedObj->activeInHierarchy());
+    ASSERT_TRUE(locked.blockSpecial && locked.blockSpecial->gameObject().activeInHierarchy());
+    const eng::Rect key = locked.blockSpecial->GetRect()->canvasRect();
+    EXPECT_FALSE(overlap(locked.lockedObj->rect()->canvasRect(), key));
+    for (auto& piece : locked.blockObjsInLevel)
+        EXPECT_FALSE(overlap(locked.lockedObj->rect()->canvasRect(),
+                             piece->GetRect()->canvasRect()));
+}
+
+}  // namespace

@@ -1,6 +1,10 @@
-// The pack list: cards over the catalogue, buying packs with stars, the rewards panel, and the
-// virtualised list keeping one card per visible row while it scrolls.
+// The pack list: cards over the catalogue with their banners, buying packs with stars, the
+// rewards panel, and the virtualised list keeping one card per visible row while it scrolls.
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
 
 #include "block/game_manager.h"
 #include "engine/core/engine.h"
@@ -9,6 +13,7 @@
 #include "menus/pack_list_item.h"
 #include "menus/pack_screen.h"
 #include "menus/screen_manager.h"
+#include "scenes/block/game_scene.h"
 #include "tests/pages/pages_scene.h"
 #include "tests/support/harness.h"
 
@@ -248,6 +253,32 @@ TEST_F(PackListTest, AJumpPastEveryBoundRowRebindsAroundTheNewPosition) {
     h.click(card(row).gameObject());
     h.advance(0.5f);
     EXPECT_EQ(block::GameManager::instance->levelGameMode, row);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ShippedPackList, EachPackCardShowsABannerOfItsOwn) {
+    test::Harness h(540, 1170);
+    h.load("Game", [](eng::Scene& s) { scenes::buildGame(s); });
+    h.step();
+    menus::ScreenManager::Instance(*h.engine)->Show("packs");
+    h.advance(0.5f);
+    auto& list = *h.scene().findObjectOfType<menus::PackScreen>(true)->expandableListHandler;
+    std::set<std::string> seen;
+    for (int i = 0; i < list.Count(); ++i) {
+        list.ScrollTo(i);
+        h.step();
+        auto* card = static_cast<menus::PackListItem*>(list.ItemAt(i));
+        ASSERT_NE(card, nullptr);
+        const std::string art = card->banner->art();
+        EXPECT_NE(art, menus::PackListItem::kDefaultBanner) << card->gameModeText->text();
+        EXPECT_TRUE(std::filesystem::exists(test::Harness::assetsDir() / "art" / (art + ".svg")))
+            << art;
+        EXPECT_TRUE(seen.insert(art).second) << art << " is used twice";
+    }
+    EXPECT_EQ(seen.size(), 5u);
 }
 
 }  // namespace

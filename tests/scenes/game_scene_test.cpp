@@ -11,7 +11,6 @@
 
 #include "block/game_manager.h"
 #include "block/playing_manager.h"
-#include "engine/ads/ad_service.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/canvas.h"
 #include "menus/level_list_item.h"
@@ -78,9 +77,7 @@ TEST_F(GameSceneRun, FirstLevelSolvedByDragsThenTheNextLevel) {
     h.engine->addScene("Selectgame", scenes::buildSelectGame);
     h.engine->addScene("Game",
                        [](eng::Scene& s) { scenes::buildGame(s, menustest::examplePacks()); });
-    // Ad loads finish on a worker thread after a delay in real time, so on a busy machine one
-    // could land inside the run; none does.
-    eng::ads::AdService::of(*h.engine).loadDelay(3600);
+    // The ads load on the harness's frames, at the same point of every run.
     h.engine->loadSceneNow("Game");
     events.mark("scene loaded");
     wait(0.5f);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "engine/ads/ad_service.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
@@ -31,6 +32,8 @@ Harness::Harness(const Options& options) : backend(options.width, options.height
                                       : eng::PreferenceStore::open(options.prefsFile, log);
     engine = std::make_unique<eng::Engine>(eng::Engine::Services{
         backend, *prefs, log, settings, options.assets.empty() ? assetsDir() : options.assets});
+    // Ad loads finish on frames, not on the wall clock, so a busy machine changes nothing.
+    eng::ads::AdService::of(*engine).loadsOnEngineClock(true);
 }
 
 Harness::~Harness() { engine.reset(); }
