@@ -64,9 +64,7 @@ void MainController::OnBallToGoal() {
     common::Timer::Schedule(*this, kWinDialogDelay, [self] {
         MainController* mc = self.get();
         if (!mc) return;
-        if (mc->showWinDialog)
-            mc->showWinDialog();
-        else if (auto* dialogs = shell::DialogController::instance.get())
+        if (auto* dialogs = shell::DialogController::instance.get())
             dialogs->ShowDialog(shell::DialogType::Win, shell::DialogShow::REPLACE_CURRENT);
         if (shell::Sound* s = shell::Sound::instance.get()) s->Play(shell::Sound::Others::Win, 1);
     });

@@ -2,7 +2,6 @@
 // progress store and opens the win dialog once the ball is at the goal.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "ball/base_controller.h"
@@ -15,16 +14,14 @@ public:
     static constexpr float kWinDialogDelay = 0.5f;
 
     bool isComplete = false;
-    // Scene data: where the player goes back to when the level cannot be loaded, and how the
-    // win dialog is opened (unset: the scene's dialog manager shows a Win dialog).
+    // Scene data: where the player goes back to when the level cannot be loaded.
     std::string returnScene = "Home";
-    std::function<void()> showWinDialog;
 
     inline static eng::Ref<MainController> instance;
 
     // The solve's bookkeeping, at the moment the track is complete; flushed to storage at once.
     void OnComplete();
-    // Opens the win dialog half a second from now.
+    // Opens the win dialog (through the scene's dialog controller) half a second from now.
     void OnBallToGoal();
 
     void onCreate() override;

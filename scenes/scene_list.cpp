@@ -15,7 +15,7 @@ void registerScenes(eng::Engine& engine) {
     engine.addScene("Home", buildBallHome);
     engine.addScene("WorldList", buildWorldList);
     engine.addScene("LevelList", [](eng::Scene& s) { buildLevelList(s); });
-    engine.addScene("BallPlay", [](eng::Scene& s) { buildBallPlay(s); });
+    engine.addScene("BallPlay", buildBallPlay);
     engine.addScene("Game", [](eng::Scene& s) { buildGame(s); });
 }
 

@@ -143,13 +143,13 @@ void buildHeader(eng::GameObject& safe, ball::Board& b, eng::Engine& engine) {
     b.worldNameText =
         caption(header, "WorldName", "Pack 1", {0, -62}, {500, 56}, 44, colour::white);
     b.levelNameText =
-        caption(header, "LevelName", "Level 1", {0, -135}, {500, 96}, 84, colour::white);
+        caption(header, "LevelName", "Level 1", {0, -135}, {500, 96}, 76, colour::white);
     top(b.worldNameText->gameObject());
     top(b.levelNameText->gameObject());
 
     auto& coins = image(header, "CoinBadge", "ball/coin_badge");
     coins.raycastTarget(false);
-    coins.gameObject().rect()->place({375, -110}, {270, 90});
+    coins.gameObject().rect()->place({390, -110}, {270, 90});
     top(coins.gameObject());
     auto& balance =
         caption(coins.gameObject(), "Balance", "0", {27, 0}, {160, 80}, 50, colour::white);
@@ -231,13 +231,12 @@ ball::Board& buildBoard(eng::GameObject& safe) {
 
 }  // namespace
 
-void buildBallPlay(eng::Scene& scene, std::function<void()> showWin) {
+void buildBallPlay(eng::Scene& scene) {
     eng::Engine& engine = scene.engine();
     scene.create("Main Camera").add<eng::Camera>().background(colour::sky);
 
     auto& controllers = scene.create("Controllers");
-    auto& mc = controllers.add<ball::MainController>();
-    mc.showWinDialog = std::move(showWin);
+    controllers.add<ball::MainController>();
     auto& art = controllers.add<ball::TileArt>();
     fillTileCatalogue(art);
     fillTemplates(art);

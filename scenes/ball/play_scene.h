@@ -2,14 +2,12 @@
 // slots and coins; the board fitted to the screen; undo, hint and redo; the controllers.
 #pragma once
 
-#include <functional>
-
 #include "engine/core/scene.h"
 
 namespace scenes {
 
-// showWin opens the win dialog once the ball is at the goal; without one the scene's dialog
-// manager shows its Win dialog.
-void buildBallPlay(eng::Scene& scene, std::function<void()> showWin = {});
+// The scene's dialog layer holds the generic dialogs; the win dialog's template goes into its
+// table under DialogType::Win.
+void buildBallPlay(eng::Scene& scene);
 
 }  // namespace scenes

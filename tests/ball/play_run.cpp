@@ -18,6 +18,7 @@
 #include "puzzles/ball/text.h"
 #include "scenes/ball/home_scene.h"
 #include "scenes/ball/play_scene.h"
+#include "scenes/dialog_kit.h"
 #include "scenes/placeholder_scene.h"
 
 namespace balltest {
@@ -78,7 +79,16 @@ PlayRun::PlayRun(std::filesystem::path prefsFile, bool shipped) {
     for (const char* name : {"Selectgame", "Home", "WorldList", "LevelList"})
         e.addScene(name, [name](eng::Scene& s) { scenes::buildPlaceholder(s, name); });
     e.addScene("BallPlay", [this](eng::Scene& s) {
-        scenes::buildBallPlay(s, [this] { winsShown.push_back("Win"); });
+        scenes::buildBallPlay(s);
+        // A plain dialog stands in for the win dialog; each one opened is counted.
+        auto* dialogs = s.findObjectOfType<shell::DialogController>(true);
+        if (!dialogs) throw std::logic_error("the play scene has no dialog controller");
+        dialogs->baseDialogs.at(static_cast<size_t>(shell::DialogType::Win)) =
+            [this](eng::GameObject& parent) -> shell::Dialog& {
+            winsShown.push_back("Win");
+            eng::GameObject* panel = nullptr;
+            return scenes::dialogFrame<shell::Dialog>(parent, "WinDialog", {600, 400}, &panel);
+        };
     });
 }
 
