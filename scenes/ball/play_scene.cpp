@@ -236,7 +236,7 @@ void buildBallPlay(eng::Scene& scene) {
     scene.create("Main Camera").add<eng::Camera>().background(colour::sky);
 
     auto& controllers = scene.create("Controllers");
-    controllers.add<ball::MainController>();
+    auto& mc = controllers.add<ball::MainController>();
     auto& art = controllers.add<ball::TileArt>();
     fillTileCatalogue(art);
     fillTemplates(art);
