@@ -71,23 +71,28 @@ struct Desktop {
     }
 };
 
+// The desktop, or null with the benchmark marked skipped when no window can be made.
+std::unique_ptr<Desktop> openDesktop(benchmark::State& state) {
+    std::string why;
+    auto d = std::make_unique<Desktop>(why);
+    if (d->engine) return d;
+    state.SkipWithError(why.c_str());
+    return nullptr;
+}
+
 // Frames of one scene: mean CPU time per frame, and the slowest frame seen after warm-up.
 void runScene(benchmark::State& state, const char* scene, bool redrawEveryFrame,
               const std::function<void(eng::Engine&)>& prepare = {}) {
-    std::string why;
-    Desktop d(why);
-    if (!d.engine) {
-        state.SkipWithError(why.c_str());
-        return;
-    }
-    eng::Engine& engine = *d.engine;
+    auto d = openDesktop(state);
+    if (!d) return;
+    eng::Engine& engine = *d->engine;
     engine.loadSceneNow(scene);
     if (prepare) prepare(engine);
     for (int i = 0; i < 150; ++i) engine.frame(1.0 / 60);  // transitions over, caches filled
     double slowest = 0;
     for (auto _ : state) {
-        if (redrawEveryFrame) d.backend->invalidate();
-        slowest = std::max(slowest, d.frame());
+        if (redrawEveryFrame) d->backend->invalidate();
+        slowest = std::max(slowest, d->frame());
     }
     state.counters["slowest_ms"] = slowest;
 }
@@ -126,25 +131,21 @@ BENCHMARK(BM_BlockGameRedraw)->Unit(benchmark::kMillisecond)->MinTime(2);
 // change (0.37 s out, the load, 0.37 s in); the slowest single frame of all of them is the
 // figure to watch (at most 8 ms of CPU time).
 void BM_BallFadedSceneChange(benchmark::State& state) {
-    std::string why;
-    Desktop d(why);
-    if (!d.engine) {
-        state.SkipWithError(why.c_str());
-        return;
-    }
-    eng::Engine& engine = *d.engine;
-    ball::Prefs::currentMode(d.prefs, "Star");
-    ball::Prefs::SetUnlockedLevel(d.prefs, "Star", 0, 60);
+    auto d = openDesktop(state);
+    if (!d) return;
+    eng::Engine& engine = *d->engine;
+    ball::Prefs::currentMode(d->prefs, "Star");
+    ball::Prefs::SetUnlockedLevel(d->prefs, "Star", 0, 60);
     engine.loadSceneNow("Home");
     const int cycle[] = {2, 3, 2, 1};  // world list, level list, world list, home
     constexpr int kFramesPerChange = 60;
     std::vector<double> frames;
     auto change = [&](int index) {
         common::CUtils::LoadScene(engine, index, true);
-        for (int i = 0; i < kFramesPerChange; ++i) frames.push_back(d.cpuFrame());
+        for (int i = 0; i < kFramesPerChange; ++i) frames.push_back(d->cpuFrame());
     };
     // Every scene once, so their pictures are rasterised before the timing.
-    for (int i = 0; i < 60; ++i) d.frame();
+    for (int i = 0; i < 60; ++i) d->frame();
     for (int index : cycle) change(index);
     frames.clear();
     size_t n = 0;
@@ -159,14 +160,10 @@ BENCHMARK(BM_BallFadedSceneChange)->Unit(benchmark::kMillisecond)->Iterations(20
 // The ball game's first shipped level, solved at once through the board's move handler, so
 // the ball rolls and the stars fly: every frame changes and is drawn in full.
 void BM_BallPlayRun(benchmark::State& state) {
-    std::string why;
-    Desktop d(why);
-    if (!d.engine) {
-        state.SkipWithError(why.c_str());
-        return;
-    }
-    eng::Engine& engine = *d.engine;
-    eng::PreferenceStore& prefs = d.prefs;
+    auto d = openDesktop(state);
+    if (!d) return;
+    eng::Engine& engine = *d->engine;
+    eng::PreferenceStore& prefs = d->prefs;
     // Loads the level and lands the moves of an optimal solution; false when it cannot.
     auto solve = [&]() -> bool {
         ball::Prefs::currentMode(prefs, "Star");
@@ -207,8 +204,8 @@ void BM_BallPlayRun(benchmark::State& state) {
             solve();
             state.ResumeTiming();
         }
-        d.backend->invalidate();
-        slowest = std::max(slowest, d.frame());
+        d->backend->invalidate();
+        slowest = std::max(slowest, d->frame());
     }
     state.counters["slowest_ms"] = slowest;
 }
