@@ -103,6 +103,7 @@ int main(int argc, char** argv) {
         so.width = o.width;
         so.height = o.height;
         so.assets = assets;
+        so.artCache = eng::SdlBackend::defaultArtCache();
         std::string why;
         backend = eng::SdlBackend::create(so, why);
         if (!backend) {

@@ -6,10 +6,14 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "bench/support/paired.h"
 #include "block/format/layout_board.h"
 #include "block/format/pack_files.h"
 #include "block/level_block.h"
+#include "puzzles/block/cluster.h"
+#include "puzzles/block/generator.h"
 #include "puzzles/block/solver.h"
+#include "puzzles/block/state_map.h"
 
 namespace {
 
@@ -124,5 +128,145 @@ BENCHMARK(BM_SolverThroughput)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
+
+// A reused solver against a fresh one on the 51-move board, right after a large search: a
+// solver's buffers must not make the next small search slower.
+void BM_SolverReusedVsFresh(benchmark::State& state) {
+    const pb::Board small = *pb::Board::FromString("GBBoLoGHIoLMGHIAAMCCCKoMooJKDDEEJFFo");
+    pb::Solver reused;
+    // A loose layout whose solution is found after 83,000 positions.
+    const pb::Board large = *pb::Board::FromString("oIIBGJooEBGJAAEooJKCCooFKoDDoFoHHooo");
+    for (const pb::Board& b : Levels().masterBoards) reused.Solve(b);
+    reused.Solve(large);
+    bench::Paired(
+        state, [&] { benchmark::DoNotOptimize(reused.Solve(small).steps.size()); },
+        [&] { benchmark::DoNotOptimize(pb::Solver().Solve(small).steps.size()); });
+}
+BENCHMARK(BM_SolverReusedVsFresh)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+
+// The slowest shipped level to solve, in microseconds (every shipped level is solved).
+void BM_SolveSlowestShipped(benchmark::State& state) {
+    pb::Solver solver;
+    double slowest = 0;
+    for (auto _ : state) {
+        slowest = 0;
+        for (const pb::Board& board : Levels().allBoards) {
+            double best = 1e9;
+            for (int i = 0; i < 5; ++i)
+                best = std::min(best, bench::MillisecondsOf([&] {
+                                    benchmark::DoNotOptimize(solver.Solve(board).steps.size());
+                                }));
+            slowest = std::max(slowest, best);
+        }
+    }
+    state.counters["slowest_us"] = slowest * 1000;
+}
+BENCHMARK(BM_SolveSlowestShipped)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The keys a cluster search looks up, in its order: every move of every position.
+struct Probes {
+    std::vector<pb::Key> keys;
+    size_t distinct = 0;
+};
+
+Probes ProbesOf(const pb::Board& board, size_t limit) {
+    pb::ClusterSearch search;
+    const pb::Cluster c = search.Explore(board, limit);
+    Probes p;
+    p.distinct = c.size();
+    p.keys.push_back(c.states[0]);
+    for (const pb::Key k : c.states)
+        c.geometry.ForEachMove(k, [&](pb::Key child, int, int, int) { p.keys.push_back(child); });
+    return p;
+}
+
+// The smallest thing a visited set can do: one 8-byte slot a key, found or filled in place.
+class ProbeFloor {
+public:
+    void Reset(size_t expected) {
+        size_t cap = 1024;
+        while (cap < expected * 2) cap *= 2;
+        slots_.assign(cap, 0);
+        shift_ = 64 - std::countr_zero(cap);
+    }
+    bool Insert(pb::Key key) {
+        const pb::Key tagged = key | pb::Key{1} << 63;
+        for (size_t i = (key * 0x9E3779B97F4A7C15ull) >> shift_;;
+             i = (i + 1) & (slots_.size() - 1)) {
+            if (slots_[i] == tagged) return false;
+            if (slots_[i] == 0) {
+                slots_[i] = tagged;
+                return true;
+            }
+        }
+    }
+
+private:
+    std::vector<pb::Key> slots_;
+    int shift_ = 0;
+};
+
+// The state map against the floor on the lookups of the pack's largest Master cluster and of a
+// cluster cut at the generator's limit.
+void StateMapVsFloor(benchmark::State& state, const Probes& p) {
+    pb::StateMap map;
+    std::vector<pb::Key> keys;
+    keys.reserve(p.distinct);
+    ProbeFloor floor;
+    bench::Paired(
+        state,
+        [&] {
+            map.Reset(p.distinct);
+            keys.clear();
+            for (const pb::Key k : p.keys)
+                if (map.Insert(k, keys).second) keys.push_back(k);
+            benchmark::DoNotOptimize(keys.size());
+        },
+        [&] {
+            floor.Reset(p.distinct);
+            uint32_t n = 0;
+            for (const pb::Key k : p.keys) n += floor.Insert(k);
+            benchmark::DoNotOptimize(n);
+        });
+}
+
+void BM_StateMapVsFloorMaster(benchmark::State& state) {
+    static const Probes p = [] {
+        Probes best;
+        for (const pb::Board& b : Levels().masterBoards) {
+            Probes q = ProbesOf(b, 0);
+            if (q.distinct > best.distinct) best = std::move(q);
+        }
+        return best;
+    }();
+    StateMapVsFloor(state, p);
+}
+BENCHMARK(BM_StateMapVsFloorMaster)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+void BM_StateMapVsFloorLimit(benchmark::State& state) {
+    static const Probes p = ProbesOf(*pb::Board::FromString("oJoGGooJoEoDAAoEoDFFooooIoCHHoIoCBBo"),
+                                     pb::GeneratorOptions{}.mostStates);
+    StateMapVsFloor(state, p);
+}
+BENCHMARK(BM_StateMapVsFloorLimit)->Unit(benchmark::kMillisecond)->Iterations(100);
+
+// A short climb of the generator on one thread: clusters explored per second.
+void BM_GenerateShort(benchmark::State& state) {
+    pb::GeneratorOptions o;
+    o.count = 12;
+    o.minMoves = 30;
+    o.maxMoves = 35;
+    o.seed = 404;
+    o.walks = 8;
+    o.steps = 200;
+    o.threads = 1;
+    size_t clusters = 0;
+    for (auto _ : state)
+        pb::GeneratePack(o, [&](const pb::GeneratorProgress& p) { clusters = p.evaluations; });
+    state.counters["clusters_per_s"] =
+        benchmark::Counter(static_cast<double>(clusters) * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_GenerateShort)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 }  // namespace

@@ -1,9 +1,11 @@
-// Steady frames of real scenes in the desktop window (offscreen driver, software renderer).
+// Frames of real scenes in the desktop window (offscreen driver, software renderer), and full
+// redraws against the floor: the same draw list copied on whole pixels by bare SDL2 calls.
 #include <benchmark/benchmark.h>
 #include <time.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <iterator>
@@ -14,6 +16,8 @@
 #include "ball/board.h"
 #include "ball/main_controller.h"
 #include "ball/prefs.h"
+#include "bench/desktop/floor_draw.h"
+#include "bench/support/paired.h"
 #include "block/game_manager.h"
 #include "common/c_utils.h"
 #include "engine/config/settings.h"
@@ -26,75 +30,82 @@
 
 namespace {
 
-// The game in a hidden desktop window, on the offscreen driver, with every scene registered.
-struct Desktop {
+// A scene running in the desktop backend, past its transitions with its caches filled.
+struct Running {
     std::unique_ptr<eng::SdlBackend> backend;
     eng::Log log;
     eng::Settings settings;
-    eng::PreferenceStore prefs{log};
+    std::unique_ptr<eng::PreferenceStore> prefs;
     std::unique_ptr<eng::Engine> engine;
+    std::filesystem::path assets = std::filesystem::path(PP_SOURCE_DIR) / "assets";
 
-    // Null with the reason given when no window can be made.
-    explicit Desktop(std::string& why) {
+    bool start(benchmark::State& state, const char* scene,
+               const std::function<void(eng::Engine&)>& prepare) {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         eng::SdlOptions options;
         options.hidden = true;
         options.vsync = false;
-        options.assets = std::filesystem::path(PP_SOURCE_DIR) / "assets";
+        options.assets = assets;
+        std::string why;
         backend = eng::SdlBackend::create(options, why);
-        if (!backend) return;
-        settings = eng::Settings::load(options.assets / "settings.json", log);
-        prefs.setInt("npa", 0);
+        if (!backend) {
+            state.SkipWithError(why.c_str());
+            return false;
+        }
+        settings = eng::Settings::load(assets / "settings.json", log);
+        prefs = std::make_unique<eng::PreferenceStore>(log);
+        prefs->setInt("npa", 0);
         engine = std::make_unique<eng::Engine>(
-            eng::Engine::Services{*backend, prefs, log, settings, options.assets});
+            eng::Engine::Services{*backend, *prefs, log, settings, assets});
         scenes::registerScenes(*engine);
-    }
-    // One frame; the real time it took, in milliseconds.
-    double frame() {
-        const auto t0 = std::chrono::steady_clock::now();
-        engine->frame(1.0 / 60);
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
-            .count();
-    }
-    // One frame; the CPU time of this thread it took, in milliseconds (what a busy machine's
-    // other work does not add to).
-    double cpuFrame() {
-        const double t0 = threadCpuMs();
-        engine->frame(1.0 / 60);
-        return threadCpuMs() - t0;
-    }
-    static double threadCpuMs() {
-        timespec t{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+        engine->loadSceneNow(scene);
+        if (prepare) prepare(*engine);
+        for (int i = 0; i < 150; ++i) engine->frame(1.0 / 60);
+        return true;
     }
 };
-
-// The desktop, or null with the benchmark marked skipped when no window can be made.
-std::unique_ptr<Desktop> openDesktop(benchmark::State& state) {
-    std::string why;
-    auto d = std::make_unique<Desktop>(why);
-    if (d->engine) return d;
-    state.SkipWithError(why.c_str());
-    return nullptr;
-}
 
 // Frames of one scene: mean CPU time per frame, and the slowest frame seen after warm-up.
 void runScene(benchmark::State& state, const char* scene, bool redrawEveryFrame,
               const std::function<void(eng::Engine&)>& prepare = {}) {
-    auto d = openDesktop(state);
-    if (!d) return;
-    eng::Engine& engine = *d->engine;
-    engine.loadSceneNow(scene);
-    if (prepare) prepare(engine);
-    for (int i = 0; i < 150; ++i) engine.frame(1.0 / 60);  // transitions over, caches filled
+    Running run;
+    if (!run.start(state, scene, prepare)) return;
     double slowest = 0;
     for (auto _ : state) {
-        if (redrawEveryFrame) d->backend->invalidate();
-        slowest = std::max(slowest, d->frame());
+        if (redrawEveryFrame) run.backend->invalidate();
+        const auto t0 = std::chrono::steady_clock::now();
+        run.engine->frame(1.0 / 60);
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                .count();
+        slowest = std::max(slowest, ms);
     }
     state.counters["slowest_ms"] = slowest;
+}
+
+// A full redraw (the engine's whole frame) against the floor drawing the same list, in turn.
+void redrawVsFloor(benchmark::State& state, const char* scene,
+                   const std::function<void(eng::Engine&)>& prepare = {}) {
+    Running run;
+    if (!run.start(state, scene, prepare)) return;
+    const eng::ScreenInfo screen = run.backend->screen();
+    bench::FloorDraw floor(screen.width, screen.height, run.assets);
+    if (!floor.prepare(run.backend->lastPresented())) {
+        state.SkipWithError("cannot open the floor's window");
+        return;
+    }
+    floor.draw();
+    bench::Paired(
+        state,
+        [&] {
+            run.backend->invalidate();
+            run.engine->frame(1.0 / 60);
+        },
+        [&] { floor.draw(); });
+    state.counters["rasterised"] = run.backend->stats().artRasterised;
+    state.counters["texts"] = run.backend->stats().textRendered;
+    state.counters["commands"] = static_cast<double>(run.backend->lastPresented().commands.size());
 }
 
 // The first pack's first level on the game screen, as the level pages open it.
@@ -127,25 +138,46 @@ BENCHMARK(BM_BlockGameFrame)->Unit(benchmark::kMillisecond)->MinTime(2);
 void BM_BlockGameRedraw(benchmark::State& state) { runScene(state, "Game", true, playFirstLevel); }
 BENCHMARK(BM_BlockGameRedraw)->Unit(benchmark::kMillisecond)->MinTime(2);
 
+void BM_SelectgameRedrawVsFloor(benchmark::State& state) { redrawVsFloor(state, "Selectgame"); }
+BENCHMARK(BM_SelectgameRedrawVsFloor)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+void BM_BlockGameRedrawVsFloor(benchmark::State& state) {
+    redrawVsFloor(state, "Game", playFirstLevel);
+}
+BENCHMARK(BM_BlockGameRedrawVsFloor)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+// One frame; the CPU time of this thread it took, in milliseconds (what a busy machine's other
+// work does not add to).
+double cpuFrameMs(eng::Engine& engine) {
+    auto now = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+    };
+    const double t0 = now();
+    engine.frame(1.0 / 60);
+    return now() - t0;
+}
+
 // Faded changes around the ball game's home, world list and level list: one iteration is one
 // change (0.37 s out, the load, 0.37 s in); the slowest single frame of all of them is the
 // figure to watch (at most 8 ms of CPU time).
 void BM_BallFadedSceneChange(benchmark::State& state) {
-    auto d = openDesktop(state);
-    if (!d) return;
-    eng::Engine& engine = *d->engine;
-    ball::Prefs::currentMode(d->prefs, "Star");
-    ball::Prefs::SetUnlockedLevel(d->prefs, "Star", 0, 60);
-    engine.loadSceneNow("Home");
+    Running run;
+    auto halfWorld = [](eng::Engine& engine) {
+        ball::Prefs::currentMode(engine.prefs(), "Star");
+        ball::Prefs::SetUnlockedLevel(engine.prefs(), "Star", 0, 60);
+    };
+    if (!run.start(state, "Home", halfWorld)) return;
+    eng::Engine& engine = *run.engine;
     const int cycle[] = {2, 3, 2, 1};  // world list, level list, world list, home
     constexpr int kFramesPerChange = 60;
     std::vector<double> frames;
     auto change = [&](int index) {
         common::CUtils::LoadScene(engine, index, true);
-        for (int i = 0; i < kFramesPerChange; ++i) frames.push_back(d->cpuFrame());
+        for (int i = 0; i < kFramesPerChange; ++i) frames.push_back(cpuFrameMs(engine));
     };
     // Every scene once, so their pictures are rasterised before the timing.
-    for (int i = 0; i < 60; ++i) d->frame();
     for (int index : cycle) change(index);
     frames.clear();
     size_t n = 0;
@@ -160,10 +192,10 @@ BENCHMARK(BM_BallFadedSceneChange)->Unit(benchmark::kMillisecond)->Iterations(20
 // The ball game's first shipped level, solved at once through the board's move handler, so
 // the ball rolls and the stars fly: every frame changes and is drawn in full.
 void BM_BallPlayRun(benchmark::State& state) {
-    auto d = openDesktop(state);
-    if (!d) return;
-    eng::Engine& engine = *d->engine;
-    eng::PreferenceStore& prefs = d->prefs;
+    Running run;
+    if (!run.start(state, "Selectgame", {})) return;
+    eng::Engine& engine = *run.engine;
+    eng::PreferenceStore& prefs = *run.prefs;
     // Loads the level and lands the moves of an optimal solution; false when it cannot.
     auto solve = [&]() -> bool {
         ball::Prefs::currentMode(prefs, "Star");
@@ -204,8 +236,12 @@ void BM_BallPlayRun(benchmark::State& state) {
             solve();
             state.ResumeTiming();
         }
-        d->backend->invalidate();
-        slowest = std::max(slowest, d->frame());
+        run.backend->invalidate();
+        const auto t0 = std::chrono::steady_clock::now();
+        engine.frame(1.0 / 60);
+        slowest = std::max(slowest, std::chrono::duration<double, std::milli>(
+                                        std::chrono::steady_clock::now() - t0)
+                                        .count());
     }
     state.counters["slowest_ms"] = slowest;
 }

@@ -7,6 +7,19 @@ namespace puzzles::block {
 
 Cluster ClusterSearch::Explore(const Board& board, size_t limit) {
     Cluster c(board);
+    Explore(board, limit, c);
+    return c;
+}
+
+void ClusterSearch::Explore(const Board& board, size_t limit, Cluster& c) {
+    c.geometry = Geometry(board);
+    c.states.clear();
+    c.distance.clear();
+    c.edgeStart.clear();
+    c.edges.clear();
+    c.depth = -1;
+    c.truncated = false;
+    c.expanded = 0;
     const Geometry& g = c.geometry;
     nodes_.clear();
     // Sized from the last search: the generator explores many clusters of similar size.
@@ -15,7 +28,7 @@ Cluster ClusterSearch::Explore(const Board& board, size_t limit) {
     c.edges.reserve(8 * lastSize_);
     c.edgeStart.reserve(lastSize_ + 1);
     const Key start = g.Encode(board);
-    index_.Insert(start, 0);
+    index_.Insert(start, c.states);
     c.states.push_back(start);
     nodes_.push_back(g.Start(start));
     c.edgeStart.push_back(0);
@@ -24,7 +37,7 @@ Cluster ClusterSearch::Explore(const Board& board, size_t limit) {
         ++c.expanded;
         const Geometry::Node node = nodes_[head];
         g.ForEachMove(node, [&](Key child, int piece, int from, int to) {
-            const auto [at, added] = index_.Insert(child, static_cast<uint32_t>(c.states.size()));
+            const auto [at, added] = index_.Insert(child, c.states);
             c.edges.push_back(at);
             if (!added) return;
             c.states.push_back(child);
@@ -34,7 +47,7 @@ Cluster ClusterSearch::Explore(const Board& board, size_t limit) {
         if (limit && c.states.size() > limit) {
             c.truncated = true;
             lastSize_ = limit;
-            return c;
+            return;
         }
     }
 
@@ -59,7 +72,6 @@ Cluster ClusterSearch::Explore(const Board& board, size_t limit) {
             queue_.push_back(to);
         }
     }
-    return c;
 }
 
 std::vector<Step> Cluster::PathFrom(size_t index) const {

@@ -11,6 +11,7 @@
 namespace puzzles::block {
 
 struct Cluster {
+    Cluster() = default;
     explicit Cluster(const Board& board) : geometry(board) {}
 
     Geometry geometry;
@@ -39,6 +40,8 @@ public:
     // from all solved positions at once.
     // With a limit, a cluster of more positions is not finished: it comes back truncated.
     Cluster Explore(const Board& board, size_t limit = 0);
+    // The same into c, whose buffers are reused (a search per step of a climb allocates little).
+    void Explore(const Board& board, size_t limit, Cluster& c);
 
 private:
     StateMap index_;                     // key -> position in the cluster's states

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <map>
+#include <mutex>
 #include <set>
 #include <thread>
 
@@ -50,22 +52,31 @@ Board RandomLayout(Random& rng) {
     return *Board::Make(std::move(pieces));
 }
 
+struct Change {
+    std::optional<Board> board;
+    int removedOnly = -1;  // the piece taken away when that was the whole change
+};
+
 // One change: add a piece, remove one, or both.
-std::optional<Board> Mutate(const Board& board, Random& rng) {
+Change Mutate(const Board& board, Random& rng) {
     std::vector<Piece> pieces = board.pieces();
     const int kind = rng.Below(100);
     const bool remove = (kind < 35 || kind >= 70) && pieces.size() > 1;
     const bool add = kind >= 35 && static_cast<int>(pieces.size()) - remove < kMaxPieces;
-    if (!remove && !add) return std::nullopt;
-    if (remove) pieces.erase(pieces.begin() + 1 + rng.Below(static_cast<int>(pieces.size()) - 1));
+    if (!remove && !add) return {};
+    int removed = -1;
+    if (remove) {
+        removed = 1 + rng.Below(static_cast<int>(pieces.size()) - 1);
+        pieces.erase(pieces.begin() + removed);
+    }
     if (add) {
         uint64_t occupied = 0;
         for (const Piece& p : pieces) occupied |= PieceMask(p);
         const auto p = RandomPiece(rng, occupied);
-        if (!p) return std::nullopt;
+        if (!p) return {};
         pieces.push_back(*p);
     }
-    return Board::Make(std::move(pieces));
+    return {Board::Make(std::move(pieces)), add ? -1 : removed};
 }
 
 // The layout text lists the key block first and the others in reading order of their first
@@ -85,7 +96,8 @@ struct WalkResult {
 
 class Walker {
 public:
-    explicit Walker(const GeneratorOptions& options) : o_(options) {}
+    Walker(const GeneratorOptions& options, const std::atomic<bool>& stop)
+        : o_(options), stop_(stop) {}
 
     WalkResult Walk(size_t index) {
         WalkResult result;
@@ -107,7 +119,8 @@ public:
             result.found.push_back(std::move(level));
         };
 
-        Cluster current = search_.Explore(RandomLayout(rng), o_.mostStates);
+        Cluster current, next;
+        search_.Explore(RandomLayout(rng), o_.mostStates, current);
         ++result.evaluations;
         consider(current);
         int currentScore = current.depth < 0 ? -1000 : score(current.depth);
@@ -115,19 +128,33 @@ public:
         int lastGain = 0;
         // A climb that has not got closer to its target for a third of its changes stops early.
         const int patience = std::max(100, o_.steps / 3);
-        for (int step = 0; step < o_.steps && step - lastGain < patience; ++step) {
+        // Taking one piece away from any position of a cluster lands in one and the same
+        // cluster (every slide stays possible), so the depth found the first time serves again:
+        // considering that cluster twice changes nothing. Kept per piece of the current cluster.
+        std::map<int, int> depthWithout;
+        for (int step = 0; step < o_.steps && step - lastGain < patience && !stop_; ++step) {
             const Board base = current.BoardAt(static_cast<size_t>(
                 rng.Below(static_cast<int>(std::min<size_t>(current.size(), 1u << 30)))));
-            const auto candidate = Mutate(base, rng);
-            if (!candidate) continue;
-            Cluster next = search_.Explore(*candidate, o_.mostStates);
-            ++result.evaluations;
-            consider(next);
-            if (next.depth < 0) continue;
-            const int s = score(next.depth);
+            const Change change = Mutate(base, rng);
+            if (!change.board) continue;
+            const auto known = depthWithout.find(change.removedOnly);
+            const bool explored = change.removedOnly < 0 || known == depthWithout.end();
+            int depth = explored ? -1 : known->second;
+            if (explored) {
+                search_.Explore(*change.board, o_.mostStates, next);
+                ++result.evaluations;
+                consider(next);
+                depth = next.depth;
+                if (change.removedOnly >= 0) depthWithout[change.removedOnly] = depth;
+            }
+            if (depth < 0) continue;
+            const int s = score(depth);
             const double temperature = 0.6 * (1.0 - static_cast<double>(step) / o_.steps) + 0.05;
             if (s >= currentScore || rng.Chance(std::exp((s - currentScore) / temperature))) {
-                current = std::move(next);
+                // The climb goes on from the changed layout itself, in its own search order.
+                if (!explored) search_.Explore(*change.board, o_.mostStates, next);
+                std::swap(current, next);
+                depthWithout.clear();
                 currentScore = s;
                 if (s > bestScore) {
                     bestScore = s;
@@ -140,6 +167,7 @@ public:
 
 private:
     const GeneratorOptions& o_;
+    const std::atomic<bool>& stop_;  // the pack is complete: what is left is thrown away
     ClusterSearch search_;
     Solver solver_;
 };
@@ -158,40 +186,59 @@ std::vector<GeneratedLevel> GeneratePack(
     std::set<CanonicalCode> kept;
     GeneratorProgress report;
     const int threads = std::max(1, options.threads);
-    std::vector<Walker> walkers;
-    for (int t = 0; t < threads; ++t) walkers.emplace_back(options);
 
     auto filled = [&] {
         for (int m = options.minMoves; m <= options.maxMoves; ++m)
             if (byLength[m].size() < quota) return false;
         return true;
     };
-    while (report.walks < options.walks && !filled()) {
-        const size_t batch = std::min(kBatch, options.walks - report.walks);
-        std::vector<WalkResult> results(batch);
-        std::atomic<size_t> next{0};
-        auto work = [&](Walker& walker) {
-            for (size_t i; (i = next.fetch_add(1)) < batch;)
-                results[i] = walker.Walk(report.walks + i);
-        };
-        std::vector<std::jthread> pool;
-        for (int t = 1; t < threads; ++t)
-            pool.emplace_back(work, std::ref(walkers[static_cast<size_t>(t)]));
-        work(walkers[0]);
-        pool.clear();
-        for (WalkResult& r : results) {
-            report.evaluations += r.evaluations;
-            for (GeneratedLevel& level : r.found) {
-                auto& bucket = byLength[level.moves()];
-                if (bucket.size() >= static_cast<size_t>(options.count)) continue;
-                if (!kept.insert(level.cluster).second) continue;
-                report.longest = std::max(report.longest, level.moves());
-                bucket.push_back(std::move(level));
-                ++report.kept;
-            }
+    auto merge = [&](WalkResult& r) {
+        report.evaluations += r.evaluations;
+        for (GeneratedLevel& level : r.found) {
+            auto& bucket = byLength[level.moves()];
+            if (bucket.size() >= static_cast<size_t>(options.count)) continue;
+            if (!kept.insert(level.cluster).second) continue;
+            report.longest = std::max(report.longest, level.moves());
+            bucket.push_back(std::move(level));
+            ++report.kept;
         }
-        report.walks += batch;
-        if (progress) progress(report);
+    };
+
+    // Walks run ahead on every thread, without waiting for a batch to end; their results are
+    // merged in walk order and the stop is tested at the end of each batch of kBatch, so the
+    // outcome is the same for any number of threads. Walks run past the stop are thrown away.
+    std::mutex lock;
+    std::condition_variable done;
+    std::map<size_t, WalkResult> finished;
+    std::atomic<size_t> next{0};
+    std::atomic<bool> stop{false};
+    auto work = [&] {
+        Walker walker(options, stop);
+        for (size_t i; !stop && (i = next.fetch_add(1)) < options.walks;) {
+            WalkResult r = walker.Walk(i);
+            const std::lock_guard hold(lock);
+            finished.emplace(i, std::move(r));
+            done.notify_one();
+        }
+    };
+    if (!filled()) {
+        std::vector<std::jthread> pool;
+        for (int t = 0; t < threads; ++t) pool.emplace_back(work);
+        std::unique_lock hold(lock);
+        while (report.walks < options.walks) {
+            done.wait(hold, [&] { return finished.count(report.walks) > 0; });
+            auto it = finished.find(report.walks);
+            WalkResult r = std::move(it->second);
+            finished.erase(it);
+            hold.unlock();
+            merge(r);
+            ++report.walks;
+            const bool batchEnd = report.walks % kBatch == 0 || report.walks == options.walks;
+            if (batchEnd && progress) progress(report);
+            hold.lock();
+            if (batchEnd && filled()) break;
+        }
+        stop = true;
     }
 
     // One level of each length per round, longest first, until enough are taken.

@@ -38,6 +38,7 @@ inline constexpr ReachTable kReach{};
 // both row-major (bit y*6+x) and column-major (bit x*6+y), so any line reads as 6 adjacent bits.
 class Geometry {
 public:
+    Geometry() = default;  // no pieces
     explicit Geometry(const Board& board);
 
     int count() const { return count_; }

@@ -14,27 +14,25 @@ class KeySet {
 public:
     explicit KeySet(size_t expected = 1024) { Reset(expected); }
 
-    // Empties the set, keeping room for about `expected` keys without growing. Emptying is a
-    // new generation number, not a pass over the slots: keys use at most 54 bits, and a slot
-    // whose top bits name an older generation counts as free.
+    // Empties the set, with room for about `expected` keys before it grows. Emptying is a new
+    // generation number, not a pass over the slots: keys use at most 54 bits, and a slot whose
+    // top bits name an older generation counts as free. A table grown large by an earlier search
+    // is kept, but only as much of it is used as this search needs: a small search spread over
+    // a large table would miss the cache at every probe.
     void Reset(size_t expected) {
         size_t cap = 1024;
         while (cap < expected * 2) cap *= 2;
-        if (slots_.size() < cap || generation_ == kGenerations - 1) {
-            slots_.assign(std::max(cap, slots_.size()), 0);
-            generation_ = 0;
-        }
-        ++generation_;
-        SetShift(slots_.size());
+        Renew(cap);
         size_ = 0;
     }
 
     size_t size() const { return size_; }
-    size_t capacity() const { return slots_.size() / 2; }
+    // Keys the table in use holds before it grows.
+    size_t capacity() const { return (mask_ + 1) / 2; }
 
     // Adds key; false when it was there already.
     bool Insert(Key key) {
-        if (2 * (size_ + 1) > slots_.size()) Grow();
+        if (2 * (size_ + 1) > mask_ + 1) Grow();
         const Key tagged = key | Tag();
         size_t i = Home(key);
         while (true) {
@@ -69,18 +67,31 @@ private:
         shift_ = 64 - std::countr_zero(cap);
         mask_ = cap - 1;
     }
+    // A table of cap slots, all free: the front of the buffer under a new generation.
+    void Renew(size_t cap) {
+        if (slots_.size() < cap) {
+            slots_.assign(cap, 0);
+            generation_ = 0;
+        } else if (generation_ == kGenerations - 1) {
+            std::fill(slots_.begin(), slots_.end(), 0);
+            generation_ = 0;
+        }
+        ++generation_;
+        SetShift(cap);
+    }
     // Out of line: it runs a few times per search and would keep Insert from being inlined.
     [[gnu::noinline]] void Grow() {
-        std::vector<Key> old(slots_.size() * 2, 0);
-        old.swap(slots_);
-        SetShift(slots_.size());
-        const Key tag = Tag();
         const Key keyMask = (Key{1} << kKeyBits) - 1;
-        for (Key s : old) {
-            if ((s >> kKeyBits) != generation_) continue;
-            size_t i = Home(s & keyMask);
-            while (slots_[i] != 0) i = (i + 1) & mask_;
-            slots_[i] = s | tag;
+        std::vector<Key> live;
+        live.reserve(size_);
+        for (size_t i = 0; i <= mask_; ++i)
+            if ((slots_[i] >> kKeyBits) == generation_) live.push_back(slots_[i] & keyMask);
+        Renew(2 * (mask_ + 1));
+        const Key tag = Tag();
+        for (const Key k : live) {
+            size_t i = Home(k);
+            while ((slots_[i] >> kKeyBits) == generation_) i = (i + 1) & mask_;
+            slots_[i] = k | tag;
         }
     }
 

@@ -16,7 +16,8 @@ Solution Solver::Solve(const Board& board) {
         return result;
     }
     const Geometry geometry(board);
-    seen_.Reset(std::max<size_t>(seen_.capacity(), 4096));
+    // As a fresh solver would size it: the room left by an earlier, larger search stays unused.
+    seen_.Reset(4096);
     nodes_.clear();
     nodes_.reserve(4096);
     const Key start = geometry.Encode(board);

@@ -1,13 +1,19 @@
-// An open-addressing map from position keys to 32-bit indices: the visited set of the searches.
+// An open-addressing index from position keys to their place in a search's list of positions:
+// the visited set of the cluster search, 8 bytes a slot.
 #pragma once
 
+#include <bit>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "puzzles/block/geometry.h"
 
 namespace puzzles::block {
 
+// A slot holds the key's place in the caller's list and 32 check bits of its hash, not the key:
+// half the memory of key and value side by side, so more of a large cluster stays in cache.
+// Only a slot whose check bits match reads the list to confirm.
 class StateMap {
 public:
     explicit StateMap(size_t expected = 1024) { Reset(expected); }
@@ -16,78 +22,76 @@ public:
     void Reset(size_t expected) {
         size_t cap = 1024;
         while (cap < expected * 2) cap *= 2;
-        if (slots_.size() != cap)
-            slots_.assign(cap, Slot{});
-        else
-            std::fill(slots_.begin(), slots_.end(), Slot{});
+        slots_.assign(cap, 0);
         SetShift(cap);
         size_ = 0;
     }
 
     size_t size() const { return size_; }
 
-    // Inserts key with value when absent. Returns the stored value and whether it was inserted.
-    std::pair<uint32_t, bool> Insert(Key key, uint32_t value) {
-        if (2 * (size_ + 1) > slots_.size()) Grow();
-        const Key tagged = key | kTag;
-        size_t i = Home(key);
-        while (true) {
-            Slot& s = slots_[i];
-            if (s.key == tagged) return {s.value, false};
-            if (s.key == 0) {
-                s = {tagged, value};
+    // The place of key in keys, the list of every key inserted so far in insertion order. When
+    // absent, it is recorded at keys.size() (the caller appends key next) and true is returned.
+    std::pair<uint32_t, bool> Insert(Key key, const std::vector<Key>& keys) {
+        if (2 * (size_ + 1) > slots_.size()) Grow(keys);
+        const uint64_t check = Check(key);
+        for (size_t i = Home(key);; i = (i + 1) & mask_) {
+            const uint64_t s = slots_[i];
+            if (s == 0) {
+                const auto at = static_cast<uint32_t>(keys.size());
+                slots_[i] = check | (uint64_t{at} + 1);
                 ++size_;
-                return {value, true};
+                return {at, true};
             }
-            i = (i + 1) & mask_;
+            if ((s & kCheckBits) == check) {
+                const auto at = static_cast<uint32_t>(s - 1);
+                if (keys[at] == key) return {at, false};
+            }
         }
     }
 
-    // The value stored for key, or kMissing.
-    uint32_t Find(Key key) const {
-        const Key tagged = key | kTag;
-        size_t i = Home(key);
-        while (true) {
-            const Slot& s = slots_[i];
-            if (s.key == tagged) return s.value;
-            if (s.key == 0) return kMissing;
-            i = (i + 1) & mask_;
+    // The place of key in keys, or kMissing.
+    uint32_t Find(Key key, const std::vector<Key>& keys) const {
+        const uint64_t check = Check(key);
+        for (size_t i = Home(key);; i = (i + 1) & mask_) {
+            const uint64_t s = slots_[i];
+            if (s == 0) return kMissing;
+            if ((s & kCheckBits) == check) {
+                const auto at = static_cast<uint32_t>(s - 1);
+                if (keys[at] == key) return at;
+            }
         }
     }
 
     static constexpr uint32_t kMissing = 0xffffffffu;
 
 private:
-    // Keys use at most 54 bits, so the top bit marks a filled slot and key 0 stays storable.
-    static constexpr Key kTag = Key{1} << 63;
-    struct Slot {
-        Key key = 0;
-        uint32_t value = 0;
-    };
+    static constexpr uint64_t kCheckBits = ~uint64_t{0} << 32;
 
     size_t Home(Key key) const {
         return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> shift_);
     }
+    // Bits of a second hash, independent of the home slot.
+    static uint64_t Check(Key key) {
+        return ((key ^ (key >> 29)) * 0xBF58476D1CE4E5B9ull) & kCheckBits;
+    }
     void SetShift(size_t cap) {
-        int bits = 0;
-        while ((size_t{1} << bits) < cap) ++bits;
-        shift_ = 64 - bits;
+        shift_ = 64 - std::countr_zero(cap);
         mask_ = cap - 1;
     }
     // Out of line: it runs a few times per search and would keep Insert from being inlined.
-    [[gnu::noinline]] void Grow() {
-        std::vector<Slot> old(slots_.size() * 2);
+    [[gnu::noinline]] void Grow(const std::vector<Key>& keys) {
+        std::vector<uint64_t> old(slots_.size() * 2, 0);
         old.swap(slots_);
         SetShift(slots_.size());
-        for (const Slot& s : old) {
-            if (s.key == 0) continue;
-            size_t i = Home(s.key & ~kTag);
-            while (slots_[i].key != 0) i = (i + 1) & mask_;
+        for (const uint64_t s : old) {
+            if (s == 0) continue;
+            size_t i = Home(keys[static_cast<uint32_t>(s - 1)]);
+            while (slots_[i] != 0) i = (i + 1) & mask_;
             slots_[i] = s;
         }
     }
 
-    std::vector<Slot> slots_;
+    std::vector<uint64_t> slots_;  // 0: free; else check bits high, place + 1 low
     size_t size_ = 0;
     size_t mask_ = 0;
     int shift_ = 0;

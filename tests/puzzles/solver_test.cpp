@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "puzzles/block/cluster.h"
+#include "puzzles/block/key_set.h"
 
 namespace puzzles::block {
 namespace {
@@ -50,6 +51,38 @@ TEST(Solver, ReusedSolverGivesTheSameAnswers) {
     EXPECT_EQ(solver.Solve(big).steps.size(), 51u);
     EXPECT_EQ(solver.Solve(Example()).steps.size(), 3u);
     EXPECT_EQ(solver.Solve(big).steps.size(), 51u);
+}
+
+TEST(Solver, ReusedAfterALargeSearchAnswersAsAFreshOne) {
+    // A loose layout whose search passes 80,000 positions, then small and large ones again.
+    const Board loose = *Board::FromString("oIIBGJooEBGJAAEooJKCCooFKoDDoFoHHooo");
+    const Board big = *Board::FromString(kReference51);
+    Solver reused;
+    for (const Board& b : {loose, Example(), big, loose, Example()}) {
+        const Solution warm = reused.Solve(b);
+        const Solution fresh = Solver().Solve(b);
+        EXPECT_EQ(warm.steps, fresh.steps);
+        EXPECT_EQ(warm.expanded, fresh.expanded);
+    }
+}
+
+// The visited set keeps a large table between searches but uses only what each one needs.
+TEST(KeySet, SmallSearchAfterALargeOneSeesOnlyItsOwnKeys) {
+    KeySet set;
+    set.Reset(1024);
+    for (Key k = 1; k <= 100000; ++k) EXPECT_TRUE(set.Insert(k * 7919));
+    const size_t grown = set.capacity();
+    EXPECT_GE(grown, 100000u);
+    for (int round = 0; round < 3; ++round) {
+        set.Reset(1024);
+        EXPECT_LT(set.capacity(), grown);
+        // Enough keys to grow again, within the kept table.
+        for (Key k = 1; k <= 5000; ++k) EXPECT_TRUE(set.Insert(k * 104729 + round));
+        for (Key k = 1; k <= 5000; ++k) EXPECT_FALSE(set.Insert(k * 104729 + round));
+        EXPECT_EQ(set.size(), 5000u);
+        EXPECT_FALSE(set.Contains(7919));  // from the large search
+        EXPECT_TRUE(set.Contains(104729 + round));
+    }
 }
 
 TEST(Cluster, DistancesAgreeWithTheSolverEverywhere) {

@@ -51,14 +51,6 @@ DrawCommand text(std::string s, eng::Rect r) {
     return c;
 }
 
-int channelDistance(uint32_t a, uint32_t b) {
-    int d = 0;
-    for (int shift : {0, 8, 16})
-        d = std::max(d, std::abs(static_cast<int>((a >> shift) & 0xff) -
-                                 static_cast<int>((b >> shift) & 0xff)));
-    return d;
-}
-
 constexpr uint32_t kBackground = 0x000000;
 
 class SdlDrawing : public SdlFixture {

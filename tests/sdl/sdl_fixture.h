@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -76,6 +77,15 @@ struct Picture {
         return pixels[static_cast<size_t>(y * width + x)] & 0xffffff;
     }
 };
+
+// The largest difference of the red, green and blue channels of two 0xRRGGBB colours.
+inline int channelDistance(uint32_t a, uint32_t b) {
+    int d = 0;
+    for (int shift : {0, 8, 16})
+        d = std::max(d, std::abs(static_cast<int>((a >> shift) & 0xff) -
+                                 static_cast<int>((b >> shift) & 0xff)));
+    return d;
+}
 
 inline Picture readPng(const fs::path& file) {
     Picture p;

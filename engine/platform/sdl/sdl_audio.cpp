@@ -42,7 +42,9 @@ bool SdlAudio::open() {
         return false;
     }
     Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    // Closing the device waits for the audio thread to finish its current buffer, so a short
+    // buffer (11.6 ms) leaves a scene quickly; effects start sooner too.
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 512) != 0) {
         warnings_.once(std::string("no audio device, playing silently: ") + Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

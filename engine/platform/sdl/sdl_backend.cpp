@@ -18,6 +18,9 @@ namespace {
 
 Uint8 channel(float c) { return static_cast<Uint8>(std::clamp(c, 0.f, 1.f) * 255 + 0.5f); }
 
+// A coordinate cut to whole pixels toward zero, as SDL does, kept in range.
+int whole(float v) { return std::isnan(v) ? 0 : static_cast<int>(std::clamp(v, -1e9f, 1e9f)); }
+
 Rect intersect(Rect a, Rect b) {
     float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
     float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
@@ -25,6 +28,8 @@ Rect intersect(Rect a, Rect b) {
 }
 
 }  // namespace
+
+std::filesystem::path SdlBackend::defaultArtCache() { return sdl::ArtStore::defaultFolder(); }
 
 std::unique_ptr<SdlBackend> SdlBackend::create(const SdlOptions& options, std::string& error) {
     auto session = sdl::Session::start(options, error);
@@ -37,7 +42,7 @@ SdlBackend::SdlBackend(Token, const SdlOptions& options, std::unique_ptr<sdl::Se
       session_(std::move(session)),
       warnings_(std::make_unique<sdl::Warnings>()),
       art_(std::make_unique<sdl::ArtCache>(session_->renderer.get(), options.assets / "art",
-                                           *warnings_)),
+                                           *warnings_, sdl::ArtStore(options.artCache))),
       text_(std::make_unique<sdl::SdlText>(options.assets / "fonts", *warnings_)),
       audio_(std::make_unique<sdl::SdlAudio>(options.assets / "audio", *warnings_)),
       input_(std::make_unique<sdl::SdlInput>()),
@@ -109,31 +114,61 @@ void SdlBackend::drawImage(const DrawCommand& cmd) {
     // A negative size mirrors the art, as a negative scale does.
     int flip =
         (cmd.rect.w < 0 ? SDL_FLIP_HORIZONTAL : 0) | (cmd.rect.h < 0 ? SDL_FLIP_VERTICAL : 0);
-    SDL_FRect dst{cmd.rect.w < 0 ? cmd.rect.x + cmd.rect.w : cmd.rect.x,
-                  cmd.rect.h < 0 ? cmd.rect.y + cmd.rect.h : cmd.rect.y, std::abs(cmd.rect.w),
-                  std::abs(cmd.rect.h)};
+    const float fx = cmd.rect.w < 0 ? cmd.rect.x + cmd.rect.w : cmd.rect.x;
+    const float fy = cmd.rect.h < 0 ? cmd.rect.y + cmd.rect.h : cmd.rect.y;
+    const float fw = std::abs(cmd.rect.w), fh = std::abs(cmd.rect.h);
     SDL_Renderer* r = session_->renderer.get();
-    if (cmd.art.empty() && cmd.cornerRadius < 0.5f && cmd.rotation == 0) {
-        // A plain square rectangle is a fill, the cheapest thing to draw.
-        SDL_SetRenderDrawColor(r, channel(cmd.color.r), channel(cmd.color.g), channel(cmd.color.b),
-                               channel(cmd.color.a));
-        SDL_RenderFillRectF(r, &dst);
+    const Uint8 red = channel(cmd.color.r), green = channel(cmd.color.g),
+                blue = channel(cmd.color.b), alpha = channel(cmd.color.a);
+    if (cmd.rotation != 0) {
+        // Turned art keeps its fractional place: SDL turns clockwise on a y-down screen; ours is
+        // counter-clockwise.
+        const SDL_FRect dst{fx, fy, fw, fh};
+        const sdl::Art art =
+            cmd.art.empty() ? art_->plain(fw, fh, cmd.cornerRadius) : art_->image(cmd.art, fw, fh);
+        if (!art) return;
+        SDL_SetTextureBlendMode(art.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(art.texture, red, green, blue);
+        SDL_SetTextureAlphaMod(art.texture, alpha);
+        SDL_RenderCopyExF(r, art.texture, nullptr, &dst, -cmd.rotation, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
         return;
     }
-    const sdl::Art art = cmd.art.empty() ? art_->plain(dst.w, dst.h, cmd.cornerRadius)
-                                         : art_->image(cmd.art, dst.w, dst.h);
+    // The top-left corner where SDL would put the fractional rectangle (it cuts toward zero) and
+    // the size rounded, as the art is rasterised: the copy needs no scaling.
+    const SDL_Rect dst{whole(fx), whole(fy), std::max(1, whole(std::round(fw))),
+                       std::max(1, whole(std::round(fh)))};
+    if (cmd.art.empty() && cmd.cornerRadius < 0.5f) {
+        // A plain square rectangle is a fill, the cheapest thing to draw.
+        SDL_SetRenderDrawColor(r, red, green, blue, alpha);
+        SDL_RenderFillRect(r, &dst);
+        return;
+    }
+    // Colours go into the raster. So does the opacity of plain rectangles, which are quick to
+    // fill again when it changes; art keeps its opacity apart, since fades change it every frame.
+    const bool plain = cmd.art.empty();
+    const uint32_t rgb = uint32_t{red} << 16 | uint32_t{green} << 8 | blue;
+    const uint32_t tint = uint32_t{plain ? alpha : Uint8{255}} << 24 | rgb;
+    const auto w = static_cast<float>(dst.w), h = static_cast<float>(dst.h);
+    const sdl::Art art =
+        plain ? art_->plain(w, h, cmd.cornerRadius, tint) : art_->image(cmd.art, w, h, tint);
     if (!art) return;
     SDL_Texture* texture = art.texture;
-    // Opaque art at full opacity needs no blending, which the software renderer does far faster.
-    SDL_SetTextureBlendMode(texture, art.opaque && cmd.color.a >= 1 && cmd.rotation == 0
-                                         ? SDL_BLENDMODE_NONE
-                                         : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(texture, channel(cmd.color.r), channel(cmd.color.g),
-                           channel(cmd.color.b));
-    SDL_SetTextureAlphaMod(texture, channel(cmd.color.a));
-    // SDL turns clockwise on a y-down screen; ours is counter-clockwise.
-    SDL_RenderCopyExF(r, texture, nullptr, &dst, -cmd.rotation, nullptr,
-                      static_cast<SDL_RendererFlip>(flip));
+    // Without modulation, and for opaque art without blending either, the software renderer
+    // takes its plain copies, which are far faster.
+    const Uint8 alphaMod = art.tinted && plain ? Uint8{255} : alpha;
+    SDL_SetTextureBlendMode(
+        texture, art.opaque && alphaMod == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (art.tinted)
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+    else
+        SDL_SetTextureColorMod(texture, red, green, blue);
+    SDL_SetTextureAlphaMod(texture, alphaMod);
+    if (flip == 0)
+        SDL_RenderCopy(r, texture, nullptr, &dst);
+    else
+        SDL_RenderCopyEx(r, texture, nullptr, &dst, 0, nullptr,
+                         static_cast<SDL_RendererFlip>(flip));
 }
 
 void SdlBackend::draw(const DrawList& list) {
@@ -191,7 +226,8 @@ bool SdlBackend::screenshot(const std::filesystem::path& file) {
     if (SDL_RenderReadPixels(session_->renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888,
                              pixels.data(), w * 4) != 0)
         return false;
-    return sdl::writePng(file, std::move(pixels), w, h);
+    const sdl::VectorLib* lib = art_->vectorLib();
+    return lib && sdl::writePng(*lib, file, std::move(pixels), w, h);
 }
 
 AudioDevice& SdlBackend::audio() { return *audio_; }
@@ -207,7 +243,8 @@ double SdlBackend::now() const {
 std::vector<std::string> SdlBackend::takeWarnings() { return warnings_->take(); }
 
 SdlStats SdlBackend::stats() const {
-    return {art_->rasterised(), text_->rendered(), art_->cached(), text_->cached(), frames_};
+    return {art_->rasterised(), art_->fromStore(), text_->rendered(),
+            art_->cached(),     text_->cached(),   frames_};
 }
 
 std::string SdlBackend::rendererName() const {

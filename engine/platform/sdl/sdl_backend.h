@@ -32,11 +32,14 @@ struct SdlOptions {
     bool vsync = true;
     bool hidden = false;                 // no visible window (tests)
     std::string urlOpener = "xdg-open";  // the program given each address to open
+    // Where rasterised art is kept across runs (see ArtStore::defaultFolder); empty: nowhere.
+    std::filesystem::path artCache;
 };
 
 // What the caches did, for tests and diagnostics.
 struct SdlStats {
-    int artRasterised = 0;  // textures rasterised from SVG or for plain rectangles
+    int artRasterised = 0;  // textures made for SVG art or plain rectangles
+    int artFromStore = 0;   // of those, read from the art store rather than drawn
     int textRendered = 0;   // text lines rendered by SDL2_ttf
     size_t artCached = 0;
     size_t textCached = 0;
@@ -47,6 +50,9 @@ class SdlBackend final : public Backend {
     struct Token {};
 
 public:
+    // The user's cache folder for rasterised art: $XDG_CACHE_HOME/puzzlepair/art, else
+    // ~/.cache/puzzlepair/art.
+    static std::filesystem::path defaultArtCache();
     // Null, with a one-line reason in error, when there is no display or SDL cannot start.
     static std::unique_ptr<SdlBackend> create(const SdlOptions& options, std::string& error);
 
@@ -71,6 +77,8 @@ public:
     // The next present draws even when nothing changed.
     void invalidate() { redraw_ = true; }
     std::string rendererName() const;
+    // The list drawn by the last present that drew.
+    const DrawList& lastPresented() const { return last_; }
     // True when presenting waits for the display, so the frame loop need not sleep.
     bool vsync() const;
     SDL_Window* window() const;

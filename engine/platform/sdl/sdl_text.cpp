@@ -4,16 +4,21 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <iterator>
 
 namespace eng::sdl {
 
 namespace {
 
+// The whole file in one sized read (a stream read byte by byte takes several times longer).
 std::vector<unsigned char> readFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) return {};
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::streamoff size = in.tellg();
+    if (size <= 0) return {};
+    std::vector<unsigned char> bytes(static_cast<size_t>(size));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return {};
+    return bytes;
 }
 
 }  // namespace
@@ -100,15 +105,27 @@ std::vector<std::string> SdlText::lines(std::string_view text, float fontSize, b
     return out;
 }
 
+const std::vector<std::string>& SdlText::layout(const DrawCommand& cmd) {
+    const float wrap = cmd.wrap ? cmd.rect.w : 0;
+    LayoutKey key{cmd.text, cmd.fontSize, cmd.bold, wrap};
+    auto it = layouts_.find(key);
+    if (it == layouts_.end())
+        it = layouts_.emplace(std::move(key), Layout{lines(cmd.text, cmd.fontSize, cmd.bold, wrap)})
+                 .first;
+    it->second.lastUsed = frame_;
+    return it->second.lines;
+}
+
 const SdlText::Run* SdlText::run(SDL_Renderer* renderer, TTF_Font* f, bool bold, int px,
-                                 const std::string& text) {
-    RunKey key{bold, px, text};
+                                 uint32_t color, const std::string& text) {
+    RunKey key{bold, px, color, text};
     if (auto it = runs_.find(key); it != runs_.end()) {
         it->second.lastUsed = frame_;
         return &it->second;
     }
-    // Rendered white; the command's colour tints it at draw time.
-    SurfacePtr surface{TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255})};
+    const SDL_Color fg{static_cast<Uint8>(color >> 16), static_cast<Uint8>(color >> 8),
+                       static_cast<Uint8>(color), 255};
+    SurfacePtr surface{TTF_RenderUTF8_Blended(f, text.c_str(), fg)};
     if (!surface) return nullptr;
     TexturePtr texture{SDL_CreateTextureFromSurface(renderer, surface.get())};
     if (!texture) return nullptr;
@@ -125,36 +142,43 @@ void SdlText::draw(SDL_Renderer* renderer, const DrawCommand& cmd) {
     TTF_Font* f = font(cmd.bold, cmd.fontSize, scale);
     if (!f || cmd.text.empty()) return;
     int px = std::clamp(static_cast<int>(std::lround(cmd.fontSize)), 1, 1000);
-    std::vector<std::string> rows =
-        lines(cmd.text, cmd.fontSize, cmd.bold, cmd.wrap ? cmd.rect.w : 0);
+    const std::vector<std::string>& rows = layout(cmd);
     float lineSkip = static_cast<float>(TTF_FontLineSkip(f)) * scale;
     float height = static_cast<float>(TTF_FontHeight(f)) * scale;
     float total = static_cast<float>(rows.size() - 1) * lineSkip + height;
     float top = cmd.rect.y + (cmd.rect.h - total) / 2;
     Vec2 centre = cmd.rect.center();
     auto channel = [](float c) { return static_cast<Uint8>(std::clamp(c, 0.f, 1.f) * 255 + 0.5f); };
+    const uint32_t color = uint32_t{channel(cmd.color.r)} << 16 |
+                           uint32_t{channel(cmd.color.g)} << 8 | channel(cmd.color.b);
     for (size_t i = 0; i < rows.size(); ++i) {
         if (rows[i].empty()) continue;
-        const Run* r = run(renderer, f, cmd.bold, px, rows[i]);
+        const Run* r = run(renderer, f, cmd.bold, px, color, rows[i]);
         if (!r) continue;
         float w = static_cast<float>(r->w) * scale, h = static_cast<float>(r->h) * scale;
         float x = cmd.rect.x;
         if (cmd.align == DrawCommand::Align::Center) x += (cmd.rect.w - w) / 2;
         if (cmd.align == DrawCommand::Align::Right) x += cmd.rect.w - w;
         float y = top + static_cast<float>(i) * lineSkip;
-        // Whole pixels keep unrotated, unscaled glyphs crisp.
+        SDL_SetTextureAlphaMod(r->texture.get(), channel(cmd.color.a));
+        if (cmd.rotation == 0 && scale == 1) {
+            // Whole pixels keep unrotated, unscaled glyphs crisp, and copy fastest.
+            const SDL_Rect dst{static_cast<int>(std::round(x)), static_cast<int>(std::round(y)),
+                               r->w, r->h};
+            SDL_RenderCopy(renderer, r->texture.get(), nullptr, &dst);
+            continue;
+        }
         if (cmd.rotation == 0) x = std::round(x), y = std::round(y);
         SDL_FRect dst{x, y, w, h};
         SDL_FPoint pivot{centre.x - x, centre.y - y};
-        SDL_SetTextureColorMod(r->texture.get(), channel(cmd.color.r), channel(cmd.color.g),
-                               channel(cmd.color.b));
-        SDL_SetTextureAlphaMod(r->texture.get(), channel(cmd.color.a));
         SDL_RenderCopyExF(renderer, r->texture.get(), nullptr, &dst, -cmd.rotation, &pivot,
                           SDL_FLIP_NONE);
     }
 }
 
 void SdlText::endFrame() {
+    if (layouts_.size() > maxRuns_)
+        std::erase_if(layouts_, [&](const auto& e) { return e.second.lastUsed < frame_; });
     if (runs_.size() > maxRuns_) {
         std::vector<std::map<RunKey, Run>::iterator> old;
         for (auto it = runs_.begin(); it != runs_.end(); ++it)

@@ -28,7 +28,10 @@ public:
                                    float wrapWidth);
 
     void endFrame();
-    void clear() { runs_.clear(); }
+    void clear() {
+        runs_.clear();
+        layouts_.clear();
+    }
 
     int rendered() const { return rendered_; }
     size_t cached() const { return runs_.size(); }
@@ -43,17 +46,26 @@ private:
         int w = 0, h = 0;
         uint64_t lastUsed = 0;
     };
-    using RunKey = std::tuple<bool, int, std::string>;
+    // Bold, pixel size, colour (0xRRGGBB, rendered in, so drawing needs no modulation), text.
+    using RunKey = std::tuple<bool, int, uint32_t, std::string>;
+    // Text, size, bold and wrap width: the lines they break into, kept while they are drawn.
+    using LayoutKey = std::tuple<std::string, float, bool, float>;
+    struct Layout {
+        std::vector<std::string> lines;
+        uint64_t lastUsed = 0;
+    };
+    const std::vector<std::string>& layout(const DrawCommand& cmd);
 
     // The font at a whole pixel size, with the factor that brings it to the wanted size.
     TTF_Font* font(bool bold, float fontSize, float& scale);
     float width(TTF_Font* font, const std::string& text) const;
-    const Run* run(SDL_Renderer* renderer, TTF_Font* font, bool bold, int px,
+    const Run* run(SDL_Renderer* renderer, TTF_Font* font, bool bold, int px, uint32_t color,
                    const std::string& text);
 
     Face faces_[2];  // regular, bold
     std::map<std::pair<bool, int>, FontPtr> fonts_;
     std::map<RunKey, Run> runs_;
+    std::map<LayoutKey, Layout> layouts_;
     size_t maxRuns_ = 600;
     uint64_t frame_ = 1;
     int rendered_ = 0;

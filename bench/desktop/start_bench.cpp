@@ -1,0 +1,96 @@
+// Start-up of the whole program against the floor program, run in turn: wall time from start to
+// the first frame shown (then exit) and peak resident memory. A spawned child's peak counts this
+// process's resident size at the spawn, so these cases are registered first, while it is small.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "bench/support/paired.h"
+
+extern char** environ;
+
+namespace {
+
+struct Run {
+    double ms = 0;
+    double peakMb = 0;
+    bool ok = false;
+};
+
+Run Spawn(const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    Run run;
+    const auto t0 = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+        int status = 0;
+        rusage usage{};
+        if (wait4(pid, &status, 0, &usage) == pid) {
+            run.ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                    .count();
+            run.peakMb = static_cast<double>(usage.ru_maxrss) / 1024;
+            run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        }
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    return run;
+}
+
+// The game started on a scene for one frame, against the floor, in turn. The art cache is
+// filled by a first run, as on every start after the first.
+void StartVsFloor(benchmark::State& state, const std::string& scene) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    const auto data = std::filesystem::temp_directory_path() / "puzzlepair-start-bench";
+    std::filesystem::create_directories(data);
+    // The art cache of the runs lives there too, not in the user's cache folder.
+    setenv("XDG_CACHE_HOME", (data / "cache").c_str(), 1);
+    const std::vector<std::string> game{PP_GAME_PROGRAM, "--frames",   "1",          "--scene",
+                                        scene,           "--data-dir", data.string()};
+    const std::vector<std::string> floor{PP_FLOOR_PROGRAM};
+    if (!Spawn(game).ok || !Spawn(floor).ok) {
+        state.SkipWithError("cannot run the game or the floor program");
+        return;
+    }
+    std::vector<double> ms, floorMs, ratio, peak, floorPeak, peakRatio;
+    for (auto _ : state) {
+        const Run a = Spawn(game);
+        const Run b = Spawn(floor);
+        ms.push_back(a.ms);
+        floorMs.push_back(b.ms);
+        ratio.push_back(a.ms / b.ms);
+        peak.push_back(a.peakMb);
+        floorPeak.push_back(b.peakMb);
+        peakRatio.push_back(a.peakMb / b.peakMb);
+    }
+    state.counters["now_ms"] = bench::Median(ms);
+    state.counters["floor_ms"] = bench::Median(floorMs);
+    state.counters["ratio"] = bench::Median(ratio);
+    state.counters["peak_mb"] = bench::Median(peak);
+    state.counters["floor_peak_mb"] = bench::Median(floorPeak);
+    state.counters["peak_ratio"] = bench::Median(peakRatio);
+    std::filesystem::remove_all(data);
+}
+
+void BM_StartSelectgameVsFloor(benchmark::State& state) { StartVsFloor(state, "Selectgame"); }
+BENCHMARK(BM_StartSelectgameVsFloor)->Unit(benchmark::kMillisecond)->Iterations(21)->UseRealTime();
+
+void BM_StartGameVsFloor(benchmark::State& state) { StartVsFloor(state, "Game"); }
+BENCHMARK(BM_StartGameVsFloor)->Unit(benchmark::kMillisecond)->Iterations(21)->UseRealTime();
+
+}  // namespace
