@@ -132,6 +132,46 @@ TEST(TileDrag, FurtherMovementAfterACompletedSlideDoesNothing) {
     EXPECT_EQ(run.tile(2, 1), nullptr);
 }
 
+TEST(TileDrag, ADragOnASlidingTileWaitsForTheLanding) {
+    PlayRun run;
+    run.AddLevel(0, 0, DragLevel());
+    run.Start(0, 0);
+    // Short frames, so a second drag can begin while the 0.03 s slide is still in flight.
+    run.h->dt = 1.f / 240;
+    ball::Tile* tile = run.tile(1, 1);
+    ASSERT_NE(tile, nullptr);
+    run.drag({1, 1, 0}, {0, 0.3f}, 0.01f, 2);  // up past a fifth: the slide to (1, 2) starts
+    ASSERT_TRUE(tile->sliding());
+    // Again on the tile, drawn almost in (1, 2) already but not landed.
+    run.drag({1, 2, 0}, {0, 0.3f}, 0.01f, 2);
+    run.wait(0.2f);
+    EXPECT_EQ(run.board().currentMove(), 1);
+    EXPECT_EQ(tile->position, (eng::Vec3{1, 2, 0}));
+    EXPECT_EQ(run.tile(1, 2), tile);
+    EXPECT_EQ(run.board().tiles.size(), 7u);
+    EXPECT_TRUE(PlayRun::atRest(*tile));
+}
+
+TEST(TileDrag, AFastReleaseTowardABlockedSideSpringsBack) {
+    PlayRun run;
+    run.AddLevel(0, 0, DragLevel());
+    run.Start(0, 0);
+    ball::Tile* tile = run.tile(0, 2);
+    ASSERT_NE(tile, nullptr);
+    // Toward the empty cell on the right by less than a fifth, then quickly back past the start
+    // toward the board's edge: the tile stays drawn where it was, and the fast release must not
+    // leave it there.
+    run.drag({0, 2, 0}, {0.15f, 0}, 0.02f, 1, false);
+    ASSERT_FALSE(PlayRun::atRest(*tile));
+    const eng::Vec2 p = run.cellScreen({0, 2, 0});
+    run.h->move(p + eng::Vec2{-0.1f * run.cellPixels(), 0});
+    run.h->release(p + eng::Vec2{-0.1f * run.cellPixels(), 0});
+    run.wait(0.1f);
+    EXPECT_EQ(run.board().currentMove(), 0);
+    EXPECT_EQ(tile->position, (eng::Vec3{0, 2, 0}));
+    EXPECT_TRUE(PlayRun::atRest(*tile));
+}
+
 TEST(TileDrag, DragsAreIgnoredOnceSolved) {
     PlayRun run;
     // One slide down solves it; the blank tile top left could still move right.
