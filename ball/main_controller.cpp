@@ -6,16 +6,22 @@
 #include "ball/board.h"
 #include "ball/format/level.h"
 #include "ball/kelvor_utils.h"
+#include "ball/level_progress.h"
 #include "ball/prefs.h"
 #include "common/timer.h"
 #include "engine/core/engine.h"
 #include "shell/dialogs/dialog_controller.h"
-#include "shell/music_rotation.h"
 #include "shell/sound.h"
 
 namespace ball {
 
+void MainController::onCreate() {
+    BaseController::onCreate();
+    instance = this;
+}
+
 void MainController::onStart() {
+    BaseController::onStart();
     eng::Engine& e = engine();
     eng::PreferenceStore& store = e.prefs();
     const int world = Prefs::currentWorld(store), levelIndex = Prefs::currentLevel(store);
@@ -31,7 +37,7 @@ void MainController::onStart() {
     Prefs::continuePlayMode(store, Prefs::currentMode(store));
     Prefs::continuePlayWorld(store, world);
     Prefs::continuePlayLevel(store, levelIndex);
-    shell::kelvor::Utils::SetMusic(e);
+    kelvor::Utils::SetMusic(e);
 }
 
 void MainController::OnComplete() {
@@ -41,11 +47,15 @@ void MainController::OnComplete() {
     const bool lastOfWorld = levelIndex == Const::NUMLEVEL - 1;
     if (levelIndex == Prefs::unlockedLevel(store)) {
         Prefs::unlockedLevel(store, Prefs::unlockedLevel(store) + 1);
-        if (lastOfWorld) Prefs::UnlockWorld(store, Prefs::currentMode(store), world + 1);
+        // After the last world there is no world to open.
+        if (lastOfWorld && world + 1 < Const::NUMWORLD)
+            Prefs::UnlockWorld(store, Prefs::currentMode(store), world + 1);
     }
+    // After the last level of the last world the home screen offers that level again.
+    const LevelPosition next = LevelProgress::After({world, levelIndex});
     Prefs::continuePlayMode(store, Prefs::currentMode(store));
-    Prefs::continuePlayWorld(store, lastOfWorld ? world + 1 : world);
-    Prefs::continuePlayLevel(store, lastOfWorld ? 0 : levelIndex + 1);
+    Prefs::continuePlayWorld(store, next.world);
+    Prefs::continuePlayLevel(store, next.level);
     store.flush();  // a kill during the ball's run keeps the solve
 }
 

@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "engine/core/component.h"
+#include "ball/base_controller.h"
 #include "engine/core/tracked.h"
 
 namespace ball {
 
-class MainController : public eng::Behaviour {
+class MainController : public BaseController {
 public:
     static constexpr float kWinDialogDelay = 0.5f;
 
@@ -24,7 +24,7 @@ public:
     // Opens the win dialog (through the scene's dialog controller) half a second from now.
     void OnBallToGoal();
 
-    void onCreate() override { instance = this; }
+    void onCreate() override;
     void onStart() override;
 };
 

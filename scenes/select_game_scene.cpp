@@ -2,6 +2,7 @@
 #include "scenes/select_game_scene.h"
 
 #include "engine/render/camera.h"
+#include "scenes/consent_panel.h"
 #include "scenes/dialog_kit.h"
 #include "scenes/persistent_kit.h"
 #include "scenes/ui_kit.h"
@@ -43,40 +44,6 @@ void card(eng::GameObject& parent, const std::string& name, Vec2 pos, const std:
     l.gameObject().rect()->anchor({0.5f, 0}).place({0, 56}, {820, 50});
 }
 
-void consentPanel(eng::GameObject& root, shell::Selectgame& controller) {
-    auto& popup = blocker(root, "GDPR_Popup");
-    auto& panel = image(popup, "Panel", "", palette::paper);
-    panel.cornerRadius(56);
-    panel.gameObject().rect()->place({0, 0}, {920, 1040});
-    auto& p = panel.gameObject();
-
-    auto& shield = image(p, "Icon", "icon_shield", palette::blue);
-    shield.gameObject().rect()->anchor({0.5f, 1}).place({0, -120}, {150, 150});
-    auto& title = label(p, "Title", "Your privacy", 64, palette::ink, true);
-    title.gameObject().rect()->anchor({0.5f, 1}).place({0, -250}, {820, 80});
-    auto& body = label(p, "Body",
-                       "We show ads to keep the games free. May our ad partner use data about your "
-                       "device to show ads that suit you? You can still play either way.",
-                       38, palette::ink);
-    body.wrap(true);
-    body.gameObject().rect()->anchor({0.5f, 1}).place({0, -420}, {780, 240});
-
-    auto& accept = button(p, "Accept", "Accept", palette::green,
-                          [&controller] { controller.OnUserClickAccept(); });
-    accept.gameObject().rect()->anchor({0.5f, 0}).place({0, 330}, {640, 120});
-    auto& decline = button(p, "Decline", "No, thanks", palette::grey,
-                           [&controller] { controller.OnUserClickCancel(); });
-    decline.gameObject().rect()->anchor({0.5f, 0}).place({0, 190}, {640, 110});
-    auto& policy = label(p, "PrivacyPolicy", "Read the privacy policy", 36, palette::blue);
-    policy.raycastTarget(true);
-    policy.gameObject().add<eng::Button>().onClick.subscribe(
-        [&controller] { controller.OnUserClickPrivacyPolicy(); });
-    policy.gameObject().rect()->anchor({0.5f, 0}).place({0, 80}, {640, 80});
-
-    popup.setActive(false);
-    controller.GDPR_Popup = &popup;
-}
-
 }  // namespace
 
 void buildSelectGame(eng::Scene& scene) {
@@ -113,7 +80,10 @@ void buildSelectGame(eng::Scene& scene) {
     gear.gameObject().add<eng::Button>();
     gear.gameObject().add<shell::ButtonOpenDialog>().dialogType = shell::DialogType::Settings;
 
-    consentPanel(root, controller);
+    controller.GDPR_Popup = &consentPanel(
+        root, {[&controller] { controller.OnUserClickAccept(); },
+               [&controller] { controller.OnUserClickCancel(); },
+               [&controller] { controller.OnUserClickPrivacyPolicy(); }});
     addDialogs(scene);
     addPersistentServices(scene);
 }

@@ -20,12 +20,6 @@ public:
     void OnUserClickPrivacyPolicy();
     void MoveBlock();
     void SlideBall();
-
-    // The consent key: absent or -1 undecided, 0 accepted, 1 declined.
-    static constexpr const char* kConsentKey = "npa";
-
-private:
-    void answer(int choice);
 };
 
 }  // namespace shell

@@ -1,13 +1,17 @@
 // Frames of real scenes in the desktop window (offscreen driver, software renderer), and full
 // redraws against the floor: the same draw list copied on whole pixels by bare SDL2 calls.
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <iterator>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "ball/board.h"
 #include "ball/main_controller.h"
@@ -15,6 +19,7 @@
 #include "bench/desktop/floor_draw.h"
 #include "bench/support/paired.h"
 #include "block/game_manager.h"
+#include "common/c_utils.h"
 #include "engine/config/settings.h"
 #include "engine/core/engine.h"
 #include "engine/platform/sdl/sdl_backend.h"
@@ -147,6 +152,49 @@ void BM_BlockGameRedrawVsFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_BlockGameRedrawVsFloor)->Unit(benchmark::kMillisecond)->Iterations(600);
 
+// One frame; the CPU time of this thread it took, in milliseconds (what a busy machine's other
+// work does not add to).
+double cpuFrameMs(eng::Engine& engine) {
+    auto now = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+    };
+    const double t0 = now();
+    engine.frame(1.0 / 60);
+    return now() - t0;
+}
+
+// Faded changes around the ball game's home, world list and level list: one iteration is one
+// change (0.37 s out, the load, 0.37 s in); the slowest single frame of all of them is the
+// figure to watch (at most 8 ms of CPU time).
+void BM_BallFadedSceneChange(benchmark::State& state) {
+    Running run;
+    auto halfWorld = [](eng::Engine& engine) {
+        ball::Prefs::currentMode(engine.prefs(), "Star");
+        ball::Prefs::SetUnlockedLevel(engine.prefs(), "Star", 0, 60);
+    };
+    if (!run.start(state, "Home", halfWorld)) return;
+    eng::Engine& engine = *run.engine;
+    const int cycle[] = {2, 3, 2, 1};  // world list, level list, world list, home
+    constexpr int kFramesPerChange = 60;
+    std::vector<double> frames;
+    auto change = [&](int index) {
+        common::CUtils::LoadScene(engine, index, true);
+        for (int i = 0; i < kFramesPerChange; ++i) frames.push_back(cpuFrameMs(engine));
+    };
+    // Every scene once, so their pictures are rasterised before the timing.
+    for (int index : cycle) change(index);
+    frames.clear();
+    size_t n = 0;
+    for (auto _ : state) change(cycle[n++ % std::size(cycle)]);
+    std::sort(frames.begin(), frames.end());
+    state.counters["median_frame_cpu_ms"] = frames[frames.size() / 2];
+    state.counters["p99_frame_cpu_ms"] = frames[frames.size() * 99 / 100];
+    state.counters["slowest_frame_cpu_ms"] = frames.back();
+}
+BENCHMARK(BM_BallFadedSceneChange)->Unit(benchmark::kMillisecond)->Iterations(20);
+
 // The ball game's first shipped level, solved at once through the board's move handler, so
 // the ball rolls and the stars fly: every frame changes and is drawn in full.
 void BM_BallPlayRun(benchmark::State& state) {
@@ -195,13 +243,12 @@ void BM_BallPlayRun(benchmark::State& state) {
             solve();
             state.ResumeTiming();
         }
-        backend->invalidate();
+        run.backend->invalidate();
         const auto t0 = std::chrono::steady_clock::now();
         engine.frame(1.0 / 60);
-        const double ms =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
-                .count();
-        slowest = std::max(slowest, ms);
+        slowest = std::max(slowest, std::chrono::duration<double, std::milli>(
+                                        std::chrono::steady_clock::now() - t0)
+                                        .count());
     }
     state.counters["slowest_ms"] = slowest;
 }

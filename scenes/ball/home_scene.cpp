@@ -1,49 +1,123 @@
-// The ball game's home.
+// Builds the ball game's home.
 #include "scenes/ball/home_scene.h"
 
-#include <string>
-
+#include "ball/format/level.h"
+#include "ball/home_controller.h"
 #include "ball/prefs.h"
-#include "common/c_utils.h"
 #include "engine/core/engine.h"
-#include "engine/render/camera.h"
-#include "scenes/persistent_kit.h"
+#include "scenes/ball/ball_kit.h"
+#include "scenes/consent_panel.h"
 #include "scenes/ui_kit.h"
+#include "shell/development_only.h"
+#include "shell/dialogs/dialog_buttons.h"
+#include "shell/scene_navigation.h"
 
 namespace scenes {
 
 namespace {
-constexpr int kPlayScene = 4;
+
+using eng::Vec2;
+
+// Canvas units from the safe area's bottom edge to the middle of the row of small buttons.
+constexpr float kBottomRow = 130;
+
+// A round button with an icon and a caption under it.
+eng::GameObject& roundButton(eng::GameObject& parent, const std::string& name,
+                             const std::string& art, const std::string& icon,
+                             const std::string& text, float x) {
+    auto& face = image(parent, name, art);
+    face.gameObject().rect()->place({x, 20}, {150, 150});
+    auto& i = image(face.gameObject(), "Icon", icon);
+    i.gameObject().rect()->place({0, 4}, {80, 80});
+    i.raycastTarget(false);
+    face.gameObject().add<eng::Button>();
+    auto& caption = label(parent, name + "Caption", text, 36, ballui::white, true);
+    caption.gameObject().rect()->place({x, -85}, {260, 50});
+    caption.raycastTarget(false);
+    return face.gameObject();
 }
 
-void buildBallHome(eng::Scene& scene) {
-    scene.create("Main Camera").add<eng::Camera>().background(eng::Color::rgb(0x264653));
-    auto& root = canvas(scene, "Canvas");
-    auto& bg = image(root, "Background", "bg_ball");
-    bg.gameObject().rect()->stretch();
-    bg.raycastTarget(false);
-    auto& t = label(root, "Title", "Ball Track", 100, palette::white, true);
-    t.gameObject().rect()->place({0, 330}, {1000, 130});
+// Every world and level of both modes open: the developer switch's work, which needs the ball
+// game's progress store.
+void unlockEverything(eng::Engine& engine) {
+    for (const char* mode : {"Classic", "Star"})
+        for (int w = 0; w < ball::Const::NUMWORLD; ++w) {
+            ball::Prefs::UnlockWorld(engine.prefs(), mode, w);
+            ball::Prefs::SetUnlockedLevel(engine.prefs(), mode, w, ball::Const::NUMLEVEL);
+        }
+}
 
+}  // namespace
+
+void buildBallHome(eng::Scene& scene) {
     eng::Engine& engine = scene.engine();
-    const eng::PreferenceStore& store = engine.prefs();
-    const int world = ball::Prefs::continuePlayWorld(store);
-    const int level = ball::Prefs::continuePlayLevel(store);
-    const std::string text = world != 0 || level != 0 ? "Pack " + std::to_string(world + 1) +
-                                                            " - Level " + std::to_string(level + 1)
-                                                      : "Play";
-    auto& play = button(root, "PlayButton", text, palette::green, [&engine] {
-        eng::PreferenceStore& prefs = engine.prefs();
-        ball::Prefs::currentMode(prefs, "Star");
-        ball::Prefs::currentWorld(prefs, ball::Prefs::continuePlayWorld(prefs));
-        ball::Prefs::currentLevel(prefs, ball::Prefs::continuePlayLevel(prefs));
-        common::CUtils::LoadScene(engine, kPlayScene, true);
-    });
-    play.gameObject().rect()->place({0, 40}, {720, 170});
-    auto& back = button(root, "Back", "Back", palette::orange,
-                        [&engine] { engine.loadScene("Selectgame"); });
-    addPersistentServices(scene);
-    back.gameObject().rect()->place({0, -200}, {520, 130});
+    auto& controllers = scene.create("HomeController");
+    auto& home = controllers.add<ball::HomeController>();
+    auto& dev = controllers.add<shell::DevelopmentOnly>();
+    dev.unlockAll = [&engine] { unlockEverything(engine); };
+    // The back key goes to game selection while no dialog is showing.
+    auto& back = scene.create("BackKey").add<shell::GotoScene>();
+    back.sceneIndex = engine.sceneIndex(ball::BallScenes::kSelect);
+    back.useScreenFader = true;
+    back.useKeyCode = true;
+
+    const BallScreen screen = ballScreen(scene);
+    eng::GameObject& safe = *screen.safe;
+
+    auto& title = label(safe, "Title", "Ball Track", 120, ballui::white, true);
+    title.gameObject().rect()->anchor({0.5f, 1}).place({0, -230}, {1000, 150});
+    title.raycastTarget(false);
+    auto& sub = label(safe, "Subtitle", "Slide the tiles, roll the ball home", 44, ballui::white);
+    sub.gameObject().rect()->anchor({0.5f, 1}).place({0, -335}, {1000, 70});
+    sub.raycastTarget(false);
+
+    auto& picture = image(safe, "Picture", "card_ball");
+    picture.gameObject().rect()->place({0, 220}, {560, 420});
+    picture.aspect(4.f / 3);
+    picture.raycastTarget(false);
+
+    // Play: continue where the player left off.
+    auto& play = image(safe, "PlayButton", "button_green");
+    play.gameObject().rect()->place({0, -140}, {620, 210});
+    play.gameObject().add<eng::Button>().onClick.subscribe([&home] { home.OnPlayClick(); });
+    auto& txt = label(play.gameObject(), "Label", "PLAY", 84, ballui::white, true);
+    txt.gameObject().rect()->stretch(0, 12, 0, 0);
+    txt.raycastTarget(false);
+    home.playButton = play.gameObject();
+    home.txtPlay = txt;
+
+    auto& worlds = image(safe, "WorldsButton", "button_blue");
+    worlds.gameObject().rect()->place({0, -400}, {520, 160});
+    worlds.gameObject().add<eng::Button>().onClick.subscribe([&home] { home.OnClick(0); });
+    auto& worldsText = label(worlds.gameObject(), "Label", "Worlds", 64, ballui::white, true);
+    worldsText.gameObject().rect()->stretch(0, 10, 0, 0);
+    worldsText.raycastTarget(false);
+
+    // The small buttons along the bottom move up to the marker while a banner is shown.
+    auto& row = element(safe, "BottomRow");
+    row.rect()->anchor({0.5f, 0}).place({0, 0}, {900, 240});
+    row.localPosition({0, kBottomRow, 0});
+    auto& rowWithAd = element(safe, "BottomRowWithBanner");
+    rowWithAd.rect()->anchor({0.5f, 0}).place({0, 0}, {900, 240});
+    rowWithAd.localPosition({0, kBottomRow + kBallBannerRoom, 0});
+    home.noAdTransforms.emplace_back(row);
+    home.hasAdTransforms.emplace_back(rowWithAd);
+
+    roundButton(row, "BackButton", "round_orange", "icon_back", "Games", -300)
+        .get<eng::Button>()
+        ->onClick.subscribe([&home] { home.gotoMainMenu(); });
+    auto& settings =
+        roundButton(row, "SettingsButton", "round_blue", "icon_settings", "Settings", 0);
+    settings.add<shell::ButtonOpenDialog>().dialogType = shell::DialogType::Settings;
+    roundButton(row, "StoreButton", "round_green", "star", "Store", 300)
+        .get<eng::Button>()
+        ->onClick.subscribe([&home] { home.OnClickMoreGame(); });
+
+    home.GDPR_Popup = &consentPanel(*screen.canvas, {[&home] { home.OnUserClickAccept(); },
+                                                     [&home] { home.OnUserClickCancel(); },
+                                                     [&home] { home.OnUserClickPrivacyPolicy(); }});
+
+    ballServices(scene, home, "Home");
 }
 
 }  // namespace scenes

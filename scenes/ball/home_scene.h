@@ -1,5 +1,4 @@
-// Builds the ball game's home until its own controller lands: a title, a play button that
-// continues at the position the progress store offers, and the way back to game selection.
+// The ball game's home scene "Home".
 #pragma once
 
 #include "engine/core/scene.h"

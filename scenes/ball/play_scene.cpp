@@ -14,13 +14,13 @@
 #include "common/ui/interactable_look.h"
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
+#include "scenes/ball/ball_kit.h"
 #include "scenes/ball/tile_catalogue.h"
 #include "scenes/ball/tile_templates.h"
-#include "scenes/dialog_kit.h"
-#include "scenes/persistent_kit.h"
 #include "scenes/ui_kit.h"
 #include "shell/adjust_rect_for_safe_area.h"
 #include "shell/currency_controller.h"
+#include "shell/scene_navigation.h"
 
 namespace scenes {
 
@@ -84,8 +84,10 @@ void buildHeader(eng::GameObject& safe, ball::Board& b, eng::Engine& engine) {
     auto top = [](eng::GameObject& g) { g.rect()->anchor({0.5f, 1}); };
 
     auto& home = controlButton(
-        header, "HomeButton", "round_orange", "icon_home", {-440, -110}, 140,
-        [&engine] { common::CUtils::LoadScene(engine, engine.sceneIndex("Home"), true); });
+        header, "HomeButton", "round_orange", "icon_home", {-440, -110}, 140, [&engine] {
+            if (!ball::BaseController::IsLeaving())
+                common::CUtils::LoadScene(engine, ball::BallScenes::kHome, true);
+        });
     top(home.gameObject());
     b.worldNameText =
         caption(header, "WorldName", "Pack 1", {0, -62}, {500, 56}, 44, colour::white);
@@ -183,12 +185,15 @@ void buildBallPlay(eng::Scene& scene) {
     scene.create("Main Camera").add<eng::Camera>().background(colour::sky);
 
     auto& controllers = scene.create("Controllers");
-    controllers.add<ball::MainController>();
+    auto& mc = controllers.add<ball::MainController>();
     auto& art = controllers.add<ball::TileArt>();
     fillTileCatalogue(art);
     fillTileTemplates(art);
-    // The shared effects and music players, the configuration and the fader live for the run.
-    addPersistentServices(scene);
+    // The back key leads to the level list while no dialog is showing.
+    auto& back = scene.create("BackKey").add<shell::GotoScene>();
+    back.sceneIndex = ball::BallScenes::kLevelList;
+    back.useScreenFader = true;
+    back.useKeyCode = true;
 
     auto& ui = canvas(scene, "Canvas");
     auto& bg = image(ui, "Background", "bg_ball");
@@ -215,7 +220,8 @@ void buildBallPlay(eng::Scene& scene) {
     flying.rect()->stretch();
     flying.rect()->pivot({0, 0});
     b.starFlyingRegion = flying;
-    addDialogs(scene);
+
+    ballServices(scene, mc, "BallPlay");
 }
 
 }  // namespace scenes

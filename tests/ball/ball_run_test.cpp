@@ -155,6 +155,7 @@ TEST_P(ProgressTest, SolveMovesTheFrontierAndTheContinuePosition) {
     EXPECT_EQ(ball::Prefs::continuePlayMode(prefs), "Star");
     EXPECT_EQ(ball::Prefs::continuePlayWorld(prefs), c.continueWorld);
     EXPECT_EQ(ball::Prefs::continuePlayLevel(prefs), c.continueLevel);
+    EXPECT_FALSE(prefs.hasKey("unlock_world_Star_" + std::to_string(ball::Const::NUMWORLD)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -163,7 +164,10 @@ INSTANTIATE_TEST_SUITE_P(
         ProgressCase{"FrontierLevelRaisesIt", 0, 5, 5, 6, false, 0, 6},
         ProgressCase{"EarlierLevelLeavesIt", 1, 3, 5, 5, false, 1, 4},
         ProgressCase{"LastFrontierLevelUnlocksTheNextWorld", 2, 119, 119, 120, true, 3, 0},
-        ProgressCase{"LastLevelReplayedUnlocksNothing", 2, 119, 120, 120, false, 3, 0}),
+        ProgressCase{"LastLevelReplayedUnlocksNothing", 2, 119, 120, 120, false, 3, 0},
+        // Past the last world there is nothing to open or to continue with: the home screen
+        // offers that last level again.
+        ProgressCase{"LastLevelOfTheLastWorldStaysThere", 4, 119, 119, 120, false, 4, 119}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BallRun, BestMoveOnlyGoesDown) {

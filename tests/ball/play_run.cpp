@@ -13,6 +13,7 @@
 #include "ball/format/level_writer.h"
 #include "ball/format/puzzle_view.h"
 #include "ball/prefs.h"
+#include "engine/ads/ad_service.h"
 #include "engine/ui/canvas.h"
 #include "puzzles/ball/solver.h"
 #include "puzzles/ball/text.h"
@@ -76,6 +77,9 @@ PlayRun::PlayRun(std::filesystem::path prefsFile, bool shipped) {
     }
     h = std::make_unique<test::Harness>(test::Harness::Options{540, 960, assets_, prefsFile});
     eng::Engine& e = *h->engine;
+    // The play scene has its ads facade; no ad lands in a run (a full-screen one would hold the
+    // game's time).
+    eng::ads::AdService::of(e).loadDelay(3600);
     for (const char* name : {"Selectgame", "Home", "WorldList", "LevelList"})
         e.addScene(name, [name](eng::Scene& s) { scenes::buildPlaceholder(s, name); });
     e.addScene("BallPlay", [this](eng::Scene& s) {

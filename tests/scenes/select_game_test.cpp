@@ -77,14 +77,19 @@ TEST_F(SelectGameTest, LaterLaunchSkipsThePanel) {
     EXPECT_EQ(h.engine->time().timeScale(), 1);
 }
 
-TEST_F(SelectGameTest, CardsLoadTheirGamesAndPlaceholdersComeBack) {
+TEST_F(SelectGameTest, CardsLoadTheirGamesAndTheirBackControlsComeBack) {
     h.prefs->setInt("npa", 0);
-    for (auto [card, scene] : {std::pair{"BlockCard", "Game"}, std::pair{"BallCard", "Home"}}) {
+    struct Case {
+        const char *card, *scene, *back;
+    };
+    for (auto [card, scene, back] :
+         {Case{"BlockCard", "Game", "Back"}, Case{"BallCard", "Home", "BackButton"}}) {
+        SCOPED_TRACE(scene);
         start();
         h.click(h.object(card));
         h.step();
         EXPECT_EQ(h.scene().name(), scene);
-        h.click(h.object("Back"));
+        h.click(h.object(back));
         h.step();
         EXPECT_EQ(h.scene().name(), "Selectgame");
     }

@@ -11,6 +11,21 @@
 
 namespace test {
 
+namespace {
+
+// A protected entry: its key is a hash, 64 hex digits.
+bool HashedKey(const std::string& key) {
+    return key.size() == 64 && key.find_first_not_of("0123456789abcdef") == std::string::npos;
+}
+
+// Enciphered values take a fresh nonce on every write, so only the fact of the write is stable.
+std::string Shown(const std::string& key, const nlohmann::json& value) {
+    if (HashedKey(key) && value.is_string()) return "<sealed>";
+    return value.dump();
+}
+
+}  // namespace
+
 void EventLog::collect() {
     const auto& log = h_.log.lines();
     for (; logSeen_ < log.size(); ++logSeen_)
@@ -22,7 +37,7 @@ void EventLog::collect() {
     const nlohmann::json now = h_.prefs->toJson();
     for (auto& [key, value] : now.items())
         if (!prefs_.contains(key) || prefs_[key] != value)
-            lines_.push_back("key " + key + " = " + value.dump());
+            lines_.push_back("key " + key + " = " + Shown(key, value));
     for (auto& [key, value] : prefs_.items())
         if (!now.contains(key)) lines_.push_back("key " + key + " deleted");
     prefs_ = now;

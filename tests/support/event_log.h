@@ -1,5 +1,6 @@
 // What a scripted scene run did, frame by frame, as lines: log lines, sounds played and
-// preference keys written or deleted since the last look, with marks and notes of the test's own.
+// preference keys written or deleted since the last look (enciphered protected values as
+// <sealed>), with marks and notes of the test's own.
 // Scenario tests compare the text with a stored expected log.
 #pragma once
 

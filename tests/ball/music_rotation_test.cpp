@@ -1,17 +1,17 @@
-// The home scene's track rotation over real scene loads.
+// The ball scenes' track rotation over real scene loads.
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "shell/audio_players.h"
-#include "shell/music_rotation.h"
-#include "tests/audio/audio_fixture.h"
+#include "ball/kelvor_utils.h"
+#include "tests/support/harness.h"
 
 namespace {
 
 // Stands in for the home scene's controller: picks the track when the scene starts.
 struct HomeMusic : eng::Behaviour {
-    void onStart() override { shell::kelvor::Utils::SetMusic(engine()); }
+    void onStart() override { ball::kelvor::Utils::SetMusic(engine()); }
 };
 
 struct RotationTest : ::testing::Test {
@@ -32,7 +32,7 @@ struct RotationTest : ::testing::Test {
         h.step();  // the load happens at the end of this frame
         h.step();  // the home scene starts
     }
-    shell::MusicRotationState& state() { return shell::kelvor::Utils::RotationState(*h.engine); }
+    ball::MusicRotationState& state() { return ball::kelvor::Utils::RotationState(*h.engine); }
     int starts() {
         int n = 0;
         for (auto& p : h.backend.recordedAudio().played()) n += p.clip.starts_with("music_");
@@ -75,20 +75,20 @@ TEST_F(RotationTest, ThirtySecondsIsStillAQuickReturn) {
         SCOPED_TRACE(c.sinceLast);
         state().lastMusicIndex = 1;
         state().lastMusicTime = now - c.sinceLast;
-        shell::kelvor::Utils::SetMusic(*h.engine);
+        ball::kelvor::Utils::SetMusic(*h.engine);
         EXPECT_EQ(state().lastMusicIndex, c.expected);
     }
 }
 
 TEST_F(RotationTest, StateOnAKeptObjectIsUsedAndNoSecondIsMade) {
-    auto& own = h.engine->keptScene().create("MusicKeeper").add<shell::MusicRotationState>();
+    auto& own = h.engine->keptScene().create("MusicKeeper").add<ball::MusicRotationState>();
     own.lastMusicIndex = 2;
     own.lastMusicTime = -100;
     h.engine->loadSceneNow("Other");
-    shell::kelvor::Utils::SetMusic(*h.engine);
+    ball::kelvor::Utils::SetMusic(*h.engine);
     EXPECT_EQ(&state(), &own);
     EXPECT_EQ(own.lastMusicIndex, 1);
-    EXPECT_EQ(h.engine->keptScene().findObjectsOfType<shell::MusicRotationState>(true).size(), 1u);
+    EXPECT_EQ(h.engine->keptScene().findObjectsOfType<ball::MusicRotationState>(true).size(), 1u);
 }
 
 TEST(RotationFirstPick, EitherTrackCanComeFirst) {
@@ -96,8 +96,8 @@ TEST(RotationFirstPick, EitherTrackCanComeFirst) {
     for (unsigned seed = 0; seed < 16 && picks.size() < 2; ++seed) {
         test::Harness h;
         h.engine->random().seed(seed);
-        shell::kelvor::Utils::SetMusic(*h.engine);  // no player: the pick is still made
-        picks.insert(shell::kelvor::Utils::RotationState(*h.engine).lastMusicIndex);
+        ball::kelvor::Utils::SetMusic(*h.engine);  // no player: the pick is still made
+        picks.insert(ball::kelvor::Utils::RotationState(*h.engine).lastMusicIndex);
     }
     EXPECT_EQ(picks, (std::set<int>{1, 2}));
 }

@@ -1,15 +1,12 @@
-// The home scene's background-track rotation.
-#include "shell/music_rotation.h"
-
+// The ball game's background-track rotation across its scenes.
 #include <array>
 
+#include "ball/kelvor_utils.h"
 #include "common/c_utils.h"
 #include "engine/core/engine.h"
 #include "shell/music.h"
 
-namespace shell {
-
-namespace kelvor {
+namespace ball::kelvor {
 
 MusicRotationState& Utils::RotationState(eng::Engine& engine) {
     eng::Scene& kept = engine.keptScene();
@@ -30,10 +27,8 @@ void Utils::SetMusic(eng::Engine& engine) {
         pick = 3 - state.lastMusicIndex;
     }
     state.lastMusicIndex = pick;
-    if (Music::instance) Music::instance->Play(static_cast<Music::Type>(pick));
+    if (shell::Music::instance) shell::Music::instance->Play(static_cast<shell::Music::Type>(pick));
     state.lastMusicTime = now;
 }
 
-}  // namespace kelvor
-
-}  // namespace shell
+}  // namespace ball::kelvor
