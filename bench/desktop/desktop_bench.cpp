@@ -201,7 +201,6 @@ void BM_BallPlayRun(benchmark::State& state) {
     Running run;
     if (!run.open(state)) return;
     eng::Engine& engine = *run.engine;
-    eng::SdlBackend* backend = run.backend.get();
     eng::PreferenceStore& prefs = *run.prefs;
     // Loads the level and lands the moves of an optimal solution; false when it cannot.
     auto solve = [&]() -> bool {
