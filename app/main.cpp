@@ -39,6 +39,9 @@ void describe(const eng::DrawList& list) {
             std::cout << "  " << c.text << "\n";
 }
 
+// The exit status of a run whose progress could not be saved.
+constexpr int kUnsavedStatus = 3;
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -153,9 +156,14 @@ int main(int argc, char** argv) {
         if (o.headless && !o.frames) describe(engine.drawList());
         engine.pause(true);
     }
-    prefs->flush();
-
+    // The last chance to save: a short wait for another program's lock is fine once the frames
+    // are over.
     int status = 0;
+    if (!prefs->flush(std::chrono::milliseconds(500))) {
+        std::cerr << "puzzlepair: progress of this run could not be saved (" << prefs->saveProblem()
+                  << "); the changes are lost\n";
+        status = kUnsavedStatus;
+    }
     if (!o.screenshot.empty() && !backend->screenshot(o.screenshot)) {
         std::cerr << "puzzlepair: could not write the screenshot " << o.screenshot << "\n";
         status = 1;

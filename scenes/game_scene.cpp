@@ -27,6 +27,7 @@
 #include "scenes/game_rewards.h"
 #include "scenes/game_widgets.h"
 #include "scenes/level_screen_builder.h"
+#include "scenes/notice_layer.h"
 #include "scenes/pack_screen_builder.h"
 #include "scenes/ui_kit.h"
 #include "shell/google_mobile_ads_script.h"
@@ -411,6 +412,7 @@ void buildGame(eng::Scene& scene, std::vector<block::GameModeInfor> packs) {
     built.popups->rewardPanel = &buildRewardPanel(popupCanvas);
 
     wireBoard(buildBlockBoard(scene, playArea, std::move(packs)), built);
+    addNoticeLayer(scene);
 }
 
 }  // namespace scenes

@@ -2,6 +2,7 @@
 #include "scenes/select_game_scene.h"
 
 #include "engine/render/camera.h"
+#include "scenes/notice_layer.h"
 #include "scenes/ui_kit.h"
 #include "shell/selectgame.h"
 
@@ -100,6 +101,7 @@ void buildSelectGame(eng::Scene& scene) {
          [&controller] { controller.SlideBall(); });
 
     consentPanel(root, controller);
+    addNoticeLayer(scene);
 }
 
 }  // namespace scenes

@@ -23,9 +23,13 @@ std::filesystem::path Harness::sourceDir() {
 #endif
 }
 
-Harness::Harness(int width, int height) : backend(width, height) {
+Harness::Harness(int width, int height) : Harness({}, width, height) {}
+
+Harness::Harness(const std::filesystem::path& prefsFile, int width, int height)
+    : backend(width, height) {
     settings = eng::Settings::load(assetsDir() / "settings.json", log);
-    prefs = std::make_unique<eng::PreferenceStore>(log);
+    prefs = prefsFile.empty() ? std::make_unique<eng::PreferenceStore>(log)
+                              : eng::PreferenceStore::open(prefsFile, log);
     engine = std::make_unique<eng::Engine>(
         eng::Engine::Services{backend, *prefs, log, settings, assetsDir()});
 }

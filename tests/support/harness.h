@@ -18,6 +18,8 @@ class Harness {
 public:
     // A fresh in-memory store, the shipped settings and assets, a 540 by 960 portrait screen.
     explicit Harness(int width = 540, int height = 960);
+    // The same with the store on a database file, as the program has it.
+    explicit Harness(const std::filesystem::path& prefsFile, int width = 540, int height = 960);
     ~Harness();
 
     eng::HeadlessBackend backend;

@@ -1,0 +1,59 @@
+// Running the game program in a child process.
+#include "tests/app/program_run.h"
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace apptest {
+
+Folder::Folder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "app-test-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    path_ = pattern;
+}
+
+Folder::~Folder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+Run runProgram(const std::vector<std::string>& args) {
+    Folder scratch;
+    const auto errFile = scratch.path() / "stderr";
+    std::vector<std::string> argv{PP_GAME_PROGRAM};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::vector<char*> raw;
+    for (auto& a : argv) raw.push_back(a.data());
+    raw.push_back(nullptr);
+
+    pid_t pid = fork();
+    if (pid < 0) throw std::runtime_error("fork failed");
+    if (pid == 0) {
+        int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        int out = ::open("/dev/null", O_WRONLY);
+        if (err < 0 || out < 0) _exit(126);
+        dup2(err, 2);
+        dup2(out, 1);
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        execv(raw[0], raw.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    Run run;
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream in(errFile);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    run.errors = ss.str();
+    return run;
+}
+
+}  // namespace apptest
