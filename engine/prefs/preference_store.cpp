@@ -138,8 +138,8 @@ size_t PreferenceStore::size() const { return values_.size(); }
 
 nlohmann::json PreferenceStore::toJson() const {
     nlohmann::json out = nlohmann::json::object();
-    for (const auto& [key, value] : values_)
-        std::visit([&](const auto& v) { out[key] = v; }, value);
+    for (const auto& entry : values_)
+        std::visit([&](const auto& v) { out[entry.first] = v; }, entry.second);
     return out;
 }
 
