@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
     // The protected entries are keyed with a salt from the settings, never one built in.
     if (!settings.has("protected_prefs_salt"))
         log.error("[Settings] protected_prefs_salt is missing; protected entries use salt 0");
-    CProtectedPrefs::setSalt(settings.getInt("protected_prefs_salt", 0));
+    common::CProtectedPrefs::setSalt(settings.getInt("protected_prefs_salt", 0));
 
     std::unique_ptr<eng::Backend> backend;
     if (o.headless) {

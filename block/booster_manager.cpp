@@ -55,7 +55,7 @@ void BoosterManager::OnEventUndo() {
 
 void BoosterManager::OnEventReplay() {
     if (!replayTaps_.accept(engine().time().unscaledTime())) return;
-    if (auto* ads = GoogleMobileAdsScript::instance.get()) ads->ShowInterstitial();
+    if (auto* ads = shell::GoogleMobileAdsScript::instance.get()) ads->ShowInterstitial();
     if (PlayingManager* board = PlayingManager::instance.get()) board->ReplayGame(true);
 }
 

@@ -1,8 +1,7 @@
 // Parsing a level's texts once, rejecting malformed ones with a log line.
 #include "block/level_block.h"
 
-#include "block/json_helper.h"
-#include "block/layout_board.h"
+#include "block/format/level_texts.h"
 
 namespace block {
 
@@ -15,30 +14,26 @@ std::string LevelBlock::Where() const {
 void LevelBlock::LoadBlock(eng::Log& log) {
     if (!levelData.blockInfors.empty() || layoutRejected_) return;
     std::string why;
-    auto records = JsonHelper::FromJson<BlockInfor>(data, &why);
-    if (records && records->size() >= 2) {
-        LevelData parsed{*records};
-        if (!LayoutBoard(parsed, &why)) records.reset();
-    }
-    if (!records) {
+    auto parsed = ParseLayout(data, &why);
+    if (!parsed) {
         layoutRejected_ = true;
         log.error("Level rejected: " + Where() + ": layout: " + why);
         return;
     }
-    levelData.blockInfors = std::move(*records);
+    levelData = std::move(*parsed);
     CheckHintsOnce(log);
 }
 
 void LevelBlock::LoadHint(eng::Log& log) {
     if (!hintContainer.hints.empty() || hintRejected_) return;
     std::string why;
-    auto records = JsonHelper::FromJson<HintInfor>(hintData, &why);
-    if (!records) {
+    auto parsed = ParseHints(hintData, &why);
+    if (!parsed) {
         hintRejected_ = true;
         log.error("Level rejected: " + Where() + ": hint: " + why);
         return;
     }
-    hintContainer.hints = std::move(*records);
+    hintContainer = std::move(*parsed);
     CheckHintsOnce(log);
 }
 
@@ -51,14 +46,7 @@ void LevelBlock::CheckHintsOnce(eng::Log& log) {
     if (hintsChecked_ || hintContainer.hints.empty() || levelData.blockInfors.empty()) return;
     hintsChecked_ = true;
     std::string why;
-    if (const auto board = LayoutBoard(levelData, &why)) {
-        hintsPlayable_ = CheckHints(*board, hintContainer, &why);
-    } else {
-        // A lone closing element places nothing, so no step has a block to move.
-        hintsPlayable_ = false;
-        why = "step 0: there is no block " + std::to_string(hintContainer.hints[0].blockIndex) +
-              " (the layout places none)";
-    }
+    hintsPlayable_ = HintsPlayable(levelData, hintContainer, &why);
     if (!hintsPlayable_) log.error("Level hints unusable: " + Where() + ": " + why);
 }
 

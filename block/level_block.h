@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "block/hint_infor.h"
-#include "block/level_data.h"
+#include "block/format/hint_infor.h"
+#include "block/format/level_data.h"
 #include "engine/core/log.h"
 #include "engine/prefs/preference_store.h"
 

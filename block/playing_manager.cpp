@@ -76,7 +76,7 @@ void PlayingManager::PlayGame(float waitTime) {
         }
     blockObjsInGame.clear();
     listStartPosition.clear();
-    Timer::Schedule(*this, waitTime, [this] { PlaceLevel(); });
+    common::Timer::Schedule(*this, waitTime, [this] { PlaceLevel(); });
 }
 
 void PlayingManager::PlaceLevel() {
@@ -128,7 +128,7 @@ void PlayingManager::Reset(bool move) {
         shadowBlock = nullptr;
     }
     // Not cancelled by a later reset: each one, when due, lets input in and turns buttons on.
-    Timer::Schedule(*this, LockTime(), [this] {
+    common::Timer::Schedule(*this, LockTime(), [this] {
         isMoveBeginGame = true;
         VisibleButton(true);
     });

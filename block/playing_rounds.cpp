@@ -23,7 +23,7 @@ bool PlayingManager::CheckWinGame(BlockObj& b) {
     b.WinGame();
     if (arrowImage) arrowImage->setActive(false);
     // A replay during the glide clears isWinGame; the end of play is then skipped.
-    Timer::Schedule(*this, kWinDelay, [this] {
+    common::Timer::Schedule(*this, kWinDelay, [this] {
         if (isWinGame) WinGame();
     });
     selectedBlock = nullptr;

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+namespace common {
+
 AnimationCurve::AnimationCurve(std::initializer_list<Keyframe> keys) {
     for (const Keyframe& k : keys) AddKey(k.time, k.value);
 }
@@ -31,3 +33,5 @@ float AnimationCurve::Evaluate(float time) const {
 AnimationCurve AnimationCurve::Linear(float t0, float v0, float t1, float v1) {
     return AnimationCurve{{t0, v0}, {t1, v1}};
 }
+
+}  // namespace common

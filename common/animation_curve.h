@@ -4,6 +4,8 @@
 #include <initializer_list>
 #include <vector>
 
+namespace common {
+
 class AnimationCurve {
 public:
     struct Keyframe {
@@ -28,3 +30,5 @@ public:
 private:
     std::vector<Keyframe> keys_;
 };
+
+}  // namespace common

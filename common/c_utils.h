@@ -15,6 +15,8 @@ class Engine;
 class GameObject;
 }  // namespace eng
 
+namespace common {
+
 class CUtils {
 public:
     CUtils() = delete;
@@ -59,3 +61,5 @@ public:
     // is less than "interstitial_period_seconds" ago; with none loaded, asks for one.
     static void ShowInterstitialAd(eng::Engine& engine);
 };
+
+}  // namespace common

@@ -7,6 +7,8 @@
 #include "engine/config/settings.h"
 #include "engine/core/engine.h"
 
+namespace common {
+
 namespace {
 
 std::string timeKey(const std::string& action) { return action + "_time"; }
@@ -52,3 +54,5 @@ void CUtils::ShowInterstitialAd(eng::Engine& engine) {
     else if (outlet->request)
         outlet->request();
 }
+
+}  // namespace common

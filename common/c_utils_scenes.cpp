@@ -2,6 +2,8 @@
 #include "common/c_utils.h"
 #include "engine/core/engine.h"
 
+namespace common {
+
 void CUtils::LoadScene(eng::Engine& engine, int sceneIndex, bool useScreenFader) {
     // The faded load goes through the screen fader once it exists; until then load directly.
     (void)useScreenFader;
@@ -12,3 +14,5 @@ void CUtils::ReloadScene(eng::Engine& engine, bool useScreenFader) {
     if (eng::Scene* scene = engine.activeScene())
         LoadScene(engine, scene->buildIndex(), useScreenFader);
 }
+
+}  // namespace common

@@ -15,6 +15,8 @@
 #include <system_error>
 #include <vector>
 
+namespace common {
+
 namespace {
 
 constexpr size_t kNonceSize = 12;
@@ -385,3 +387,5 @@ void CProtectedPrefs::setSalt(int32_t value) {
 void CProtectedPrefs::useRijndael(bool on) { _useRijndael = on; }
 
 void CProtectedPrefs::useXor(bool on) { _useXor = on; }
+
+}  // namespace common

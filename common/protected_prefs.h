@@ -8,6 +8,8 @@
 
 #include "engine/prefs/preference_store.h"
 
+namespace common {
+
 // Keys are stored as HMAC-SHA256 of the key under the salt (hex). In enciphered mode a value is
 // sealed with AES-256-GCM (fresh nonce per write) under a key derived by HKDF from the key hash
 // and the salt; the sealed text records the value's type and whether it was masked, so it reads
@@ -73,3 +75,5 @@ private:
     // Cipher keys derived on first use of each key: deriving one costs more than a whole read.
     static inline std::map<std::string, std::array<unsigned char, 32>> cipherKeys;
 };
+
+}  // namespace common

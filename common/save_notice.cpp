@@ -5,9 +5,13 @@
 #include "engine/core/engine.h"
 #include "engine/prefs/preference_store.h"
 
+namespace common {
+
 void SaveNotice::onUpdate() {
     // Without a toast the notice waits for a scene that has one.
     Toast* toast = Toast::instance.get();
     if (toast == nullptr) return;
     if (engine().prefs().takeSaveNotice()) toast->ShowMessage(kMessage, kDuration);
 }
+
+}  // namespace common

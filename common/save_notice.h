@@ -3,6 +3,8 @@
 
 #include "engine/core/component.h"
 
+namespace common {
+
 class SaveNotice : public eng::Behaviour {
 public:
     static constexpr const char* kMessage = "Progress can't be saved right now";
@@ -10,3 +12,5 @@ public:
 
     void onUpdate() override;
 };
+
+}  // namespace common

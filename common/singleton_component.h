@@ -14,6 +14,8 @@
 #include "engine/core/scene.h"
 #include "engine/core/tracked.h"
 
+namespace common {
+
 template <class T>
 class SingletonComponent : public eng::Behaviour {
 public:
@@ -64,3 +66,5 @@ private:
 
     inline static eng::Ref<T> instance;
 };
+
+}  // namespace common

@@ -3,6 +3,8 @@
 
 #include "engine/core/routine.h"
 
+namespace common {
+
 namespace {
 
 eng::Routine runAfter(float delay, Timer::Task task) {
@@ -16,3 +18,5 @@ void Timer::Schedule(eng::Behaviour& owner, float delay, Task task) {
     // The engine refuses routines on an inactive owner, which is exactly the rule we want.
     owner.startRoutine(runAfter(delay, std::move(task)));
 }
+
+}  // namespace common

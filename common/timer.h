@@ -5,6 +5,8 @@
 
 #include "engine/core/component.h"
 
+namespace common {
+
 class Timer {
 public:
     using Task = std::function<void()>;
@@ -15,3 +17,5 @@ public:
     // inactive at the call, or deactivated or destroyed before the time is up. No cancel.
     static void Schedule(eng::Behaviour& owner, float delay, Task task);
 };
+
+}  // namespace common

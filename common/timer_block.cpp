@@ -4,6 +4,8 @@
 #include "common/timer.h"
 #include "engine/core/game_object.h"
 
+namespace common {
+
 void TimerBlock::Schedule(eng::Behaviour& owner, float delay, Task task) {
     if (!owner.gameObject().activeInHierarchy()) return;
     Timer::Schedule(owner, delay, std::move(task));
@@ -23,3 +25,5 @@ bool TimerBlock::Alarm::Tick(float dt) {
     currentTime = t;
     return false;
 }
+
+}  // namespace common

@@ -5,6 +5,8 @@
 
 #include "engine/core/component.h"
 
+namespace common {
+
 class TimerBlock {
 public:
     using Task = std::function<void()>;
@@ -26,3 +28,5 @@ public:
         void Clear() { currentTime = 0; }
     };
 };
+
+}  // namespace common

@@ -8,6 +8,8 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
 
+namespace common {
+
 namespace {
 // A waiting message older than this when its turn comes is no longer worth showing.
 constexpr float kStaleAfter = 2;
@@ -71,3 +73,5 @@ void Toast::CompleteHide() {
 void Toast::SetChildrenActive(bool active) {
     for (eng::GameObject* child : CUtils::GetChildren(gameObject())) child->setActive(active);
 }
+
+}  // namespace common

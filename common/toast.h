@@ -8,6 +8,8 @@
 #include "engine/core/tracked.h"
 #include "engine/ui/rect_transform.h"
 
+namespace common {
+
 // The toast's object carries an Animator with the bool "show" (appear and disappear animations);
 // its direct children are the visible parts and are active only while a message is up.
 class Toast : public eng::Behaviour {
@@ -42,3 +44,5 @@ private:
     void SetChildrenActive(bool active);
     float now() const;
 };
+
+}  // namespace common

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <memory>
 
+namespace common {
+
 std::string readableTypeName(const std::type_info& type) {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> demangled(
@@ -27,3 +29,5 @@ std::string readableTypeName(const std::type_info& type) {
     }
     return name.substr(cut);
 }
+
+}  // namespace common

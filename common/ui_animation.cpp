@@ -6,6 +6,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 
+namespace common {
+
 namespace {
 // Elapsed time is a sum of float frame steps: 60 steps of 1/60 s may fall just short of 1 s.
 // Within this much of the end, the animation ends in this frame rather than the next.
@@ -222,3 +224,5 @@ void UIAnimation::Remove() {
     if (canvasGroupAdded)
         if (eng::CanvasGroup* group = canvasGroup.get()) group->destroy();
 }
+
+}  // namespace common

@@ -13,6 +13,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 
+namespace common {
+
 class UIAnimation : public eng::Behaviour {
 public:
     enum class Type {
@@ -116,3 +118,5 @@ private:
     void Remove();
     eng::Routine StartAfterDelay(float delay);
 };
+
+}  // namespace common

@@ -2,6 +2,8 @@
 #include "common/ui_animation.h"
 #include "engine/core/game_object.h"
 
+namespace common {
+
 UIAnimation& UIAnimation::GetUIAnimation(eng::GameObject& object, Type type) {
     for (UIAnimation* a : object.getAll<UIAnimation>())
         if (!a->isDestroyed && a->type == type) return *a;
@@ -96,3 +98,5 @@ std::vector<UIAnimation*> UIAnimation::GetAnimationsById(eng::GameObject& object
 void UIAnimation::DestroyAllAnimations(eng::GameObject& object) {
     for (UIAnimation* a : object.getAll<UIAnimation>()) a->Remove();
 }
+
+}  // namespace common

@@ -3,6 +3,8 @@
 
 #include "engine/core/game_object.h"
 
+namespace common {
+
 eng::RectTransform* UIPanel::RectT() const { return gameObject().rect(); }
 
 eng::CanvasGroup& UIPanel::CG() {
@@ -14,3 +16,5 @@ eng::CanvasGroup& UIPanel::CG() {
     }
     return *group;
 }
+
+}  // namespace common

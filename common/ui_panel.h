@@ -6,6 +6,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 
+namespace common {
+
 class UIPanel : public eng::Behaviour {
 public:
     // The element's own rectangle, or null when it has none. Looked up on each call.
@@ -16,3 +18,5 @@ public:
 protected:
     eng::Ref<eng::CanvasGroup> canvasGroup;
 };
+
+}  // namespace common

@@ -6,6 +6,8 @@
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 
+namespace menus {
+
 float BoardCameraFit::sizeFor(int w, int h) const {
     if (w <= 0 || h <= 0) return minHalfHeight;
     return std::max(minHalfHeight, minHalfWidth * static_cast<float>(h) / static_cast<float>(w));
@@ -24,3 +26,5 @@ void BoardCameraFit::fit() {
         }
     }
 }
+
+}  // namespace menus

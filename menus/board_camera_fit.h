@@ -5,6 +5,8 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 
+namespace menus {
+
 class BoardCameraFit : public eng::Behaviour {
 public:
     float minHalfWidth = 3.75f;  // world units either side of the centre
@@ -21,3 +23,5 @@ public:
 private:
     void fit();
 };
+
+}  // namespace menus

@@ -4,6 +4,8 @@
 #include "engine/core/game_object.h"
 #include "menus/sound_manager.h"
 
+namespace menus {
+
 void ButtonSoundMovetheBlock::onStart() {
     eng::Button* b = gameObject().get<eng::Button>();
     if (!b) return;
@@ -16,3 +18,5 @@ void ButtonSoundMovetheBlock::onStart() {
 void ButtonSoundMovetheBlock::onDestroy() {
     if (eng::Button* b = button_.get()) b->onClick.unsubscribe(subscription_);
 }
+
+}  // namespace menus

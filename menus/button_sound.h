@@ -5,6 +5,8 @@
 #include "engine/core/tracked.h"
 #include "engine/ui/button.h"
 
+namespace menus {
+
 class ButtonSoundMovetheBlock : public eng::Behaviour {
 public:
     void onStart() override;
@@ -14,3 +16,5 @@ private:
     eng::Ref<eng::Button> button_;
     int subscription_ = 0;
 };
+
+}  // namespace menus

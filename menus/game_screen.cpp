@@ -5,6 +5,8 @@
 #include "common/timer.h"
 #include "menus/popup_manager.h"
 
+namespace menus {
+
 void GameScreen::Show(bool back, bool immediate) {
     SetUpBoard();
     Screen::Show(back, immediate);
@@ -19,7 +21,7 @@ void GameScreen::Hide(bool back, bool immediate) {
 
 void GameScreen::SetUpBoard() {
     // The caller picks the level in the same tap, before this fires.
-    Timer::Schedule(*this, kBoardDelay, [this] {
+    common::Timer::Schedule(*this, kBoardDelay, [this] {
         if (eng::GameObject* area = playingObj.get()) area->setActive(true);
         if (block::PlayingManager* board = block::PlayingManager::instance.get())
             board->PlayGame(kPlaceDelay);
@@ -29,3 +31,5 @@ void GameScreen::SetUpBoard() {
 void GameScreen::VisibleBoardBG(bool visible) {
     if (eng::GameObject* area = playingObj.get()) area->setActive(visible);
 }
+
+}  // namespace menus

@@ -6,6 +6,8 @@
 #include "engine/core/tracked.h"
 #include "menus/screen.h"
 
+namespace menus {
+
 class GameScreen : public Screen {
 public:
     // Wait between showing the screen and starting the board, and the board's own wait.
@@ -22,3 +24,5 @@ public:
     // Serves scene controls; no game code calls it.
     void VisibleBoardBG(bool visible);
 };
+
+}  // namespace menus

@@ -9,6 +9,8 @@
 #include "engine/core/engine.h"
 #include "menus/screen_manager.h"
 
+namespace menus {
+
 eng::Image* BlockLevelShow::GetImage() {
     if (!image_) image_ = gameObject().get<eng::Image>();
     return image_.get();
@@ -35,7 +37,7 @@ void LevelListItem::Setup(block::LevelBlock& level) {
     dataObject = &level;
     SetState(level);
     const unsigned binding = ++binding_;
-    Timer::Schedule(*this, kDrawDelay, [this, binding] {
+    common::Timer::Schedule(*this, kDrawDelay, [this, binding] {
         if (binding == binding_) DrawMiniature();
     });
 }
@@ -137,3 +139,5 @@ void LevelListItem::OnEventClicked() {
     gm->CurrentLevel = dataObject;
     gm->PlayGame();
 }
+
+}  // namespace menus

@@ -13,12 +13,14 @@
 
 #include "block/grid_container.h"
 #include "block/level_block.h"
+#include "common/ui/object_pool.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/tracked.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
-#include "menus/object_pool.h"
+
+namespace menus {
 
 // A block picture of a miniature.
 class BlockLevelShow : public eng::Component {
@@ -48,7 +50,7 @@ public:
     bool locked = false, current = false, completed = false;
     // The level shown; a record of the catalogue, which outlives every tile of the scene.
     block::LevelBlock* dataObject = nullptr;
-    std::vector<ObjectTemplate> blockTemplates;  // by kind (scene data)
+    std::vector<common::ObjectTemplate> blockTemplates;  // by kind (scene data)
     std::vector<eng::Ref<BlockLevelShow>> blockObjsInLevel;
     std::vector<eng::Ref<BlockLevelShow>> blockObjsWidth2, blockObjsWidth3, blockObjsHeight2,
         blockObjsHeight3;
@@ -70,3 +72,5 @@ private:
     // A binding replaced within the drawing delay must not draw over its successor.
     unsigned binding_ = 0;
 };
+
+}  // namespace menus

@@ -1,6 +1,8 @@
 // Making a page's tiles and binding them.
 #include "menus/level_page.h"
 
+namespace menus {
+
 void LevelPage::Initialized() {
     levelListItems.clear();
     if (!levelItemTemplate) return;
@@ -17,3 +19,5 @@ void LevelPage::Show(std::vector<block::LevelBlock*> shown) {
         if (level) tile->Setup(*level);
     }
 }
+
+}  // namespace menus

@@ -11,6 +11,8 @@
 #include "engine/core/tracked.h"
 #include "menus/level_list_item.h"
 
+namespace menus {
+
 class LevelPage : public eng::Behaviour {
 public:
     static constexpr int kTiles = 9;
@@ -29,3 +31,5 @@ public:
 struct LevelPageContainer {
     std::vector<eng::Ref<LevelPage>> pages;
 };
+
+}  // namespace menus

@@ -7,6 +7,8 @@
 #include "block/game_manager.h"
 #include "engine/core/engine.h"
 
+namespace menus {
+
 void LevelScreen::Initialize() {
     const block::GameManager* gm = block::GameManager::instance.get();
     const size_t packs = gm ? gm->gameModeInfors.size() : levelsScrollRect.size();
@@ -176,3 +178,5 @@ void LevelScreen::UpdatePageText() {
     const int32_t shown = total > 0 ? scroller->GetCurrentPage() + 1 : 0;
     t->text(std::to_string(shown) + "/" + std::to_string(total));
 }
+
+}  // namespace menus

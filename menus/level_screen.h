@@ -15,6 +15,8 @@
 #include "menus/screen.h"
 #include "menus/scroll_snap_rect.h"
 
+namespace menus {
+
 class LevelScreen : public Screen {
 public:
     // Makes one page object (carrying a LevelPage) under the given parent.
@@ -56,3 +58,5 @@ private:
     void UpdatePageText();
     void BuildPages(int32_t position);
 };
+
+}  // namespace menus

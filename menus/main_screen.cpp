@@ -4,6 +4,8 @@
 #include "engine/core/engine.h"
 #include "menus/popup_manager.h"
 
+namespace menus {
+
 void MainScreen::onCreate() { engine().targetFrameRate(60); }
 
 void MainScreen::ShowPopupSeting() {
@@ -11,3 +13,5 @@ void MainScreen::ShowPopupSeting() {
 }
 
 void MainScreen::gotoMainMenu() { engine().loadScene("Selectgame"); }
+
+}  // namespace menus

@@ -3,6 +3,8 @@
 
 #include "menus/screen.h"
 
+namespace menus {
+
 class MainScreen : public Screen {
 public:
     void onCreate() override;
@@ -10,3 +12,5 @@ public:
     void ShowPopupSeting();
     void gotoMainMenu();
 };
+
+}  // namespace menus

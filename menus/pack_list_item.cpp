@@ -9,6 +9,8 @@
 #include "menus/popup_manager.h"
 #include "menus/screen_manager.h"
 
+namespace menus {
+
 std::string PackListItem::UnlockKey(const block::GameModeInfor& pack) {
     return "PackListItem" + pack.nameGameMode + std::to_string(pack.idGameMode);
 }
@@ -60,3 +62,5 @@ void PackListItem::OnEventClicked() {
     gm->SelectedGameMode(dataObject.idGameMode);
     if (ScreenManager* screens = ScreenManager::Instance(engine())) screens->Show("levels");
 }
+
+}  // namespace menus

@@ -6,13 +6,15 @@
 #include <string>
 
 #include "block/game_mode_infor.h"
+#include "common/ui/expandable_list_item.h"
 #include "engine/core/game_object.h"
 #include "engine/core/tracked.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
-#include "menus/expandable_list_item.h"
 
-class PackListItem : public ExpandableListItem<block::GameModeInfor> {
+namespace menus {
+
+class PackListItem : public common::ExpandableListItem<block::GameModeInfor> {
 public:
     eng::Ref<eng::Image> banner;
     eng::Ref<eng::GameObject> locked;
@@ -34,3 +36,5 @@ public:
     void Setup(const block::GameModeInfor& pack, bool isExpanded) override;
     void OnEventClicked();
 };
+
+}  // namespace menus

@@ -3,13 +3,16 @@
 
 #include "block/game_manager.h"
 
+namespace menus {
+
 void PackScreen::Show(bool back, bool immediate) {
     block::GameManager* gm = block::GameManager::instance.get();
     if (!expandableListHandler) {
         if (gm && packListContainer && packScrollRect) {
-            expandableListHandler = std::make_unique<ExpandableListHandler<block::GameModeInfor>>(
-                gm->gameModeInfors, packItemTemplate, *packListContainer, *packScrollRect,
-                expandAnimDuration);
+            expandableListHandler =
+                std::make_unique<common::ExpandableListHandler<block::GameModeInfor>>(
+                    gm->gameModeInfors, packItemTemplate, *packListContainer, *packScrollRect,
+                    expandAnimDuration);
             expandableListHandler->Setup();
         }
     } else {
@@ -18,3 +21,5 @@ void PackScreen::Show(bool back, bool immediate) {
     if (eng::Text* t = starAllModeText.get()) t->text(gm ? gm->TotalStarInAllMode() : "0");
     Screen::Show(back, immediate);
 }
+
+}  // namespace menus

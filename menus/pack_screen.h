@@ -5,25 +5,29 @@
 #include <memory>
 
 #include "block/game_mode_infor.h"
+#include "common/ui/expandable_list_handler.h"
 #include "engine/core/tracked.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
-#include "menus/expandable_list_handler.h"
 #include "menus/pack_list_item.h"
 #include "menus/screen.h"
+
+namespace menus {
 
 class PackScreen : public Screen {
 public:
     // Scene data. The template must make objects carrying a PackListItem.
-    ListItemTemplate packItemTemplate;
+    common::ListItemTemplate packItemTemplate;
     eng::Ref<eng::RectTransform> packListContainer;
     eng::Ref<eng::ScrollRect> packScrollRect;
     eng::Ref<eng::Text> starAllModeText;
     float expandAnimDuration = 0.5f;
 
     // Made on the first show and kept for the screen's life.
-    std::unique_ptr<ExpandableListHandler<block::GameModeInfor>> expandableListHandler;
+    std::unique_ptr<common::ExpandableListHandler<block::GameModeInfor>> expandableListHandler;
 
     void Show(bool back, bool immediate) override;
 };
+
+}  // namespace menus

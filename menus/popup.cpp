@@ -5,6 +5,8 @@
 #include "engine/core/game_object.h"
 #include "menus/popup_manager.h"
 
+namespace menus {
+
 void Popup::Show() { Show({}, nullptr, nullptr); }
 
 void Popup::Show(const PopupData& inData, PopupClosed closed, const PopupAction& action) {
@@ -46,8 +48,8 @@ void Popup::OnHiding() {
 
 void Popup::FadeIn() {
     CG();
-    UIAnimation& fade = UIAnimation::Alpha(gameObject(), 0, 1, animDuration);
-    fade.style = UIAnimation::Style::Linear;
+    common::UIAnimation& fade = common::UIAnimation::Alpha(gameObject(), 0, 1, animDuration);
+    fade.style = common::UIAnimation::Style::Linear;
     fade.startOnFirstFrame = true;
     fade.OnAnimationFinished = nullptr;  // may be a fade-out taken over halfway
     fade.Play();
@@ -55,16 +57,17 @@ void Popup::FadeIn() {
 
 void Popup::ZoomIn() {
     CG();
-    UIAnimation& fade = UIAnimation::Alpha(gameObject(), 0, 1, animDuration);
-    fade.style = UIAnimation::Style::EaseOut;
+    common::UIAnimation& fade = common::UIAnimation::Alpha(gameObject(), 0, 1, animDuration);
+    fade.style = common::UIAnimation::Style::EaseOut;
     fade.startOnFirstFrame = true;
     fade.OnAnimationFinished = nullptr;
     fade.Play();
     eng::RectTransform* container = animContainer.get();
     if (!container) return;
-    for (UIAnimation* grow : {&UIAnimation::ScaleX(*container, 0, 1, animDuration),
-                              &UIAnimation::ScaleY(*container, 0, 1, animDuration)}) {
-        grow->style = UIAnimation::Style::Custom;
+    for (common::UIAnimation* grow :
+         {&common::UIAnimation::ScaleX(*container, 0, 1, animDuration),
+          &common::UIAnimation::ScaleY(*container, 0, 1, animDuration)}) {
+        grow->style = common::UIAnimation::Style::Custom;
         grow->animationCurve = animCurve;
         grow->startOnFirstFrame = true;
         grow->OnAnimationFinished = nullptr;
@@ -74,9 +77,11 @@ void Popup::ZoomIn() {
 
 void Popup::FadeOut() {
     CG();
-    UIAnimation& fade = UIAnimation::Alpha(gameObject(), 1, 0, animDuration);
-    fade.style = UIAnimation::Style::EaseOut;
+    common::UIAnimation& fade = common::UIAnimation::Alpha(gameObject(), 1, 0, animDuration);
+    fade.style = common::UIAnimation::Style::EaseOut;
     fade.startOnFirstFrame = true;
     fade.OnAnimationFinished = [](eng::GameObject& g) { g.setActive(false); };
     fade.Play();
 }
+
+}  // namespace menus

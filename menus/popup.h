@@ -12,6 +12,8 @@
 #include "engine/core/tracked.h"
 #include "engine/ui/rect_transform.h"
 
+namespace menus {
+
 // One value handed into or out of a popup.
 using PopupValue = std::variant<int, float, bool, std::string>;
 using PopupData = std::vector<PopupValue>;
@@ -20,14 +22,14 @@ using PopupClosed = std::function<void(bool cancelled, const PopupData& outData)
 // Something the opener asks the popup to do.
 using PopupAction = std::function<void()>;
 
-class Popup : public UIPanel {
+class Popup : public common::UIPanel {
 public:
     enum class AnimType { Fade, Zoom };
 
     bool canAndroidBackClosePopup = false;
     float animDuration = 0.25f;
     AnimType animType = AnimType::Fade;
-    AnimationCurve animCurve;
+    common::AnimationCurve animCurve;
     eng::Ref<eng::RectTransform> animContainer;
     bool isShowing = false;
     PopupClosed callback;
@@ -58,3 +60,5 @@ class PopupSettings : public Popup {};
 
 // The pause popup; nothing beyond the base.
 class PopupPause : public Popup {};
+
+}  // namespace menus

@@ -3,6 +3,8 @@
 
 #include "engine/core/engine.h"
 
+namespace menus {
+
 void PopupManager::onCreate() {
     instance = this;
     activePopups.clear();
@@ -72,3 +74,5 @@ Popup* PopupManager::Find(const std::string& id) {
     if (!popup) engine().log().error("[PopupController] Popup with id " + id + " does not exist");
     return popup;
 }
+
+}  // namespace menus

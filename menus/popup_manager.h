@@ -9,6 +9,8 @@
 #include "engine/core/tracked.h"
 #include "menus/popup.h"
 
+namespace menus {
+
 class PopupManager : public eng::Behaviour {
 public:
     struct PopupInfo {
@@ -41,3 +43,5 @@ public:
 private:
     Popup* Find(const std::string& id);
 };
+
+}  // namespace menus

@@ -7,6 +7,8 @@
 #include "common/ui_animation.h"
 #include "menus/sound_manager.h"
 
+namespace menus {
+
 namespace {
 
 int intAt(const PopupData& data, size_t i) {
@@ -36,12 +38,14 @@ eng::Routine PopupWin::StarRoutine(int count) {
         if (static_cast<size_t>(i) < stars.size()) {
             if (eng::GameObject* star = stars[static_cast<size_t>(i)].get()) {
                 star->setActive(true);
-                UIAnimation::PlayAllById(*star, kStarAppear);
+                common::UIAnimation::PlayAllById(*star, kStarAppear);
             }
         }
         // The sound runs on this popup too: closing the popup first silences it.
-        Timer::Schedule(*this, static_cast<float>(i + 1) * kStarSoundStep, [] {
+        common::Timer::Schedule(*this, static_cast<float>(i + 1) * kStarSoundStep, [] {
             if (SoundManager* sound = SoundManager::instance.get()) sound->StarCompletedSound();
         });
     }
 }
+
+}  // namespace menus

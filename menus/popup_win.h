@@ -8,6 +8,8 @@
 #include "engine/ui/canvas.h"
 #include "menus/popup.h"
 
+namespace menus {
+
 class PopupWin : public Popup {
 public:
     // The id of the appear animations each star carries (UIAnimation components).
@@ -27,3 +29,5 @@ public:
 private:
     eng::Routine StarRoutine(int count);
 };
+
+}  // namespace menus

@@ -6,8 +6,10 @@
 #include "engine/prefs/preference_store.h"
 #include "shell/google_mobile_ads_script.h"
 
+namespace menus {
+
 void RewardPanel::onRewardVideoButton() {
-    auto* ads = GoogleMobileAdsScript::instance.get();
+    auto* ads = shell::GoogleMobileAdsScript::instance.get();
     if (!ads) return;
     eng::Ref<RewardPanel> self(this);
     // The facade runs the action at most once per video, in a frame after the reward.
@@ -22,3 +24,5 @@ void RewardPanel::addRewardCoins() {
     prefs.flush();
     engine().log().info("item rewarded");
 }
+
+}  // namespace menus

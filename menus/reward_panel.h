@@ -3,6 +3,8 @@
 
 #include "engine/core/component.h"
 
+namespace menus {
+
 class RewardPanel : public eng::Behaviour {
 public:
     static constexpr int32_t kReward = 5;
@@ -11,3 +13,5 @@ public:
     // The video's reward action.
     void addRewardCoins();
 };
+
+}  // namespace menus

@@ -3,6 +3,8 @@
 
 #include "engine/core/game_object.h"
 
+namespace menus {
+
 void Screen::Show(bool back, bool immediate) { Transition(showTransition, back, immediate, true); }
 
 void Screen::Hide(bool back, bool immediate) { Transition(hideTransition, back, immediate, false); }
@@ -31,7 +33,7 @@ void Screen::SetVisibility(bool visible) {
 }
 
 // Both transitions: the look of the move, and a hidden screen switched off at the end.
-void Screen::Start(UIAnimation& anim, const TransitionInfo& info, bool show) {
+void Screen::Start(common::UIAnimation& anim, const TransitionInfo& info, bool show) {
     anim.style = info.animationStyle;
     anim.animationCurve = info.animationCurve;
     anim.startOnFirstFrame = true;
@@ -48,8 +50,8 @@ void Screen::Start(UIAnimation& anim, const TransitionInfo& info, bool show) {
 
 void Screen::Fade(TransitionInfo& info, float duration, bool show) {
     CG();  // the fade drives this screen's own group, never a temporary one
-    UIAnimation& anim =
-        UIAnimation::Alpha(gameObject(), show ? 0.f : 1.f, show ? 1.f : 0.f, duration);
+    common::UIAnimation& anim =
+        common::UIAnimation::Alpha(gameObject(), show ? 0.f : 1.f, show ? 1.f : 0.f, duration);
     Start(anim, info, show);
 }
 
@@ -62,7 +64,7 @@ void Screen::Swipe(TransitionInfo& info, float duration, bool back, bool show) {
         from = back ? -w : w;
     else
         to = back ? w : -w;
-    UIAnimation& anim = UIAnimation::PositionX(*rect, from, to, duration);
+    common::UIAnimation& anim = common::UIAnimation::PositionX(*rect, from, to, duration);
     Start(anim, info, show);
 }
 
@@ -72,3 +74,5 @@ float Screen::Width() const {
     // Before the first layout the rectangle has no size yet; the canvas is 1080 wide.
     return w > 0 ? w : 1080.f;
 }
+
+}  // namespace menus

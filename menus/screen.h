@@ -8,7 +8,9 @@
 #include "common/ui_panel.h"
 #include "engine/core/signal.h"
 
-class Screen : public UIPanel {
+namespace menus {
+
+class Screen : public common::UIPanel {
 public:
     // How a screen comes in or goes out; one record per direction, filled by the scene.
     struct TransitionInfo {
@@ -16,8 +18,8 @@ public:
         bool animate = false;
         Type animationType = Type::Fade;
         float animationDuration = 0;
-        UIAnimation::Style animationStyle = UIAnimation::Style::Linear;
-        AnimationCurve animationCurve;
+        common::UIAnimation::Style animationStyle = common::UIAnimation::Style::Linear;
+        common::AnimationCurve animationCurve;
         // Fires every time the transition is run, when it starts.
         eng::Signal<> onTransition;
     };
@@ -38,8 +40,10 @@ public:
     void SetVisibility(bool visible);
 
 private:
-    void Start(UIAnimation& anim, const TransitionInfo& info, bool show);
+    void Start(common::UIAnimation& anim, const TransitionInfo& info, bool show);
     void Fade(TransitionInfo& info, float duration, bool show);
     void Swipe(TransitionInfo& info, float duration, bool back, bool show);
     float Width() const;
 };
+
+}  // namespace menus

@@ -7,8 +7,10 @@
 #include "engine/core/game_object.h"
 #include "engine/core/input.h"
 
+namespace menus {
+
 void ScreenManager::onCreate() {
-    SingletonComponent<ScreenManager>::onCreate();
+    common::SingletonComponent<ScreenManager>::onCreate();
     backStack.clear();
     for (auto& ref : screens) {
         Screen* screen = ref.get();
@@ -92,3 +94,5 @@ void ScreenManager::WarnEmptyBackStack() {
     engine().log().warning(
         "[ScreenController] There is no screen on the back stack to go back to.");
 }
+
+}  // namespace menus

@@ -9,7 +9,9 @@
 #include "engine/core/tracked.h"
 #include "menus/screen.h"
 
-class ScreenManager : public SingletonComponent<ScreenManager> {
+namespace menus {
+
+class ScreenManager : public common::SingletonComponent<ScreenManager> {
 public:
     std::string homeScreenId = "main";
     std::vector<eng::Ref<Screen>> screens;
@@ -39,3 +41,5 @@ public:
 private:
     void WarnEmptyBackStack();
 };
+
+}  // namespace menus

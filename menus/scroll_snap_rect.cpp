@@ -11,6 +11,8 @@
 #include "engine/ui/smooth_damp.h"
 #include "shell/multiple_window.h"
 
+namespace menus {
+
 void ScrollSnapRect::onCreate() {
     if (!scrollRectComponent) scrollRectComponent = gameObject().get<eng::ScrollRect>();
     if (!rectScrollRect) rectScrollRect = gameObject().rect();
@@ -30,7 +32,7 @@ float ScrollSnapRect::ViewWidth() const {
 
 void ScrollSnapRect::Initialized(int32_t pages) {
     if (!registered_)
-        if (MultipleWindow* windows = MultipleWindow::instance.get()) {
+        if (shell::MultipleWindow* windows = shell::MultipleWindow::instance.get()) {
             windows->AddWindowChange(*this);
             registered_ = true;
         }
@@ -209,3 +211,5 @@ void ScrollSnapRect::onEndDrag(eng::PointerEventData& /*e*/) {
     if (eng::ScrollRect* s = scrollRectComponent.get()) s->enabled(false);
     _dragging = false;
 }
+
+}  // namespace menus

@@ -20,11 +20,13 @@
 #include "engine/ui/scroll_rect.h"
 #include "shell/window_change_action.h"
 
+namespace menus {
+
 class ScrollSnapRect : public eng::Behaviour,
                        public eng::BeginDragHandler,
                        public eng::DragHandler,
                        public eng::EndDragHandler,
-                       public IWindowChangeAction {
+                       public shell::IWindowChangeAction {
 public:
     using Action = std::function<void()>;
 
@@ -81,3 +83,5 @@ private:
     bool registered_ = false;
     bool forwarding_ = false;
 };
+
+}  // namespace menus

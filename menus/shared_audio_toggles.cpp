@@ -6,18 +6,23 @@
 #include "shell/music.h"
 #include "shell/sound.h"
 
+namespace menus {
+
 void ToggleMusic::onStart() {
     auto* toggle = gameObject().get<eng::Toggle>();
     if (!toggle) return;
-    toggle->setIsOnWithoutNotify(Music::IsEnabled(engine().prefs()));
+    toggle->setIsOnWithoutNotify(shell::Music::IsEnabled(engine().prefs()));
     eng::Engine* e = &engine();
-    toggle->onValueChanged.subscribe([e](bool on) { Music::SetEnabled(e->prefs(), on, true); });
+    toggle->onValueChanged.subscribe(
+        [e](bool on) { shell::Music::SetEnabled(e->prefs(), on, true); });
 }
 
 void ToggleSound::onStart() {
     auto* toggle = gameObject().get<eng::Toggle>();
     if (!toggle) return;
-    toggle->setIsOnWithoutNotify(Sound::IsEnabled(engine().prefs()));
+    toggle->setIsOnWithoutNotify(shell::Sound::IsEnabled(engine().prefs()));
     eng::Engine* e = &engine();
-    toggle->onValueChanged.subscribe([e](bool on) { Sound::SetEnabled(e->prefs(), on); });
+    toggle->onValueChanged.subscribe([e](bool on) { shell::Sound::SetEnabled(e->prefs(), on); });
 }
+
+}  // namespace menus

@@ -3,6 +3,8 @@
 
 #include "engine/core/component.h"
 
+namespace menus {
+
 class ToggleMusic : public eng::Behaviour {
 public:
     void onStart() override;
@@ -12,3 +14,5 @@ class ToggleSound : public eng::Behaviour {
 public:
     void onStart() override;
 };
+
+}  // namespace menus

@@ -4,6 +4,8 @@
 #include "engine/core/engine.h"
 #include "engine/prefs/preference_store.h"
 
+namespace menus {
+
 void SoundManager::onCreate() { instance = this; }
 
 void SoundManager::onStart() {
@@ -43,3 +45,5 @@ void SoundManager::ApplySound() {
     for (auto& image : buttonSound)
         if (eng::Image* i = image.get()) i->art(muteSound ? soundOff : soundOn);
 }
+
+}  // namespace menus

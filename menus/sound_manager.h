@@ -10,6 +10,8 @@
 #include "engine/core/tracked.h"
 #include "engine/ui/canvas.h"
 
+namespace menus {
+
 class SoundManager : public eng::Behaviour {
 public:
     static constexpr const char* kMusicKey = "Music";
@@ -49,3 +51,5 @@ private:
     void ApplyMusic();
     void ApplySound();
 };
+
+}  // namespace menus

@@ -5,6 +5,8 @@
 #include "engine/core/tracked.h"
 #include "engine/ui/canvas.h"
 
+namespace menus {
+
 class UpdateCoinMoveBlock : public eng::Behaviour {
 public:
     eng::Ref<eng::Text> text;
@@ -13,3 +15,5 @@ public:
     // Read every frame, so a change anywhere shows in the next frame without a notification.
     void onUpdate() override;
 };
+
+}  // namespace menus

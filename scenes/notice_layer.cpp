@@ -26,11 +26,11 @@ void addNoticeLayer(eng::Scene& scene) {
     message.raycastTarget(false);
     message.gameObject().rect()->stretch();
 
-    auto& toast = root.add<Toast>();
+    auto& toast = root.add<common::Toast>();
     toast.backgroundTransform = background.gameObject().rect();
     toast.messageTransform = message.gameObject().rect();
     background.gameObject().setActive(false);
-    layer.add<SaveNotice>();
+    layer.add<common::SaveNotice>();
 }
 
 }  // namespace scenes

@@ -1,7 +1,7 @@
 // The build list.
 #include "scenes/scene_list.h"
 
-#include "scenes/game_scene.h"
+#include "scenes/block/game_scene.h"
 #include "scenes/placeholder_scene.h"
 #include "scenes/select_game_scene.h"
 

@@ -40,7 +40,7 @@ void card(eng::GameObject& parent, const std::string& name, Vec2 pos, const std:
     l.gameObject().rect()->anchor({0.5f, 0}).place({0, 56}, {820, 50});
 }
 
-void consentPanel(eng::GameObject& root, Selectgame& controller) {
+void consentPanel(eng::GameObject& root, shell::Selectgame& controller) {
     auto& popup = blocker(root, "GDPR_Popup");
     auto& panel = image(popup, "Panel", "", palette::paper);
     panel.cornerRadius(56);
@@ -81,7 +81,7 @@ void buildSelectGame(eng::Scene& scene) {
     cam.add<eng::Camera>().background(eng::Color::rgb(0x5b7cfa));
 
     auto& controllerObject = scene.create("Selectgame");
-    auto& controller = controllerObject.add<Selectgame>();
+    auto& controller = controllerObject.add<shell::Selectgame>();
 
     auto& root = canvas(scene, "Canvas");
     auto& bg = image(root, "Background", "bg_select");

@@ -9,6 +9,8 @@
 #include "engine/ui/rect_offsets.h"
 #include "shell/ratio_resolution.h"
 
+namespace shell {
+
 namespace {
 template <class A, class B>
 std::string pair(const char* first, A a, const char* second, B b, const char* tail = "") {
@@ -67,3 +69,5 @@ void AdjustRectForSafeArea::UpdateUI() {
         eng::offsetMin(*rect, {offSetMin.x, heightSafe / ratio + bannerHeight});
     }
 }
+
+}  // namespace shell

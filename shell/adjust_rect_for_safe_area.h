@@ -10,6 +10,8 @@
 #include "engine/core/tracked.h"
 #include "engine/ui/rect_transform.h"
 
+namespace shell {
+
 class AdjustRectForSafeArea : public eng::Behaviour {
 public:
     eng::Ref<eng::RectTransform> rectT;
@@ -40,3 +42,5 @@ public:
 private:
     void ComputeInsets();
 };
+
+}  // namespace shell

@@ -10,6 +10,8 @@
 #include "engine/core/engine.h"
 #include "engine/prefs/preference_store.h"
 
+namespace shell {
+
 namespace {
 
 std::string trimmed(const std::string& s) {
@@ -48,7 +50,7 @@ void AdmobController::onCreate() {
 void AdmobController::onStart() {
     npaValue = engine().prefs().getInt("npa", 0);
     engine().log().info("npa = " + std::to_string(npaValue));
-    if (CProtectedPrefs::GetInt(engine().prefs(), "remove_ads", 0) != 1) {
+    if (common::CProtectedPrefs::GetInt(engine().prefs(), "remove_ads", 0) != 1) {
         RequestBanner();
         RequestInterstitial();
     }
@@ -223,3 +225,5 @@ eng::Routine AdmobController::KeepBannerTrying() {
         co_await eng::WaitSeconds{0.5f};
     }
 }
+
+}  // namespace shell

@@ -8,6 +8,8 @@
 #include "engine/core/signal.h"
 #include "engine/core/tracked.h"
 
+namespace shell {
+
 class AdmobController : public eng::Behaviour {
 public:
     eng::Ref<eng::ads::BannerView> bannerView;
@@ -50,3 +52,5 @@ private:
         int loaded = 0, failed = 0, opening = 0, started = 0, closed = 0, rewarded = 0, left = 0;
     } rewardedListeners_;
 };
+
+}  // namespace shell

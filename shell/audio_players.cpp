@@ -1,6 +1,8 @@
 // Builds the shared effects and music players with the game's clips.
 #include "shell/audio_players.h"
 
+namespace shell {
+
 AudioPlayers AddAudioPlayers(eng::GameObject& holder) {
     eng::GameObject& soundObject = holder.createChild("Sound");
     auto& effects = soundObject.add<eng::AudioSource>();
@@ -22,3 +24,5 @@ AudioPlayers AddAudioPlayers(eng::GameObject& holder) {
     music.musicClips = {"", "music_1", "music_2"};
     return {sound, music};
 }
+
+}  // namespace shell

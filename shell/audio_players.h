@@ -5,6 +5,8 @@
 #include "shell/music.h"
 #include "shell/sound.h"
 
+namespace shell {
+
 struct AudioPlayers {
     Sound& sound;
     Music& music;
@@ -13,3 +15,5 @@ struct AudioPlayers {
 // Adds the children "Sound" (an effects source and a looping source) and "Music" (a looping
 // source) under holder, with every clip table filled.
 AudioPlayers AddAudioPlayers(eng::GameObject& holder);
+
+}  // namespace shell

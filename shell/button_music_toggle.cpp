@@ -4,6 +4,8 @@
 #include "engine/core/engine.h"
 #include "shell/music.h"
 
+namespace shell {
+
 void ButtonMusicToggle::onStart() {
     TButton::onStart();
     IsOn(Music::IsEnabled(engine().prefs()));
@@ -13,3 +15,5 @@ void ButtonMusicToggle::OnButtonClick() {
     TButton::OnButtonClick();
     Music::SetEnabled(engine().prefs(), isOn, true);
 }
+
+}  // namespace shell

@@ -3,8 +3,12 @@
 
 #include "shell/t_button.h"
 
+namespace shell {
+
 class ButtonMusicToggle : public TButton {
 public:
     void onStart() override;
     void OnButtonClick() override;
 };
+
+}  // namespace shell

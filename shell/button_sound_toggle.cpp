@@ -4,6 +4,8 @@
 #include "engine/core/engine.h"
 #include "shell/sound.h"
 
+namespace shell {
+
 void ButtonSoundToggle::onStart() {
     TButton::onStart();
     IsOn(Sound::IsEnabled(engine().prefs()));
@@ -14,3 +16,5 @@ void ButtonSoundToggle::OnButtonClick() {
     TButton::OnButtonClick();
     Sound::SetEnabled(engine().prefs(), isOn);
 }
+
+}  // namespace shell

@@ -6,6 +6,8 @@
 #include "engine/core/engine.h"
 #include "engine/render/renderer.h"
 
+namespace shell {
+
 void CameraSize::onUpdate() {
     cameraObj = eng::Renderer::mainCamera(engine());
     Initialize();
@@ -26,3 +28,5 @@ void CameraSize::Initialize() {
     if (eng::Camera* camera = cameraObj.get())
         camera->orthographicSize(sizeCameraInBoard10x12 + f * aspect);
 }
+
+}  // namespace shell

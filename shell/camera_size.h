@@ -7,6 +7,8 @@
 #include "engine/core/tracked.h"
 #include "engine/render/camera.h"
 
+namespace shell {
+
 class CameraSize : public eng::Behaviour {
 public:
     eng::Ref<eng::Camera> cameraObj;
@@ -19,3 +21,5 @@ public:
     void Initialize();
     void onUpdate() override;
 };
+
+}  // namespace shell

@@ -6,6 +6,8 @@
 
 #include "engine/core/component.h"
 
+namespace shell {
+
 class OtherSound : public eng::Component {
 public:
     enum class Type { CoinCollected = 0 };
@@ -17,3 +19,5 @@ public:
     enum class Type { Def = 0, Gratz = 1 };
     std::vector<std::string> clips;  // indexed by Type
 };
+
+}  // namespace shell

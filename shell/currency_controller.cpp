@@ -10,6 +10,8 @@
 #include "engine/core/scene.h"
 #include "engine/ui/canvas.h"
 
+namespace shell {
+
 namespace {
 
 // Holds the balance notifications on the kept-alive scene.
@@ -36,10 +38,10 @@ public:
 
 int CurrencyController::GetBalance(eng::Engine& engine) {
     auto& store = engine.prefs();
-    if (!CProtectedPrefs::HasKey(store, CURRENCY)) return DEFAULT_CURRENCY;
+    if (!common::CProtectedPrefs::HasKey(store, CURRENCY)) return DEFAULT_CURRENCY;
     // Two different fallbacks tell an unreadable value from a stored one.
-    const int low = CProtectedPrefs::GetInt(store, CURRENCY, INT_MIN);
-    const int high = CProtectedPrefs::GetInt(store, CURRENCY, INT_MAX);
+    const int low = common::CProtectedPrefs::GetInt(store, CURRENCY, INT_MIN);
+    const int high = common::CProtectedPrefs::GetInt(store, CURRENCY, INT_MAX);
     if (low != high) {
         engine.log().warning("[CurrencyController] The stored balance is not a number; reading 0");
         return 0;
@@ -53,8 +55,8 @@ int CurrencyController::GetBalance(eng::Engine& engine) {
 }
 
 void CurrencyController::SetBalance(eng::Engine& engine, int value) {
-    CProtectedPrefs::SetInt(engine.prefs(), CURRENCY, value);
-    CProtectedPrefs::Save(engine.prefs());
+    common::CProtectedPrefs::SetInt(engine.prefs(), CURRENCY, value);
+    common::CProtectedPrefs::Save(engine.prefs());
 }
 
 void CurrencyController::CreditBalance(eng::Engine& engine, int value) {
@@ -102,3 +104,5 @@ void CurrencyBallance::UpdateBalance() {
     if (auto* text = gameObject().get<eng::Text>())
         text->text(std::to_string(CurrencyController::GetBalance(engine())));
 }
+
+}  // namespace shell

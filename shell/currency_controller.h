@@ -10,6 +10,8 @@ namespace eng {
 class Engine;
 }
 
+namespace shell {
+
 // Static operations on the protected integer "coins". The two notifications belong to the
 // engine (they live on a kept-alive object), so nothing outlives it.
 class CurrencyController {
@@ -44,3 +46,5 @@ private:
     void UpdateBalance();
     int subscription_ = 0;
 };
+
+}  // namespace shell

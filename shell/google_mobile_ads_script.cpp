@@ -9,6 +9,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 
+namespace shell {
+
 namespace {
 
 const char* const kTestBanner = "ad_test_banner_id";
@@ -201,3 +203,5 @@ void GoogleMobileAdsScript::BuildDiagnostics() {
     label.add<eng::Text>("0 fps", 36);
     diagnostics_ = root;
 }
+
+}  // namespace shell

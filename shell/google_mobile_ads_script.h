@@ -11,6 +11,8 @@
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
 
+namespace shell {
+
 class GoogleMobileAdsScript : public eng::Behaviour {
 public:
     // Shared by every instance and kept when its scene goes, so a later scene reuses it.
@@ -66,3 +68,5 @@ private:
     int rewardedListener_ = 0;
     eng::Ref<eng::GameObject> diagnostics_;
 };
+
+}  // namespace shell

@@ -5,6 +5,8 @@
 #include "engine/ui/layout_rebuilder.h"
 #include "shell/multiple_window.h"
 
+namespace shell {
+
 void GridLayoutGroupSupport::onStart() { startRoutine(setUp()); }
 
 eng::Routine GridLayoutGroupSupport::setUp() {
@@ -22,3 +24,5 @@ void GridLayoutGroupSupport::FitCell() {
     eng::LayoutRebuilder::forceRebuild(*reference);
     grid->cellSize(reference->size());
 }
+
+}  // namespace shell

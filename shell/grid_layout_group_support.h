@@ -8,6 +8,8 @@
 #include "engine/ui/rect_transform.h"
 #include "shell/window_change_action.h"
 
+namespace shell {
+
 class GridLayoutGroupSupport : public eng::Behaviour, public IWindowChangeAction {
 public:
     eng::Ref<eng::GridLayoutGroup> layoutGroup;  // the grid on this element
@@ -21,3 +23,5 @@ private:
     eng::Routine setUp();
     void FitCell();
 };
+
+}  // namespace shell

@@ -8,6 +8,8 @@
 #include "engine/ui/layout_group.h"
 #include "shell/multiple_window.h"
 
+namespace shell {
+
 void LayoutSupportDisplay::onStart() {
     if (MultipleWindow* w = MultipleWindow::instance.get()) w->AddWindowChange(*this);
     SetUp();
@@ -76,3 +78,5 @@ void LayoutSupportDisplay::SetUp() {
         }
     }
 }
+
+}  // namespace shell

@@ -10,6 +10,8 @@
 #include "shell/ratio_resolution.h"
 #include "shell/window_change_action.h"
 
+namespace shell {
+
 // Which layout component on the element is driven.
 enum class LayoutSupportType {
     LayoutElement = 0,
@@ -61,3 +63,5 @@ private:
     template <class T>
     const T& pick(const T& normal, const T& large2, const T& equal2, const T& tablet) const;
 };
+
+}  // namespace shell

@@ -3,6 +3,8 @@
 
 #include "engine/core/engine.h"
 
+namespace shell {
+
 void MultipleWindow::AddWindowChange(IWindowChangeAction& window) {
     auto* owner = dynamic_cast<eng::Component*>(&window);
     if (!owner) return;
@@ -35,3 +37,5 @@ void MultipleWindow::onUpdate() {
     }
     if (now <= beginUpdate) each([](IWindowChangeAction& w) { w.WindowChangeUpdate(); });
 }
+
+}  // namespace shell

@@ -8,6 +8,8 @@
 #include "engine/core/tracked.h"
 #include "shell/window_change_action.h"
 
+namespace shell {
+
 class MultipleWindow : public eng::Behaviour {
 public:
     static inline eng::Ref<MultipleWindow> instance;
@@ -33,3 +35,5 @@ private:
     void each(F&& f);
     std::vector<Entry> windows;
 };
+
+}  // namespace shell

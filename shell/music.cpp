@@ -6,12 +6,14 @@
 #include "common/protected_prefs.h"
 #include "engine/core/engine.h"
 
+namespace shell {
+
 bool Music::IsEnabled(const eng::PreferenceStore& store) {
-    return CProtectedPrefs::GetInt(store, kEnabledKey, 1) != 0;
+    return common::CProtectedPrefs::GetInt(store, kEnabledKey, 1) != 0;
 }
 
 void Music::SetEnabled(eng::PreferenceStore& store, bool enabled, bool updateMusic) {
-    CProtectedPrefs::SetInt(store, kEnabledKey, enabled ? 1 : 0);
+    common::CProtectedPrefs::SetInt(store, kEnabledKey, enabled ? 1 : 0);
     if (updateMusic && instance) instance->UpdateSetting();
 }
 
@@ -62,3 +64,5 @@ eng::Routine Music::Switch(Type type) {
     audioSource->volume(1);
     if (IsEnabled(engine().prefs())) audioSource->play();
 }
+
+}  // namespace shell

@@ -11,6 +11,8 @@
 #include "engine/core/tracked.h"
 #include "engine/prefs/preference_store.h"
 
+namespace shell {
+
 class Music : public eng::Behaviour {
 public:
     enum class Type { None = 0, Background1 = 1, Background2 = 2 };
@@ -50,3 +52,5 @@ public:
 private:
     eng::Routine Switch(Type type);
 };
+
+}  // namespace shell

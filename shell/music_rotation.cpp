@@ -7,6 +7,8 @@
 #include "engine/core/engine.h"
 #include "shell/music.h"
 
+namespace shell {
+
 namespace kelvor {
 
 MusicRotationState& Utils::RotationState(eng::Engine& engine) {
@@ -21,7 +23,7 @@ void Utils::SetMusic(eng::Engine& engine) {
     int pick = 0;
     if (state.lastMusicIndex == 0) {
         std::array<int, 2> tracks{1, 2};
-        pick = CUtils::GetRandom(tracks, engine.random());
+        pick = common::CUtils::GetRandom(tracks, engine.random());
     } else if (now - state.lastMusicTime <= kKeepTrackSeconds) {
         return;
     } else {
@@ -33,3 +35,5 @@ void Utils::SetMusic(eng::Engine& engine) {
 }
 
 }  // namespace kelvor
+
+}  // namespace shell

@@ -8,6 +8,8 @@ namespace eng {
 class Engine;
 }
 
+namespace shell {
+
 // The rotation's memory for one run. It sits on an object kept alive across scene loads; any
 // kept object may carry it (the persistent music keeper, for example), otherwise one is made.
 class MusicRotationState : public eng::Component {
@@ -32,3 +34,5 @@ public:
 };
 
 }  // namespace kelvor
+
+}  // namespace shell

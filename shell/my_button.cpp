@@ -4,6 +4,8 @@
 #include "engine/core/game_object.h"
 #include "shell/sound.h"
 
+namespace shell {
+
 void MyButton::OnButtonClick() {
     if (Sound::instance) Sound::instance->PlayButton();
 }
@@ -22,3 +24,5 @@ void MyButton::onDestroy() {
     if (button && listener_) button->onClick.unsubscribe(listener_);
     listener_ = 0;
 }
+
+}  // namespace shell

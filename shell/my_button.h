@@ -5,6 +5,8 @@
 #include "engine/core/tracked.h"
 #include "engine/ui/button.h"
 
+namespace shell {
+
 class MyButton : public eng::Behaviour {
 public:
     // The button widget on this object, found when the behaviour starts.
@@ -20,3 +22,5 @@ public:
 private:
     int listener_ = 0;
 };
+
+}  // namespace shell

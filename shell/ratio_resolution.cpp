@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace shell {
+
 float RatioResolution::GetResolution(const eng::ScreenInfo& screen) {
     const float w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);
     const float shortSide = std::min(w, h);
@@ -16,3 +18,5 @@ RatioResolution::ScreenClass RatioResolution::ClassOf(float r) {
     if (r <= 1.5f) return ScreenClass::Tablet;
     return ScreenClass::Normal;
 }
+
+}  // namespace shell

@@ -4,6 +4,8 @@
 
 #include "engine/core/engine.h"
 
+namespace shell {
+
 class RatioResolution {
 public:
     enum class ScreenClass { Large2, Equal2, Tablet, Normal };
@@ -13,3 +15,5 @@ public:
     // Tested in this order: above 2, exactly 2 (its whole part is 2), up to 1.5, the rest.
     static ScreenClass ClassOf(float ratio);
 };
+
+}  // namespace shell

@@ -6,6 +6,8 @@
 #include "engine/ui/button.h"
 #include "shell/admob_controller.h"
 
+namespace shell {
+
 bool RewardedVideoButton::IsActionAvailable() {
     return RewardedVideoRules::IsActionAvailable(engine());
 }
@@ -26,8 +28,10 @@ void RewardedVideoButton::onStart() {
 void RewardedVideoButton::OnClick() {
     if (IsAvailableToShow()) {
         AdmobController::instance->ShowRewardBasedVideo();
-    } else if (Toast::instance) {
-        Toast::instance->ShowMessage("Ad is not available now, please wait..", 2);
+    } else if (common::Toast::instance) {
+        common::Toast::instance->ShowMessage("Ad is not available now, please wait..", 2);
     }
     if (buttonSound) buttonSound();
 }
+
+}  // namespace shell

@@ -15,6 +15,8 @@ class Engine;
 class GameObject;
 }  // namespace eng
 
+namespace shell {
+
 // What the rewarded widgets share: the cool-down action and the facade's video.
 struct RewardedVideoRules {
     static constexpr const char* ACTION_NAME = "rewarded_video";
@@ -90,3 +92,5 @@ private:
     void OnRewarded();
     RewardedVideoRules::Listener listener_;
 };
+
+}  // namespace shell

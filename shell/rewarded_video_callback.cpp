@@ -8,6 +8,8 @@
 #include "shell/currency_controller.h"
 #include "shell/rewarded_video_button.h"
 
+namespace shell {
+
 void RewardedVideoCallBack::onStart() {
     eng::Ref<RewardedVideoCallBack> self(this);
     // The package raises rewards on the main thread already, so the payout may touch state.
@@ -21,8 +23,11 @@ void RewardedVideoCallBack::onDestroy() { listener_.stop(); }
 void RewardedVideoCallBack::OnRewarded() {
     const int amount = engine().settings().getInt("rewarded_video_amount", 10);
     CurrencyController::CreditBalance(engine(), amount);
-    if (Toast::instance)
-        Toast::instance->ShowMessage("You've received " + std::to_string(amount) + " coins", 3);
-    CUtils::SetActionTime(engine(), ACTION_NAME);
+    if (common::Toast::instance)
+        common::Toast::instance->ShowMessage("You've received " + std::to_string(amount) + " coins",
+                                             3);
+    common::CUtils::SetActionTime(engine(), ACTION_NAME);
     // The analytics hook ("rewarded_video", "on_rewarded") does nothing in this game.
 }
+
+}  // namespace shell

@@ -5,6 +5,8 @@
 #include "shell/admob_controller.h"
 #include "shell/rewarded_video_button.h"
 
+namespace shell {
+
 bool RewardedVideoGroup::IsActionAvailable() {
     return RewardedVideoRules::IsActionAvailable(engine());
 }
@@ -43,7 +45,7 @@ void RewardedVideoGroup::onPause(bool paused) {
 
 int RewardedVideoGroup::RemainingCooldown() {
     return static_cast<int>(RewardedVideoRules::Period(engine()) -
-                            CUtils::GetActionDeltaTime(engine(), ACTION_NAME));
+                            common::CUtils::GetActionDeltaTime(engine(), ACTION_NAME));
 }
 
 eng::Routine RewardedVideoGroup::KeepInStep() {
@@ -78,3 +80,5 @@ void RewardedVideoGroup::OnCountDownComplete() {
     if (textGroup) textGroup->setActive(false);
     if (buttonGroup && IsAdAvailable()) buttonGroup->setActive(true);
 }
+
+}  // namespace shell

@@ -6,12 +6,14 @@
 #include "shell/admob_controller.h"
 #include "shell/rewarded_video_button.h"
 
+namespace shell {
+
 int RewardedVideoRules::Period(eng::Engine& engine) {
     return engine.settings().getInt("rewarded_period_seconds", 120);
 }
 
 bool RewardedVideoRules::IsActionAvailable(eng::Engine& engine) {
-    return CUtils::IsActionAvailable(engine, ACTION_NAME, Period(engine), true);
+    return common::CUtils::IsActionAvailable(engine, ACTION_NAME, Period(engine), true);
 }
 
 bool RewardedVideoRules::IsAdAvailable() {
@@ -33,3 +35,5 @@ void RewardedVideoRules::Listener::stop() {
     video.reset();
     id = 0;
 }
+
+}  // namespace shell

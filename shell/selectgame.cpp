@@ -6,8 +6,10 @@
 #include "engine/core/engine.h"
 #include "engine/prefs/preference_store.h"
 
+namespace shell {
+
 void Selectgame::onStart() {
-    Timer::Schedule(*this, 0.2f, [this] { CheckForGDPR(); });
+    common::Timer::Schedule(*this, 0.2f, [this] { CheckForGDPR(); });
 }
 
 void Selectgame::CheckForGDPR() {
@@ -36,3 +38,5 @@ void Selectgame::OnUserClickPrivacyPolicy() {
 void Selectgame::MoveBlock() { engine().loadScene("Game"); }
 
 void Selectgame::SlideBall() { engine().loadScene("Home"); }
+
+}  // namespace shell

@@ -5,6 +5,8 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 
+namespace shell {
+
 class Selectgame : public eng::Behaviour {
 public:
     // Scene data: the consent panel, hidden until needed.
@@ -25,3 +27,5 @@ public:
 private:
     void answer(int choice);
 };
+
+}  // namespace shell

@@ -4,12 +4,14 @@
 #include "common/protected_prefs.h"
 #include "engine/core/engine.h"
 
+namespace shell {
+
 bool Sound::IsEnabled(const eng::PreferenceStore& store) {
-    return CProtectedPrefs::GetInt(store, kEnabledKey, 1) != 0;
+    return common::CProtectedPrefs::GetInt(store, kEnabledKey, 1) != 0;
 }
 
 void Sound::SetEnabled(eng::PreferenceStore& store, bool enabled) {
-    CProtectedPrefs::SetInt(store, kEnabledKey, enabled ? 1 : 0);
+    common::CProtectedPrefs::SetInt(store, kEnabledKey, enabled ? 1 : 0);
     if (instance) instance->UpdateSetting();
 }
 
@@ -61,3 +63,5 @@ void Sound::StopLooping() {
 void Sound::onCreate() { instance = this; }
 
 void Sound::onStart() { UpdateSetting(); }
+
+}  // namespace shell

@@ -9,6 +9,8 @@
 #include "engine/core/tracked.h"
 #include "engine/prefs/preference_store.h"
 
+namespace shell {
+
 class Sound : public eng::Behaviour {
 public:
     enum class Button { Default = 0 };
@@ -52,3 +54,5 @@ public:
 private:
     static const std::string* clipAt(const std::vector<std::string>& table, int index);
 };
+
+}  // namespace shell

@@ -4,6 +4,8 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
 
+namespace shell {
+
 void TButton::IsOn(bool value) {
     isOn = value;
     if (auto* image = gameObject().get<eng::Image>()) image->art(isOn ? on : off);
@@ -13,3 +15,5 @@ void TButton::OnButtonClick() {
     MyButton::OnButtonClick();
     IsOn(!isOn);
 }
+
+}  // namespace shell

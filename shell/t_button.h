@@ -5,6 +5,8 @@
 
 #include "shell/my_button.h"
 
+namespace shell {
+
 class TButton : public MyButton {
 public:
     // Scene data: the pictures for the two states.
@@ -21,3 +23,5 @@ public:
 protected:
     bool isOn = false;
 };
+
+}  // namespace shell

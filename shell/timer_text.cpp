@@ -8,6 +8,8 @@
 #include "engine/core/routine.h"
 #include "engine/ui/canvas.h"
 
+namespace shell {
+
 namespace {
 
 std::string twoDigits(int a, int b) {
@@ -78,3 +80,5 @@ eng::Routine TimerText::Tick(int run) {
         }
     }
 }
+
+}  // namespace shell

@@ -6,6 +6,8 @@
 #include "engine/core/component.h"
 #include "engine/core/signal.h"
 
+namespace shell {
+
 class TimerText : public eng::Behaviour {
 public:
     // Scene data.
@@ -36,3 +38,5 @@ private:
     eng::Routine Tick(int run);
     int run_ = 0;  // each Run gets its own number, so a stopped routine cannot come back
 };
+
+}  // namespace shell

@@ -2,9 +2,13 @@
 // per change, then WindowChangeUpdate every frame for a while, as the layout settles.
 #pragma once
 
+namespace shell {
+
 class IWindowChangeAction {
 public:
     virtual ~IWindowChangeAction() = default;
     virtual void WindowChangeStart() = 0;
     virtual void WindowChangeUpdate() = 0;
 };
+
+}  // namespace shell

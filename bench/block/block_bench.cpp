@@ -6,9 +6,9 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "block/layout_board.h"
+#include "block/format/layout_board.h"
+#include "block/format/pack_files.h"
 #include "block/level_block.h"
-#include "block/pack_files.h"
 #include "puzzles/block/solver.h"
 
 namespace {

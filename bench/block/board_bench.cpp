@@ -9,7 +9,7 @@
 #include "engine/prefs/preference_store.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
-#include "scenes/game_board.h"
+#include "scenes/block/game_board.h"
 #include "scenes/ui_kit.h"
 
 namespace {

@@ -63,7 +63,8 @@ void playFirstLevel(eng::Engine& engine) {
     level.Load(engine.log());
     gm->CurrentLevel = &level;
     gm->PlayGame();
-    if (ScreenManager* screens = ScreenManager::Instance(engine)) screens->Show("game");
+    if (menus::ScreenManager* screens = menus::ScreenManager::Instance(engine))
+        screens->Show("game");
 }
 
 // A still scene: frames that change nothing are not drawn again.

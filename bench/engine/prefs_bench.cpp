@@ -1,6 +1,5 @@
 // Speed of the preference store (reads, flushes to disk) and of protected integer round trips.
 #include <benchmark/benchmark.h>
-
 #include <stdlib.h>
 
 #include <filesystem>
@@ -99,17 +98,17 @@ void BM_ProtectedIntRoundTrip(benchmark::State& state) {
     eng::PreferenceStore store(log);
     // A salt of the benchmark's own; the game takes its salt from the settings file.
     constexpr int32_t kBenchSalt = 424242;
-    CProtectedPrefs::setSalt(kBenchSalt);
-    CProtectedPrefs::useRijndael(true);
-    CProtectedPrefs::useXor(true);
+    common::CProtectedPrefs::setSalt(kBenchSalt);
+    common::CProtectedPrefs::useRijndael(true);
+    common::CProtectedPrefs::useXor(true);
     int coins = 10;
     for (auto _ : state) {
-        CProtectedPrefs::SetInt(store, "coins", coins + 1);
-        coins = CProtectedPrefs::GetInt(store, "coins", 10);
+        common::CProtectedPrefs::SetInt(store, "coins", coins + 1);
+        coins = common::CProtectedPrefs::GetInt(store, "coins", 10);
     }
     benchmark::DoNotOptimize(coins);
-    CProtectedPrefs::useRijndael(false);
-    CProtectedPrefs::useXor(false);
+    common::CProtectedPrefs::useRijndael(false);
+    common::CProtectedPrefs::useXor(false);
 }
 BENCHMARK(BM_ProtectedIntRoundTrip)->Unit(benchmark::kMicrosecond);
 

@@ -13,9 +13,9 @@
 #include "menus/level_screen.h"
 #include "menus/pack_screen.h"
 #include "menus/screen_manager.h"
-#include "scenes/game_scene.h"
-#include "scenes/level_screen_builder.h"
-#include "scenes/pack_screen_builder.h"
+#include "scenes/block/game_scene.h"
+#include "scenes/block/level_screen_builder.h"
+#include "scenes/block/pack_screen_builder.h"
 
 namespace {
 
@@ -52,15 +52,15 @@ struct World {
     eng::Settings settings = eng::Settings::load(assets / "settings.json", log);
     eng::PreferenceStore prefs{log};
     eng::Engine engine{{backend, prefs, log, settings, assets}};
-    PackScreen* packScreen = nullptr;
-    LevelScreen* levelScreen = nullptr;
+    menus::PackScreen* packScreen = nullptr;
+    menus::LevelScreen* levelScreen = nullptr;
 
     World(int packCount, int levels) {
         auto content = packs(packCount, levels);
         engine.addScene("Game", [this, content](eng::Scene& s) {
             scenes::buildGame(s, content);
-            packScreen = s.findObjectOfType<PackScreen>(true);
-            levelScreen = s.findObjectOfType<LevelScreen>(true);
+            packScreen = s.findObjectOfType<menus::PackScreen>(true);
+            levelScreen = s.findObjectOfType<menus::LevelScreen>(true);
         });
         engine.loadSceneNow("Game");
         step(1);
@@ -71,7 +71,7 @@ struct World {
             engine.frame(kStep);
         }
     }
-    ScreenManager& screens() { return *ScreenManager::Instance(engine); }
+    menus::ScreenManager& screens() { return *menus::ScreenManager::Instance(engine); }
 };
 
 void BM_PackListScroll(benchmark::State& state) {
@@ -120,7 +120,7 @@ void BM_LevelPageSwipe(benchmark::State& state) {
     gm.SelectedGameMode(0);
     w.screens().Show("levels");
     w.step(40);
-    ScrollSnapRect& snap = *w.levelScreen->scrollSnapRects[0];
+    menus::ScrollSnapRect& snap = *w.levelScreen->scrollSnapRects[0];
     // Tiles whose miniature is not drawn yet.
     auto undrawn = [&w] {
         int n = 0;

@@ -13,11 +13,11 @@ using Fill = eng::ads::AdService::Fill;
 
 struct AdmobControllerTest : adstest::AdsFixture {
     std::vector<bool> bannerChanges;
-    AdmobController* facade = nullptr;
+    shell::AdmobController* facade = nullptr;
 
     void start() {
         h.load("Ball", [this](eng::Scene& s) {
-            facade = &s.create("ads").add<AdmobController>();
+            facade = &s.create("ads").add<shell::AdmobController>();
             facade->onBannerChanged.subscribe([this](bool v) { bannerChanges.push_back(v); });
         });
         h.step();  // the facade starts and asks
@@ -53,7 +53,7 @@ TEST_F(AdmobControllerTest, StartAsksForEverythingWithTheConsentChoice) {
 }
 
 TEST_F(AdmobControllerTest, ConsentDefaultsToZeroAndRemovedAdsSkipBannerAndInterstitial) {
-    CProtectedPrefs::SetInt(*h.prefs, "remove_ads", 1);
+    common::CProtectedPrefs::SetInt(*h.prefs, "remove_ads", 1);
     start();
     EXPECT_TRUE(h.logged("npa = 0"));
     EXPECT_FALSE(facade->bannerView);
@@ -110,9 +110,9 @@ TEST_F(AdmobControllerTest, GateShowsTheFacadesInterstitialWhichReloadsAfterClos
     start();
     settle();
     const eng::ads::Interstitial* first = facade->interstitial.get();
-    CUtils::ShowInterstitialAd(engine());
+    common::CUtils::ShowInterstitialAd(engine());
     ASSERT_NE(cover(), nullptr);
-    EXPECT_DOUBLE_EQ(CUtils::GetActionTime(engine(), "show_ads"), adstest::kStart);
+    EXPECT_DOUBLE_EQ(common::CUtils::GetActionTime(engine(), "show_ads"), adstest::kStart);
     h.step();
     closeCover();
     h.step();
@@ -122,7 +122,7 @@ TEST_F(AdmobControllerTest, GateShowsTheFacadesInterstitialWhichReloadsAfterClos
     EXPECT_TRUE(facade->interstitial->isLoaded());
 
     now += 10;  // spaced out: the loaded one waits
-    CUtils::ShowInterstitialAd(engine());
+    common::CUtils::ShowInterstitialAd(engine());
     EXPECT_EQ(cover(), nullptr);
 }
 
@@ -130,10 +130,10 @@ TEST_F(AdmobControllerTest, GateWithNothingLoadedAsksTheFacadeForALoad) {
     ads.fill(Fill::Never);
     start();
     settle();
-    CUtils::ShowInterstitialAd(engine());
+    common::CUtils::ShowInterstitialAd(engine());
     EXPECT_EQ(cover(), nullptr);
     EXPECT_EQ(facade->interstitial->loadsRequested(), 1);  // a fresh object, asked once
-    EXPECT_FALSE(CProtectedPrefs::HasKey(*h.prefs, "show_ads_time"));
+    EXPECT_FALSE(common::CProtectedPrefs::HasKey(*h.prefs, "show_ads_time"));
 }
 
 TEST_F(AdmobControllerTest, LeavingTheSceneTakesTheBannerAlong) {
@@ -143,7 +143,7 @@ TEST_F(AdmobControllerTest, LeavingTheSceneTakesTheBannerAlong) {
     h.load("Other", [](eng::Scene&) {});
     h.step(2);
     EXPECT_EQ(engine().keptScene().find("AdBanner"), nullptr);
-    CUtils::ShowInterstitialAd(engine());  // no facade now: nothing happens
+    common::CUtils::ShowInterstitialAd(engine());  // no facade now: nothing happens
     EXPECT_EQ(cover(), nullptr);
 }
 

@@ -56,7 +56,7 @@ struct AdsFixture : ::testing::Test {
         auto& message = s.create("message", &background);
         message.add<eng::RectTransform>();
         auto& label = message.add<eng::Text>("", 40);
-        auto& toast = root.add<Toast>();
+        auto& toast = root.add<common::Toast>();
         toast.backgroundTransform = background.rect();
         toast.messageTransform = message.rect();
         return label;

@@ -18,66 +18,68 @@ struct CurrencyTest : ::testing::Test {
     eng::Engine& e = *h.engine;
 
     void SetUp() override {
-        CurrencyController::onBalanceChanged(e).subscribe([this] { events.push_back("changed"); });
-        CurrencyController::onBallanceIncreased(e).subscribe(
+        shell::CurrencyController::onBalanceChanged(e).subscribe(
+            [this] { events.push_back("changed"); });
+        shell::CurrencyController::onBallanceIncreased(e).subscribe(
             [this](int v) { events.push_back("increased " + std::to_string(v)); });
     }
 };
 
 TEST_F(CurrencyTest, NewInstallReadsTenWithoutWriting) {
-    EXPECT_EQ(CurrencyController::GetBalance(e), 10);
-    EXPECT_FALSE(CProtectedPrefs::HasKey(*h.prefs, "coins"));
+    EXPECT_EQ(shell::CurrencyController::GetBalance(e), 10);
+    EXPECT_FALSE(common::CProtectedPrefs::HasKey(*h.prefs, "coins"));
 }
 
 TEST_F(CurrencyTest, DebitNeverGoesBelowZero) {
-    EXPECT_TRUE(CurrencyController::DebitBalance(e, 10));
-    EXPECT_EQ(CurrencyController::GetBalance(e), 0);
-    EXPECT_FALSE(CurrencyController::DebitBalance(e, 1));
-    EXPECT_EQ(CurrencyController::GetBalance(e), 0);
-    EXPECT_FALSE(CurrencyController::DebitBalance(e, -5));  // not a back door for credits
-    EXPECT_EQ(CurrencyController::GetBalance(e), 0);
+    EXPECT_TRUE(shell::CurrencyController::DebitBalance(e, 10));
+    EXPECT_EQ(shell::CurrencyController::GetBalance(e), 0);
+    EXPECT_FALSE(shell::CurrencyController::DebitBalance(e, 1));
+    EXPECT_EQ(shell::CurrencyController::GetBalance(e), 0);
+    EXPECT_FALSE(shell::CurrencyController::DebitBalance(e, -5));  // not a back door for credits
+    EXPECT_EQ(shell::CurrencyController::GetBalance(e), 0);
     EXPECT_EQ(events, (std::vector<std::string>{"changed"}));
 }
 
 TEST_F(CurrencyTest, CreditNotifiesChangeThenIncreaseAndSetNotifiesNothing) {
-    CurrencyController::CreditBalance(e, 5);
-    EXPECT_EQ(CurrencyController::GetBalance(e), 15);
+    shell::CurrencyController::CreditBalance(e, 5);
+    EXPECT_EQ(shell::CurrencyController::GetBalance(e), 15);
     EXPECT_EQ(events, (std::vector<std::string>{"changed", "increased 5"}));
     events.clear();
-    CurrencyController::SetBalance(e, 7);
-    EXPECT_EQ(CurrencyController::GetBalance(e), 7);
+    shell::CurrencyController::SetBalance(e, 7);
+    EXPECT_EQ(shell::CurrencyController::GetBalance(e), 7);
     EXPECT_TRUE(events.empty());
 }
 
 TEST_F(CurrencyTest, HugeCreditSaturatesInsteadOfWrapping) {
-    CurrencyController::SetBalance(e, INT_MAX - 1);
-    CurrencyController::CreditBalance(e, 5);
-    EXPECT_EQ(CurrencyController::GetBalance(e), INT_MAX);
+    shell::CurrencyController::SetBalance(e, INT_MAX - 1);
+    shell::CurrencyController::CreditBalance(e, 5);
+    EXPECT_EQ(shell::CurrencyController::GetBalance(e), INT_MAX);
 }
 
 TEST_F(CurrencyTest, BadStoredBalancesReadAsZeroWithALogLine) {
-    const std::string key = CProtectedPrefs::hashedKey("coins");
+    const std::string key = common::CProtectedPrefs::hashedKey("coins");
     struct Case {
         const char* what;
         std::function<void()> store;
         const char* line;
     };
     const Case cases[] = {
-        {"negative", [&] { CProtectedPrefs::SetInt(*h.prefs, "coins", -3); }, "is negative"},
+        {"negative", [&] { common::CProtectedPrefs::SetInt(*h.prefs, "coins", -3); },
+         "is negative"},
         {"text", [&] { h.prefs->setString(key, "lots"); }, "not a number"},
         {"float", [&] { h.prefs->setFloat(key, 2.5f); }, "not a number"},
-        {"another type", [&] { CProtectedPrefs::SetString(*h.prefs, "coins", "12"); },
+        {"another type", [&] { common::CProtectedPrefs::SetString(*h.prefs, "coins", "12"); },
          "not a number"},
     };
     for (const Case& c : cases) {
         h.log.clear();
         c.store();
-        EXPECT_EQ(CurrencyController::GetBalance(e), 0) << c.what;
+        EXPECT_EQ(shell::CurrencyController::GetBalance(e), 0) << c.what;
         EXPECT_TRUE(h.logged(c.line)) << c.what;
         // Spending from a bad balance is refused; earning starts again from 0.
-        EXPECT_FALSE(CurrencyController::DebitBalance(e, 1)) << c.what;
-        CurrencyController::CreditBalance(e, 4);
-        EXPECT_EQ(CurrencyController::GetBalance(e), 4) << c.what;
+        EXPECT_FALSE(shell::CurrencyController::DebitBalance(e, 1)) << c.what;
+        shell::CurrencyController::CreditBalance(e, 4);
+        EXPECT_EQ(shell::CurrencyController::GetBalance(e), 4) << c.what;
     }
 }
 
@@ -88,18 +90,18 @@ TEST_F(CurrencyTest, TheLabelFollowsTheBalanceUntilDestroyed) {
         label = &s.create("coins");
         label->add<eng::RectTransform>();
         text = &label->add<eng::Text>("", 40);
-        label->add<CurrencyBallance>();
+        label->add<shell::CurrencyBallance>();
     });
     h.step();
     EXPECT_EQ(text->text(), "10");
-    CurrencyController::CreditBalance(e, 5);
+    shell::CurrencyController::CreditBalance(e, 5);
     EXPECT_EQ(text->text(), "15");
-    EXPECT_TRUE(CurrencyController::DebitBalance(e, 3));
+    EXPECT_TRUE(shell::CurrencyController::DebitBalance(e, 3));
     EXPECT_EQ(text->text(), "12");
     label->destroy();
     h.step();
-    CurrencyController::CreditBalance(e, 1);  // must not reach the destroyed label
-    EXPECT_EQ(CurrencyController::GetBalance(e), 13);
+    shell::CurrencyController::CreditBalance(e, 1);  // must not reach the destroyed label
+    EXPECT_EQ(shell::CurrencyController::GetBalance(e), 13);
 }
 
 }  // namespace

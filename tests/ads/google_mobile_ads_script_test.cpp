@@ -13,11 +13,11 @@ using eng::ads::AdEvent;
 struct BlockAdsTest : adstest::AdsFixture {
     std::vector<long> actionFrames;
     std::vector<long> rewardFrames;
-    GoogleMobileAdsScript* facade = nullptr;
+    shell::GoogleMobileAdsScript* facade = nullptr;
 
     void start(const std::string& scene = "Game", bool showBanner = true) {
         h.load(scene, [this, showBanner](eng::Scene& s) {
-            facade = &s.create("ads").add<GoogleMobileAdsScript>();
+            facade = &s.create("ads").add<shell::GoogleMobileAdsScript>();
             facade->showBanner = showBanner;
         });
         h.step();
@@ -39,11 +39,11 @@ struct BlockAdsTest : adstest::AdsFixture {
 
 TEST_F(BlockAdsTest, StartRequestsEverythingAndRegisters) {
     start();
-    EXPECT_EQ(GoogleMobileAdsScript::instance.get(), facade);
+    EXPECT_EQ(shell::GoogleMobileAdsScript::instance.get(), facade);
     EXPECT_EQ(ads.appId(), h.settings.getString("ad_app_id"));
     EXPECT_TRUE(ads.pauseAppOnBackground());
-    ASSERT_TRUE(GoogleMobileAdsScript::bannerView);
-    EXPECT_TRUE(GoogleMobileAdsScript::bannerView->visible());
+    ASSERT_TRUE(shell::GoogleMobileAdsScript::bannerView);
+    EXPECT_TRUE(shell::GoogleMobileAdsScript::bannerView->visible());
     EXPECT_TRUE(facade->interstitial->isLoaded());
     EXPECT_TRUE(facade->CheckRewardBasedVideo());
 
@@ -62,7 +62,7 @@ TEST_F(BlockAdsTest, EmptyUnitIdsFallBackToTheTestUnits) {
     h.load("Game", [this](eng::Scene& s) {
         auto& g = s.create("ads");
         g.setActive(false);  // so the ids can be cleared after creation fills them
-        facade = &g.add<GoogleMobileAdsScript>();
+        facade = &g.add<shell::GoogleMobileAdsScript>();
     });
     facade->gameObject().setActive(true);
     facade->Admob_Interstitial_ANDROID_ID.clear();
@@ -70,14 +70,15 @@ TEST_F(BlockAdsTest, EmptyUnitIdsFallBackToTheTestUnits) {
     h.step();
     EXPECT_EQ(facade->interstitial->unitId(), h.settings.getString("ad_test_interstitial_id"));
     EXPECT_EQ(ads.rewardedVideo().unitId(), h.settings.getString("ad_test_rewarded_id"));
-    EXPECT_EQ(GoogleMobileAdsScript::bannerView->unitId(), h.settings.getString("ad_banner_id"));
+    EXPECT_EQ(shell::GoogleMobileAdsScript::bannerView->unitId(),
+              h.settings.getString("ad_banner_id"));
 }
 
 TEST_F(BlockAdsTest, BannerOutlivesItsSceneAndIsReused) {
     start("Game", true);
-    const eng::ads::BannerView* banner = GoogleMobileAdsScript::bannerView.get();
+    const eng::ads::BannerView* banner = shell::GoogleMobileAdsScript::bannerView.get();
     start("Game2", false);
-    EXPECT_EQ(GoogleMobileAdsScript::bannerView.get(), banner);
+    EXPECT_EQ(shell::GoogleMobileAdsScript::bannerView.get(), banner);
     EXPECT_EQ(banner->loadsRequested(), 1);
     EXPECT_FALSE(banner->visible());  // this scene does not want it shown
     facade->VisbileBanner(true);

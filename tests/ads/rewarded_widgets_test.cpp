@@ -14,11 +14,11 @@ namespace {
 
 struct RewardedWidgetsTest : adstest::AdsFixture {
     int sounds = 0;
-    RewardedVideoButton* button = nullptr;
-    RewardedVideoGroup* group = nullptr;
+    shell::RewardedVideoButton* button = nullptr;
+    shell::RewardedVideoGroup* group = nullptr;
     eng::GameObject* buttonGroup = nullptr;
     eng::GameObject* textGroup = nullptr;
-    TimerText* timer = nullptr;
+    shell::TimerText* timer = nullptr;
     eng::Text* toast = nullptr;
 
     RewardedWidgetsTest() {
@@ -29,15 +29,15 @@ struct RewardedWidgetsTest : adstest::AdsFixture {
     int period() { return h.settings.getInt("rewarded_period_seconds"); }
     // The latest message asked of the toast, shown or waiting its turn.
     std::string lastToast() {
-        auto& queue = Toast::instance->queue;
+        auto& queue = common::Toast::instance->queue;
         return queue.empty() ? toast->text() : queue.back().msg;
     }
 
     void build(bool withGroup = false) {
         h.load("Ball", [this, withGroup](eng::Scene& s) {
             toast = &addToast(s);
-            s.create("ads").add<AdmobController>();
-            s.create("payout").add<RewardedVideoCallBack>();
+            s.create("ads").add<shell::AdmobController>();
+            s.create("payout").add<shell::RewardedVideoCallBack>();
             auto& canvas = s.create("canvas");
             canvas.add<eng::RectTransform>();
             canvas.add<eng::Canvas>();
@@ -45,7 +45,7 @@ struct RewardedWidgetsTest : adstest::AdsFixture {
             b.add<eng::RectTransform>();
             b.add<eng::Image>();
             b.add<eng::Button>();
-            button = &b.add<RewardedVideoButton>();
+            button = &b.add<shell::RewardedVideoButton>();
             button->buttonSound = [this] { ++sounds; };
             if (!withGroup) return;
             auto& g = s.create("group");
@@ -53,9 +53,9 @@ struct RewardedWidgetsTest : adstest::AdsFixture {
             textGroup = &s.create("clock", &g);
             textGroup->add<eng::RectTransform>();
             textGroup->add<eng::Text>();
-            timer = &textGroup->add<TimerText>();
+            timer = &textGroup->add<shell::TimerText>();
             textGroup->setActive(false);
-            group = &g.add<RewardedVideoGroup>();
+            group = &g.add<shell::RewardedVideoGroup>();
             group->buttonGroup = *buttonGroup;
             group->textGroup = *textGroup;
             group->timerText = *timer;
@@ -79,9 +79,9 @@ TEST_F(RewardedWidgetsTest, WatchedVideoPaysCoinsOnceAndStartsTheCoolDown) {
     EXPECT_EQ(sounds, 1);
     watchToTheEnd();
     const int amount = h.settings.getInt("rewarded_video_amount");
-    EXPECT_EQ(CurrencyController::GetBalance(engine()), 10 + amount);
+    EXPECT_EQ(shell::CurrencyController::GetBalance(engine()), 10 + amount);
     EXPECT_EQ(lastToast(), "You've received " + std::to_string(amount) + " coins");
-    EXPECT_GT(CUtils::GetActionTime(engine(), "rewarded_video"), 0);
+    EXPECT_GT(common::CUtils::GetActionTime(engine(), "rewarded_video"), 0);
 
     // Cooling down: a video is loaded again, but the button only says to wait.
     ASSERT_TRUE(button->IsAdAvailable());
@@ -89,7 +89,7 @@ TEST_F(RewardedWidgetsTest, WatchedVideoPaysCoinsOnceAndStartsTheCoolDown) {
     h.click(button->gameObject());
     EXPECT_EQ(cover(), nullptr);
     EXPECT_EQ(lastToast(), "Ad is not available now, please wait..");
-    EXPECT_EQ(CurrencyController::GetBalance(engine()), 10 + amount);
+    EXPECT_EQ(shell::CurrencyController::GetBalance(engine()), 10 + amount);
 }
 
 TEST_F(RewardedWidgetsTest, NoVideoLoadedShowsTheWaitMessage) {
@@ -108,7 +108,7 @@ TEST_F(RewardedWidgetsTest, RapidTapsShowOneVideoAndPayOnce) {
     button->OnClick();
     watchToTheEnd();
     EXPECT_EQ(ads.rewardedVideo().showings(), 1u);
-    EXPECT_EQ(CurrencyController::GetBalance(engine()),
+    EXPECT_EQ(shell::CurrencyController::GetBalance(engine()),
               10 + h.settings.getInt("rewarded_video_amount"));
 }
 
@@ -118,8 +118,8 @@ TEST_F(RewardedWidgetsTest, ClosedEarlyPaysNothing) {
     h.step();
     closeCover();
     h.advance(3);
-    EXPECT_EQ(CurrencyController::GetBalance(engine()), 10);
-    EXPECT_EQ(CUtils::GetActionTime(engine(), "rewarded_video"), 0);
+    EXPECT_EQ(shell::CurrencyController::GetBalance(engine()), 10);
+    EXPECT_EQ(common::CUtils::GetActionTime(engine(), "rewarded_video"), 0);
 }
 
 TEST_F(RewardedWidgetsTest, GroupShowsTheButtonWhenAVideoCanBeWatched) {
@@ -138,7 +138,8 @@ TEST_F(RewardedWidgetsTest, GroupShowsTheButtonWhenAVideoCanBeWatched) {
 
 TEST_F(RewardedWidgetsTest, GroupDuringTheCoolDownCountsDownThenFollowsTheVideo) {
     // The last payout was period - 3 seconds ago.
-    CProtectedPrefs::SetDouble(*h.prefs, "rewarded_video_time", adstest::kStart - period() + 3);
+    common::CProtectedPrefs::SetDouble(*h.prefs, "rewarded_video_time",
+                                       adstest::kStart - period() + 3);
     ads.rewardedVideo().loadAd({}, "unit");  // loaded before the group starts
     settle();
     build(true);
@@ -151,14 +152,14 @@ TEST_F(RewardedWidgetsTest, GroupDuringTheCoolDownCountsDownThenFollowsTheVideo)
     EXPECT_FALSE(textGroup->activeSelf());
     EXPECT_TRUE(buttonGroup->activeSelf());
 
-    AdmobController::instance->ShowRewardBasedVideo();  // the video goes elsewhere
+    shell::AdmobController::instance->ShowRewardBasedVideo();  // the video goes elsewhere
     h.advance(1.1f);
     EXPECT_FALSE(buttonGroup->activeSelf());  // kept in step once a second
 }
 
 TEST_F(RewardedWidgetsTest, GroupWithoutAVideoShowsNeither) {
     ads.fill(eng::ads::AdService::Fill::Never);
-    CProtectedPrefs::SetDouble(*h.prefs, "rewarded_video_time", adstest::kStart - 5);
+    common::CProtectedPrefs::SetDouble(*h.prefs, "rewarded_video_time", adstest::kStart - 5);
     build(true);
     EXPECT_FALSE(buttonGroup->activeSelf());
     EXPECT_FALSE(textGroup->activeSelf());

@@ -15,7 +15,7 @@ struct TimerTextTest : ::testing::Test {
     std::vector<std::string> seen;
     int completions = 0;
     test::Harness h;
-    TimerText* timer = nullptr;
+    shell::TimerText* timer = nullptr;
     eng::Text* text = nullptr;
 
     void build(int value, bool countUp = false) {
@@ -23,7 +23,7 @@ struct TimerTextTest : ::testing::Test {
             auto& g = s.create("clock");
             g.add<eng::RectTransform>();
             text = &g.add<eng::Text>("", 40);
-            timer = &g.add<TimerText>();
+            timer = &g.add<shell::TimerText>();
             timer->timeValue = value;
             timer->countUp = countUp;
             timer->onCountDownComplete.subscribe([this] { ++completions; });

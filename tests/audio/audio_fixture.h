@@ -20,8 +20,8 @@ namespace audiotest {
 
 struct AudioScene : ::testing::Test {
     test::Harness h;
-    Sound* sound = nullptr;
-    Music* music = nullptr;
+    shell::Sound* sound = nullptr;
+    shell::Music* music = nullptr;
     eng::GameObject* canvas = nullptr;
     std::function<void(eng::Scene&)> extra_;
 
@@ -31,7 +31,7 @@ struct AudioScene : ::testing::Test {
         extra_ = std::move(extra);
         // The harness keeps the first builder it is given, so it reads extra_ at build time.
         h.load("Audio", [this](eng::Scene& s) {
-            auto players = AddAudioPlayers(s.create("Audio"));
+            auto players = shell::AddAudioPlayers(s.create("Audio"));
             sound = &players.sound;
             music = &players.music;
             canvas = &s.create("Canvas");
@@ -66,7 +66,7 @@ struct AudioScene : ::testing::Test {
             if (it->clip == clip) return it->voice;
         return 0;
     }
-    int storedSwitch(const char* key) { return CProtectedPrefs::GetInt(*h.prefs, key, -1); }
+    int storedSwitch(const char* key) { return common::CProtectedPrefs::GetInt(*h.prefs, key, -1); }
 };
 
 }  // namespace audiotest

@@ -15,10 +15,10 @@ namespace {
 using audiotest::AudioScene;
 
 // A subclass as the shell's own buttons are written: its action after the base's sound.
-struct CountingButton : MyButton {
+struct CountingButton : shell::MyButton {
     int* clicks = nullptr;
     void OnButtonClick() override {
-        MyButton::OnButtonClick();
+        shell::MyButton::OnButtonClick();
         ++*clicks;
     }
 };
@@ -35,26 +35,32 @@ TEST_F(ButtonsTest, EveryKindOfButtonPlaysTheDefaultSoundOnEachClick) {
     int counted = 0;
     struct Kind {
         const char* name;
-        std::function<MyButton&(ButtonsTest&)> add;
+        std::function<shell::MyButton&(ButtonsTest&)> add;
     };
     const Kind kinds[] = {
-        {"MyButton", [](ButtonsTest& t) -> MyButton& { return t.addButton<MyButton>("b"); }},
+        {"MyButton",
+         [](ButtonsTest& t) -> shell::MyButton& { return t.addButton<shell::MyButton>("b"); }},
         {"Subclass",
-         [&](ButtonsTest& t) -> MyButton& {
+         [&](ButtonsTest& t) -> shell::MyButton& {
              auto& b = t.addButton<CountingButton>("b");
              b.clicks = &counted;
              return b;
          }},
-        {"TButton", [](ButtonsTest& t) -> MyButton& { return t.addButton<TButton>("b"); }},
+        {"TButton",
+         [](ButtonsTest& t) -> shell::MyButton& { return t.addButton<shell::TButton>("b"); }},
         {"ButtonMusicToggle",
-         [](ButtonsTest& t) -> MyButton& { return t.addButton<ButtonMusicToggle>("b"); }},
+         [](ButtonsTest& t) -> shell::MyButton& {
+             return t.addButton<shell::ButtonMusicToggle>("b");
+         }},
         {"ButtonSoundToggle",
-         [](ButtonsTest& t) -> MyButton& { return t.addButton<ButtonSoundToggle>("b"); }},
+         [](ButtonsTest& t) -> shell::MyButton& {
+             return t.addButton<shell::ButtonSoundToggle>("b");
+         }},
     };
     for (const Kind& kind : kinds) {
         SCOPED_TRACE(kind.name);
         h.prefs->deleteAll();
-        MyButton* button = nullptr;
+        shell::MyButton* button = nullptr;
         start([&](eng::Scene&) { button = &kind.add(*this); });
         audio().clear();
         h.click(button->gameObject());
@@ -68,9 +74,9 @@ TEST_F(ButtonsTest, EveryKindOfButtonPlaysTheDefaultSoundOnEachClick) {
 }
 
 TEST_F(ButtonsTest, OnOffButtonFlipsAndShowsItsPicture) {
-    TButton* toggle = nullptr;
+    shell::TButton* toggle = nullptr;
     start([&](eng::Scene&) {
-        toggle = &addButton<TButton>("Toggle");
+        toggle = &addButton<shell::TButton>("Toggle");
         toggle->on = "pic_on";
         toggle->off = "pic_off";
     });
@@ -88,10 +94,10 @@ TEST_F(ButtonsTest, OnOffButtonFlipsAndShowsItsPicture) {
 TEST_F(ButtonsTest, SoundToggleShowsTheStoredSwitchWhenItStarts) {
     for (int stored : {0, 1}) {
         SCOPED_TRACE(stored);
-        CProtectedPrefs::SetInt(*h.prefs, Sound::kEnabledKey, stored);
-        ButtonSoundToggle* toggle = nullptr;
+        common::CProtectedPrefs::SetInt(*h.prefs, shell::Sound::kEnabledKey, stored);
+        shell::ButtonSoundToggle* toggle = nullptr;
         start([&](eng::Scene&) {
-            toggle = &addButton<ButtonSoundToggle>("SoundToggle");
+            toggle = &addButton<shell::ButtonSoundToggle>("SoundToggle");
             toggle->on = "sound_on";
             toggle->off = "sound_off";
         });
@@ -101,8 +107,8 @@ TEST_F(ButtonsTest, SoundToggleShowsTheStoredSwitchWhenItStarts) {
 }
 
 TEST_F(ButtonsTest, ButtonWithoutAWidgetStartsQuietly) {
-    MyButton* bare = nullptr;
-    start([&](eng::Scene& s) { bare = &s.create("Bare").add<MyButton>(); });
+    shell::MyButton* bare = nullptr;
+    start([&](eng::Scene& s) { bare = &s.create("Bare").add<shell::MyButton>(); });
     h.step();
     EXPECT_FALSE(bare->button);
     bare->OnButtonClick();
@@ -110,8 +116,8 @@ TEST_F(ButtonsTest, ButtonWithoutAWidgetStartsQuietly) {
 }
 
 TEST_F(ButtonsTest, WidgetOutlivingItsBehaviourNoLongerPlaysTheSound) {
-    MyButton* button = nullptr;
-    start([&](eng::Scene&) { button = &addButton<MyButton>("b"); });
+    shell::MyButton* button = nullptr;
+    start([&](eng::Scene&) { button = &addButton<shell::MyButton>("b"); });
     h.step();
     eng::GameObject& object = button->gameObject();
     button->destroy();

@@ -11,7 +11,7 @@
 namespace {
 
 using audiotest::AudioScene;
-using Type = Music::Type;
+using Type = shell::Music::Type;
 
 struct MusicTest : AudioScene {
     // Starts the players with the first track already playing at full volume.
@@ -150,8 +150,8 @@ TEST_F(MusicTest, CurrentTrackAskedForDuringItsOwnFadeOutIsIgnored) {
 
 TEST_F(MusicTest, SwitchWhileMusicIsOffSetsTheTrackWithoutStartingIt) {
     startPlaying();
-    Music::SetEnabled(*h.prefs, false);
-    EXPECT_EQ(storedSwitch(Music::kEnabledKey), 0);
+    shell::Music::SetEnabled(*h.prefs, false);
+    EXPECT_EQ(storedSwitch(shell::Music::kEnabledKey), 0);
     h.advance(1);
     EXPECT_TRUE(music->audioSource->isPlaying()) << "storing alone keeps the track playing";
 
@@ -163,15 +163,15 @@ TEST_F(MusicTest, SwitchWhileMusicIsOffSetsTheTrackWithoutStartingIt) {
     EXPECT_EQ(music->audioSource->clip(), "music_2");
     EXPECT_FLOAT_EQ(music->audioSource->volume(), 1);
 
-    Music::SetEnabled(*h.prefs, true, true);
+    shell::Music::SetEnabled(*h.prefs, true, true);
     h.advance(0.55f);
     EXPECT_TRUE(playing("music_2"));
 }
 
 TEST_F(MusicTest, ToggleStopsAtOnceAndRestartsTheTrackFromItsBeginning) {
-    ButtonMusicToggle* toggle = nullptr;
+    shell::ButtonMusicToggle* toggle = nullptr;
     startPlaying([&](eng::Scene&) {
-        toggle = &addButton<ButtonMusicToggle>("MusicToggle");
+        toggle = &addButton<shell::ButtonMusicToggle>("MusicToggle");
         toggle->on = "music_on";
         toggle->off = "music_off";
     });
@@ -181,14 +181,14 @@ TEST_F(MusicTest, ToggleStopsAtOnceAndRestartsTheTrackFromItsBeginning) {
     const int first = voiceOf("music_1");
 
     h.click(toggle->gameObject());
-    EXPECT_EQ(storedSwitch(Music::kEnabledKey), 0);
+    EXPECT_EQ(storedSwitch(shell::Music::kEnabledKey), 0);
     EXPECT_FALSE(toggle->IsOn());
     EXPECT_EQ(image->art(), "music_off");
     EXPECT_FALSE(audio().isPlaying(first)) << "the track stops with the click";
 
     mark = played().size();
     h.click(toggle->gameObject());
-    EXPECT_EQ(storedSwitch(Music::kEnabledKey), 1);
+    EXPECT_EQ(storedSwitch(shell::Music::kEnabledKey), 1);
     EXPECT_EQ(image->art(), "music_on");
     EXPECT_EQ(starts("music_1"), 0);
     h.advance(0.5f);
@@ -200,10 +200,10 @@ TEST_F(MusicTest, ToggleStopsAtOnceAndRestartsTheTrackFromItsBeginning) {
 TEST_F(MusicTest, ToggleShowsTheStoredSwitchWhenItStarts) {
     for (int stored : {0, 1}) {
         SCOPED_TRACE(stored);
-        CProtectedPrefs::SetInt(*h.prefs, Music::kEnabledKey, stored);
-        ButtonMusicToggle* toggle = nullptr;
+        common::CProtectedPrefs::SetInt(*h.prefs, shell::Music::kEnabledKey, stored);
+        shell::ButtonMusicToggle* toggle = nullptr;
         start([&](eng::Scene&) {
-            toggle = &addButton<ButtonMusicToggle>("MusicToggle");
+            toggle = &addButton<shell::ButtonMusicToggle>("MusicToggle");
             toggle->on = "music_on";
             toggle->off = "music_off";
         });
@@ -215,8 +215,8 @@ TEST_F(MusicTest, ToggleShowsTheStoredSwitchWhenItStarts) {
 TEST_F(MusicTest, UpdateWithoutASourceDoesNothing) {
     start();
     music->audioSource.reset();
-    Music::SetEnabled(*h.prefs, false, true);
-    Music::SetEnabled(*h.prefs, true, true);
+    shell::Music::SetEnabled(*h.prefs, false, true);
+    shell::Music::SetEnabled(*h.prefs, true, true);
     music->Play(Type::Background1);
     music->Stop();
     h.advance(1);

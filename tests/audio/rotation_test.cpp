@@ -11,16 +11,16 @@ namespace {
 
 // Stands in for the home scene's controller: picks the track when the scene starts.
 struct HomeMusic : eng::Behaviour {
-    void onStart() override { kelvor::Utils::SetMusic(engine()); }
+    void onStart() override { shell::kelvor::Utils::SetMusic(engine()); }
 };
 
 struct RotationTest : ::testing::Test {
     test::Harness h;
-    Music* music = nullptr;
+    shell::Music* music = nullptr;
 
     void SetUp() override {
         // The players live across loads, as under the persistent music keeper.
-        music = &AddAudioPlayers(h.engine->keptScene().create("Keeper")).music;
+        music = &shell::AddAudioPlayers(h.engine->keptScene().create("Keeper")).music;
         h.engine->addScene("Home", [](eng::Scene& s) { s.create("Home").add<HomeMusic>(); });
         h.engine->addScene("Other", [](eng::Scene& s) { s.create("Other"); });
     }
@@ -32,7 +32,7 @@ struct RotationTest : ::testing::Test {
         h.step();  // the load happens at the end of this frame
         h.step();  // the home scene starts
     }
-    MusicRotationState& state() { return kelvor::Utils::RotationState(*h.engine); }
+    shell::MusicRotationState& state() { return shell::kelvor::Utils::RotationState(*h.engine); }
     int starts() {
         int n = 0;
         for (auto& p : h.backend.recordedAudio().played()) n += p.clip.starts_with("music_");
@@ -75,20 +75,20 @@ TEST_F(RotationTest, ThirtySecondsIsStillAQuickReturn) {
         SCOPED_TRACE(c.sinceLast);
         state().lastMusicIndex = 1;
         state().lastMusicTime = now - c.sinceLast;
-        kelvor::Utils::SetMusic(*h.engine);
+        shell::kelvor::Utils::SetMusic(*h.engine);
         EXPECT_EQ(state().lastMusicIndex, c.expected);
     }
 }
 
 TEST_F(RotationTest, StateOnAKeptObjectIsUsedAndNoSecondIsMade) {
-    auto& own = h.engine->keptScene().create("MusicKeeper").add<MusicRotationState>();
+    auto& own = h.engine->keptScene().create("MusicKeeper").add<shell::MusicRotationState>();
     own.lastMusicIndex = 2;
     own.lastMusicTime = -100;
     h.engine->loadSceneNow("Other");
-    kelvor::Utils::SetMusic(*h.engine);
+    shell::kelvor::Utils::SetMusic(*h.engine);
     EXPECT_EQ(&state(), &own);
     EXPECT_EQ(own.lastMusicIndex, 1);
-    EXPECT_EQ(h.engine->keptScene().findObjectsOfType<MusicRotationState>(true).size(), 1u);
+    EXPECT_EQ(h.engine->keptScene().findObjectsOfType<shell::MusicRotationState>(true).size(), 1u);
 }
 
 TEST(RotationFirstPick, EitherTrackCanComeFirst) {
@@ -96,8 +96,8 @@ TEST(RotationFirstPick, EitherTrackCanComeFirst) {
     for (unsigned seed = 0; seed < 16 && picks.size() < 2; ++seed) {
         test::Harness h;
         h.engine->random().seed(seed);
-        kelvor::Utils::SetMusic(*h.engine);  // no player: the pick is still made
-        picks.insert(kelvor::Utils::RotationState(*h.engine).lastMusicIndex);
+        shell::kelvor::Utils::SetMusic(*h.engine);  // no player: the pick is still made
+        picks.insert(shell::kelvor::Utils::RotationState(*h.engine).lastMusicIndex);
     }
     EXPECT_EQ(picks, (std::set<int>{1, 2}));
 }

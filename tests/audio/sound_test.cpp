@@ -9,24 +9,24 @@
 namespace {
 
 using audiotest::AudioScene;
-using Others = Sound::Others;
+using Others = shell::Sound::Others;
 using Plays = std::vector<std::pair<std::string, float>>;
 
 struct SoundTest : AudioScene {};
 
 TEST_F(SoundTest, NewInstallHasBothSwitchesOnAndRegistersThePlayers) {
     start();
-    EXPECT_TRUE(Sound::IsEnabled(*h.prefs));
-    EXPECT_FALSE(Sound::IsMuted(*h.prefs));
-    EXPECT_TRUE(Music::IsEnabled(*h.prefs));
-    EXPECT_EQ(Sound::instance.get(), sound);
-    EXPECT_EQ(Music::instance.get(), music);
+    EXPECT_TRUE(shell::Sound::IsEnabled(*h.prefs));
+    EXPECT_FALSE(shell::Sound::IsMuted(*h.prefs));
+    EXPECT_TRUE(shell::Music::IsEnabled(*h.prefs));
+    EXPECT_EQ(shell::Sound::instance.get(), sound);
+    EXPECT_EQ(shell::Music::instance.get(), music);
     EXPECT_FALSE(sound->audioSource->mute());
     EXPECT_FALSE(sound->loopAudioSource->mute());
 }
 
 TEST_F(SoundTest, StoredOffSwitchMutesBothSourcesWhenThePlayerStarts) {
-    CProtectedPrefs::SetInt(*h.prefs, Sound::kEnabledKey, 0);
+    common::CProtectedPrefs::SetInt(*h.prefs, shell::Sound::kEnabledKey, 0);
     start();
     EXPECT_TRUE(sound->audioSource->mute());
     EXPECT_TRUE(sound->loopAudioSource->mute());
@@ -36,12 +36,12 @@ TEST_F(SoundTest, StoredOffSwitchMutesBothSourcesWhenThePlayerStarts) {
 
 TEST_F(SoundTest, SwitchIsKeptUnderAProtectedKey) {
     start();
-    Sound::SetEnabled(*h.prefs, false);
-    EXPECT_EQ(storedSwitch(Sound::kEnabledKey), 0);
-    EXPECT_FALSE(h.prefs->hasKey(Sound::kEnabledKey));
-    EXPECT_TRUE(h.prefs->hasKey(CProtectedPrefs::hashedKey(Sound::kEnabledKey)));
-    Sound::SetEnabled(*h.prefs, true);
-    EXPECT_EQ(storedSwitch(Sound::kEnabledKey), 1);
+    shell::Sound::SetEnabled(*h.prefs, false);
+    EXPECT_EQ(storedSwitch(shell::Sound::kEnabledKey), 0);
+    EXPECT_FALSE(h.prefs->hasKey(shell::Sound::kEnabledKey));
+    EXPECT_TRUE(h.prefs->hasKey(common::CProtectedPrefs::hashedKey(shell::Sound::kEnabledKey)));
+    shell::Sound::SetEnabled(*h.prefs, true);
+    EXPECT_EQ(storedSwitch(shell::Sound::kEnabledKey), 1);
 }
 
 TEST_F(SoundTest, EffectVolumeStaysForLaterClicks) {
@@ -69,15 +69,15 @@ TEST_F(SoundTest, EveryEffectPlaysItsClipOverTheOthers) {
 }
 
 TEST_F(SoundTest, TogglingOffMutesTheLoopAtOnceAndOnUnmutesWithoutReplaying) {
-    ButtonSoundToggle* toggle = nullptr;
-    start([&](eng::Scene&) { toggle = &addButton<ButtonSoundToggle>("SoundToggle"); });
+    shell::ButtonSoundToggle* toggle = nullptr;
+    start([&](eng::Scene&) { toggle = &addButton<shell::ButtonSoundToggle>("SoundToggle"); });
     h.step();
     sound->PlayLooping(Others::Slide, 0.8f);
     const int loop = voiceOf("tile_slide");
     audio().clear();
 
     h.click(toggle->gameObject());
-    EXPECT_EQ(storedSwitch(Sound::kEnabledKey), 0);
+    EXPECT_EQ(storedSwitch(shell::Sound::kEnabledKey), 0);
     EXPECT_EQ(audio().volumeOf(loop), 0) << "the looping effect is still heard";
     EXPECT_TRUE(audio().isPlaying(loop));
     EXPECT_EQ(plays(), (Plays{{"button", 1.f}})) << "the click that turns sound off is heard";
@@ -88,7 +88,7 @@ TEST_F(SoundTest, TogglingOffMutesTheLoopAtOnceAndOnUnmutesWithoutReplaying) {
 
     audio().clear();
     h.click(toggle->gameObject());
-    EXPECT_EQ(storedSwitch(Sound::kEnabledKey), 1);
+    EXPECT_EQ(storedSwitch(shell::Sound::kEnabledKey), 1);
     EXPECT_FLOAT_EQ(audio().volumeOf(loop), 0.8f);
     EXPECT_EQ(plays(), (Plays{{"button", 0.f}})) << "only the (still muted) click may start";
 }
@@ -97,9 +97,9 @@ TEST_F(SoundTest, SwitchingWithoutALivePlayerOnlyStores) {
     start();
     sound->gameObject().destroy();
     h.step();
-    EXPECT_FALSE(Sound::instance);
-    Sound::SetEnabled(*h.prefs, false);
-    EXPECT_TRUE(Sound::IsMuted(*h.prefs));
+    EXPECT_FALSE(shell::Sound::instance);
+    shell::Sound::SetEnabled(*h.prefs, false);
+    EXPECT_TRUE(shell::Sound::IsMuted(*h.prefs));
 }
 
 TEST_F(SoundTest, GivenSourceStartsOnlyWhileSoundIsOn) {
@@ -108,10 +108,10 @@ TEST_F(SoundTest, GivenSourceStartsOnlyWhileSoundIsOn) {
         extra = &s.create("Extra").add<eng::AudioSource>();
         extra->clip("coin");
     });
-    Sound::SetEnabled(*h.prefs, false);
+    shell::Sound::SetEnabled(*h.prefs, false);
     sound->Play(*extra);
     EXPECT_FALSE(extra->isPlaying());
-    Sound::SetEnabled(*h.prefs, true);
+    shell::Sound::SetEnabled(*h.prefs, true);
     sound->Play(*extra);
     EXPECT_TRUE(extra->isPlaying());
 }
@@ -129,11 +129,11 @@ TEST_F(SoundTest, LoopingEffectRunsUntilStopped) {
 
 TEST_F(SoundTest, LastPlayerCreatedIsTheInstance) {
     start();
-    Sound& later = h.scene().create("Later").add<Sound>();
-    EXPECT_EQ(Sound::instance.get(), &later);
+    shell::Sound& later = h.scene().create("Later").add<shell::Sound>();
+    EXPECT_EQ(shell::Sound::instance.get(), &later);
     later.gameObject().destroy();
     h.step();
-    EXPECT_FALSE(Sound::instance);
+    EXPECT_FALSE(shell::Sound::instance);
 }
 
 TEST_F(SoundTest, MissingClipsAndSourcesPlayNothing) {
@@ -148,7 +148,7 @@ TEST_F(SoundTest, MissingClipsAndSourcesPlayNothing) {
     sound->Play(Others::Win);
     sound->PlayLooping(Others::Win);
     sound->StopLooping();
-    Sound::SetEnabled(*h.prefs, false);
+    shell::Sound::SetEnabled(*h.prefs, false);
     EXPECT_TRUE(played().empty());
 }
 

@@ -4,7 +4,7 @@
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
-#include "scenes/game_board.h"
+#include "scenes/block/game_board.h"
 #include "scenes/ui_kit.h"
 
 namespace blocktest {

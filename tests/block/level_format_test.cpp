@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "block/json_helper.h"
+#include "block/format/json_helper.h"
 #include "block/level_block.h"
 
 namespace block {

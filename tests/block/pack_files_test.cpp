@@ -1,5 +1,5 @@
 // The pack list and pack files read back what was written, and refuse what is not theirs.
-#include "block/pack_files.h"
+#include "block/format/pack_files.h"
 
 #include <gtest/gtest.h>
 

@@ -17,13 +17,13 @@ TEST(CUtilsRandom, PicksEveryElementAndNothingElse) {
     eng::Random random(7);
     const std::vector<std::string> clips{"a", "b", "c"};
     std::set<std::string> seen;
-    for (int i = 0; i < 300; ++i) seen.insert(CUtils::GetRandom(clips, random));
+    for (int i = 0; i < 300; ++i) seen.insert(common::CUtils::GetRandom(clips, random));
     EXPECT_EQ(seen, (std::set<std::string>{"a", "b", "c"}));
 
     std::array<int, 1> one{42};
-    EXPECT_EQ(CUtils::GetRandom(one, random), 42);
+    EXPECT_EQ(common::CUtils::GetRandom(one, random), 42);
     int raw[] = {5, 6};
-    CUtils::GetRandom(raw, random) = 9;  // a reference into the range
+    common::CUtils::GetRandom(raw, random) = 9;  // a reference into the range
     EXPECT_TRUE(raw[0] == 9 || raw[1] == 9);
 }
 
@@ -38,9 +38,9 @@ TEST(CUtilsChildren, DirectChildrenInOrderOnly) {
         s.create("third", parent).setActive(false);
     });
     std::vector<std::string> names;
-    for (eng::GameObject* g : CUtils::GetChildren(*parent)) names.push_back(g->name());
+    for (eng::GameObject* g : common::CUtils::GetChildren(*parent)) names.push_back(g->name());
     EXPECT_EQ(names, (std::vector<std::string>{"first", "second", "third"}));
-    EXPECT_TRUE(CUtils::GetChildren(*parent->find("first")).empty());
+    EXPECT_TRUE(common::CUtils::GetChildren(*parent->find("first")).empty());
 }
 
 struct CUtilsSceneTest : ::testing::Test {
@@ -57,7 +57,7 @@ TEST_F(CUtilsSceneTest, LoadByIndexHappensAtTheEndOfTheFrame) {
     for (bool fader : {false, true}) {
         SCOPED_TRACE(fader);
         built.clear();
-        CUtils::LoadScene(*h.engine, fader ? 0 : 1, fader);
+        common::CUtils::LoadScene(*h.engine, fader ? 0 : 1, fader);
         EXPECT_TRUE(built.empty());
         h.step();
         EXPECT_EQ(built, std::vector<std::string>{fader ? "Zero" : "One"});
@@ -65,11 +65,11 @@ TEST_F(CUtilsSceneTest, LoadByIndexHappensAtTheEndOfTheFrame) {
 }
 
 TEST_F(CUtilsSceneTest, ReloadBuildsTheActiveSceneAgain) {
-    CUtils::LoadScene(*h.engine, 1);
+    common::CUtils::LoadScene(*h.engine, 1);
     h.step();
-    CUtils::ReloadScene(*h.engine);
+    common::CUtils::ReloadScene(*h.engine);
     h.step();
-    CUtils::ReloadScene(*h.engine, true);
+    common::CUtils::ReloadScene(*h.engine, true);
     h.step();
     EXPECT_EQ(built, (std::vector<std::string>{"Zero", "One", "One", "One"}));
     EXPECT_EQ(h.scene().buildIndex(), 1);

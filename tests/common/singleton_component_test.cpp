@@ -17,13 +17,13 @@ struct Box {};
 
 namespace {
 
-struct ScreenManager : SingletonComponent<ScreenManager> {};
+struct ScreenManager : common::SingletonComponent<ScreenManager> {};
 
 // A subclass with its own creation step still registers through the base step.
-struct Counted : SingletonComponent<Counted> {
+struct Counted : common::SingletonComponent<Counted> {
     int created = 0;
     void onCreate() override {
-        SingletonComponent<Counted>::onCreate();
+        common::SingletonComponent<Counted>::onCreate();
         ++created;
     }
 };
@@ -114,11 +114,11 @@ TEST_F(SingletonTest, OverriddenCreationStepStillRegisters) {
 }
 
 TEST(ReadableTypeName, DropsNamespacesButKeepsTemplateArguments) {
-    EXPECT_EQ(readableTypeName(typeid(ScreenManager)), "ScreenManager");
-    EXPECT_EQ(readableTypeName(typeid(menus_like::Nested)), "Nested");
-    EXPECT_EQ(readableTypeName(typeid(menus_like::Box<menus_like::Nested>)),
+    EXPECT_EQ(common::readableTypeName(typeid(ScreenManager)), "ScreenManager");
+    EXPECT_EQ(common::readableTypeName(typeid(menus_like::Nested)), "Nested");
+    EXPECT_EQ(common::readableTypeName(typeid(menus_like::Box<menus_like::Nested>)),
               "Box<menus_like::Nested>");
-    EXPECT_EQ(readableTypeName(typeid(int)), "int");
+    EXPECT_EQ(common::readableTypeName(typeid(int)), "int");
     EXPECT_EQ(ScreenManager::TypeName(), "ScreenManager");
 }
 

@@ -22,13 +22,13 @@ struct TimerTest : ::testing::Test {
         h.load("S", [&](eng::Scene& s) { owner = &s.create("owner").add<Owner>(); });
         h.step();
     }
-    Timer::Task note(std::string tag) {
+    common::Timer::Task note(std::string tag) {
         return [this, tag] { ran.push_back(tag); };
     }
 };
 
 TEST_F(TimerTest, ZeroDelayRunsInALaterFrameNeverInsideTheCall) {
-    Timer::Schedule(*owner, 0, note("zero"));
+    common::Timer::Schedule(*owner, 0, note("zero"));
     EXPECT_TRUE(ran.empty());
     h.step();
     EXPECT_EQ(ran, std::vector<std::string>{"zero"});
@@ -37,7 +37,7 @@ TEST_F(TimerTest, ZeroDelayRunsInALaterFrameNeverInsideTheCall) {
 }
 
 TEST_F(TimerTest, DelayRunsOutInGameTime) {
-    Timer::Schedule(*owner, 0.3f, note("late"));
+    common::Timer::Schedule(*owner, 0.3f, note("late"));
     h.step(17);  // 0.283 s
     EXPECT_TRUE(ran.empty());
     h.step();  // 0.3 s
@@ -45,7 +45,7 @@ TEST_F(TimerTest, DelayRunsOutInGameTime) {
 }
 
 TEST_F(TimerTest, FrozenTimeScaleHoldsTheDelay) {
-    Timer::Schedule(*owner, 0.3f, note("late"));
+    common::Timer::Schedule(*owner, 0.3f, note("late"));
     h.engine->time().timeScale(0);
     h.advance(2);
     EXPECT_TRUE(ran.empty());
@@ -55,16 +55,16 @@ TEST_F(TimerTest, FrozenTimeScaleHoldsTheDelay) {
 }
 
 TEST_F(TimerTest, TasksRunInDueOrderAndALaterOneCancelsNothing) {
-    Timer::Schedule(*owner, 1, note("one"));
-    Timer::Schedule(*owner, 0.5f, note("half"));
+    common::Timer::Schedule(*owner, 1, note("one"));
+    common::Timer::Schedule(*owner, 0.5f, note("half"));
     h.advance(1);
     EXPECT_EQ(ran, (std::vector<std::string>{"half", "one"}));
 }
 
 TEST_F(TimerTest, TaskMayScheduleAnotherOnTheSameOwner) {
-    Timer::Schedule(*owner, 0.1f, [&] {
+    common::Timer::Schedule(*owner, 0.1f, [&] {
         ran.push_back("first");
-        Timer::Schedule(*owner, 0, note("second"));
+        common::Timer::Schedule(*owner, 0, note("second"));
     });
     h.advance(0.1f);
     EXPECT_EQ(ran, std::vector<std::string>{"first"});
@@ -74,42 +74,42 @@ TEST_F(TimerTest, TaskMayScheduleAnotherOnTheSameOwner) {
 
 TEST_F(TimerTest, OwnerThatIsOrGoesAwayNeverRunsTheTask) {
     owner->gameObject().setActive(false);
-    Timer::Schedule(*owner, 0, note("inactive"));
+    common::Timer::Schedule(*owner, 0, note("inactive"));
     owner->gameObject().setActive(true);
     h.advance(0.2f);
 
-    Timer::Schedule(*owner, 0.1f, note("deactivated"));
+    common::Timer::Schedule(*owner, 0.1f, note("deactivated"));
     owner->gameObject().setActive(false);
     owner->gameObject().setActive(true);
     h.advance(0.2f);
 
-    Timer::Schedule(*owner, 0.1f, note("destroyed"));
+    common::Timer::Schedule(*owner, 0.1f, note("destroyed"));
     owner->gameObject().destroy();
     h.advance(0.2f);
     EXPECT_TRUE(ran.empty());
 }
 
 TEST_F(TimerTest, BlockScheduleSkipsAnInactiveOwner) {
-    TimerBlock::Schedule(*owner, 0.1f, note("active"));
+    common::TimerBlock::Schedule(*owner, 0.1f, note("active"));
     owner->gameObject().setActive(false);
-    TimerBlock::Schedule(*owner, 0.1f, note("inactive"));
+    common::TimerBlock::Schedule(*owner, 0.1f, note("inactive"));
     owner->gameObject().setActive(true);
-    TimerBlock::Schedule(*owner, 0.1f, note("again"));
+    common::TimerBlock::Schedule(*owner, 0.1f, note("again"));
     h.advance(0.2f);
     EXPECT_EQ(ran, std::vector<std::string>{"again"});
 }
 
 TEST_F(TimerTest, BlockStopScheduleStopsEveryRoutineOfTheOwner) {
-    Timer::Schedule(*owner, 0.1f, note("timer"));
-    TimerBlock::Schedule(*owner, 0.1f, note("block"));
-    TimerBlock::StopSchedule(*owner);
+    common::Timer::Schedule(*owner, 0.1f, note("timer"));
+    common::TimerBlock::Schedule(*owner, 0.1f, note("block"));
+    common::TimerBlock::StopSchedule(*owner);
     EXPECT_FALSE(owner->hasRoutines());
     h.advance(0.2f);
     EXPECT_TRUE(ran.empty());
 }
 
 TEST(TimerBlockAlarm, GoesOffOnlyWhenStrictlyPastTheAlarmTimeThenRestarts) {
-    TimerBlock::Alarm alarm(1);
+    common::TimerBlock::Alarm alarm(1);
     EXPECT_EQ(alarm.currentTime, 0);
     EXPECT_FALSE(alarm.Tick(0.5f));
     EXPECT_FALSE(alarm.Tick(0.5f));  // exactly 1: not past it yet
@@ -121,7 +121,7 @@ TEST(TimerBlockAlarm, GoesOffOnlyWhenStrictlyPastTheAlarmTimeThenRestarts) {
     EXPECT_EQ(alarm.currentTime, 0);
     EXPECT_FALSE(alarm.Tick(0.75f));
 
-    TimerBlock::Alarm empty;
+    common::TimerBlock::Alarm empty;
     EXPECT_TRUE(empty.Tick(0.01f));
 }
 

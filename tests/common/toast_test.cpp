@@ -13,7 +13,7 @@ namespace {
 
 struct ToastTest : ::testing::Test {
     test::Harness h;
-    Toast* toast = nullptr;
+    common::Toast* toast = nullptr;
     eng::GameObject* background = nullptr;
     eng::Text* label = nullptr;
     eng::Animator* animator = nullptr;
@@ -33,7 +33,7 @@ struct ToastTest : ::testing::Test {
             auto& message = s.create("message", background);
             message.add<eng::RectTransform>();
             label = &message.add<eng::Text>("", 40);
-            toast = &root.add<Toast>();
+            toast = &root.add<common::Toast>();
             toast->backgroundTransform = background->rect();
             toast->messageTransform = message.rect();
             background->setActive(false);
@@ -45,7 +45,7 @@ struct ToastTest : ::testing::Test {
 };
 
 TEST_F(ToastTest, MessageShowsForItsDurationThenHidesForThreeQuarterSeconds) {
-    EXPECT_EQ(Toast::instance.get(), toast);
+    EXPECT_EQ(common::Toast::instance.get(), toast);
     toast->ShowMessage("Saved", 2);
     EXPECT_TRUE(onScreen());
     EXPECT_TRUE(shown());
@@ -117,11 +117,11 @@ TEST_F(ToastTest, FrozenGameClockKeepsTheMessageUp) {
 }
 
 TEST_F(ToastTest, LaterToastReplacesTheInstance) {
-    auto& other = h.scene().create("other").add<Toast>();
-    EXPECT_EQ(Toast::instance.get(), &other);
+    auto& other = h.scene().create("other").add<common::Toast>();
+    EXPECT_EQ(common::Toast::instance.get(), &other);
     other.gameObject().destroy();
     h.step();
-    EXPECT_FALSE(Toast::instance);
+    EXPECT_FALSE(common::Toast::instance);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 
 namespace {
 
-using Type = UIAnimation::Type;
+using Type = common::UIAnimation::Type;
 
 struct UIAnimationTest : ::testing::Test {
     std::vector<std::string> finished;
@@ -38,11 +38,13 @@ struct UIAnimationTest : ::testing::Test {
     std::function<void(eng::GameObject&)> note(std::string tag) {
         return [this, tag](eng::GameObject& g) { finished.push_back(tag + ":" + g.name()); };
     }
-    size_t animations(const eng::GameObject& g) const { return g.getAll<UIAnimation>().size(); }
+    size_t animations(const eng::GameObject& g) const {
+        return g.getAll<common::UIAnimation>().size();
+    }
 };
 
 TEST_F(UIAnimationTest, FadeAddsANonBlockingCanvasGroupAndRemovesItAtTheEnd) {
-    auto& a = UIAnimation::Alpha(*panel, 0, 1, 0.5f);
+    auto& a = common::UIAnimation::Alpha(*panel, 0, 1, 0.5f);
     a.OnAnimationFinished = note("faded");
     a.Play();
     auto* group = panel->get<eng::CanvasGroup>();
@@ -61,7 +63,7 @@ TEST_F(UIAnimationTest, FadeAddsANonBlockingCanvasGroupAndRemovesItAtTheEnd) {
 TEST_F(UIAnimationTest, FadeUsesACanvasGroupAlreadyThereAndLeavesIt) {
     auto& group = panel->add<eng::CanvasGroup>();
     group.alpha(0.2f);
-    UIAnimation::Alpha(*panel, 1, 0.1f).Play();  // from the current opacity
+    common::UIAnimation::Alpha(*panel, 1, 0.1f).Play();  // from the current opacity
     h.step();
     EXPECT_GT(group.alpha(), 0.2f);
     h.advance(0.1f);
@@ -71,27 +73,27 @@ TEST_F(UIAnimationTest, FadeUsesACanvasGroupAlreadyThereAndLeavesIt) {
 }
 
 struct StyleCase {
-    UIAnimation::Style style;
+    common::UIAnimation::Style style;
     float atHalf;
 };
 
 TEST_F(UIAnimationTest, EasingStylesAtHalfTime) {
     const StyleCase cases[] = {
-        {UIAnimation::Style::Linear, 50},
-        {UIAnimation::Style::EaseIn, 12.5f},
-        {UIAnimation::Style::EaseOut, 87.5f},
-        {UIAnimation::Style::Custom, 150},  // the curve overshoots and is not clamped
+        {common::UIAnimation::Style::Linear, 50},
+        {common::UIAnimation::Style::EaseIn, 12.5f},
+        {common::UIAnimation::Style::EaseOut, 87.5f},
+        {common::UIAnimation::Style::Custom, 150},  // the curve overshoots and is not clamped
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.style));
-        auto& a = UIAnimation::Width(rect(), 0, 100, 1);
+        auto& a = common::UIAnimation::Width(rect(), 0, 100, 1);
         a.style = c.style;
-        a.animationCurve = AnimationCurve{{0, 0}, {0.5f, 1.5f}, {1, 1}};
+        a.animationCurve = common::AnimationCurve{{0, 0}, {0.5f, 1.5f}, {1, 1}};
         a.Play();
         h.advance(0.5f);
         EXPECT_NEAR(rect().sizeDelta().x, c.atHalf, 1e-3);
         a.Stop();
-        a.style = UIAnimation::Style::Linear;  // taken over by the next case otherwise
+        a.style = common::UIAnimation::Style::Linear;  // taken over by the next case otherwise
     }
 }
 
@@ -119,9 +121,9 @@ TEST_F(UIAnimationTest, EachTypeWritesOnlyItsOwnComponent) {
          [](auto& g) { return g.rect()->sizeDelta().x; }},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(UIAnimation::TypeName(c.type));
+        SCOPED_TRACE(common::UIAnimation::TypeName(c.type));
         const float other = c.untouched(*panel);
-        auto& a = UIAnimation::CreateAnimation(c.type, *panel, false, 0, 40, 1);
+        auto& a = common::UIAnimation::CreateAnimation(c.type, *panel, false, 0, 40, 1);
         a.Play();
         h.advance(0.5f);
         EXPECT_NEAR(c.written(*panel), 20, 1e-3);
@@ -135,9 +137,9 @@ TEST_F(UIAnimationTest, EachTypeWritesOnlyItsOwnComponent) {
 TEST_F(UIAnimationTest, ColourBlendsAndClampsAnOvershootingCurve) {
     auto* image = panel->get<eng::Image>();
     const eng::Color red{1, 0, 0, 1}, blue{0, 0, 1, 1};
-    auto& a = UIAnimation::Color(*image, red, blue, 1);
-    a.style = UIAnimation::Style::Custom;
-    a.animationCurve = AnimationCurve{{0, 0}, {0.25f, 0.5f}, {0.5f, 1.5f}, {1, 1}};
+    auto& a = common::UIAnimation::Color(*image, red, blue, 1);
+    a.style = common::UIAnimation::Style::Custom;
+    a.animationCurve = common::AnimationCurve{{0, 0}, {0.25f, 0.5f}, {0.5f, 1.5f}, {1, 1}};
     a.Play();
     h.advance(0.25f);
     EXPECT_NEAR(image->color().r, 0.5f, 1e-3);
@@ -149,14 +151,14 @@ TEST_F(UIAnimationTest, ColourBlendsAndClampsAnOvershootingCurve) {
 TEST_F(UIAnimationTest, ColourFromTheCurrentColour) {
     auto* image = panel->get<eng::Image>();
     image->color({0, 1, 0, 1});
-    UIAnimation::Color(*image, {0, 0, 0, 0}, 1).Play();
+    common::UIAnimation::Color(*image, {0, 0, 0, 0}, 1).Play();
     h.advance(0.5f);
     EXPECT_NEAR(image->color().g, 0.5f, 1e-3);
     EXPECT_NEAR(image->color().a, 0.5f, 1e-3);
 }
 
 TEST_F(UIAnimationTest, ZeroDurationJumpsToTheEndOnItsFirstUpdate) {
-    auto& a = UIAnimation::PositionX(rect(), 0, 70, 0);
+    auto& a = common::UIAnimation::PositionX(rect(), 0, 70, 0);
     a.OnAnimationFinished = note("done");
     a.Play();
     EXPECT_EQ(rect().anchoredPosition().x, 10);
@@ -164,14 +166,14 @@ TEST_F(UIAnimationTest, ZeroDurationJumpsToTheEndOnItsFirstUpdate) {
     EXPECT_EQ(rect().anchoredPosition().x, 70);
     EXPECT_EQ(finished.size(), 1u);
 
-    auto& b = UIAnimation::PositionX(rect(), 0, 90, 0);
+    auto& b = common::UIAnimation::PositionX(rect(), 0, 90, 0);
     b.startOnFirstFrame = true;
     b.Play();
     EXPECT_EQ(rect().anchoredPosition().x, 90);  // inside the call
 }
 
 TEST_F(UIAnimationTest, StartOnFirstFrameAppliesTheStartValueAtOnce) {
-    auto& a = UIAnimation::Width(rect(), 0, 100, 1);
+    auto& a = common::UIAnimation::Width(rect(), 0, 100, 1);
     a.startOnFirstFrame = true;
     a.startDelay = 0.5f;
     a.Play();
@@ -179,7 +181,7 @@ TEST_F(UIAnimationTest, StartOnFirstFrameAppliesTheStartValueAtOnce) {
 }
 
 TEST_F(UIAnimationTest, StartDelayWaitsGameTimeAndIsAbandonedWhenTheObjectIsDeactivated) {
-    auto& a = UIAnimation::Width(rect(), 0, 100, 0);
+    auto& a = common::UIAnimation::Width(rect(), 0, 100, 0);
     a.startDelay = 0.5f;
     a.Play();
     EXPECT_FALSE(a.IsPlaying());
@@ -190,7 +192,7 @@ TEST_F(UIAnimationTest, StartDelayWaitsGameTimeAndIsAbandonedWhenTheObjectIsDeac
     EXPECT_EQ(rect().sizeDelta().x, 100);
     EXPECT_EQ(animations(*panel), 0u);
 
-    auto& b = UIAnimation::Width(rect(), 0, 30, 0);
+    auto& b = common::UIAnimation::Width(rect(), 0, 30, 0);
     b.startDelay = 0.2f;
     b.Play();
     panel->setActive(false);
@@ -201,7 +203,7 @@ TEST_F(UIAnimationTest, StartDelayWaitsGameTimeAndIsAbandonedWhenTheObjectIsDeac
 }
 
 TEST_F(UIAnimationTest, InactiveObjectPausesTheAdvance) {
-    auto& a = UIAnimation::Width(rect(), 0, 100, 1);
+    auto& a = common::UIAnimation::Width(rect(), 0, 100, 1);
     a.Play();
     h.advance(0.5f);
     panel->setActive(false);
@@ -213,7 +215,7 @@ TEST_F(UIAnimationTest, InactiveObjectPausesTheAdvance) {
 }
 
 TEST_F(UIAnimationTest, FrozenGameClockHoldsAnimationsAndDelays) {
-    auto& a = UIAnimation::Width(rect(), 0, 100, 1);
+    auto& a = common::UIAnimation::Width(rect(), 0, 100, 1);
     a.startDelay = 0.1f;
     a.Play();
     h.engine->time().timeScale(0);
@@ -225,8 +227,8 @@ TEST_F(UIAnimationTest, FrozenGameClockHoldsAnimationsAndDelays) {
 }
 
 TEST_F(UIAnimationTest, ReverseLoopGoesBackAndForthWithoutEndOrCompletion) {
-    auto& a = UIAnimation::ScaleX(rect(), 0, 1, 0.5f);
-    a.loopType = UIAnimation::LoopType::Reverse;
+    auto& a = common::UIAnimation::ScaleX(rect(), 0, 1, 0.5f);
+    a.loopType = common::UIAnimation::LoopType::Reverse;
     a.OnAnimationFinished = note("never");
     a.Play();
     const float tolerance = 0.1f;  // the turn may land a frame late
@@ -245,8 +247,8 @@ TEST_F(UIAnimationTest, ReverseLoopGoesBackAndForthWithoutEndOrCompletion) {
 }
 
 TEST_F(UIAnimationTest, RepeatLoopStartsOverFromTheStartValue) {
-    auto& a = UIAnimation::PositionY(rect(), 0, 10, 0.5f);
-    a.loopType = UIAnimation::LoopType::Repeat;
+    auto& a = common::UIAnimation::PositionY(rect(), 0, 10, 0.5f);
+    a.loopType = common::UIAnimation::LoopType::Repeat;
     a.Play();
     h.advance(0.6f);
     EXPECT_LT(rect().anchoredPosition().y, 3);
@@ -255,17 +257,17 @@ TEST_F(UIAnimationTest, RepeatLoopStartsOverFromTheStartValue) {
 }
 
 TEST_F(UIAnimationTest, NewRequestOfTheSameTypeTakesOverTheRunningOne) {
-    auto& in = UIAnimation::Alpha(*panel, 0, 1, 1);
-    in.style = UIAnimation::Style::EaseIn;
+    auto& in = common::UIAnimation::Alpha(*panel, 0, 1, 1);
+    in.style = common::UIAnimation::Style::EaseIn;
     in.OnAnimationFinished = note("in");
     in.Play();
     h.advance(0.5f);
     const float now = panel->get<eng::CanvasGroup>()->alpha();  // 0.125 with ease-in
 
-    auto& out = UIAnimation::Alpha(*panel, 0, 0.5f);
+    auto& out = common::UIAnimation::Alpha(*panel, 0, 0.5f);
     EXPECT_EQ(&out, &in);
-    EXPECT_EQ(out.style, UIAnimation::Style::EaseIn);  // nothing else is reset
-    out.style = UIAnimation::Style::Linear;
+    EXPECT_EQ(out.style, common::UIAnimation::Style::EaseIn);  // nothing else is reset
+    out.style = common::UIAnimation::Style::Linear;
     out.OnAnimationFinished = note("out");
     out.Play();
     EXPECT_NEAR(out.fromValue, now, 1e-4);
@@ -278,12 +280,12 @@ TEST_F(UIAnimationTest, NewRequestOfTheSameTypeTakesOverTheRunningOne) {
 }
 
 TEST_F(UIAnimationTest, CompletionMayStartAFreshAnimationOfTheSameType) {
-    UIAnimation* second = nullptr;
+    common::UIAnimation* second = nullptr;
     bool firstMarked = false;
-    auto& first = UIAnimation::Height(rect(), 0, 10, 0.1f);
+    auto& first = common::UIAnimation::Height(rect(), 0, 10, 0.1f);
     first.OnAnimationFinished = [&](eng::GameObject& g) {
         firstMarked = first.isDestroyed;  // still in memory until the end of this frame
-        second = &UIAnimation::Height(*g.rect(), 10, 0, 0.1f);
+        second = &common::UIAnimation::Height(*g.rect(), 10, 0, 0.1f);
         EXPECT_NE(second, &first);  // the finished one is skipped
         second->Play();
     };
@@ -298,7 +300,7 @@ TEST_F(UIAnimationTest, CompletionMayStartAFreshAnimationOfTheSameType) {
 }
 
 TEST_F(UIAnimationTest, StopKeepsTheValueAndSkipsCompletion) {
-    auto& a = UIAnimation::Width(rect(), 0, 100, 1);
+    auto& a = common::UIAnimation::Width(rect(), 0, 100, 1);
     a.OnAnimationFinished = note("stopped");
     a.Play();
     h.advance(0.5f);
@@ -322,12 +324,12 @@ TEST_F(UIAnimationTest, MissingPartRefusesToPlayWithOneErrorLine) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
-        auto& a = UIAnimation::CreateAnimation(c.type, *bare, false, 0, 5, 0);
+        auto& a = common::UIAnimation::CreateAnimation(c.type, *bare, false, 0, 5, 0);
         a.Play();
         EXPECT_FALSE(a.IsPlaying());
         EXPECT_TRUE(h.logged(c.line));
         h.step();
-        EXPECT_EQ(bare->get<UIAnimation>(), &a);  // stays on its object, idle
+        EXPECT_EQ(bare->get<common::UIAnimation>(), &a);  // stays on its object, idle
         EXPECT_EQ(bare->localPosition(), (eng::Vec3{}));
         a.destroy();
         h.step();
@@ -335,13 +337,13 @@ TEST_F(UIAnimationTest, MissingPartRefusesToPlayWithOneErrorLine) {
 }
 
 TEST_F(UIAnimationTest, TransformTypesNeedNoRectangle) {
-    UIAnimation::CreateAnimation(Type::RotationZ, *bare, false, 0, 90, 0).Play();
+    common::UIAnimation::CreateAnimation(Type::RotationZ, *bare, false, 0, 90, 0).Play();
     h.step();
     EXPECT_EQ(bare->localRotation(), 90);
 }
 
 TEST_F(UIAnimationTest, VanishedCanvasGroupIsReportedEveryFrame) {
-    UIAnimation::Alpha(*panel, 0, 1, 1).Play();
+    common::UIAnimation::Alpha(*panel, 0, 1, 1).Play();
     panel->get<eng::CanvasGroup>()->destroy();
     h.step(3);
     long lines = 0;
@@ -353,27 +355,27 @@ struct SceneAnimationTest : ::testing::Test {
     std::vector<std::string> finished;
     test::Harness h;
     eng::GameObject* panel = nullptr;
-    UIAnimation* slideIn = nullptr;
-    UIAnimation* fadeIn = nullptr;
-    UIAnimation* other = nullptr;
+    common::UIAnimation* slideIn = nullptr;
+    common::UIAnimation* fadeIn = nullptr;
+    common::UIAnimation* other = nullptr;
 
     void SetUp() override {
         h.load("UI", [&](eng::Scene& s) {
             panel = &s.create("panel");
             panel->add<eng::RectTransform>().place({0, 0}, {100, 100});
-            slideIn = &panel->add<UIAnimation>();
+            slideIn = &panel->add<common::UIAnimation>();
             slideIn->id = "show";
             slideIn->type = Type::PositionX;
             slideIn->fromValue = -100;
             slideIn->toValue = 0;
             slideIn->duration = 0.5f;
             slideIn->playOnStart = true;
-            fadeIn = &panel->add<UIAnimation>();
+            fadeIn = &panel->add<common::UIAnimation>();
             fadeIn->id = "show";
             fadeIn->type = Type::Alpha;
             fadeIn->toValue = 1;
             fadeIn->duration = 0.5f;
-            other = &panel->add<UIAnimation>();
+            other = &panel->add<common::UIAnimation>();
             other->id = "hide";
             other->type = Type::ScaleX;
             other->fromValue = 1;
@@ -390,26 +392,26 @@ TEST_F(SceneAnimationTest, PlayOnStartRunsAndStaysForAnotherPlay) {
     h.advance(0.5f);
     EXPECT_EQ(panel->rect()->anchoredPosition().x, 0);
     EXPECT_FALSE(slideIn->IsPlaying());
-    EXPECT_EQ(panel->getAll<UIAnimation>().size(), 3u);  // not code-made: kept
+    EXPECT_EQ(panel->getAll<common::UIAnimation>().size(), 3u);  // not code-made: kept
 }
 
 TEST_F(SceneAnimationTest, ByIdOperationsReachOnlyTheirAnimations) {
     h.step();
-    EXPECT_EQ(UIAnimation::GetAnimationsById(*panel, "show"),
-              (std::vector<UIAnimation*>{slideIn, fadeIn}));
-    EXPECT_EQ(UIAnimation::GetAnimation(*panel, Type::ScaleX), other);
-    EXPECT_EQ(UIAnimation::GetAnimation(*panel, Type::Width), nullptr);
+    EXPECT_EQ(common::UIAnimation::GetAnimationsById(*panel, "show"),
+              (std::vector<common::UIAnimation*>{slideIn, fadeIn}));
+    EXPECT_EQ(common::UIAnimation::GetAnimation(*panel, Type::ScaleX), other);
+    EXPECT_EQ(common::UIAnimation::GetAnimation(*panel, Type::Width), nullptr);
 
-    UIAnimation::PlayAllById(*panel, "show");
+    common::UIAnimation::PlayAllById(*panel, "show");
     EXPECT_TRUE(slideIn->IsPlaying());
     EXPECT_TRUE(fadeIn->IsPlaying());
     EXPECT_FALSE(other->IsPlaying());
-    UIAnimation::StopAllById(*panel, "show");
+    common::UIAnimation::StopAllById(*panel, "show");
     EXPECT_FALSE(slideIn->IsPlaying());
     EXPECT_FALSE(fadeIn->IsPlaying());
     // A by-id request does not create anything.
-    EXPECT_TRUE(UIAnimation::GetAnimationsById(*panel, "missing").empty());
-    EXPECT_EQ(panel->getAll<UIAnimation>().size(), 3u);
+    EXPECT_TRUE(common::UIAnimation::GetAnimationsById(*panel, "missing").empty());
+    EXPECT_EQ(panel->getAll<common::UIAnimation>().size(), 3u);
 }
 
 TEST_F(SceneAnimationTest, DestroyAllRemovesEveryAnimationAndTheGroupItAddedWithoutCompletion) {
@@ -417,24 +419,24 @@ TEST_F(SceneAnimationTest, DestroyAllRemovesEveryAnimationAndTheGroupItAddedWith
     h.step();
     fadeIn->Play();
     ASSERT_NE(panel->get<eng::CanvasGroup>(), nullptr);
-    UIAnimation::DestroyAllAnimations(*panel);
+    common::UIAnimation::DestroyAllAnimations(*panel);
     EXPECT_TRUE(slideIn->isDestroyed && fadeIn->isDestroyed && other->isDestroyed);
-    EXPECT_EQ(UIAnimation::GetAnimation(*panel, Type::Alpha), nullptr);
+    EXPECT_EQ(common::UIAnimation::GetAnimation(*panel, Type::Alpha), nullptr);
     h.step();
-    EXPECT_TRUE(panel->getAll<UIAnimation>().empty());
+    EXPECT_TRUE(panel->getAll<common::UIAnimation>().empty());
     EXPECT_EQ(panel->get<eng::CanvasGroup>(), nullptr);
     EXPECT_TRUE(finished.empty());
 }
 
 TEST_F(SceneAnimationTest, CodeRequestTakesOverAScenePlacedAnimationOfThatType) {
     h.step();
-    auto& a = UIAnimation::ScaleX(*panel->rect(), 2, 0.1f);
+    auto& a = common::UIAnimation::ScaleX(*panel->rect(), 2, 0.1f);
     EXPECT_EQ(&a, other);
     EXPECT_TRUE(a.destroyOnFinish);
 }
 
 TEST(AnimationCurveTest, StraightLinesBetweenKeysAndFlatOutside) {
-    AnimationCurve curve;
+    common::AnimationCurve curve;
     EXPECT_EQ(curve.Evaluate(0.5f), 0);
     curve.AddKey(1, 10);
     curve.AddKey(0, 0);
@@ -446,7 +448,7 @@ TEST(AnimationCurveTest, StraightLinesBetweenKeysAndFlatOutside) {
     EXPECT_EQ(curve.Evaluate(0.25f), 2);
     EXPECT_EQ(curve.Evaluate(0.75f), 7);
     EXPECT_EQ(curve.Evaluate(2), 10);
-    EXPECT_EQ(AnimationCurve::Linear(0, 1, 1, 0).Evaluate(0.25f), 0.75f);
+    EXPECT_EQ(common::AnimationCurve::Linear(0, 1, 1, 0).Evaluate(0.25f), 0.75f);
 }
 
 }  // namespace

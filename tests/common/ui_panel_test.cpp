@@ -10,14 +10,14 @@ namespace {
 
 struct UIPanelTest : ::testing::Test {
     test::Harness h;
-    UIPanel* panel = nullptr;
-    UIPanel* plain = nullptr;
+    common::UIPanel* panel = nullptr;
+    common::UIPanel* plain = nullptr;
     void SetUp() override {
         h.load("UI", [&](eng::Scene& s) {
             auto& g = s.create("panel");
             g.add<eng::RectTransform>();
-            panel = &g.add<UIPanel>();
-            plain = &s.create("plain").add<UIPanel>();
+            panel = &g.add<common::UIPanel>();
+            plain = &s.create("plain").add<common::UIPanel>();
         });
     }
 };

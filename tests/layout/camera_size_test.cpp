@@ -22,10 +22,10 @@ TEST_P(CameraSizeTest, SizeFollowsTheAspect) {
     const CameraCase& c = GetParam();
     test::Harness h(640, 640);
     eng::Camera* camera = nullptr;
-    CameraSize* fit = nullptr;
+    shell::CameraSize* fit = nullptr;
     h.load("S", [&](eng::Scene& s) {
         camera = &s.create("camera").add<eng::Camera>();
-        fit = &s.create("fit").add<CameraSize>();
+        fit = &s.create("fit").add<shell::CameraSize>();
         fit->sizeCameraInBoard10x12 = 6;
     });
     h.backend.resize(c.width, c.height);
@@ -52,7 +52,7 @@ TEST(CameraSize, FollowsARotationInTheNextFrame) {
     eng::Camera* camera = nullptr;
     h.load("S", [&](eng::Scene& s) {
         camera = &s.create("camera").add<eng::Camera>();
-        auto& fit = s.create("fit").add<CameraSize>();
+        auto& fit = s.create("fit").add<shell::CameraSize>();
         fit.sizeCamera = 2;
     });
     h.step();

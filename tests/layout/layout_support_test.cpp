@@ -20,7 +20,7 @@ using layouttest::Screen;
 // A canvas with the size watcher; the canvas matches width and height equally, so a 1080 x
 // 1920 screen is 1080 x 1920 units and its landscape twin 1920 x 1080.
 struct Stage {
-    explicit Stage(Screen s, bool landscape = false)
+    explicit Stage(layouttest::Screen s, bool landscape = false)
         : h(landscape ? s.height : s.width, landscape ? s.width : s.height) {}
     test::Harness h;
     eng::GameObject* canvas = nullptr;
@@ -32,7 +32,7 @@ struct Stage {
     template <class F>
     void build(F&& extra) {
         h.load("S", [&](eng::Scene& s) {
-            s.create("watcher").add<MultipleWindow>();
+            s.create("watcher").add<shell::MultipleWindow>();
             canvas = &s.create("canvas");
             canvas->add<eng::RectTransform>();
             // Blended scaling keeps the canvas a simple function of the screen in these cases.
@@ -44,7 +44,7 @@ struct Stage {
 
 TEST(GridLayoutGroupSupport, CellFollowsTheReferenceThroughARotation) {
     Stage st(layouttest::kPhone16);
-    GridLayoutGroupSupport* support = nullptr;
+    shell::GridLayoutGroupSupport* support = nullptr;
     eng::GridLayoutGroup* grid = nullptr;
     st.build([&] {
         auto& reference = st.element("reference");
@@ -52,7 +52,7 @@ TEST(GridLayoutGroupSupport, CellFollowsTheReferenceThroughARotation) {
         reference.rect()->sizeDelta({});
         auto& g = st.element("grid");
         grid = &g.add<eng::GridLayoutGroup>();
-        support = &g.add<GridLayoutGroupSupport>();
+        support = &g.add<shell::GridLayoutGroupSupport>();
         support->rectDefault = reference.rect();
     });
     EXPECT_EQ(grid->cellSize(), (Vec2{100, 100}));  // as designed until the first frame ends
@@ -72,7 +72,7 @@ TEST(GridLayoutGroupSupport, CellFollowsTheReferenceThroughARotation) {
 }
 
 struct ClassCase {
-    Screen screen;
+    layouttest::Screen screen;
     bool landscape;
     int record;  // 0 normal, 1 large2, 2 equal2, 3 tablet
 };
@@ -80,9 +80,10 @@ struct ClassCase {
 struct LayoutSupportDisplayTest : ::testing::TestWithParam<ClassCase> {};
 
 // Records that differ per class: cell (100 + 10 k) and margin k + 1 for record k.
-void fillGrid(LayoutSupportDisplay& d) {
-    GridLayoutGroupValue* recs[] = {&d.gridLayoutGroupNormalRatio, &d.gridLayoutGroupLarge2Ratio,
-                                    &d.gridLayoutGroupEqual2Ratio, &d.gridLayoutGroupTabletRatio};
+void fillGrid(shell::LayoutSupportDisplay& d) {
+    shell::GridLayoutGroupValue* recs[] = {
+        &d.gridLayoutGroupNormalRatio, &d.gridLayoutGroupLarge2Ratio, &d.gridLayoutGroupEqual2Ratio,
+        &d.gridLayoutGroupTabletRatio};
     for (int k = 0; k < 4; ++k) {
         const float f = static_cast<float>(k);
         *recs[k] = {k + 1, k + 1, k + 1, k + 1, {100 + 10 * f, 100 + 10 * f}, {f, f}, false};
@@ -96,8 +97,8 @@ TEST_P(LayoutSupportDisplayTest, GridTakesTheRecordOfTheScreenClass) {
     st.build([&] {
         auto& g = st.element("grid");
         grid = &g.add<eng::GridLayoutGroup>();
-        auto& d = g.add<LayoutSupportDisplay>();
-        d.layoutSupportType = LayoutSupportType::GirdLayOutGroup;
+        auto& d = g.add<shell::LayoutSupportDisplay>();
+        d.layoutSupportType = shell::LayoutSupportType::GirdLayOutGroup;
         fillGrid(d);
     });
     st.h.step();
@@ -129,8 +130,8 @@ TEST(LayoutSupportDisplay, ScreenChangeSwapsRecordsAndDefaultsLeaveTheDesign) {
         column = &g.add<eng::VerticalLayoutGroup>();
         column->padding({7, 7, 7, 7});
         column->spacing(3);
-        auto& d = g.add<LayoutSupportDisplay>();
-        d.layoutSupportType = LayoutSupportType::HorizontalOrVerticalLayoutGroup;
+        auto& d = g.add<shell::LayoutSupportDisplay>();
+        d.layoutSupportType = shell::LayoutSupportType::HorizontalOrVerticalLayoutGroup;
         d.layoutGroupNormalRatio = {10, 20, 30, 40, 5, false};
         d.layoutGroupTabletRatio = {1, 2, 3, 4, 50, false};
         d.layoutGroupLarge2Ratio.useDefaultValue = true;
@@ -152,14 +153,14 @@ TEST(LayoutSupportDisplay, ScreenChangeSwapsRecordsAndDefaultsLeaveTheDesign) {
 TEST(LayoutSupportDisplay, RateRecordsFollowTheReferenceEveryFrame) {
     Stage st(layouttest::kPhone16);
     eng::LayoutElement* element = nullptr;
-    LayoutSupportDisplay* display = nullptr;
+    shell::LayoutSupportDisplay* display = nullptr;
     eng::GameObject* reference = nullptr;
     st.build([&] {
         reference = &st.element("reference");
         reference->rect()->sizeDelta({600, 400});
         auto& g = st.element("item");
         element = &g.add<eng::LayoutElement>();
-        display = &g.add<LayoutSupportDisplay>();
+        display = &g.add<shell::LayoutSupportDisplay>();
         display->rectTarget = reference->rect();
         display->layoutNormalRatio = {3, 0, false, true};  // a third of the width; height 0
     });

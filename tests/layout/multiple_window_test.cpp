@@ -9,13 +9,13 @@
 
 namespace {
 
-struct Recorder : eng::Behaviour, IWindowChangeAction {
+struct Recorder : eng::Behaviour, shell::IWindowChangeAction {
     std::string id;
     std::vector<std::string>* calls = nullptr;
     int updates = 0;
     int times = 1;  // how often it registers
     void onStart() override {
-        for (int i = 0; i < times; ++i) MultipleWindow::instance->AddWindowChange(*this);
+        for (int i = 0; i < times; ++i) shell::MultipleWindow::instance->AddWindowChange(*this);
     }
     void WindowChangeStart() override { calls->push_back(id + " start"); }
     void WindowChangeUpdate() override { ++updates; }
@@ -24,13 +24,13 @@ struct Recorder : eng::Behaviour, IWindowChangeAction {
 struct MultipleWindowTest : ::testing::Test {
     std::vector<std::string> calls;  // written by the recorders: outlives the harness
     test::Harness h{layouttest::kPhone16.width, layouttest::kPhone16.height};
-    MultipleWindow* watcher = nullptr;
+    shell::MultipleWindow* watcher = nullptr;
     Recorder* a = nullptr;
     Recorder* b = nullptr;
 
     void SetUp() override {
         h.load("S", [&](eng::Scene& s) {
-            watcher = &s.create("watcher").add<MultipleWindow>();
+            watcher = &s.create("watcher").add<shell::MultipleWindow>();
             a = &s.create("a").add<Recorder>();
             b = &s.create("b").add<Recorder>();
         });

@@ -16,7 +16,7 @@ using layouttest::Screen;
 struct SafeStage {
     SafeStage(int w, int h, eng::Rect safe) : h(w, h) { this->h.backend.safeArea(safe); }
     test::Harness h;
-    AdjustRectForSafeArea* panel = nullptr;
+    shell::AdjustRectForSafeArea* panel = nullptr;
     template <class F>
     void build(F&& configure) {
         h.load("S", [&](eng::Scene& s) {
@@ -25,7 +25,7 @@ struct SafeStage {
             canvas.add<eng::Canvas>();
             auto& g = s.create("panel", &canvas);
             g.add<eng::RectTransform>().stretch();
-            panel = &g.add<AdjustRectForSafeArea>();
+            panel = &g.add<shell::AdjustRectForSafeArea>();
             panel->originOffSetMax = {-5, -6};
             panel->originOffSetMin = {7, 8};
             panel->addWidthScreenNormal = 10;
@@ -46,7 +46,7 @@ struct SafeStage {
 
 TEST(AdjustRectForSafeArea, TallPhoneWithANotchInPortrait) {
     SafeStage st(1080, 2340, {0, 34, 1080, 2250});
-    st.build([](AdjustRectForSafeArea& p) { p.adjustForBannerAd = true; });
+    st.build([](shell::AdjustRectForSafeArea& p) { p.adjustForBannerAd = true; });
     EXPECT_EQ(st.panel->widthScreenSafe, 90);
     EXPECT_EQ(st.panel->heightScreenSafe, 90);
     EXPECT_EQ(st.panel->bannerHeight, 100);
@@ -65,7 +65,7 @@ TEST(AdjustRectForSafeArea, TallPhoneWithANotchInPortrait) {
 
 TEST(AdjustRectForSafeArea, TabletAndNormalInsets) {
     SafeStage tablet(1536, 2048, {0, 0, 1536, 2008});
-    tablet.build([](AdjustRectForSafeArea& p) {
+    tablet.build([](shell::AdjustRectForSafeArea& p) {
         p.adjustForBannerAd = true;
         p.bannerHeightTable = 150;
     });
@@ -73,7 +73,7 @@ TEST(AdjustRectForSafeArea, TabletAndNormalInsets) {
     EXPECT_EQ(tablet.min(), (Vec2{7 + 3, (40 + 60) / 2.f + 150}));
 
     SafeStage normal(1080, 1920, {0, 0, 1080, 1880});
-    normal.build([](AdjustRectForSafeArea& p) { p.adjustForBannerAd = true; });
+    normal.build([](shell::AdjustRectForSafeArea& p) { p.adjustForBannerAd = true; });
     const float r = 1920.f / 1080;
     EXPECT_FLOAT_EQ(normal.panel->widthSafe, 40 + r * 10);
     EXPECT_FLOAT_EQ(normal.max().y, -(40 + r * 10) / 2);
@@ -81,7 +81,7 @@ TEST(AdjustRectForSafeArea, TabletAndNormalInsets) {
 }
 
 struct NoBannerCase {
-    Screen screen;
+    layouttest::Screen screen;
     bool landscape;
 };
 struct NoBannerTest : ::testing::TestWithParam<NoBannerCase> {};
@@ -91,7 +91,7 @@ TEST_P(NoBannerTest, WithoutTheBannerFlagNoRoomIsLeft) {
     const int w = c.landscape ? c.screen.height : c.screen.width;
     const int hgt = c.landscape ? c.screen.width : c.screen.height;
     SafeStage st(w, hgt, {0, 0, static_cast<float>(w), static_cast<float>(hgt)});
-    st.build([](AdjustRectForSafeArea& p) {
+    st.build([](shell::AdjustRectForSafeArea& p) {
         p.addWidthScreenNormal = p.addHeightScreenNormal = 0;
         p.addWidthScreenRatioLarge2 = p.addHeightcreenRatioLarge2 = 0;
         p.addWidthScreenRatioTablet = p.addHeightcreenRatioTablet = 0;

@@ -8,7 +8,7 @@
 
 namespace {
 
-using Class = RatioResolution::ScreenClass;
+using Class = shell::RatioResolution::ScreenClass;
 
 struct RatioCase {
     layouttest::Screen screen;
@@ -23,12 +23,14 @@ TEST_P(ScreenRatioTest, ClassIsTheSameInBothOrientations) {
     test::Harness h(c.screen.width, c.screen.height);
     h.load("S", [](eng::Scene&) {});
     h.step();
-    EXPECT_FLOAT_EQ(RatioResolution::GetResolution(*h.engine), c.ratio);
-    EXPECT_EQ(RatioResolution::ClassOf(RatioResolution::GetResolution(*h.engine)), c.expected);
+    EXPECT_FLOAT_EQ(shell::RatioResolution::GetResolution(*h.engine), c.ratio);
+    EXPECT_EQ(shell::RatioResolution::ClassOf(shell::RatioResolution::GetResolution(*h.engine)),
+              c.expected);
     h.backend.resize(c.screen.height, c.screen.width);
     h.step();
-    EXPECT_FLOAT_EQ(RatioResolution::GetResolution(*h.engine), c.ratio);
-    EXPECT_EQ(RatioResolution::ClassOf(RatioResolution::GetResolution(*h.engine)), c.expected);
+    EXPECT_FLOAT_EQ(shell::RatioResolution::GetResolution(*h.engine), c.ratio);
+    EXPECT_EQ(shell::RatioResolution::ClassOf(shell::RatioResolution::GetResolution(*h.engine)),
+              c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -40,11 +42,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.screen.name); });
 
 TEST(ScreenClass, BoundariesFallOnTheRightSide) {
-    EXPECT_EQ(RatioResolution::ClassOf(1.5f), Class::Tablet);
-    EXPECT_EQ(RatioResolution::ClassOf(1.5001f), Class::Normal);
-    EXPECT_EQ(RatioResolution::ClassOf(1.9999f), Class::Normal);
-    EXPECT_EQ(RatioResolution::ClassOf(2.0001f), Class::Large2);
-    EXPECT_EQ(RatioResolution::ClassOf(1.0f), Class::Tablet);  // a square screen
+    EXPECT_EQ(shell::RatioResolution::ClassOf(1.5f), Class::Tablet);
+    EXPECT_EQ(shell::RatioResolution::ClassOf(1.5001f), Class::Normal);
+    EXPECT_EQ(shell::RatioResolution::ClassOf(1.9999f), Class::Normal);
+    EXPECT_EQ(shell::RatioResolution::ClassOf(2.0001f), Class::Large2);
+    EXPECT_EQ(shell::RatioResolution::ClassOf(1.0f), Class::Tablet);  // a square screen
 }
 
 }  // namespace

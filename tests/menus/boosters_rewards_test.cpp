@@ -8,7 +8,7 @@
 #include "engine/ads/ad_service.h"
 #include "engine/core/engine.h"
 #include "menus/popup_manager.h"
-#include "scenes/game_scene.h"
+#include "scenes/block/game_scene.h"
 #include "scenes/select_game_scene.h"
 #include "tests/menus/game_scene_packs.h"
 #include "tests/menus/play_through_menus.h"
@@ -129,7 +129,7 @@ TEST_F(BoostersTest, ReplayWithNoAdLoadedStillReplays) {
 TEST_F(BoostersTest, RewardedVideoAddsFiveStarsOnceAndTheLabelsFollow) {
     h.prefs->setInt(kStars, 12);
     start();
-    PopupManager::instance->showRewardPanel();
+    menus::PopupManager::instance->showRewardPanel();
     h.step();
     tap("VideoButton");
     h.advance(0.8f);  // watched to the end; the reward arrives, then the action a frame later
@@ -147,7 +147,7 @@ TEST_F(BoostersTest, VideoButtonWithNoVideoLoadedChangesNothing) {
     ads.fill(eng::ads::AdService::Fill::Never);
     h.prefs->setInt(kStars, 12);
     start();
-    PopupManager::instance->showRewardPanel();
+    menus::PopupManager::instance->showRewardPanel();
     h.step();
     tap("VideoButton");
     h.advance(1);
@@ -161,7 +161,7 @@ namespace {
 
 TEST_F(BoostersTest, DoubleTapOnNextAdvancesOneLevel) {
     start();
-    PopupManager::instance->Show("win", PopupData{3, 2, 2});
+    menus::PopupManager::instance->Show("win", menus::PopupData{3, 2, 2});
     h.advance(0.5f);
     const eng::Vec2 next = h.screenOf(h.object("NextButton"));
     h.press(next);

@@ -11,7 +11,7 @@
 #include "menus/popup_manager.h"
 #include "menus/screen_manager.h"
 #include "menus/sound_manager.h"
-#include "scenes/game_scene.h"
+#include "scenes/block/game_scene.h"
 #include "scenes/select_game_scene.h"
 #include "tests/menus/game_scene_packs.h"
 #include "tests/menus/play_through_menus.h"
@@ -28,8 +28,8 @@ struct GameMenusTest : ::testing::Test {
         h.load("Game", [packs](eng::Scene& s) { scenes::buildGame(s, packs); });
         h.step();
     }
-    ScreenManager& screens() { return *ScreenManager::Instance(*h.engine); }
-    PopupManager& popups() { return *PopupManager::instance; }
+    menus::ScreenManager& screens() { return *menus::ScreenManager::Instance(*h.engine); }
+    menus::PopupManager& popups() { return *menus::PopupManager::instance; }
     block::PlayingManager& board() { return *block::PlayingManager::instance; }
     block::GameManager& games() { return *block::GameManager::instance; }
     std::string text(const std::string& name) { return h.object(name).get<eng::Text>()->text(); }
@@ -94,10 +94,11 @@ TEST_F(GameMenusTest, PlayDoesNothingWithoutAStartableLevel) {
         h.click(h.object("PlayButton"));
         h.advance(0.5f);
         if (auto* card =
-                h.scene().findObjectOfType<PackScreen>(true)->expandableListHandler->ItemAt(0)) {
+                h.scene().findObjectOfType<menus::PackScreen>(true)->expandableListHandler->ItemAt(
+                    0)) {
             h.click(card->gameObject());
             h.advance(0.6f);
-            for (auto* tile : h.scene().findObjectsOfType<LevelListItem>())
+            for (auto* tile : h.scene().findObjectsOfType<menus::LevelListItem>())
                 h.click(tile->gameObject());
             h.advance(0.5f);
         }
@@ -109,7 +110,7 @@ TEST_F(GameMenusTest, PlayDoesNothingWithoutAStartableLevel) {
 TEST_F(GameMenusTest, BackKeyWithTheWinPopupOpenLeavesTheGameScreenAndHidesIt) {
     start();
     play();
-    popups().Show("win", PopupData{3, 2, 2});
+    popups().Show("win", menus::PopupData{3, 2, 2});
     ASSERT_TRUE(showing("win"));
     h.key(eng::Key::Escape);
     EXPECT_EQ(screens().CurrentScreenId(), "levels");  // the screen below on the back stack
@@ -156,7 +157,7 @@ TEST_F(GameMenusTest, GameScreenSettingsPausesToo) {
 
 TEST_F(GameMenusTest, EverySwitchPictureFollowsWhicheverSwitchIsTapped) {
     start();
-    auto& sound = *SoundManager::instance;
+    auto& sound = *menus::SoundManager::instance;
     ASSERT_EQ(sound.buttonMusic.size(), 3u);
     ASSERT_EQ(sound.buttonSound.size(), 3u);
     h.click(h.object("SettingsButton"));

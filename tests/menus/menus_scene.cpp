@@ -24,7 +24,7 @@ T& screen(eng::GameObject& canvas, const std::string& id, const Options& o, Part
     g.add<eng::Image>("", eng::Color::rgb(0x336699));
     T& s = g.add<T>();
     s.id = id;
-    for (Screen::TransitionInfo* info : {&s.showTransition, &s.hideTransition}) {
+    for (menus::Screen::TransitionInfo* info : {&s.showTransition, &s.hideTransition}) {
         info->animate = o.animate;
         info->animationType = o.type;
         info->animationDuration = o.duration;
@@ -34,7 +34,7 @@ T& screen(eng::GameObject& canvas, const std::string& id, const Options& o, Part
 }
 
 template <class T>
-T& popup(eng::GameObject& canvas, const std::string& name, Popup::AnimType type) {
+T& popup(eng::GameObject& canvas, const std::string& name, menus::Popup::AnimType type) {
     auto& g = element(canvas, name);
     g.rect()->stretch();
     auto& container = element(g, "Container");
@@ -58,16 +58,16 @@ void build(eng::Scene& scene, Parts& parts, const Options& options) {
     canvas.add<eng::Canvas>();
 
     parts.transitions.assign(4, 0);
-    parts.all = {&screen<MainScreen>(canvas, "main", options, parts, 0),
-                 &screen<Screen>(canvas, "packs", options, parts, 1),
-                 &screen<Screen>(canvas, "levels", options, parts, 2),
-                 &screen<Screen>(canvas, "game", options, parts, 3)};
+    parts.all = {&screen<menus::MainScreen>(canvas, "main", options, parts, 0),
+                 &screen<menus::Screen>(canvas, "packs", options, parts, 1),
+                 &screen<menus::Screen>(canvas, "levels", options, parts, 2),
+                 &screen<menus::Screen>(canvas, "game", options, parts, 3)};
 
     auto& controllers = scene.create("Controllers");
-    parts.screens = &controllers.add<ScreenManager>();
-    for (Screen* s : parts.all) parts.screens->screens.emplace_back(s);
+    parts.screens = &controllers.add<menus::ScreenManager>();
+    for (menus::Screen* s : parts.all) parts.screens->screens.emplace_back(s);
 
-    parts.win = &popup<PopupWin>(canvas, "PopupWin", Popup::AnimType::Zoom);
+    parts.win = &popup<menus::PopupWin>(canvas, "PopupWin", menus::Popup::AnimType::Zoom);
     auto& winObject = parts.win->gameObject();
     auto& moves = element(winObject, "Moves").add<eng::Text>();
     auto& best = element(winObject, "Best").add<eng::Text>();
@@ -76,24 +76,25 @@ void build(eng::Scene& scene, Parts& parts, const Options& options) {
     for (int i = 0; i < 3; ++i) {
         auto& star = element(winObject, "Star" + std::to_string(i));
         star.add<eng::Image>("star");
-        auto& grow = star.add<UIAnimation>();
-        grow.id = PopupWin::kStarAppear;
-        grow.type = UIAnimation::Type::ScaleX;
+        auto& grow = star.add<common::UIAnimation>();
+        grow.id = menus::PopupWin::kStarAppear;
+        grow.type = common::UIAnimation::Type::ScaleX;
         grow.fromValue = 0;
         grow.toValue = 1;
         grow.duration = 0.3f;
         parts.win->stars.emplace_back(star);
     }
-    parts.settings = &popup<PopupSettings>(canvas, "PopupSettings", Popup::AnimType::Fade);
-    parts.pause = &popup<PopupPause>(canvas, "PopupPause", Popup::AnimType::Fade);
+    parts.settings =
+        &popup<menus::PopupSettings>(canvas, "PopupSettings", menus::Popup::AnimType::Fade);
+    parts.pause = &popup<menus::PopupPause>(canvas, "PopupPause", menus::Popup::AnimType::Fade);
     parts.pause->canAndroidBackClosePopup = true;
 
-    parts.popups = &controllers.add<PopupManager>();
+    parts.popups = &controllers.add<menus::PopupManager>();
     parts.popups->popupInfos = {
         {"win", parts.win}, {"settings", parts.settings}, {"pause", parts.pause}};
 
     auto& soundObject = scene.create("Sound");
-    parts.sound = &soundObject.add<SoundManager>();
+    parts.sound = &soundObject.add<menus::SoundManager>();
     auto& effects = soundObject.createChild("Effects").add<eng::AudioSource>();
     auto& music = soundObject.createChild("Music").add<eng::AudioSource>();
     music.clip("music_1");
@@ -126,7 +127,7 @@ void build(eng::Scene& scene, Parts& parts, const Options& options) {
     click.rect()->place({0, -700}, {300, 120});
     click.add<eng::Image>("button_green");
     parts.clickButton = &click.add<eng::Button>();
-    click.add<ButtonSoundMovetheBlock>();
+    click.add<menus::ButtonSoundMovetheBlock>();
 }
 
 }  // namespace menustest

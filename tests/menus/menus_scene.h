@@ -19,21 +19,21 @@
 namespace menustest {
 
 struct Parts {
-    ScreenManager* screens = nullptr;
-    PopupManager* popups = nullptr;
-    SoundManager* sound = nullptr;
-    PopupWin* win = nullptr;
-    Popup* settings = nullptr;
-    Popup* pause = nullptr;
-    std::vector<Screen*> all;      // main, packs, levels, game
-    std::vector<int> transitions;  // how often each screen's transitions fired, same order
+    menus::ScreenManager* screens = nullptr;
+    menus::PopupManager* popups = nullptr;
+    menus::SoundManager* sound = nullptr;
+    menus::PopupWin* win = nullptr;
+    menus::Popup* settings = nullptr;
+    menus::Popup* pause = nullptr;
+    std::vector<menus::Screen*> all;  // main, packs, levels, game
+    std::vector<int> transitions;     // how often each screen's transitions fired, same order
     std::vector<eng::Image*> musicSwitches, soundSwitches;  // two of each
     eng::Button* clickButton = nullptr;                     // carries the click sound
 };
 
 struct Options {
     bool animate = true;
-    Screen::TransitionInfo::Type type = Screen::TransitionInfo::Type::Swipe;
+    menus::Screen::TransitionInfo::Type type = menus::Screen::TransitionInfo::Type::Swipe;
     float duration = 0.3f;
 };
 

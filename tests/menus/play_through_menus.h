@@ -13,14 +13,14 @@ namespace menustest {
 inline bool playThroughMenus(test::Harness& h, int pack = 0) {
     h.click(h.object("PlayButton"));
     h.advance(0.5f);
-    auto* packs = h.scene().findObjectOfType<PackScreen>(true);
+    auto* packs = h.scene().findObjectOfType<menus::PackScreen>(true);
     if (!packs || !packs->expandableListHandler || !packs->expandableListHandler->ItemAt(pack)) {
         ADD_FAILURE() << "no card for pack " << pack;
         return false;
     }
     h.click(packs->expandableListHandler->ItemAt(pack)->gameObject());
     h.advance(0.6f);
-    for (auto* tile : h.scene().findObjectsOfType<LevelListItem>()) {
+    for (auto* tile : h.scene().findObjectsOfType<menus::LevelListItem>()) {
         if (!tile->current) continue;
         h.click(tile->gameObject());
         return true;

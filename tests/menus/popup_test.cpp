@@ -21,7 +21,7 @@ struct PopupsTest : ::testing::Test {
         h.load("Menus", [this](eng::Scene& s) { menustest::build(s, parts); });
         h.step();
     }
-    PopupManager& pm() { return *parts.popups; }
+    menus::PopupManager& pm() { return *parts.popups; }
     size_t open() { return pm().activePopups.size(); }
     double now() const { return h.engine->time().time(); }
     int played(const std::string& clip) {
@@ -41,7 +41,7 @@ TEST_F(PopupsTest, UnknownIdIsReportedAndOpensNothing) {
 
 TEST_F(PopupsTest, ThreeStarsAppearEveryThirdOfASecondWithTheirSoundsLater) {
     const double opened = now();
-    pm().Show("win", PopupData{3, 2, 2});
+    pm().Show("win", menus::PopupData{3, 2, 2});
     std::map<std::string, double> first;  // event -> seconds after opening
     for (int f = 0; f < 130; ++f) {
         h.step();
@@ -77,7 +77,7 @@ TEST_F(PopupsTest, OneStarShowsOnlyTheFirstAndNoStarsShowNone) {
     for (const Case c : {Case{1, 1}, Case{0, 0}}) {
         SCOPED_TRACE(c.stars);
         h.backend.recordedAudio().clear();
-        pm().Show("win", PopupData{c.stars, 9, 9});
+        pm().Show("win", menus::PopupData{c.stars, 9, 9});
         h.advance(2.5f);
         for (size_t i = 0; i < 3; ++i) {
             const bool expectShown = static_cast<int>(i) < c.shown;
@@ -93,13 +93,13 @@ TEST_F(PopupsTest, OneStarShowsOnlyTheFirstAndNoStarsShowNone) {
 }
 
 TEST_F(PopupsTest, WinTextsShowMovesAndBest) {
-    pm().Show("win", PopupData{2, 14, 12});
+    pm().Show("win", menus::PopupData{2, 14, 12});
     EXPECT_EQ(parts.win->moveText->text(), "move:14");
     EXPECT_EQ(parts.win->bestMoveText->text(), "best:12");
 }
 
 TEST_F(PopupsTest, ClosingTheWinPopupSilencesStarSoundsNotYetDue) {
-    pm().Show("win", PopupData{3, 2, 2});
+    pm().Show("win", menus::PopupData{3, 2, 2});
     h.advance(0.65f);
     EXPECT_EQ(played("star1"), 1);
     parts.win->Hide(false);
@@ -112,7 +112,7 @@ TEST_F(PopupsTest, ClosingTheWinPopupSilencesStarSoundsNotYetDue) {
 TEST_F(PopupsTest, HideAllClosesNewestFirstNotCancelled) {
     std::vector<std::string> closed;
     auto note = [&closed](const std::string& name) {
-        return [&closed, name](bool cancelled, const PopupData& out) {
+        return [&closed, name](bool cancelled, const menus::PopupData& out) {
             closed.push_back(name + (cancelled ? " cancelled" : " ok") +
                              (out.empty() ? "" : " data"));
         };
@@ -143,8 +143,8 @@ TEST_F(PopupsTest, FadingOutPopupLeavesTheListAtOnceAndItsObjectAfterTheFade) {
 
 TEST_F(PopupsTest, ShowingAnOpenPopupReplacesItsCallbackAndListsItTwice) {
     int first = 0, second = 0;
-    pm().Show("pause", {}, [&](bool, const PopupData&) { ++first; });
-    pm().Show("pause", {}, [&](bool, const PopupData&) { ++second; });
+    pm().Show("pause", {}, [&](bool, const menus::PopupData&) { ++first; });
+    pm().Show("pause", {}, [&](bool, const menus::PopupData&) { ++second; });
     EXPECT_EQ(open(), 2u);
     parts.pause->Hide(false);
     EXPECT_EQ(first, 0);
@@ -160,7 +160,7 @@ TEST_F(PopupsTest, ShowingAnOpenPopupReplacesItsCallbackAndListsItTwice) {
 }
 
 TEST_F(PopupsTest, ZoomGrowsTheContainerWhileFadingAFadePopupOnlyFades) {
-    pm().Show("win", PopupData{0, 1, 1});
+    pm().Show("win", menus::PopupData{0, 1, 1});
     pm().Show("settings");
     auto& winBox = *parts.win->animContainer;
     auto& settingsBox = *parts.settings->animContainer;
@@ -185,7 +185,7 @@ TEST_F(PopupsTest, CloseActivePopupOnlyClosesPopupsThatAllowIt) {
     EXPECT_FALSE(pm().CloseActivePopup());
     bool cancelled = false;
     pm().Show("settings");
-    pm().Show("pause", {}, [&](bool c, const PopupData&) { cancelled = c; });
+    pm().Show("pause", {}, [&](bool c, const menus::PopupData&) { cancelled = c; });
     EXPECT_TRUE(pm().CloseActivePopup());
     EXPECT_TRUE(cancelled);
     EXPECT_FALSE(parts.pause->isShowing);
@@ -196,15 +196,15 @@ TEST_F(PopupsTest, CloseActivePopupOnlyClosesPopupsThatAllowIt) {
 }
 
 TEST_F(PopupsTest, HideWithActionHandsTheTextBack) {
-    PopupData got;
-    pm().Show("pause", {}, [&](bool, const PopupData& out) { got = out; });
+    menus::PopupData got;
+    pm().Show("pause", {}, [&](bool, const menus::PopupData& out) { got = out; });
     parts.pause->HideWithAction("home");
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(std::get<std::string>(got[0]), "home");
 }
 
 TEST_F(PopupsTest, MainScreenSettingsControlOpensTheSettingsPopup) {
-    static_cast<MainScreen*>(parts.all[0])->ShowPopupSeting();
+    static_cast<menus::MainScreen*>(parts.all[0])->ShowPopupSeting();
     EXPECT_TRUE(parts.settings->isShowing);
     EXPECT_EQ(open(), 1u);
 }

@@ -18,8 +18,8 @@ struct ScreensTest : ::testing::Test {
         h.load("Menus", [this, o](eng::Scene& s) { menustest::build(s, parts, o); });
         h.step();
     }
-    ScreenManager& sm() { return *parts.screens; }
-    Screen& screen(size_t i) { return *parts.all[i]; }
+    menus::ScreenManager& sm() { return *parts.screens; }
+    menus::Screen& screen(size_t i) { return *parts.all[i]; }
     std::vector<std::string> stack() { return sm().backStack; }
     // Lets every running transition finish.
     void settle() { h.advance(0.5f); }
@@ -44,7 +44,7 @@ TEST_F(ScreensTest, StartUpHidesEveryScreenAtOnceAndShowsHome) {
     for (size_t i = 1; i < 4; ++i) EXPECT_TRUE(hidden(i)) << i;
     // The hide of every screen, and the show of home.
     EXPECT_EQ(parts.transitions, (std::vector<int>{2, 1, 1, 1}));
-    EXPECT_EQ(ScreenManager::Instance(*h.engine), &sm());
+    EXPECT_EQ(menus::ScreenManager::Instance(*h.engine), &sm());
 }
 
 TEST_F(ScreensTest, ShowingTheCurrentScreenDoesNothing) {
@@ -144,7 +144,7 @@ TEST_F(ScreensTest, ForwardSwipeSendsTheOldScreenLeftAndBringsTheNewFromTheRight
 
 TEST_F(ScreensTest, FadeRunsOverItsDuration) {
     Options o;
-    o.type = Screen::TransitionInfo::Type::Fade;
+    o.type = menus::Screen::TransitionInfo::Type::Fade;
     o.duration = 0.5f;
     start(o);
     sm().Show("packs");
@@ -209,9 +209,9 @@ TEST_F(ScreensTest, HooksSeeEverySwitch) {
 
 TEST_F(ScreensTest, ASecondManagerIsRefused) {
     start();
-    auto& extra = h.scene().create("Second").add<ScreenManager>();
+    auto& extra = h.scene().create("Second").add<menus::ScreenManager>();
     EXPECT_TRUE(h.logged("[SingletonComponent] Instance already set for type ScreenManager"));
-    EXPECT_EQ(ScreenManager::Instance(*h.engine), &sm());
+    EXPECT_EQ(menus::ScreenManager::Instance(*h.engine), &sm());
     EXPECT_NE(&extra, &sm());
 }
 

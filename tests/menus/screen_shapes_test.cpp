@@ -4,7 +4,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
-#include "scenes/game_scene.h"
+#include "scenes/block/game_scene.h"
 #include "tests/menus/game_scene_packs.h"
 #include "tests/menus/play_through_menus.h"
 #include "tests/support/harness.h"

@@ -4,7 +4,7 @@
 #include "engine/ui/toggle.h"
 #include "menus/popup_manager.h"
 #include "menus/sound_manager.h"
-#include "scenes/game_scene.h"
+#include "scenes/block/game_scene.h"
 #include "shell/music.h"
 #include "shell/sound.h"
 #include "tests/menus/game_scene_packs.h"
@@ -17,25 +17,25 @@ struct SharedTogglesTest : ::testing::Test {
     void start() {
         h.load("Game", [](eng::Scene& s) { scenes::buildGame(s, menustest::examplePacks()); });
         h.step(2);
-        PopupManager::instance->Show("settings");
+        menus::PopupManager::instance->Show("settings");
         h.advance(0.5f);
     }
     eng::Toggle& toggle(const std::string& name) { return *h.object(name).get<eng::Toggle>(); }
 };
 
 TEST_F(SharedTogglesTest, TogglesShowAndStoreTheSharedSwitchesOnly) {
-    Sound::SetEnabled(*h.prefs, false);
+    shell::Sound::SetEnabled(*h.prefs, false);
     start();
     EXPECT_TRUE(toggle("SharedMusic").isOn());
     EXPECT_FALSE(toggle("SharedSound").isOn());
 
     h.click(h.object("SharedMusic"));
-    EXPECT_FALSE(Music::IsEnabled(*h.prefs));
+    EXPECT_FALSE(shell::Music::IsEnabled(*h.prefs));
     h.click(h.object("SharedSound"));
-    EXPECT_TRUE(Sound::IsEnabled(*h.prefs));
+    EXPECT_TRUE(shell::Sound::IsEnabled(*h.prefs));
     // The block game's own music and its key are untouched.
-    EXPECT_FALSE(h.prefs->hasKey(SoundManager::kMusicKey));
-    EXPECT_TRUE(SoundManager::instance->BGM->isPlaying());
+    EXPECT_FALSE(h.prefs->hasKey(menus::SoundManager::kMusicKey));
+    EXPECT_TRUE(menus::SoundManager::instance->BGM->isPlaying());
 }
 
 }  // namespace

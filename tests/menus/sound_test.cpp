@@ -18,7 +18,7 @@ struct SoundTest : ::testing::Test {
         h.load("Menus", [this](eng::Scene& s) { menustest::build(s, parts); });
         h.step();
     }
-    SoundManager& sm() { return *parts.sound; }
+    menus::SoundManager& sm() { return *parts.sound; }
     float musicVolume() { return sm().BGM->volume(); }
     float effectVolume() { return sm().audioSound->volume(); }
     void expectPictures(const std::string& music, const std::string& sound) {

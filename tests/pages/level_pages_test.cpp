@@ -35,12 +35,12 @@ struct LevelPagesTest : ::testing::Test {
         h.advance(0.5f);
         ASSERT_EQ(screens().CurrentScreenId(), "levels");
     }
-    ScreenManager& screens() { return *ScreenManager::Instance(*h.engine); }
-    LevelScreen& screen() { return *parts.levels; }
-    ScrollSnapRect& scroller() { return *screen().scrollSnapRects[0]; }
+    menus::ScreenManager& screens() { return *menus::ScreenManager::Instance(*h.engine); }
+    menus::LevelScreen& screen() { return *parts.levels; }
+    menus::ScrollSnapRect& scroller() { return *screen().scrollSnapRects[0]; }
     std::string pageText() { return screen().pageText->text(); }
     // The page object in a slot of pack 0; fails when there is none.
-    LevelPage& page(int slot) {
+    menus::LevelPage& page(int slot) {
         for (auto& p : screen().levelPageContainers[0].pages)
             if (screen().SlotOf(*p) == slot) return *p;
         ADD_FAILURE() << "no page object in slot " << slot;
@@ -51,7 +51,7 @@ struct LevelPagesTest : ::testing::Test {
             if (screen().SlotOf(*p) == slot && p->gameObject().activeSelf()) return true;
         return false;
     }
-    LevelListItem& tile(int slot, int k) {
+    menus::LevelListItem& tile(int slot, int k) {
         return *page(slot).levelListItems[static_cast<size_t>(k)];
     }
     // Level numbers shown on a page, hidden tiles left out.
@@ -109,7 +109,7 @@ TEST_F(LevelPagesTest, TheCurrentLevelsPageOpensWithCompletedLevelsAndTheirStars
     EXPECT_TRUE(tile(1, 1).locked);
     EXPECT_EQ(shown(0), range(1, 9));
     for (int k = 0; k < 9; ++k) {
-        LevelListItem& t = tile(0, k);
+        menus::LevelListItem& t = tile(0, k);
         EXPECT_TRUE(t.completed) << k;
         EXPECT_TRUE(t.completeObj->activeSelf()) << k;
         EXPECT_TRUE(t.starObj->activeSelf()) << k;
@@ -134,7 +134,7 @@ TEST_F(LevelPagesTest, TheLastPageShowsTheLastLevelsAndHidesTheRestOfItsTiles) {
 
 TEST_F(LevelPagesTest, AMiniatureDrawsEveryBlockButTheClosingRecordWithItsOwnPicture) {
     open(12);
-    LevelListItem& t = tile(0, 0);
+    menus::LevelListItem& t = tile(0, 0);
     // Binding hides the pictures; they come back 0.02 s later, not in the binding frame.
     screen().ResetAllPage();
     EXPECT_TRUE(t.blockObjsInLevel.empty());
@@ -164,7 +164,7 @@ TEST_F(LevelPagesTest, AMiniatureDrawsEveryBlockButTheClosingRecordWithItsOwnPic
 TEST_F(LevelPagesTest, RebindingKeepsOnePicturePerBlockAndReusesThem) {
     open(30);
     h.advance(0.05f);
-    LevelListItem& t = tile(0, 3);
+    menus::LevelListItem& t = tile(0, 3);
     const size_t made = t.blockObjsWidth2.size() + t.blockObjsWidth3.size() +
                         t.blockObjsHeight2.size() + t.blockObjsHeight3.size();
     // Two binds inside the drawing delay, then the draw.
@@ -346,7 +346,7 @@ TEST_F(LevelPagesTest, EachPackHasItsOwnPagesAndOnlyItsScrollViewShows) {
 
 TEST_F(LevelPagesTest, TurningTheScreenKeepsTheCurrentPageCentred) {
     open(30, 10);
-    ASSERT_GE(MultipleWindow::instance->windowCount(), 1u);
+    ASSERT_GE(shell::MultipleWindow::instance->windowCount(), 1u);
     h.backend.resize(960, 540);
     h.advance(1.2f);
     EXPECT_EQ(pageText(), "2/4");

@@ -6,7 +6,6 @@
 #include "engine/core/engine.h"
 #include "engine/ui/canvas.h"
 #include "menus/level_screen.h"
-#include "menus/object_pool.h"
 #include "menus/pack_list_item.h"
 #include "menus/pack_screen.h"
 #include "menus/screen_manager.h"
@@ -25,14 +24,14 @@ struct PackListTest : ::testing::Test {
         h.load("Game", [this, packs](eng::Scene& s) { pagestest::build(s, packs, parts); });
         h.step();
     }
-    ScreenManager& screens() { return *ScreenManager::Instance(*h.engine); }
-    ExpandableListHandler<block::GameModeInfor>& list() {
+    menus::ScreenManager& screens() { return *menus::ScreenManager::Instance(*h.engine); }
+    common::ExpandableListHandler<block::GameModeInfor>& list() {
         return *parts.packs->expandableListHandler;
     }
-    PackListItem& card(int i) {
+    menus::PackListItem& card(int i) {
         auto* item = list().ItemAt(i);
         EXPECT_NE(item, nullptr) << "no card on row " << i;
-        return static_cast<PackListItem&>(*item);
+        return static_cast<menus::PackListItem&>(*item);
     }
     void openPacks() {
         screens().Show("packs");
@@ -46,7 +45,7 @@ TEST_F(PackListTest, AFreshInstallShowsEveryPackLockedWithItsPriceAndFirstLevel)
     openPacks();
     EXPECT_EQ(h.object("StarCount").get<eng::Text>()->text(), "0");
     for (int i = 0; i < 3; ++i) {
-        PackListItem& c = card(i);
+        menus::PackListItem& c = card(i);
         EXPECT_FALSE(c.unlock);
         EXPECT_TRUE(c.locked->activeSelf());
         EXPECT_FALSE(c.showLevel->activeSelf());
@@ -101,7 +100,7 @@ TEST_F(PackListTest, ADoubleTapPaysOnce) {
     h.prefs->setInt(kBalance, 50);
     start();
     openPacks();
-    PackListItem& c = card(0);
+    menus::PackListItem& c = card(0);
     h.click(c.gameObject());
     h.click(c.gameObject());  // the card still shows its badge while the screen leaves
     c.OnEventClicked();
@@ -151,21 +150,13 @@ TEST_F(PackListTest, AnUnlockSurvivesARestart) {
 TEST_F(PackListTest, PacksOfOneNameAndDifferentIdsHaveTheirOwnKeys) {
     auto packs = pagestest::makePacks(2, 3, 0);
     packs[1].nameGameMode = packs[0].nameGameMode;
-    EXPECT_EQ(PackListItem::UnlockKey(packs[0]), "PackListItemPack00");
-    EXPECT_EQ(PackListItem::UnlockKey(packs[1]), "PackListItemPack01");
+    EXPECT_EQ(menus::PackListItem::UnlockKey(packs[0]), "PackListItemPack00");
+    EXPECT_EQ(menus::PackListItem::UnlockKey(packs[1]), "PackListItemPack01");
     h.prefs->setInt("PackListItemPack00", 1);
     start(packs);
     openPacks();
     EXPECT_TRUE(card(0).unlock);
     EXPECT_FALSE(card(1).unlock);
-}
-
-TEST_F(PackListTest, ReturningAnObjectThatBelongsToNoPoolOnlyWarns) {
-    start();
-    eng::GameObject& stray = h.scene().create("Stray");
-    ObjectPool::ReturnToPool(stray);
-    EXPECT_TRUE(h.logged("[ObjectPool] ReturnToPool: Stray does not belong to any pool"));
-    EXPECT_TRUE(stray.activeSelf());
 }
 
 TEST_F(PackListTest, TheBackControlsReturnThroughTheScreensOpened) {
@@ -184,69 +175,12 @@ TEST_F(PackListTest, TheBackControlsReturnThroughTheScreensOpened) {
     EXPECT_TRUE(screens().backStack.empty());
 }
 
-struct PoolCase {
-    const char* name;
-    ObjectPool::PoolBehaviour behaviour;
-};
-
-class ObjectPoolTest : public PackListTest, public ::testing::WithParamInterface<PoolCase> {};
-
-TEST_P(ObjectPoolTest, HandsOutWaitingObjectsBeforeMakingNewOnes) {
-    start();
-    eng::GameObject& root = h.scene().create("Root");
-    eng::GameObject& waiting = root.createChild("Waiting");
-    eng::GameObject& a = root.createChild("A");
-    eng::GameObject& b = root.createChild("B");
-    int made = 0;
-    ObjectPool pool(
-        [&made](eng::GameObject& parent) -> eng::GameObject& {
-            ++made;
-            return parent.createChild("Pooled");
-        },
-        waiting, GetParam().behaviour);
-    const bool transparent = GetParam().behaviour == ObjectPool::PoolBehaviour::Transparent;
-    bool fresh = false;
-    eng::GameObject& first = pool.GetObject(a, fresh);
-    EXPECT_TRUE(fresh);
-    EXPECT_EQ(first.parent(), &a);
-    pool.ReturnObjectToPool(first);
-    EXPECT_EQ(first.parent(), &waiting);
-    EXPECT_EQ(first.activeSelf(), transparent);
-    if (transparent) {
-        auto* group = first.get<eng::CanvasGroup>();
-        ASSERT_NE(group, nullptr);
-        EXPECT_EQ(group->alpha(), 0.f);
-        EXPECT_FALSE(group->interactable());
-        EXPECT_FALSE(group->blocksRaycasts());
-    }
-    eng::GameObject& again = pool.GetObject(b, fresh);
-    EXPECT_FALSE(fresh);
-    EXPECT_EQ(&again, &first);
-    EXPECT_EQ(again.parent(), &b);
-    EXPECT_TRUE(again.activeSelf());
-    if (transparent) {
-        EXPECT_EQ(again.get<eng::CanvasGroup>()->alpha(), 1.f);
-    }
-    pool.GetObject(a, fresh);  // none waiting now
-    EXPECT_TRUE(fresh);
-    EXPECT_EQ(made, 2);
-    // The static form finds the pool through the marker.
-    ObjectPool::ReturnToPool(again);
-    EXPECT_EQ(pool.waitingCount(), 1u);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Behaviours, ObjectPoolTest,
-    ::testing::Values(PoolCase{"Deactivate", ObjectPool::PoolBehaviour::Deactivate},
-                      PoolCase{"Transparent", ObjectPool::PoolBehaviour::Transparent}),
-    [](const auto& info) { return std::string(info.param.name); });
-
 // Rows that hold a card, and whether each is visible.
 struct Rows {
     int cards = 0, visible = 0, wrong = 0;
 };
 
-Rows rows(const ExpandableListHandler<block::GameModeInfor>& list) {
+Rows rows(const common::ExpandableListHandler<block::GameModeInfor>& list) {
     Rows r;
     for (int32_t i = 0; i < list.Count(); ++i) {
         const eng::GameObject& row =

@@ -5,9 +5,9 @@
 #include "menus/pack_screen.h"
 #include "menus/popup_manager.h"
 #include "menus/screen_manager.h"
-#include "scenes/game_scene.h"
-#include "scenes/level_screen_builder.h"
-#include "scenes/pack_screen_builder.h"
+#include "scenes/block/game_scene.h"
+#include "scenes/block/level_screen_builder.h"
+#include "scenes/block/pack_screen_builder.h"
 #include "scenes/ui_kit.h"
 #include "shell/multiple_window.h"
 
@@ -39,8 +39,8 @@ std::vector<block::GameModeInfor> makePacks(int count, int levels, int price) {
 
 void build(eng::Scene& scene, std::vector<block::GameModeInfor> packs, Parts& parts) {
     scenes::buildGame(scene, std::move(packs));
-    parts.packs = scene.findObjectOfType<PackScreen>(true);
-    parts.levels = scene.findObjectOfType<LevelScreen>(true);
+    parts.packs = scene.findObjectOfType<menus::PackScreen>(true);
+    parts.levels = scene.findObjectOfType<menus::LevelScreen>(true);
     for (auto& root : scene.roots())
         if (eng::GameObject* panel = root->find("RewardPanel")) parts.rewardPanel = panel;
 }

@@ -9,14 +9,16 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 
+namespace menus {
 class PackScreen;
 class LevelScreen;
+}  // namespace menus
 
 namespace pagestest {
 
 struct Parts {
-    PackScreen* packs = nullptr;
-    LevelScreen* levels = nullptr;
+    menus::PackScreen* packs = nullptr;
+    menus::LevelScreen* levels = nullptr;
     eng::GameObject* rewardPanel = nullptr;
 };
 

@@ -3,7 +3,7 @@
 // along the stored solution, then the next level started. The run's normalised event log (log
 // lines, sounds played, preference keys written) must equal the stored one; when it does not, the
 // actual log is written to a file whose path the failure names.
-#include "scenes/game_scene.h"
+#include "scenes/block/game_scene.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +17,7 @@
 
 #include "block/game_manager.h"
 #include "block/playing_manager.h"
+#include "engine/ads/ad_service.h"
 #include "engine/physics/collider.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/ui/canvas.h"
@@ -121,6 +122,9 @@ TEST_F(GameSceneRun, FirstLevelSolvedByDragsThenTheNextLevel) {
     h.engine->addScene("Selectgame", scenes::buildSelectGame);
     h.engine->addScene("Game",
                        [](eng::Scene& s) { scenes::buildGame(s, menustest::examplePacks()); });
+    // Ad loads finish on a worker thread after a delay in real time, so on a busy machine one
+    // could land inside the run; none does.
+    eng::ads::AdService::of(*h.engine).loadDelay(3600);
     h.engine->loadSceneNow("Game");
     events.mark("scene loaded");
     wait(0.5f);
@@ -130,12 +134,12 @@ TEST_F(GameSceneRun, FirstLevelSolvedByDragsThenTheNextLevel) {
     wait(0.5f);
     events.mark("pack list");
     click(h.scene()
-              .findObjectOfType<PackScreen>(true)
+              .findObjectOfType<menus::PackScreen>(true)
               ->expandableListHandler->ItemAt(0)
               ->gameObject());
     wait(0.6f);
     events.mark("level pages");
-    for (auto* tile : h.scene().findObjectsOfType<LevelListItem>())
+    for (auto* tile : h.scene().findObjectsOfType<menus::LevelListItem>())
         if (tile->current) click(tile->gameObject());
     wait(0.2f);
     auto* gm = block::GameManager::instance.get();

@@ -49,10 +49,10 @@ TEST_F(SaveNoticeTest, AFailedSaveIsShownOnceAcrossScenesAndTheProgressIsKept) {
     EXPECT_EQ(toastText(), "");
     h.click(h.object("Accept"));  // the answer is flushed, and the flush fails
     h.step(2);
-    EXPECT_EQ(toastText(), SaveNotice::kMessage);
+    EXPECT_EQ(toastText(), common::SaveNotice::kMessage);
     EXPECT_EQ(h.prefs->getInt("npa", -1), 0);
     EXPECT_TRUE(h.prefs->saveFailing());
-    h.advance(SaveNotice::kDuration + 1);
+    h.advance(common::SaveNotice::kDuration + 1);
     EXPECT_EQ(toastText(), "");
 
     // Still failing in the next scene, which flushes at its start: no second notice.

@@ -34,7 +34,7 @@ TEST_F(SelectGameTest, FirstLaunchShowsPanelAfterAFifthOfASecondAndFreezesTime) 
     bool ran = false;
     auto& marker = h.scene().create("marker");
     auto& owner = h.object("Selectgame");
-    Timer::Schedule(*owner.get<Selectgame>(), 0.1f, [&] { ran = true; });
+    common::Timer::Schedule(*owner.get<shell::Selectgame>(), 0.1f, [&] { ran = true; });
     h.engine->tweens().moveTo(marker, {5, 0, 0}, 0.1f);
     h.advance(1);
     EXPECT_FALSE(ran);

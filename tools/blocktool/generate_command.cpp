@@ -7,8 +7,8 @@
 #include <map>
 #include <thread>
 
-#include "block/json_helper.h"
-#include "block/pack_files.h"
+#include "block/format/json_helper.h"
+#include "block/format/pack_files.h"
 #include "puzzles/block/generator.h"
 #include "tools/blocktool/commands.h"
 #include "tools/blocktool/text_files.h"

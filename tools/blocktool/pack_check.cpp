@@ -6,9 +6,9 @@
 #include <map>
 #include <thread>
 
-#include "block/layout_board.h"
-#include "block/level_block.h"
-#include "block/pack_files.h"
+#include "block/format/layout_board.h"
+#include "block/format/level_texts.h"
+#include "block/format/pack_files.h"
 #include "puzzles/block/cluster.h"
 #include "puzzles/block/solver.h"
 #include "tools/blocktool/text_files.h"
@@ -41,26 +41,22 @@ LevelOutcome CheckLevel(const LevelJob& job, pb::Solver& solver, pb::ClusterSear
     auto problem = [&](const std::string& text) {
         out.problems.push_back(Where(job) + ": " + text);
     };
-    block::LevelBlock level;
-    level.levelStage = job.stage;
-    level.gameMode = job.packId;
-    level.packName = job.packName;
-    level.data = job.level.layout;
-    level.hintData = job.level.hint;
-    eng::Log log;
-    level.Load(log);
-    for (const auto& line : log.lines()) problem(line.text);
-    if (!log.lines().empty()) return out;
-    if (!level.CanStart()) return problem("the level places no key block"), out;
-    if (!level.HintsUsable()) return problem("the level has no hint steps"), out;
+    std::string why;
+    const auto steps = block::ParseHints(job.level.hint, &why);
+    if (!steps) return problem("hint: " + why), out;
+    const auto layout = block::ParseLayout(job.level.layout, &why);
+    if (!layout) return problem("layout: " + why), out;
+    if (layout->blockInfors.size() < 2) return problem("the level places no key block"), out;
+    if (steps->hints.empty()) return problem("the level has no hint steps"), out;
+    if (!block::HintsPlayable(*layout, *steps, &why)) return problem("hints unusable: " + why), out;
 
-    const pb::Board board = *block::LayoutBoard(level.levelData, nullptr);
+    const pb::Board board = *block::LayoutBoard(*layout, nullptr);
     pb::Board played = board;
-    pb::Play(played, block::HintSteps(level.hintContainer));
+    pb::Play(played, block::HintSteps(*steps));
     if (!played.Solved()) problem("the hint steps do not take the key block to the exit");
 
     const pb::Solution best = solver.Solve(board);
-    const int hints = static_cast<int>(level.hintContainer.hints.size());
+    const int hints = static_cast<int>(steps->hints.size());
     const int optimum = static_cast<int>(best.steps.size());
     if (!best.solvable) return problem("the layout has no solution"), out;
     if (hints != optimum)

@@ -1,8 +1,8 @@
 // blocktool solve: the optimal solution of one layout.
 #include <cstdio>
 
-#include "block/json_helper.h"
-#include "block/layout_board.h"
+#include "block/format/json_helper.h"
+#include "block/format/layout_board.h"
 #include "puzzles/block/solver.h"
 #include "tools/blocktool/commands.h"
 #include "tools/blocktool/text_files.h"

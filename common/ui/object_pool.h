@@ -5,9 +5,11 @@
 #include <functional>
 #include <vector>
 
+#include "common/ui/pool_object.h"
 #include "engine/core/game_object.h"
 #include "engine/core/tracked.h"
-#include "menus/pool_object.h"
+
+namespace common {
 
 // Makes one object of a kind under the given parent and returns it.
 using ObjectTemplate = std::function<eng::GameObject&(eng::GameObject& parent)>;
@@ -39,3 +41,5 @@ public:
 private:
     void MakeUsable(PoolObject& marker, eng::GameObject& object);
 };
+
+}  // namespace common

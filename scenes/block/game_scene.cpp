@@ -1,6 +1,6 @@
 // Builds "Game": the camera and background, the controllers, the main screen, the game screen
 // with its labels, controls and the board, the win, pause and settings popups, and the sound.
-#include "scenes/game_scene.h"
+#include "scenes/block/game_scene.h"
 
 #include <functional>
 #include <string>
@@ -8,6 +8,7 @@
 #include "block/booster_manager.h"
 #include "block/game_manager.h"
 #include "block/playing_manager.h"
+#include "common/ui/interactable_look.h"
 #include "common/ui_animation.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
@@ -15,7 +16,6 @@
 #include "menus/board_camera_fit.h"
 #include "menus/button_sound.h"
 #include "menus/game_screen.h"
-#include "menus/interactable_look.h"
 #include "menus/main_screen.h"
 #include "menus/popup.h"
 #include "menus/popup_manager.h"
@@ -23,12 +23,12 @@
 #include "menus/screen_manager.h"
 #include "menus/shared_audio_toggles.h"
 #include "menus/sound_manager.h"
-#include "scenes/game_board.h"
-#include "scenes/game_rewards.h"
-#include "scenes/game_widgets.h"
-#include "scenes/level_screen_builder.h"
+#include "scenes/block/game_board.h"
+#include "scenes/block/game_rewards.h"
+#include "scenes/block/game_widgets.h"
+#include "scenes/block/level_screen_builder.h"
+#include "scenes/block/pack_screen_builder.h"
 #include "scenes/notice_layer.h"
-#include "scenes/pack_screen_builder.h"
 #include "scenes/ui_kit.h"
 #include "shell/google_mobile_ads_script.h"
 #include "shell/multiple_window.h"
@@ -46,10 +46,10 @@ const eng::Vec3 kBoardOrigin{-3.f, -3.4f, 0.f};
 
 // Everything the builder wires together after creating it.
 struct Built {
-    ScreenManager* screens = nullptr;
-    PopupManager* popups = nullptr;
-    SoundManager* sound = nullptr;
-    GameScreen* game = nullptr;
+    menus::ScreenManager* screens = nullptr;
+    menus::PopupManager* popups = nullptr;
+    menus::SoundManager* sound = nullptr;
+    menus::GameScreen* game = nullptr;
     eng::Text* levelText = nullptr;
     eng::Text* packText = nullptr;
     eng::Text* moveText = nullptr;
@@ -67,33 +67,33 @@ T& screen(eng::GameObject& canvas, const std::string& id, bool swipe) {
     g.rect()->stretch();
     T& s = g.add<T>();
     s.id = id;
-    for (Screen::TransitionInfo* info : {&s.showTransition, &s.hideTransition}) {
+    for (menus::Screen::TransitionInfo* info : {&s.showTransition, &s.hideTransition}) {
         info->animate = true;
-        info->animationType =
-            swipe ? Screen::TransitionInfo::Type::Swipe : Screen::TransitionInfo::Type::Fade;
+        info->animationType = swipe ? menus::Screen::TransitionInfo::Type::Swipe
+                                    : menus::Screen::TransitionInfo::Type::Fade;
         info->animationDuration = swipe ? 0.35f : 0.25f;
-        info->animationStyle = UIAnimation::Style::EaseOut;
+        info->animationStyle = common::UIAnimation::Style::EaseOut;
     }
     return s;
 }
 
 // A music and a sound switch, side by side; their icons follow the stored switches.
 void soundSwitches(eng::GameObject& parent, const std::string& prefix, Vec2 centre, float size,
-                   SoundManager& sound) {
+                   menus::SoundManager& sound) {
     eng::Image* musicIcon = nullptr;
     eng::Image* soundIcon = nullptr;
     roundButton(
         parent, prefix + "MusicSwitch", "round_blue", "icon_music_on",
         {centre.x - size * 0.65f, centre.y}, size,
         [] {
-            if (SoundManager* s = SoundManager::instance.get()) s->OnEventMusic();
+            if (menus::SoundManager* s = menus::SoundManager::instance.get()) s->OnEventMusic();
         },
         &musicIcon);
     roundButton(
         parent, prefix + "SoundSwitch", "round_blue", "icon_sound_on",
         {centre.x + size * 0.65f, centre.y}, size,
         [] {
-            if (SoundManager* s = SoundManager::instance.get()) s->OnEventSound();
+            if (menus::SoundManager* s = menus::SoundManager::instance.get()) s->OnEventSound();
         },
         &soundIcon);
     sound.buttonMusic.emplace_back(musicIcon);
@@ -102,9 +102,9 @@ void soundSwitches(eng::GameObject& parent, const std::string& prefix, Vec2 cent
 
 // ---- Controllers -------------------------------------------------------------------------
 
-SoundManager& buildSound(eng::Scene& scene) {
+menus::SoundManager& buildSound(eng::Scene& scene) {
     auto& g = scene.create("SoundManager");
-    auto& sound = g.add<SoundManager>();
+    auto& sound = g.add<menus::SoundManager>();
     auto& effects = g.createChild("Effects").add<eng::AudioSource>();
     auto& music = g.createChild("Music").add<eng::AudioSource>();
     music.clip("music_1");
@@ -126,9 +126,9 @@ SoundManager& buildSound(eng::Scene& scene) {
 
 // ---- Screens -----------------------------------------------------------------------------
 
-MainScreen& buildMainScreen(eng::GameObject& canvas, const Built& built,
-                            std::function<void()> play) {
-    auto& s = screen<MainScreen>(canvas, "main", true);
+menus::MainScreen& buildMainScreen(eng::GameObject& canvas, const Built& built,
+                                   std::function<void()> play) {
+    auto& s = screen<menus::MainScreen>(canvas, "main", true);
     auto& g = s.gameObject();
     auto& bg = image(g, "Background", "bg_block");
     bg.gameObject().rect()->stretch();
@@ -165,15 +165,15 @@ eng::Text& statCard(eng::GameObject& parent, const std::string& name, const std:
     return caption(card.gameObject(), "Value", "0", {0, -22}, {300, 76}, 66, look::ink, true);
 }
 
-GameScreen& buildGameScreen(eng::GameObject& canvas, Built& built) {
-    auto& s = screen<GameScreen>(canvas, "game", true);
+menus::GameScreen& buildGameScreen(eng::GameObject& canvas, Built& built) {
+    auto& s = screen<menus::GameScreen>(canvas, "game", true);
     auto& g = s.gameObject();
-    PopupManager* popups = built.popups;
+    menus::PopupManager* popups = built.popups;
 
     // The board takes no input while a popup covers it.
     auto openPaused = [popups](const std::string& id) {
         if (block::PlayingManager* b = board()) b->OnEventPause(true);
-        popups->Show(id, {}, [](bool, const PopupData&) {
+        popups->Show(id, {}, [](bool, const menus::PopupData&) {
             if (block::PlayingManager* b = board()) b->OnEventPause(false);
         });
     };
@@ -233,8 +233,8 @@ GameScreen& buildGameScreen(eng::GameObject& canvas, Built& built) {
 
 // A shade over everything with a panel in the middle; returns the panel.
 template <class T>
-T& popupShell(eng::GameObject& canvas, const std::string& name, Vec2 size, Popup::AnimType type,
-              eng::GameObject** panelOut) {
+T& popupShell(eng::GameObject& canvas, const std::string& name, Vec2 size,
+              menus::Popup::AnimType type, eng::GameObject** panelOut) {
     auto& shade = blocker(canvas, name);
     auto& panel = image(shade, "Container", "panel");
     panel.gameObject().rect()->place({0, 0}, size);
@@ -242,17 +242,17 @@ T& popupShell(eng::GameObject& canvas, const std::string& name, Vec2 size, Popup
     p.animType = type;
     p.animDuration = 0.3f;
     // A little overshoot, then settle.
-    p.animCurve = AnimationCurve{{0, 0}, {0.7f, 1.08f}, {1, 1}};
+    p.animCurve = common::AnimationCurve{{0, 0}, {0.7f, 1.08f}, {1, 1}};
     p.animContainer = panel.gameObject().rect();
     shade.setActive(false);
     *panelOut = &panel.gameObject();
     return p;
 }
 
-PopupWin& buildWinPopup(eng::GameObject& canvas, const Built& built) {
+menus::PopupWin& buildWinPopup(eng::GameObject& canvas, const Built& built) {
     eng::GameObject* panel = nullptr;
-    auto& win =
-        popupShell<PopupWin>(canvas, "PopupWin", {900, 1125}, Popup::AnimType::Zoom, &panel);
+    auto& win = popupShell<menus::PopupWin>(canvas, "PopupWin", {900, 1125},
+                                            menus::Popup::AnimType::Zoom, &panel);
     caption(*panel, "Title", "Solved!", {0, 400}, {800, 110}, 96, look::ink, true);
 
     const Vec2 slots[] = {{-250, 170}, {0, 215}, {250, 170}};
@@ -263,15 +263,16 @@ PopupWin& buildWinPopup(eng::GameObject& canvas, const Built& built) {
         auto& star = image(slot.gameObject(), "Star", "star");
         star.gameObject().rect()->stretch();
         star.raycastTarget(false);
-        for (UIAnimation::Type type : {UIAnimation::Type::ScaleX, UIAnimation::Type::ScaleY}) {
-            auto& grow = star.gameObject().add<UIAnimation>();
-            grow.id = PopupWin::kStarAppear;
+        for (common::UIAnimation::Type type :
+             {common::UIAnimation::Type::ScaleX, common::UIAnimation::Type::ScaleY}) {
+            auto& grow = star.gameObject().add<common::UIAnimation>();
+            grow.id = menus::PopupWin::kStarAppear;
             grow.type = type;
             grow.fromValue = 0;
             grow.toValue = 1;
             grow.duration = 0.3f;
-            grow.style = UIAnimation::Style::Custom;
-            grow.animationCurve = AnimationCurve{{0, 0}, {0.6f, 1.25f}, {1, 1}};
+            grow.style = common::UIAnimation::Style::Custom;
+            grow.animationCurve = common::AnimationCurve{{0, 0}, {0.6f, 1.25f}, {1, 1}};
         }
         win.stars.emplace_back(star.gameObject());
     }
@@ -280,8 +281,8 @@ PopupWin& buildWinPopup(eng::GameObject& canvas, const Built& built) {
     win.bestMoveText =
         caption(*panel, "BestMoveText", "best:0", {170, -10}, {320, 70}, 54, look::caption, true);
 
-    PopupWin* self = &win;
-    ScreenManager* screens = built.screens;
+    menus::PopupWin* self = &win;
+    menus::ScreenManager* screens = built.screens;
     textButton(*panel, "NextButton", "Next", "button_green", {0, -200}, {560, 170}, [self] {
         self->Hide(false);
         if (block::GameManager* gm = games()) gm->NextLevel();
@@ -295,13 +296,13 @@ PopupWin& buildWinPopup(eng::GameObject& canvas, const Built& built) {
     return win;
 }
 
-Popup& buildPausePopup(eng::GameObject& canvas, const Built& built) {
+menus::Popup& buildPausePopup(eng::GameObject& canvas, const Built& built) {
     eng::GameObject* panel = nullptr;
-    auto& pause =
-        popupShell<PopupPause>(canvas, "PopupPause", {840, 1050}, Popup::AnimType::Zoom, &panel);
+    auto& pause = popupShell<menus::PopupPause>(canvas, "PopupPause", {840, 1050},
+                                                menus::Popup::AnimType::Zoom, &panel);
     caption(*panel, "Title", "Paused", {0, 370}, {760, 110}, 92, look::ink, true);
-    Popup* self = &pause;
-    ScreenManager* screens = built.screens;
+    menus::Popup* self = &pause;
+    menus::ScreenManager* screens = built.screens;
     textButton(*panel, "ResumeButton", "Resume", "button_green", {0, 170}, {560, 160},
                [self] { self->Hide(false); });
     textButton(*panel, "RestartButton", "Restart", "button_blue", {0, -10}, {560, 160}, [self] {
@@ -314,10 +315,10 @@ Popup& buildPausePopup(eng::GameObject& canvas, const Built& built) {
     return pause;
 }
 
-Popup& buildSettingsPopup(eng::GameObject& canvas, const Built& built) {
+menus::Popup& buildSettingsPopup(eng::GameObject& canvas, const Built& built) {
     eng::GameObject* panel = nullptr;
-    auto& settings = popupShell<PopupSettings>(canvas, "PopupSettings", {840, 1050},
-                                               Popup::AnimType::Zoom, &panel);
+    auto& settings = popupShell<menus::PopupSettings>(canvas, "PopupSettings", {840, 1050},
+                                                      menus::Popup::AnimType::Zoom, &panel);
     caption(*panel, "Title", "Settings", {0, 370}, {760, 110}, 92, look::ink, true);
     caption(*panel, "MusicCaption", "Music", {-170, 150}, {300, 60}, 46, look::caption, true);
     caption(*panel, "SoundCaption", "Sound", {170, 150}, {300, 60}, 46, look::caption, true);
@@ -325,11 +326,11 @@ Popup& buildSettingsPopup(eng::GameObject& canvas, const Built& built) {
     // The shared players of the other game and the start scene have switches of their own.
     toggleSwitch(*panel, "SharedMusic", "Music elsewhere", {-20, -140})
         .gameObject()
-        .add<ToggleMusic>();
+        .add<menus::ToggleMusic>();
     toggleSwitch(*panel, "SharedSound", "Sounds elsewhere", {-20, -250})
         .gameObject()
-        .add<ToggleSound>();
-    Popup* self = &settings;
+        .add<menus::ToggleSound>();
+    menus::Popup* self = &settings;
     textButton(*panel, "CloseButton", "Done", "button_green", {0, -400}, {560, 150},
                [self] { self->Hide(false); });
     return settings;
@@ -343,24 +344,24 @@ void wireBoard(const BoardParts& parts, const Built& built) {
     gm.moveText = built.moveText;
     gm.bestMoveText = built.bestMoveText;
     gm.onInterstitialRequest = [] {
-        if (auto* ads = GoogleMobileAdsScript::instance.get()) ads->ShowInterstitial();
+        if (auto* ads = shell::GoogleMobileAdsScript::instance.get()) ads->ShowInterstitial();
     };
     gm.showWinPopup = [](int32_t stars, int32_t moves, int32_t best) {
-        if (PopupManager* p = PopupManager::instance.get())
-            p->Show("win", PopupData{stars, moves, best});
+        if (menus::PopupManager* p = menus::PopupManager::instance.get())
+            p->Show("win", menus::PopupData{stars, moves, best});
     };
 
     block::PlayingManager& pm = parts.playingManager;
     pm.buttonsInGame.clear();
     for (eng::Button* b : built.boardButtons) pm.buttonsInGame.emplace_back(b);
-    auto sound = [](void (SoundManager::*effect)()) {
+    auto sound = [](void (menus::SoundManager::*effect)()) {
         return [effect] {
-            if (SoundManager* s = SoundManager::instance.get()) (s->*effect)();
+            if (menus::SoundManager* s = menus::SoundManager::instance.get()) (s->*effect)();
         };
     };
-    pm.soundTouchBlock = sound(&SoundManager::TouchBlock);
-    pm.soundBlockPlace = sound(&SoundManager::BlockPlace);
-    pm.soundWinGame = sound(&SoundManager::WinGameSound);
+    pm.soundTouchBlock = sound(&menus::SoundManager::TouchBlock);
+    pm.soundBlockPlace = sound(&menus::SoundManager::BlockPlace);
+    pm.soundWinGame = sound(&menus::SoundManager::WinGameSound);
 }
 
 }  // namespace
@@ -372,7 +373,7 @@ void buildGame(eng::Scene& scene, std::vector<block::GameModeInfor> packs) {
     auto& cameraObject = scene.create("Main Camera");
     auto& camera = cameraObject.add<eng::Camera>();
     camera.orthographicSize(kCameraSize);
-    cameraObject.add<BoardCameraFit>().minHalfHeight = kCameraSize;
+    cameraObject.add<menus::BoardCameraFit>().minHalfHeight = kCameraSize;
     camera.background(look::sky);
     scene.create("Background")
         .add<eng::SpriteRenderer>("bg_block", eng::Vec2{9.f, 16.f})
@@ -380,11 +381,11 @@ void buildGame(eng::Scene& scene, std::vector<block::GameModeInfor> packs) {
 
     Built built;
     auto& controllers = scene.create("Controllers");
-    built.screens = &controllers.add<ScreenManager>();
-    built.popups = &controllers.add<PopupManager>();
+    built.screens = &controllers.add<menus::ScreenManager>();
+    built.popups = &controllers.add<menus::PopupManager>();
     controllers.add<block::BoosterManager>();
-    controllers.add<MultipleWindow>();
-    controllers.add<GoogleMobileAdsScript>().showBanner = true;
+    controllers.add<shell::MultipleWindow>();
+    controllers.add<shell::GoogleMobileAdsScript>().showBanner = true;
     built.sound = &buildSound(scene);
 
     auto& playArea = scene.create("PlayArea");
@@ -394,7 +395,7 @@ void buildGame(eng::Scene& scene, std::vector<block::GameModeInfor> packs) {
     auto& popupCanvas = canvas(scene, "PopupCanvas", 10);
 
     auto play = [&engine] {
-        if (ScreenManager* s = ScreenManager::Instance(engine)) s->Show("packs");
+        if (menus::ScreenManager* s = menus::ScreenManager::Instance(engine)) s->Show("packs");
     };
     auto& main = buildMainScreen(ui, built, play);
     const size_t packCount = packs.size();

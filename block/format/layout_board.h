@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "block/hint_infor.h"
-#include "block/level_data.h"
+#include "block/format/hint_infor.h"
+#include "block/format/level_data.h"
 #include "puzzles/block/board.h"
 
 namespace block {

@@ -16,7 +16,7 @@ namespace scenes {
 // The pack list with its id (the main screen's play control shows it), full size under
 // screenRoot, hidden until the screen manager shows it. The caller adds it to the manager's
 // screens.
-PackScreen& buildPackScreen(eng::GameObject& screenRoot, const std::string& id = "packs");
+menus::PackScreen& buildPackScreen(eng::GameObject& screenRoot, const std::string& id = "packs");
 
 namespace pages {
 
@@ -24,7 +24,7 @@ namespace pages {
 constexpr float kTopBar = 250;
 
 // Swipes in and out like the other screens.
-void swipeTransitions(Screen& screen);
+void swipeTransitions(menus::Screen& screen);
 // Back control, title and star balance along the top; returns the balance label.
 eng::Text& topBar(eng::GameObject& screen, const std::string& title, eng::Text** titleOut);
 // The back key's step: back to the screen below on the back stack, or home.

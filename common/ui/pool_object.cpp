@@ -1,2 +1,2 @@
 // The pool marker has no behaviour of its own; this file keeps the header's type in the library.
-#include "menus/pool_object.h"
+#include "common/ui/pool_object.h"

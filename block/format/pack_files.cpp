@@ -1,5 +1,5 @@
 // Reading and writing the pack list and pack files.
-#include "block/pack_files.h"
+#include "block/format/pack_files.h"
 
 #include <nlohmann/json.hpp>
 

@@ -4,10 +4,12 @@
 
 #include <cstdint>
 
+#include "common/ui/object_pool.h"
 #include "common/ui_panel.h"
 #include "engine/core/math.h"
 #include "engine/core/tracked.h"
-#include "menus/object_pool.h"
+
+namespace common {
 
 template <class T>
 class ExpandableListHandler;
@@ -24,8 +26,8 @@ class ExpandableListItem : public UIPanel {
 public:
     int32_t Index() const { return index_; }
     void Index(int32_t i) { index_ = i; }
-    ::ExpandableListHandler<T>* ExpandableListHandler() const { return list_.get(); }
-    void ExpandableListHandler(::ExpandableListHandler<T>* list) { list_ = list; }
+    common::ExpandableListHandler<T>* ExpandableListHandler() const { return list_.get(); }
+    void ExpandableListHandler(common::ExpandableListHandler<T>* list) { list_ = list; }
     bool IsExpanded() const { return expanded_; }
     void IsExpanded(bool v) { expanded_ = v; }
 
@@ -46,6 +48,8 @@ public:
 
 private:
     int32_t index_ = -1;
-    eng::Ref<::ExpandableListHandler<T>> list_;
+    eng::Ref<common::ExpandableListHandler<T>> list_;
     bool expanded_ = false;
 };
+
+}  // namespace common

@@ -1,16 +1,16 @@
 // The block game's shared controls.
-#include "scenes/game_widgets.h"
+#include "scenes/block/game_widgets.h"
 
+#include "common/ui/interactable_look.h"
 #include "menus/button_sound.h"
-#include "menus/interactable_look.h"
 
 namespace scenes {
 
 using eng::Vec2;
 
 void SoundButton(eng::GameObject& g) {
-    g.add<ButtonSoundMovetheBlock>();
-    g.add<InteractableLook>();
+    g.add<menus::ButtonSoundMovetheBlock>();
+    g.add<common::InteractableLook>();
 }
 
 eng::Button& roundButton(eng::GameObject& parent, const std::string& name, const std::string& art,

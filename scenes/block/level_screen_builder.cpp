@@ -1,6 +1,6 @@
 // The level pages screen and its templates: a page is a 3 by 3 grid of tiles; a tile shows its
 // number, a miniature board, its stars and, by state, a highlight, a check mark or a lock.
-#include "scenes/level_screen_builder.h"
+#include "scenes/block/level_screen_builder.h"
 
 #include <string>
 
@@ -8,8 +8,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/grid_layout_group.h"
 #include "menus/button_sound.h"
-#include "scenes/game_widgets.h"
-#include "scenes/pack_screen_builder.h"
+#include "scenes/block/game_widgets.h"
+#include "scenes/block/pack_screen_builder.h"
 #include "scenes/ui_kit.h"
 
 namespace scenes {
@@ -26,7 +26,7 @@ constexpr float kMini = 240;  // the miniature board's side
 
 // A block picture spanning cols by rows cells of the miniature, a little inset so blocks side
 // by side stay apart.
-ObjectTemplate pictureTemplate(const char* art, int cols, int rows) {
+common::ObjectTemplate pictureTemplate(const char* art, int cols, int rows) {
     return [art, cols, rows](eng::GameObject& parent) -> eng::GameObject& {
         auto& picture = image(parent, "Block", art);
         picture.raycastTarget(false);
@@ -34,19 +34,19 @@ ObjectTemplate pictureTemplate(const char* art, int cols, int rows) {
         r.anchors({0, 0}, {static_cast<float>(cols) / 6.f, static_cast<float>(rows) / 6.f});
         r.anchoredPosition({0, 0});
         r.sizeDelta({-4, -4});
-        picture.gameObject().add<BlockLevelShow>();
+        picture.gameObject().add<menus::BlockLevelShow>();
         return picture.gameObject();
     };
 }
 
-LevelListItem& makeTile(eng::GameObject& parent) {
+menus::LevelListItem& makeTile(eng::GameObject& parent) {
     auto& g = element(parent, "LevelTile");
     g.rect()->sizeDelta(kTile);
     auto& bg = g.add<eng::Image>("", look::tile);
     bg.cornerRadius(36);
     auto& button = g.add<eng::Button>();
-    g.add<ButtonSoundMovetheBlock>();
-    auto& tile = g.add<LevelListItem>();
+    g.add<menus::ButtonSoundMovetheBlock>();
+    auto& tile = g.add<menus::LevelListItem>();
 
     // A ring: the orange card with the white one inset over it.
     auto& ring = decoration(g, "HighLight", "", {0, 0}, kTile, look::highlight);
@@ -100,13 +100,13 @@ LevelListItem& makeTile(eng::GameObject& parent) {
     tile.fadeObj = fade.gameObject();
     tile.lockedObj = decoration(g, "Lock", "icon_lock", {0, 0}, {120, 120}).gameObject();
 
-    button.onClick.subscribe([ref = eng::Ref<LevelListItem>(tile)] {
-        if (LevelListItem* t = ref.get()) t->OnEventClicked();
+    button.onClick.subscribe([ref = eng::Ref<menus::LevelListItem>(tile)] {
+        if (menus::LevelListItem* t = ref.get()) t->OnEventClicked();
     });
     return tile;
 }
 
-LevelPage& makePage(eng::GameObject& parent) {
+menus::LevelPage& makePage(eng::GameObject& parent) {
     auto& g = element(parent, "LevelPage");
     g.rect()->sizeDelta(kPageCell);
     auto& grid = g.add<eng::GridLayoutGroup>();
@@ -115,13 +115,13 @@ LevelPage& makePage(eng::GameObject& parent) {
     grid.constraint(eng::GridLayoutGroup::Constraint::FixedColumnCount);
     grid.constraintCount(3);
     grid.childAlignment(eng::LayoutGroup::Alignment::MiddleCenter);
-    auto& page = g.add<LevelPage>();
+    auto& page = g.add<menus::LevelPage>();
     page.levelItemTemplate = makeTile;
     return page;
 }
 
 // One pack's paging scroll view; hidden until its pack is shown.
-void buildPackPages(eng::GameObject& screen, LevelScreen& s, size_t pack) {
+void buildPackPages(eng::GameObject& screen, menus::LevelScreen& s, size_t pack) {
     auto& view = element(screen, "LevelScroll_" + std::to_string(pack));
     view.rect()->stretch(0, kBannerRoom + 130, 0, pages::kTopBar);
     view.add<eng::Image>("", eng::Color{1, 1, 1, 0});  // catches drags between the tiles
@@ -130,7 +130,7 @@ void buildPackPages(eng::GameObject& screen, LevelScreen& s, size_t pack) {
     scroll.horizontal(true);
     scroll.vertical(false);
     // After the scroll view, which hands it the drags.
-    auto& snap = view.add<ScrollSnapRect>();
+    auto& snap = view.add<menus::ScrollSnapRect>();
 
     auto& content = element(view, "Pages");
     content.rect()->anchors({0, 0}, {0, 1});
@@ -155,10 +155,10 @@ void buildPackPages(eng::GameObject& screen, LevelScreen& s, size_t pack) {
 
 }  // namespace
 
-LevelScreen& buildLevelScreen(eng::GameObject& screenRoot, size_t packCount) {
+menus::LevelScreen& buildLevelScreen(eng::GameObject& screenRoot, size_t packCount) {
     auto& g = element(screenRoot, "Screen_levels");
     g.rect()->stretch();
-    auto& s = g.add<LevelScreen>();
+    auto& s = g.add<menus::LevelScreen>();
     s.id = "levels";
     pages::swipeTransitions(s);
 
@@ -178,8 +178,8 @@ LevelScreen& buildLevelScreen(eng::GameObject& screenRoot, size_t packCount) {
     auto& number = label(bar, "PageText", "1/1", 64, look::ink, true);
     number.gameObject().rect()->place({0, 0}, {360, 100});
     s.pageText = number;
-    auto scroller = [ref = eng::Ref<LevelScreen>(s)]() -> ScrollSnapRect* {
-        LevelScreen* screen = ref.get();
+    auto scroller = [ref = eng::Ref<menus::LevelScreen>(s)]() -> menus::ScrollSnapRect* {
+        menus::LevelScreen* screen = ref.get();
         if (!screen || screen->currentPositionMode < 0 ||
             screen->currentPositionMode >= static_cast<int32_t>(screen->scrollSnapRects.size()))
             return nullptr;
@@ -187,11 +187,11 @@ LevelScreen& buildLevelScreen(eng::GameObject& screenRoot, size_t packCount) {
     };
     auto& prev =
         roundButton(bar, "PreviousPage", "round_blue", "icon_back", {0, 0}, 150, [scroller] {
-            if (ScrollSnapRect* snap = scroller()) snap->PreviousScreen();
+            if (menus::ScrollSnapRect* snap = scroller()) snap->PreviousScreen();
         });
     prev.gameObject().rect()->place({-330, 0}, {150, 150});
     auto& next = roundButton(bar, "NextPage", "round_blue", "icon_next", {0, 0}, 150, [scroller] {
-        if (ScrollSnapRect* snap = scroller()) snap->NextScreen();
+        if (menus::ScrollSnapRect* snap = scroller()) snap->NextScreen();
     });
     next.gameObject().rect()->place({330, 0}, {150, 150});
     return s;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "block/block_infor.h"
+#include "block/format/block_infor.h"
 
 namespace block {
 

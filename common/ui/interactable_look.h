@@ -6,6 +6,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 
+namespace common {
+
 class InteractableLook : public eng::Behaviour {
 public:
     static constexpr float kLockedAlpha = 0.45f;
@@ -17,3 +19,5 @@ private:
     eng::Ref<eng::Button> button_;
     eng::Ref<eng::CanvasGroup> group_;
 };
+
+}  // namespace common

@@ -1,7 +1,9 @@
 // Handing pooled objects out and taking them back.
-#include "menus/object_pool.h"
+#include "common/ui/object_pool.h"
 
 #include "engine/core/engine.h"
+
+namespace common {
 
 ObjectPool::ObjectPool(ObjectTemplate objectTemplate_, eng::GameObject& waitingPlace,
                        PoolBehaviour behaviour)
@@ -76,3 +78,5 @@ size_t ObjectPool::waitingCount() const {
         if (ref && ref->isInPool) ++n;
     return n;
 }
+
+}  // namespace common

@@ -11,6 +11,6 @@ namespace scenes {
 
 // The screen "levels", full size under screenRoot, with a scroll view and scroller for each of
 // packCount packs. The caller adds it to the screen manager's screens.
-LevelScreen& buildLevelScreen(eng::GameObject& screenRoot, size_t packCount);
+menus::LevelScreen& buildLevelScreen(eng::GameObject& screenRoot, size_t packCount);
 
 }  // namespace scenes

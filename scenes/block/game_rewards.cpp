@@ -1,9 +1,9 @@
 // Builds the balance badge and the rewards panel.
-#include "scenes/game_rewards.h"
+#include "scenes/block/game_rewards.h"
 
 #include "menus/reward_panel.h"
 #include "menus/update_coin_move_block.h"
-#include "scenes/game_widgets.h"
+#include "scenes/block/game_widgets.h"
 
 namespace scenes {
 
@@ -17,13 +17,13 @@ eng::GameObject& balanceBadge(eng::GameObject& parent, const std::string& name, 
     star.raycastTarget(false);
     auto& value =
         caption(pill.gameObject(), "Balance", "0", {40, 0}, {180, 90}, 58, look::ink, true);
-    value.gameObject().add<UpdateCoinMoveBlock>();
+    value.gameObject().add<menus::UpdateCoinMoveBlock>();
     return pill.gameObject();
 }
 
 eng::GameObject& buildRewardPanel(eng::GameObject& canvas) {
     auto& shade = blocker(canvas, "RewardPanel");
-    auto& reward = shade.add<RewardPanel>();
+    auto& reward = shade.add<menus::RewardPanel>();
     auto& panel = image(shade, "Container", "panel");
     panel.gameObject().rect()->place({0, 0}, {880, 1100});
     auto& p = panel.gameObject();
@@ -32,7 +32,7 @@ eng::GameObject& buildRewardPanel(eng::GameObject& canvas) {
     auto& body = caption(p, "Body", "Not enough stars yet. Watch a short video to earn 5 stars.",
                          {0, 60}, {700, 200}, 46, look::caption);
     body.wrap(true);
-    RewardPanel* self = &reward;
+    menus::RewardPanel* self = &reward;
     textButton(p, "VideoButton", "Watch video", "button_green", {0, -170}, {600, 170},
                [self] { self->onRewardVideoButton(); });
     eng::GameObject* shadeObject = &shade;

@@ -5,6 +5,8 @@
 #include "engine/core/tracked.h"
 #include "engine/ui/canvas.h"
 
+namespace common {
+
 class ObjectPool;
 
 class PoolObject : public eng::Component {
@@ -14,3 +16,5 @@ public:
     // Hides a waiting object that stays active (the transparent pool behaviour).
     eng::Ref<eng::CanvasGroup> canvasGroup;
 };
+
+}  // namespace common

@@ -1,7 +1,7 @@
 // Writing a parsed layout back as layout text.
-#include "block/level_data.h"
+#include "block/format/level_data.h"
 
-#include "block/json_helper.h"
+#include "block/format/json_helper.h"
 
 namespace block {
 

@@ -1,5 +1,5 @@
 // Turning parsed layouts into puzzle boards and replaying hint steps on them.
-#include "block/layout_board.h"
+#include "block/format/layout_board.h"
 
 namespace block {
 

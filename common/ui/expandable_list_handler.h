@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/expandable_list_item.h"
+#include "common/ui/object_pool.h"
 #include "engine/core/game_object.h"
 #include "engine/core/tracked.h"
 #include "engine/ui/layout_element.h"
@@ -22,8 +24,8 @@
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
-#include "menus/expandable_list_item.h"
-#include "menus/object_pool.h"
+
+namespace common {
 
 // Stacks the container's children top to bottom, switched off or not, and sizes the container
 // to them: rows keep their places while they hold no card.
@@ -306,3 +308,5 @@ private:
 
     int subscription_ = 0;
 };
+
+}  // namespace common

@@ -1,10 +1,10 @@
 // The block game's board objects and controllers.
-#include "scenes/game_board.h"
+#include "scenes/block/game_board.h"
 
 #include <string>
 
 #include "block/block_obj.h"
-#include "block/pack_files.h"
+#include "block/format/pack_files.h"
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"

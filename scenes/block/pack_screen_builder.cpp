@@ -1,12 +1,12 @@
 // The pack list screen: top bar, a masked vertical scroll view whose content stacks one row per
 // pack, and the card template the list clones as rows come into view.
-#include "scenes/pack_screen_builder.h"
+#include "scenes/block/pack_screen_builder.h"
 
 #include "common/ui_animation.h"
 #include "engine/core/engine.h"
 #include "menus/button_sound.h"
 #include "menus/screen_manager.h"
-#include "scenes/game_widgets.h"
+#include "scenes/block/game_widgets.h"
 #include "scenes/ui_kit.h"
 
 namespace scenes {
@@ -26,10 +26,11 @@ eng::GameObject& makeCard(eng::GameObject& parent) {
     auto& bg = g.add<eng::Image>("", look::packCard);
     bg.cornerRadius(44);
     auto& button = g.add<eng::Button>();
-    g.add<ButtonSoundMovetheBlock>();
-    auto& card = g.add<PackListItem>();
+    g.add<menus::ButtonSoundMovetheBlock>();
+    auto& card = g.add<menus::PackListItem>();
 
-    card.banner = decoration(g, "Banner", PackListItem::kDefaultBanner, {-320, 0}, {280, 210});
+    card.banner =
+        decoration(g, "Banner", menus::PackListItem::kDefaultBanner, {-320, 0}, {280, 210});
     card.gameModeText = caption(g, "PackName", "", {70, 55}, {420, 80}, 54, look::ink, true,
                                 eng::DrawCommand::Align::Left);
     caption(g, "ProgressCaption", "LEVEL", {70, -25}, {420, 44}, 34, look::caption, true,
@@ -50,8 +51,8 @@ eng::GameObject& makeCard(eng::GameObject& parent) {
     decoration(open.gameObject(), "PlayIcon", "icon_play", {0, 4}, {90, 90});
     card.showLevel = open.gameObject();
 
-    button.onClick.subscribe([ref = eng::Ref<PackListItem>(card)] {
-        if (PackListItem* c = ref.get()) c->OnEventClicked();
+    button.onClick.subscribe([ref = eng::Ref<menus::PackListItem>(card)] {
+        if (menus::PackListItem* c = ref.get()) c->OnEventClicked();
     });
     return g;
 }
@@ -60,17 +61,17 @@ eng::GameObject& makeCard(eng::GameObject& parent) {
 
 namespace pages {
 
-void swipeTransitions(Screen& s) {
-    for (Screen::TransitionInfo* info : {&s.showTransition, &s.hideTransition}) {
+void swipeTransitions(menus::Screen& s) {
+    for (menus::Screen::TransitionInfo* info : {&s.showTransition, &s.hideTransition}) {
         info->animate = true;
-        info->animationType = Screen::TransitionInfo::Type::Swipe;
+        info->animationType = menus::Screen::TransitionInfo::Type::Swipe;
         info->animationDuration = 0.35f;
-        info->animationStyle = UIAnimation::Style::EaseOut;
+        info->animationStyle = common::UIAnimation::Style::EaseOut;
     }
 }
 
 void goBack(eng::Engine& engine) {
-    ScreenManager* screens = ScreenManager::Instance(engine);
+    menus::ScreenManager* screens = menus::ScreenManager::Instance(engine);
     if (!screens) return;
     if (screens->backStack.empty())
         screens->Home();
@@ -97,10 +98,10 @@ eng::Text& topBar(eng::GameObject& screen, const std::string& title, eng::Text**
 
 }  // namespace pages
 
-PackScreen& buildPackScreen(eng::GameObject& screenRoot, const std::string& id) {
+menus::PackScreen& buildPackScreen(eng::GameObject& screenRoot, const std::string& id) {
     auto& g = element(screenRoot, "Screen_" + id);
     g.rect()->stretch();
-    auto& s = g.add<PackScreen>();
+    auto& s = g.add<menus::PackScreen>();
     s.id = id;
     pages::swipeTransitions(s);
 
@@ -122,7 +123,7 @@ PackScreen& buildPackScreen(eng::GameObject& screenRoot, const std::string& id) 
     content.rect()->anchors({0, 1}, {1, 1});
     content.rect()->pivot({0.5f, 1});
     content.rect()->place({0, 0}, {0, 0});
-    auto& column = content.add<ExpandableListLayout>();
+    auto& column = content.add<common::ExpandableListLayout>();
     column.spacing = kCardSpacing;
     column.padding = {0, 0, 20, 60};
     scroll.content(content.rect());

@@ -12,7 +12,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using P = CProtectedPrefs;
+using P = common::CProtectedPrefs;
 
 constexpr int32_t kSalt = 918273645;
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "block/block_infor.h"
-#include "block/hint_infor.h"
+#include "block/format/block_infor.h"
+#include "block/format/hint_infor.h"
 
 namespace block {
 

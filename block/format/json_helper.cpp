@@ -1,5 +1,5 @@
 // The level texts' reader and writer on top of nlohmann-json, for the two record types.
-#include "block/json_helper.h"
+#include "block/format/json_helper.h"
 
 #include <cstdint>
 #include <limits>

@@ -1,7 +1,9 @@
 // Locked buttons drawn faded.
-#include "menus/interactable_look.h"
+#include "common/ui/interactable_look.h"
 
 #include "engine/core/game_object.h"
+
+namespace common {
 
 void InteractableLook::onCreate() {
     button_ = gameObject().get<eng::Button>();
@@ -14,3 +16,5 @@ void InteractableLook::onUpdate() {
     eng::CanvasGroup* g = group_.get();
     if (b && g) g->alpha(b->interactable() ? 1.f : kLockedAlpha);
 }
+
+}  // namespace common
