@@ -143,6 +143,12 @@ int main(int argc, char** argv) {
             }
             const auto frameStart = std::chrono::steady_clock::now();
             player.advance(static_cast<float>(dt));
+            if (auto scene = player.takeSceneRequest()) {
+                if (engine.sceneIndex(*scene) >= 0)
+                    engine.loadScene(*scene);
+                else
+                    log.error("[Script] no scene named " + *scene);
+            }
             engine.frame(dt);
             if (engine.quitRequested()) break;
             // Vsync paces a window that presents; a frame with nothing new to show does not.

@@ -5,8 +5,8 @@
 
 #include "engine/ui/rect_transform.h"
 #include "scenes/scene_list.h"
-#include "tests/app/program_run.h"
 #include "tests/support/harness.h"
+#include "tests/support/program_run.h"
 
 namespace {
 
@@ -38,9 +38,9 @@ TEST(ProgramExit, UnsavedProgressIsReportedOnStderrWithItsOwnStatus) {
         std::ofstream(script) << answerConsentScript();
         const fs::path dump = dir.path() / "prefs.json";
 
-        auto run =
-            apptest::runProgram({"--headless", "--frames", "90", "--data-dir", data.string(),
-                                 "--script", script.string(), "--dump-prefs", dump.string()});
+        auto run = apptest::runProgram(
+            PP_GAME_PROGRAM, {"--headless", "--frames", "90", "--data-dir", data.string(),
+                              "--script", script.string(), "--dump-prefs", dump.string()});
         EXPECT_EQ(run.status, c.status) << run.errors;
         const bool reported =
             run.errors.find("progress of this run could not be saved") != std::string::npos;

@@ -74,7 +74,9 @@ private:
     std::map<std::string, SvgPtr> svgs_;  // null: missing or unreadable, warned once
     std::map<Key, Entry> textures_;
     size_t bytes_ = 0;
-    size_t budget_ = size_t{192} << 20;
+    // A screen shows well under 16 MB of art; the rest is art of screens left and sizes passed in
+    // animations, which piled up to the old 192 MB budget over a long session.
+    size_t budget_ = size_t{32} << 20;
     uint64_t frame_ = 1;
     int rasterised_ = 0;
 };

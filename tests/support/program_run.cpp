@@ -1,8 +1,9 @@
 // Running the game program in a child process.
-#include "tests/app/program_run.h"
+#include "tests/support/program_run.h"
 
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,10 +24,11 @@ Folder::~Folder() {
     std::filesystem::remove_all(path_, ec);
 }
 
-Run runProgram(const std::vector<std::string>& args) {
+Run runProgram(const std::filesystem::path& program, const std::vector<std::string>& args,
+               const std::vector<std::string>& environment) {
     Folder scratch;
     const auto errFile = scratch.path() / "stderr";
-    std::vector<std::string> argv{PP_GAME_PROGRAM};
+    std::vector<std::string> argv{program.string()};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<char*> raw;
     for (auto& a : argv) raw.push_back(a.data());
@@ -42,12 +44,19 @@ Run runProgram(const std::vector<std::string>& args) {
         dup2(out, 1);
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        for (const auto& entry : environment) {
+            const size_t eq = entry.find('=');
+            if (eq != std::string::npos)
+                setenv(entry.substr(0, eq).c_str(), entry.substr(eq + 1).c_str(), 1);
+        }
         execv(raw[0], raw.data());
         _exit(127);
     }
     int status = 0;
-    waitpid(pid, &status, 0);
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
     Run run;
+    run.peakKb = usage.ru_maxrss;
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     std::ifstream in(errFile);
     std::stringstream ss;
