@@ -2,8 +2,9 @@
 #include "block/block_obj.h"
 
 #include "block/playing_manager.h"
-#include "block/smooth_damp.h"
 #include "engine/core/engine.h"
+#include "engine/core/smooth_damp.h"
+#include "puzzles/block/board.h"
 
 namespace block {
 
@@ -47,25 +48,21 @@ void BlockObj::UpdateBoxGrid() {
 }
 
 int32_t BlockObj::PointCanMoveInLine(bool max) const {
-    PlayingManager* b = board();
-    const int32_t along = horizontal ? GetIntPositionX() : GetIntPositionY();
-    const int32_t across = horizontal ? GetIntPositionY() : GetIntPositionX();
-    auto occupied = [&](int32_t at) {
-        if (!b || across < 0 || across >= 6 || at < 0 || at >= 6) return false;
-        const auto row = static_cast<size_t>(horizontal ? across : at);
-        const auto column = static_cast<size_t>(horizontal ? at : across);
-        return static_cast<bool>(b->gridInGame[row].grids[column]);
-    };
-    const int32_t length = blockRange;
-    if (!max) {
-        for (int32_t c = along - 1; c >= 0; --c)
-            if (occupied(c)) return c + 1;
-        return 0;
+    namespace pb = puzzles::block;
+    const pb::Piece piece{horizontal, blockRange, GetIntPositionX(), GetIntPositionY()};
+    const bool onBoard = piece.line() >= 0 && piece.line() < pb::kSize && piece.offset() >= 0 &&
+                         piece.offset() + piece.length <= pb::kSize;
+    // Placed levels keep every piece on the board; one off it stays where it is.
+    if (!onBoard) return piece.offset();
+    uint64_t occupancy = 0;
+    if (const PlayingManager* b = board()) {
+        for (int y = 0; y < pb::kSize; ++y)
+            for (int x = 0; x < pb::kSize; ++x)
+                if (b->gridInGame[static_cast<size_t>(y)].grids[static_cast<size_t>(x)])
+                    occupancy |= uint64_t{1} << pb::CellBit(x, y);
     }
-    if (along + length > 5) return along;
-    for (int32_t c = along + length; c <= 5; ++c)
-        if (occupied(c)) return c - length;
-    return 6 - length;
+    const auto [lo, hi] = pb::Reach(piece, occupancy);
+    return max ? hi : lo;
 }
 
 eng::Vec3 BlockObj::GetHintPosition(int32_t move) const {
@@ -89,7 +86,8 @@ void BlockObj::VisibleBoxs(bool visible) { Show(boxsObj, visible); }
 
 void BlockObj::onUpdate() {
     if (!isUpdate) return;
-    position(SmoothDamp(position(), winTarget, velocity, smoothSpeed, engine().time().deltaTime()));
+    position(
+        eng::smoothDamp(position(), winTarget, velocity, smoothSpeed, engine().time().deltaTime()));
 }
 
 }  // namespace block

@@ -42,7 +42,8 @@ public:
     void SetUp(eng::Vec3 position, int32_t index, bool move);
     // Writes the cells into the board's grid and names them "Grid_{row}_{column}".
     void UpdateBoxGrid();
-    // The lowest (max false) or highest (max true) position of the first cell along the axis.
+    // The lowest (max false) or highest (max true) position of the first cell along the axis,
+    // by the pure board's reach rule over the cells of the grid.
     int32_t PointCanMoveInLine(bool max) const;
     // The current position moved by move cells along the axis.
     eng::Vec3 GetHintPosition(int32_t move) const;

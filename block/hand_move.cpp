@@ -1,8 +1,8 @@
 // The hint hand's glide from a piece toward its outline, restarting near the end.
 #include "block/hand_move.h"
 
-#include "block/smooth_damp.h"
 #include "engine/core/engine.h"
+#include "engine/core/smooth_damp.h"
 
 namespace block {
 
@@ -22,7 +22,7 @@ void HandMove::onUpdate() {
     if (!isUpdate) return;
     eng::GameObject& g = gameObject();
     g.localPosition(
-        SmoothDamp(g.localPosition(), to, velocity, smoothSpeed, engine().time().deltaTime()));
+        eng::smoothDamp(g.localPosition(), to, velocity, smoothSpeed, engine().time().deltaTime()));
     if (eng::distance(g.localPosition(), to) <= kRestartDistance) g.localPosition(from);
 }
 

@@ -39,7 +39,7 @@ void PlayingManager::SelectedAndDragBlock() {
         startInput = {p.x, p.y, 0};
         if (selectedBlock) return;
         eng::GameObject* cell = hit ? &hit->gameObject() : nullptr;
-        eng::GameObject* piece = cell && cell->parent() ? cell->parent()->parent() : nullptr;
+        eng::GameObject* piece = hit ? hit->body.get() : nullptr;
         BlockObj* b = piece ? piece->get<BlockObj>() : nullptr;
         if (cell && cell->tag() == "Block" && b) {
             selectedBlock = piece;

@@ -9,34 +9,33 @@
 
 namespace block {
 
-int32_t PlayingManager::GetBlockType(bool isPortrait, int32_t width, bool special) {
-    if (special) return 4;
-    if (isPortrait) return width == 3 ? 1 : 0;
-    return width == 2 ? 2 : 3;
+BlockInfor::Kind PlayingManager::GetBlockType(bool isPortrait, int32_t width, bool special) {
+    return BlockInfor::KindOf(isPortrait, width, special);
 }
 
 BlockObj& PlayingManager::GetBlockObj(bool isPortrait, int32_t width, bool special) {
-    const int32_t kind = GetBlockType(isPortrait, width, special);
-    auto make = [&](size_t templateIndex) -> BlockObj& {
-        eng::GameObject& piece = blockTemplates.at(templateIndex)(*blockContainer);
+    using Kind = BlockInfor::Kind;
+    const Kind kind = GetBlockType(isPortrait, width, special);
+    auto make = [&]() -> BlockObj& {
+        eng::GameObject& piece = blockTemplates.at(static_cast<size_t>(kind))(*blockContainer);
         return *piece.get<BlockObj>();
     };
-    if (kind == 4) {
-        if (!blockSpecial) blockSpecial = &make(4);
+    if (kind == Kind::Key) {
+        if (!blockSpecial) blockSpecial = &make();
         return *blockSpecial;
     }
     std::vector<eng::Ref<BlockObj>>* pools[] = {&blockObjsWidth2, &blockObjsWidth3,
                                                 &blockObjsHeight2, &blockObjsHeight3};
-    auto& pool = *pools[kind];
+    auto& pool = *pools[static_cast<size_t>(kind)];
     for (const auto& piece : pool) {
         // A hidden piece is free. activeSelf, not the hierarchy: the pieces are also hidden
         // with the whole play area, and those are not free.
         if (piece && !piece->gameObject().activeSelf()) {
-            if (kind == 3) engine().log().info("blockObjsHeight3[i] : False");
+            if (kind == Kind::Height3) engine().log().info("blockObjsHeight3[i] : False");
             return *piece;
         }
     }
-    BlockObj& created = make(static_cast<size_t>(kind));
+    BlockObj& created = make();
     pool.emplace_back(created);
     return created;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "block/block_obj.h"
+#include "block/format/block_infor.h"
 #include "block/grid_container.h"
 #include "block/scene_handler.h"
 #include "block/undo_action.h"
@@ -32,7 +33,7 @@ public:
     static constexpr float kWinDelay = 1.f;        // seconds from the win to the end of play
 
     std::array<GridContainer, 6> gridInGame;   // index = row
-    std::vector<Template> blockTemplates;      // one per kind, in kind order (scene data)
+    std::vector<Template> blockTemplates;      // index = BlockInfor::Kind (scene data)
     eng::Ref<eng::GameObject> blockContainer;  // parent of every piece (scene data)
     eng::Ref<eng::GameObject> arrowImage;      // the exit arrow (scene data)
     std::vector<eng::Ref<BlockObj>> blockObjsInGame;
@@ -70,7 +71,7 @@ public:
     const std::array<GridContainer, 6>& GridInGame() const { return gridInGame; }
 
     // Board.
-    static int32_t GetBlockType(bool isPortrait, int32_t width, bool blockSpecial);
+    static BlockInfor::Kind GetBlockType(bool isPortrait, int32_t width, bool blockSpecial);
     BlockObj& GetBlockObj(bool isPortrait, int32_t width, bool blockSpecial);
     void ClearAllGrid();
     void UpdateAllGrid();

@@ -37,6 +37,7 @@ public:
     // --- Scenes (c_utils_scenes.cpp) ---
 
     // Loads the scene at that build index at the end of the frame, replacing the current one.
+    // With useScreenFader the screen fader covers the screen first (common/screen_fader.h).
     static void LoadScene(eng::Engine& engine, int sceneIndex, bool useScreenFader = false);
     // LoadScene with the build index of the active scene.
     static void ReloadScene(eng::Engine& engine, bool useScreenFader = false);
@@ -60,6 +61,17 @@ public:
     // Shows an interstitial through the app's ads facade unless ads are removed or the last one
     // is less than "interstitial_period_seconds" ago; with none loaded, asks for one.
     static void ShowInterstitialAd(eng::Engine& engine);
+
+    // --- Rating and scene visits (c_utils_shell.cpp) ---
+
+    // The protected flag that says the player went to the store page to rate.
+    static constexpr const char* kRatedKey = "rate_game";
+    // Opens the app's store page ("store_url" followed by the package id), then stores the
+    // rated flag.
+    static void RateGame(eng::Engine& engine);
+    // Counts one more visit of the scene under "numof_enter_scene_" + sceneName and returns
+    // the new count.
+    static int IncreaseNumofEnterScene(eng::Engine& engine, const std::string& sceneName);
 };
 
 }  // namespace common

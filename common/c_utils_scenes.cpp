@@ -1,12 +1,20 @@
 // CUtils: scene loading.
 #include "common/c_utils.h"
+#include "common/screen_fader.h"
 #include "engine/core/engine.h"
 
 namespace common {
 
 void CUtils::LoadScene(eng::Engine& engine, int sceneIndex, bool useScreenFader) {
-    // The faded load goes through the screen fader once it exists; until then load directly.
-    (void)useScreenFader;
+    if (useScreenFader) {
+        if (common::ScreenFader* fader = common::ScreenFader::instance.get();
+            fader && fader->isActiveAndEnabled()) {
+            fader->GotoScene(sceneIndex);
+            return;
+        }
+        // Without a fader the change still happens, only without the fade.
+        engine.log().warning("[ScreenFader] No screen fader in this scene; loading directly");
+    }
     engine.loadScene(sceneIndex);
 }
 

@@ -21,12 +21,6 @@ eng::RectTransform* BlockLevelShow::GetRect() {
     return rect_.get();
 }
 
-int32_t LevelListItem::KindOf(const block::BlockInfor& b) {
-    if (b.blockMain) return 4;
-    if (b.IsPortrait()) return b.GetMax() == 3 ? 1 : 0;
-    return b.GetMax() == 2 ? 2 : 3;
-}
-
 void LevelListItem::Setup(block::LevelBlock& level) {
     for (auto& shown : blockObjsInLevel)
         if (BlockLevelShow* p = shown.get()) p->gameObject().setActive(false);
@@ -63,34 +57,35 @@ void LevelListItem::SetState(const block::LevelBlock& level) {
         show(starsLight[i], static_cast<int32_t>(i) < stars);
 }
 
-std::vector<eng::Ref<BlockLevelShow>>* LevelListItem::PoolOf(int32_t kind) {
+std::vector<eng::Ref<BlockLevelShow>>* LevelListItem::PoolOf(block::BlockInfor::Kind kind) {
+    using Kind = block::BlockInfor::Kind;
     switch (kind) {
-        case 0:
+        case Kind::Width2:
             return &blockObjsWidth2;
-        case 1:
+        case Kind::Width3:
             return &blockObjsWidth3;
-        case 2:
+        case Kind::Height2:
             return &blockObjsHeight2;
-        case 3:
+        case Kind::Height3:
             return &blockObjsHeight3;
-        default:
-            return nullptr;
+        case Kind::Key:
+            break;
     }
+    return nullptr;
 }
 
-BlockLevelShow* LevelListItem::Make(int32_t kind) {
+BlockLevelShow* LevelListItem::Make(block::BlockInfor::Kind kind) {
     eng::GameObject* parent = blockContainer.get();
-    if (!parent || kind < 0 || kind >= static_cast<int32_t>(blockTemplates.size()) ||
-        !blockTemplates[static_cast<size_t>(kind)])
-        return nullptr;
-    eng::GameObject& g = blockTemplates[static_cast<size_t>(kind)](*parent);
+    const auto index = static_cast<size_t>(kind);
+    if (!parent || index >= blockTemplates.size() || !blockTemplates[index]) return nullptr;
+    eng::GameObject& g = blockTemplates[index](*parent);
     auto* picture = g.get<BlockLevelShow>();
     return picture ? picture : &g.add<BlockLevelShow>();
 }
 
-BlockLevelShow* LevelListItem::Picture(int32_t kind) {
-    if (kind == 4) {
-        if (!blockSpecial) blockSpecial = Make(4);
+BlockLevelShow* LevelListItem::Picture(block::BlockInfor::Kind kind) {
+    if (kind == block::BlockInfor::Kind::Key) {
+        if (!blockSpecial) blockSpecial = Make(kind);
         return blockSpecial.get();
     }
     auto* pool = PoolOf(kind);
@@ -110,7 +105,7 @@ void LevelListItem::DrawMiniature() {
     for (size_t i = 0; i + 1 < blocks.size(); ++i) {
         block::BlockInfor& b = blocks[i];
         if (i == 0) b.blockMain = true;
-        BlockLevelShow* picture = Picture(KindOf(b));
+        BlockLevelShow* picture = Picture(b.GetKind());
         if (!picture) continue;
         blockObjsInLevel.emplace_back(picture);
         b.LowerToBoard();

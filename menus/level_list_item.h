@@ -36,7 +36,6 @@ private:
 class LevelListItem : public eng::Behaviour {
 public:
     static constexpr float kDrawDelay = 0.02f;  // seconds from binding to drawing the miniature
-    static constexpr int kKinds = 5;            // picture kinds; 4 is the key block
 
     eng::Ref<eng::Text> levelText;
     eng::Ref<eng::GameObject> starObj;
@@ -50,14 +49,11 @@ public:
     bool locked = false, current = false, completed = false;
     // The level shown; a record of the catalogue, which outlives every tile of the scene.
     block::LevelBlock* dataObject = nullptr;
-    std::vector<common::ObjectTemplate> blockTemplates;  // by kind (scene data)
+    std::vector<common::ObjectTemplate> blockTemplates;  // index = BlockInfor::Kind (scene data)
     std::vector<eng::Ref<BlockLevelShow>> blockObjsInLevel;
     std::vector<eng::Ref<BlockLevelShow>> blockObjsWidth2, blockObjsWidth3, blockObjsHeight2,
         blockObjsHeight3;
     eng::Ref<BlockLevelShow> blockSpecial;
-
-    // The picture kind of a block record (the key block is kind 4).
-    static int32_t KindOf(const block::BlockInfor& b);
 
     void Setup(block::LevelBlock& level);
     void OnEventClicked();
@@ -65,9 +61,9 @@ public:
 private:
     void SetState(const block::LevelBlock& level);
     void DrawMiniature();
-    BlockLevelShow* Picture(int32_t kind);
-    std::vector<eng::Ref<BlockLevelShow>>* PoolOf(int32_t kind);
-    BlockLevelShow* Make(int32_t kind);
+    BlockLevelShow* Picture(block::BlockInfor::Kind kind);
+    std::vector<eng::Ref<BlockLevelShow>>* PoolOf(block::BlockInfor::Kind kind);
+    BlockLevelShow* Make(block::BlockInfor::Kind kind);
 
     // A binding replaced within the drawing delay must not draw over its successor.
     unsigned binding_ = 0;

@@ -7,8 +7,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/smooth_damp.h"
 #include "engine/ui/layout_rebuilder.h"
-#include "engine/ui/smooth_damp.h"
 #include "shell/multiple_window.h"
 
 namespace menus {

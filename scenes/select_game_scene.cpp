@@ -2,8 +2,12 @@
 #include "scenes/select_game_scene.h"
 
 #include "engine/render/camera.h"
+#include "scenes/dialog_kit.h"
 #include "scenes/notice_layer.h"
+#include "scenes/persistent_kit.h"
 #include "scenes/ui_kit.h"
+#include "shell/dialogs/dialog_buttons.h"
+#include "shell/first_scene_controller.h"
 #include "shell/selectgame.h"
 
 namespace scenes {
@@ -80,6 +84,9 @@ void buildSelectGame(eng::Scene& scene) {
     auto& cam = scene.create("Main Camera");
     cam.add<eng::Camera>().background(eng::Color::rgb(0x5b7cfa));
 
+    // Before the dialogs in the frame order: the back key that closes a dialog is not also
+    // taken as a wish to quit.
+    scene.create("FirstSceneController").add<shell::FirstSceneController>();
     auto& controllerObject = scene.create("Selectgame");
     auto& controller = controllerObject.add<shell::Selectgame>();
 
@@ -96,11 +103,20 @@ void buildSelectGame(eng::Scene& scene) {
     card(root, "BlockCard", {0, 250}, "card_block", "Block Escape",
          "Slide the blocks, free the red one", eng::Color::rgb(0xe63946),
          [&controller] { controller.MoveBlock(); });
-    card(root, "BallCard", {0, -450}, "card_ball", "Ball Track",
-         "Slide the tiles, roll the ball home", eng::Color::rgb(0x2a9d8f),
-         [&controller] { controller.SlideBall(); });
+    card(root, "BallCard", {0, -450}, "card_ball", "Ball Track", "Slide the tiles, join the track",
+         eng::Color::rgb(0x2a9d8f), [&controller] { controller.SlideBall(); });
+
+    auto& gear = image(root, "SettingsButton", "round_blue");
+    gear.gameObject().rect()->anchor({1, 1}).place({-110, -110}, {140, 140});
+    auto& gearIcon = image(gear.gameObject(), "Icon", "icon_settings");
+    gearIcon.gameObject().rect()->place({0, 4}, {76, 76});
+    gearIcon.raycastTarget(false);
+    gear.gameObject().add<eng::Button>();
+    gear.gameObject().add<shell::ButtonOpenDialog>().dialogType = shell::DialogType::Settings;
 
     consentPanel(root, controller);
+    addDialogs(scene);
+    addPersistentServices(scene);
     addNoticeLayer(scene);
 }
 

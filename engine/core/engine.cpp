@@ -220,7 +220,12 @@ void Engine::buildScene(Scene& scene, const SceneBuilder& builder) {
     scene.building_ = true;
     if (builder) builder(scene);
     scene.building_ = false;
-    for (size_t i = 0; i < scene.roots_.size(); ++i) scene.roots_[i]->activateComponents();
+    // A creation step may move its root to the kept scene, so walk a copy of the roots.
+    std::vector<Ref<GameObject>> roots;
+    roots.reserve(scene.roots_.size());
+    for (auto& r : scene.roots_) roots.emplace_back(r.get());
+    for (auto& r : roots)
+        if (GameObject* g = r.get()) g->activateComponents();
     activeSceneChanged.emit(scene);
     sceneLoaded.emit(scene);
 }

@@ -8,19 +8,19 @@ namespace eng {
 
 const std::string* Resources::text(const std::string& path) {
     auto it = cache_.find(path);
-    if (it == cache_.end()) {
-        std::ifstream in(root_ / path, std::ios::binary);
-        std::optional<std::string> content;
-        if (in) {
-            std::ostringstream ss;
-            ss << in.rdbuf();
-            content = ss.str();
-        } else {
-            log_.error("[Resources] Cannot read asset " + path);
-        }
-        it = cache_.emplace(path, std::move(content)).first;
-    }
+    if (it == cache_.end()) it = cache_.emplace(path, read(path)).first;
     return it->second ? &*it->second : nullptr;
+}
+
+std::optional<std::string> Resources::read(const std::string& path) const {
+    std::ifstream in(root_ / path, std::ios::binary);
+    if (!in) {
+        log_.error("[Resources] Cannot read asset " + path);
+        return std::nullopt;
+    }
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
 }
 
 std::optional<nlohmann::json> Resources::json(const std::string& path) {

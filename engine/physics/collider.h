@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/game_object.h"
 #include "engine/core/math.h"
+#include "engine/core/tracked.h"
 
 namespace eng {
 
 class Scene;
-class GameObject;
 
 class BoxCollider2D : public Behaviour {
 public:
@@ -21,6 +22,10 @@ public:
     void offset(Vec2 o) { offset_ = o; }
     // The box in world units, scaled with its object.
     Rect worldBounds() const;
+
+    // The object this hit area stands for when that is not its own (a piece, for the hit areas
+    // of its cells), so a hit finds it whatever the tree between them; empty: its own object.
+    Ref<GameObject> body;
 
 private:
     Vec2 size_{1, 1};

@@ -138,8 +138,10 @@ size_t PreferenceStore::size() const { return values_.size(); }
 
 nlohmann::json PreferenceStore::toJson() const {
     nlohmann::json out = nlohmann::json::object();
-    for (const auto& entry : values_)
-        std::visit([&](const auto& v) { out[entry.first] = v; }, entry.second);
+    for (const auto& entry : values_) {
+        const std::string& key = entry.first;
+        std::visit([&out, &key](const auto& v) { out[key] = v; }, entry.second);
+    }
     return out;
 }
 

@@ -15,10 +15,10 @@ void Fail(std::string* error, std::string text) {
 }  // namespace
 
 Board::Board(std::vector<Piece> pieces) : pieces_(std::move(pieces)) {
-    for (const Piece& p : pieces_) occupancy_ |= Mask(p);
+    for (const Piece& p : pieces_) occupancy_ |= PieceMask(p);
 }
 
-uint64_t Board::Mask(const Piece& p) {
+uint64_t PieceMask(const Piece& p) {
     uint64_t m = 0;
     for (int i = 0; i < p.length; ++i)
         m |= uint64_t{1} << (p.horizontal ? CellBit(p.x + i, p.y) : CellBit(p.x, p.y + i));
@@ -47,10 +47,10 @@ std::optional<Board> Board::Make(std::vector<Piece> pieces, std::string* error) 
         const int endY = p.horizontal ? p.y + 1 : p.y + p.length;
         if (p.x < 0 || p.y < 0 || endX > kSize || endY > kSize)
             return Fail(error, name + " lies outside the board"), std::nullopt;
-        const uint64_t m = Mask(p);
+        const uint64_t m = PieceMask(p);
         if (seen & m) {
             for (size_t j = 0; j < i; ++j)
-                if (Mask(pieces[j]) & m)
+                if (PieceMask(pieces[j]) & m)
                     return Fail(error, name + " overlaps block " + std::to_string(j)), std::nullopt;
         }
         seen |= m;
@@ -115,9 +115,8 @@ std::string Board::ToString() const {
     return s;
 }
 
-std::pair<int, int> Board::Reach(int piece) const {
-    const Piece& p = pieces_[static_cast<size_t>(piece)];
-    const uint64_t others = occupancy_ & ~Mask(p);
+std::pair<int, int> Reach(const Piece& p, uint64_t occupancy) {
+    const uint64_t others = occupancy & ~PieceMask(p);
     auto freeAt = [&](int offset) {
         const int x = p.horizontal ? offset : p.x;
         const int y = p.horizontal ? p.y : offset;
@@ -128,6 +127,10 @@ std::pair<int, int> Board::Reach(int piece) const {
     int hi = p.offset();
     while (hi + p.length < kSize && freeAt(hi + p.length)) ++hi;
     return {lo, hi};
+}
+
+std::pair<int, int> Board::Reach(int piece) const {
+    return block::Reach(pieces_[static_cast<size_t>(piece)], occupancy_);
 }
 
 bool Board::Apply(Step step, std::string* error) {
@@ -143,9 +146,9 @@ bool Board::Apply(Step step, std::string* error) {
         return Fail(error, "block " + std::to_string(step.piece) + " cannot move by " +
                                std::to_string(step.delta)),
                false;
-    occupancy_ &= ~Mask(p);
+    occupancy_ &= ~PieceMask(p);
     (p.horizontal ? p.x : p.y) = target;
-    occupancy_ |= Mask(p);
+    occupancy_ |= PieceMask(p);
     return true;
 }
 

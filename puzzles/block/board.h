@@ -40,6 +40,13 @@ struct Step {
 // Bit index of a cell in a row-major occupancy board.
 constexpr int CellBit(int x, int y) { return y * kSize + x; }
 
+// The cells a piece covers, as occupancy bits; the piece must lie on the board.
+uint64_t PieceMask(const Piece& p);
+
+// Lowest and highest offset a piece on the board can reach along its axis without passing an
+// occupied cell; its own cells may be in the occupancy. The one reach rule of the game.
+std::pair<int, int> Reach(const Piece& p, uint64_t occupancy);
+
 // A legal position. Piece 0 is the key block: horizontal, two cells, in the exit row.
 class Board {
 public:
@@ -66,7 +73,6 @@ public:
 
 private:
     explicit Board(std::vector<Piece> pieces);
-    static uint64_t Mask(const Piece& p);
 
     std::vector<Piece> pieces_;
     uint64_t occupancy_ = 0;

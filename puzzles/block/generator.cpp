@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "puzzles/block/cluster.h"
-#include "puzzles/block/random.h"
+#include "puzzles/random.h"
 #include "puzzles/block/solver.h"
 
 namespace puzzles::block {
@@ -20,13 +20,6 @@ namespace {
 constexpr size_t kBatch = 32;
 // A walk keeps at most this many new clusters of each length; the rest it leaves to others.
 constexpr int kKeepPerLength = 3;
-
-uint64_t MaskOf(const Piece& p) {
-    uint64_t m = 0;
-    for (int i = 0; i < p.length; ++i)
-        m |= uint64_t{1} << (p.horizontal ? CellBit(p.x + i, p.y) : CellBit(p.x, p.y + i));
-    return m;
-}
 
 // A piece on free cells, or nothing after a few tries. No horizontal piece goes in the exit row:
 // right of the key block it would close the exit for good, left of it it only takes room.
@@ -40,19 +33,19 @@ std::optional<Piece> RandomPiece(Random& rng, uint64_t occupied) {
         const int offset = rng.Below(kSize - p.length + 1);
         (p.horizontal ? p.y : p.x) = line;
         (p.horizontal ? p.x : p.y) = offset;
-        if (!(MaskOf(p) & occupied)) return p;
+        if (!(PieceMask(p) & occupied)) return p;
     }
     return std::nullopt;
 }
 
 Board RandomLayout(Random& rng) {
     std::vector<Piece> pieces{{true, 2, rng.Below(kKeyGoal), kExitRow}};
-    uint64_t occupied = MaskOf(pieces[0]);
+    uint64_t occupied = PieceMask(pieces[0]);
     const int want = 4 + rng.Below(10);
     for (int i = 0; i < want; ++i)
         if (auto p = RandomPiece(rng, occupied)) {
             pieces.push_back(*p);
-            occupied |= MaskOf(*p);
+            occupied |= PieceMask(*p);
         }
     return *Board::Make(std::move(pieces));
 }
@@ -67,7 +60,7 @@ std::optional<Board> Mutate(const Board& board, Random& rng) {
     if (remove) pieces.erase(pieces.begin() + 1 + rng.Below(static_cast<int>(pieces.size()) - 1));
     if (add) {
         uint64_t occupied = 0;
-        for (const Piece& p : pieces) occupied |= MaskOf(p);
+        for (const Piece& p : pieces) occupied |= PieceMask(p);
         const auto p = RandomPiece(rng, occupied);
         if (!p) return std::nullopt;
         pieces.push_back(*p);

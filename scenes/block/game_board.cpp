@@ -20,18 +20,20 @@ constexpr int kPieceOrder = 10;
 constexpr int kHandOrder = 30;
 constexpr float kInset = 0.08f;  // gap between neighbouring pieces, in cells
 
-struct Kind {
+// The template of one kind of piece.
+struct PieceForm {
+    block::BlockInfor::Kind kind;
     const char* art;
     int length;
     bool horizontal;
     bool special;
 };
-// In kind order: two and three cells across, two and three cells up, the key block.
-constexpr Kind kKinds[] = {{"block_h2", 2, true, false},
-                           {"block_h3", 3, true, false},
-                           {"block_v2", 2, false, false},
-                           {"block_v3", 3, false, false},
-                           {"block_key", 2, true, true}};
+using K = block::BlockInfor::Kind;
+constexpr PieceForm kForms[] = {{K::Width2, "block_h2", 2, true, false},
+                                {K::Width3, "block_h3", 3, true, false},
+                                {K::Height2, "block_v2", 2, false, false},
+                                {K::Height3, "block_v3", 3, false, false},
+                                {K::Key, "block_key", 2, true, true}};
 
 eng::SpriteRenderer& picture(eng::GameObject& parent, const std::string& name,
                              const std::string& art, eng::Vec2 size, eng::Vec3 at, int order,
@@ -45,7 +47,7 @@ eng::SpriteRenderer& picture(eng::GameObject& parent, const std::string& name,
 
 // One piece: picture, dimmed look, outline look and the cells with their hit areas. The
 // piece's origin is the centre of its first cell.
-eng::GameObject& makePiece(eng::GameObject& parent, const Kind& kind) {
+eng::GameObject& makePiece(eng::GameObject& parent, const PieceForm& kind) {
     eng::GameObject& piece = parent.createChild(kind.special ? "Block_Key" : "Block");
     auto& b = piece.add<block::BlockObj>();
     b.blockRange = kind.length;
@@ -72,7 +74,7 @@ eng::GameObject& makePiece(eng::GameObject& parent, const Kind& kind) {
         const auto at = static_cast<float>(i);
         cell.localPosition(kind.horizontal ? eng::Vec3{at, 0, 0} : eng::Vec3{0, at, 0});
         cell.tag("Block");
-        cell.add<eng::BoxCollider2D>(eng::Vec2{1, 1});
+        cell.add<eng::BoxCollider2D>(eng::Vec2{1, 1}).body = &piece;
         b.boxs.emplace_back(cell);
     }
     return piece;
@@ -140,10 +142,10 @@ BoardParts buildBlockBoard(eng::Scene& scene, eng::GameObject& playArea,
     auto& pm = controllers.add<block::PlayingManager>();
     pm.blockContainer = &container;
     pm.arrowImage = &arrow.gameObject();
-    for (const Kind& kind : kKinds)
-        pm.blockTemplates.push_back([kind](eng::GameObject& parent) -> eng::GameObject& {
-            return makePiece(parent, kind);
-        });
+    pm.blockTemplates.resize(block::BlockInfor::kKindCount);
+    for (const PieceForm& form : kForms)
+        pm.blockTemplates[static_cast<size_t>(form.kind)] =
+            [form](eng::GameObject& parent) -> eng::GameObject& { return makePiece(parent, form); };
     return {board, gm, pm, hand};
 }
 

@@ -76,9 +76,16 @@ menus::LevelListItem& makeTile(eng::GameObject& parent) {
     auto& blocks = element(frame.gameObject(), "Blocks");
     blocks.rect()->stretch(12, 12, 12, 12);
     tile.blockContainer = blocks;
-    tile.blockTemplates = {pictureTemplate("block_h2", 2, 1), pictureTemplate("block_h3", 3, 1),
-                           pictureTemplate("block_v2", 1, 2), pictureTemplate("block_v3", 1, 3),
-                           pictureTemplate("block_key", 2, 1)};
+    using Kind = block::BlockInfor::Kind;
+    tile.blockTemplates.resize(block::BlockInfor::kKindCount);
+    auto kindTemplate = [&](Kind kind) -> common::ObjectTemplate& {
+        return tile.blockTemplates[static_cast<size_t>(kind)];
+    };
+    kindTemplate(Kind::Width2) = pictureTemplate("block_h2", 2, 1);
+    kindTemplate(Kind::Width3) = pictureTemplate("block_h3", 3, 1);
+    kindTemplate(Kind::Height2) = pictureTemplate("block_v2", 1, 2);
+    kindTemplate(Kind::Height3) = pictureTemplate("block_v3", 1, 3);
+    kindTemplate(Kind::Key) = pictureTemplate("block_key", 2, 1);
 
     auto& stars = element(g, "Stars");
     stars.rect()->place({0, -170}, {240, 76});

@@ -87,11 +87,13 @@ TEST_F(BlockAdsTest, BannerOutlivesItsSceneAndIsReused) {
 
 TEST_F(BlockAdsTest, InterstitialShowsAndIsReplacedAtOnce) {
     start();
-    const eng::ads::Interstitial* shown = facade->interstitial.get();
+    // By id: the replacement may take the freed ad's address.
+    const eng::ads::AdId shown = facade->interstitial->id();
     ads.fill(eng::ads::AdService::Fill::Never);  // the replacement will not fill
     facade->ShowInterstitial();
     EXPECT_NE(cover(), nullptr);
-    EXPECT_NE(facade->interstitial.get(), shown);
+    ASSERT_TRUE(facade->interstitial);
+    EXPECT_NE(facade->interstitial->id(), shown);
     h.step();
     closeCover();
     h.step();

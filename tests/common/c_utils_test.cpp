@@ -61,6 +61,8 @@ TEST_F(CUtilsSceneTest, LoadByIndexHappensAtTheEndOfTheFrame) {
         EXPECT_TRUE(built.empty());
         h.step();
         EXPECT_EQ(built, std::vector<std::string>{fader ? "Zero" : "One"});
+        // No fader in this scene: a faded load says it goes without the fade.
+        EXPECT_EQ(h.logged("[ScreenFader] No screen fader in this scene; loading directly"), fader);
     }
 }
 

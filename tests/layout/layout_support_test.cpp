@@ -81,13 +81,17 @@ struct LayoutSupportDisplayTest : ::testing::TestWithParam<ClassCase> {};
 
 // Records that differ per class: cell (100 + 10 k) and margin k + 1 for record k.
 void fillGrid(shell::LayoutSupportDisplay& d) {
-    shell::GridLayoutGroupValue* recs[] = {
-        &d.gridLayoutGroupNormalRatio, &d.gridLayoutGroupLarge2Ratio, &d.gridLayoutGroupEqual2Ratio,
-        &d.gridLayoutGroupTabletRatio};
-    for (int k = 0; k < 4; ++k) {
+    auto fill = [](shell::GridLayoutGroupValue& rec, int k) {
         const float f = static_cast<float>(k);
-        *recs[k] = {k + 1, k + 1, k + 1, k + 1, {100 + 10 * f, 100 + 10 * f}, {f, f}, false};
-    }
+        rec.left = rec.right = rec.top = rec.bottom = k + 1;
+        rec.cellsize = {100 + 10 * f, 100 + 10 * f};
+        rec.spacing = {f, f};
+        rec.useDefaultValue = false;
+    };
+    fill(d.gridLayoutGroupNormalRatio, 0);
+    fill(d.gridLayoutGroupLarge2Ratio, 1);
+    fill(d.gridLayoutGroupEqual2Ratio, 2);
+    fill(d.gridLayoutGroupTabletRatio, 3);
 }
 
 TEST_P(LayoutSupportDisplayTest, GridTakesTheRecordOfTheScreenClass) {

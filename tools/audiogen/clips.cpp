@@ -1,4 +1,5 @@
-// Every clip of the game in one table, effects first, then the two music loops.
+// Every clip of the game in one table. A clip's place in it is the stream serial in its file,
+// so new clips go at the end and the files already shipped stay the same byte for byte.
 #include "tools/audiogen/clips.h"
 
 #include "tools/audiogen/effects.h"
@@ -44,6 +45,9 @@ std::vector<ClipRecipe> allClips() {
         {"error", kEffectQuality, mono(makeError)},
         {"music_1", kMusicQuality, [] { return renderSong(calmSong()); }},
         {"music_2", kMusicQuality, [] { return renderSong(malletSong()); }},
+        {"star_pickup", kEffectQuality, mono(makeStarPickup)},
+        {"ball_goal", kEffectQuality, mono(makeBallGoal)},
+        {"ball_roll", kEffectQuality, mono(makeBallRoll)},
     };
 }
 

@@ -21,6 +21,14 @@ Buffer finish(Buffer b, double cutoffHz) {
     return b;
 }
 
+// A slow swell and dip of the level, depth 0 to 1, at the given rate.
+void tremolo(Buffer& b, double hz, double depth) {
+    for (std::size_t i = 0; i < b.size(); ++i) {
+        const double t = static_cast<double>(i) / kSampleRate;
+        b[i] = static_cast<float>(b[i] * ((1.0 - depth) + depth * sine(hz * t)));
+    }
+}
+
 }  // namespace
 
 Buffer makeButton() {
@@ -146,12 +154,46 @@ Buffer makeError() {
     addGlide(c, 0.0, 0.22, 158.0, 143.0, 0.5, Wave::Triangle, env);
     addGlide(c, 0.0, 0.22, 310.0, 280.0, 0.12, Wave::SoftSquare, env);
     Buffer b = std::move(c.samples());
-    // A slow tremolo makes it a buzz rather than a tone.
-    for (std::size_t i = 0; i < b.size(); ++i) {
-        const double t = static_cast<double>(i) / kSampleRate;
-        b[i] = static_cast<float>(b[i] * (0.75 + 0.25 * sine(18.0 * t)));
-    }
+    tremolo(b, 18.0, 0.25);  // a buzz rather than a tone
     return finish(std::move(b), 1800.0);
+}
+
+Buffer makeStarPickup() {
+    Canvas c(framesFor(0.55), false);
+    Noise noise(83);
+    // Higher and shorter than the win dialog's star chimes, so the two never sound alike.
+    addGlide(c, 0.0, 0.06, midiToHz(88), midiToHz(95), 0.25, Wave::Sine,
+             Adsr{0.002, 0.04, 0.3, 0.03});
+    addBell(c, Note{0.03, 0.06, 95.0, 0.4});
+    addBell(c, Note{0.08, 0.12, 100.0, 0.3});
+    addNoiseSweep(c, 0.0, 0.12, 6000.0, 9000.0, 0.15, Adsr{0.005, 0.05, 0.3, 0.06}, noise);
+    Buffer b = std::move(c.samples());
+    echo(b, 0.07, 0.3, 0.25);
+    return finish(std::move(b), 11000.0);
+}
+
+Buffer makeBallGoal() {
+    Canvas c(framesFor(0.8), false);
+    Noise noise(97);
+    // A falling "plop" into the hole, the knock at its bottom, then a short bright confirm.
+    addGlide(c, 0.0, 0.09, 700.0, 170.0, 0.6, Wave::Sine, Adsr{0.003, 0.06, 0.3, 0.04});
+    addMallet(c, Note{0.08, 0.08, 43.0, 0.55});
+    addNoiseSweep(c, 0.08, 0.05, 900.0, 400.0, 0.35, Adsr{0.001, 0.03, 0.0, 0.02}, noise);
+    addBell(c, Note{0.2, 0.1, 84.0, 0.3});
+    addBell(c, Note{0.28, 0.2, 91.0, 0.28});
+    Buffer b = std::move(c.samples());
+    echo(b, 0.09, 0.25, 0.2);
+    return finish(std::move(b), 8000.0);
+}
+
+Buffer makeBallRoll() {
+    Canvas c(framesFor(1.0), false);
+    Noise noise(101);
+    addNoiseSweep(c, 0.0, 0.9, 260.0, 320.0, 1.0, Adsr{0.08, 0.1, 0.85, 0.1}, noise);
+    addGlide(c, 0.0, 0.9, 70.0, 72.0, 0.25, Wave::Triangle, Adsr{0.08, 0.1, 0.8, 0.1});
+    Buffer b = std::move(c.samples());
+    tremolo(b, 11.0, 0.3);  // the ball's turning
+    return finish(std::move(b), 1200.0);
 }
 
 }  // namespace audiogen

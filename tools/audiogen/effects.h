@@ -17,5 +17,8 @@ Buffer makeHint();        // sparkle
 Buffer makeUndo();        // falling two-note blip
 Buffer makeUnlock();      // latch click and a rising chord
 Buffer makeError();       // soft low buzz
+Buffer makeStarPickup();  // bright sparkle as the ball rolls over a star
+Buffer makeBallGoal();    // the ball drops into the goal hole with a small chime
+Buffer makeBallRoll();    // a low rumble with the ticks of a turning ball
 
 }  // namespace audiogen

@@ -18,7 +18,8 @@ TEST(Clips, NamesAreUniqueAndCoverTheGame) {
     for (const ClipRecipe& r : allClips()) EXPECT_TRUE(names.insert(r.name).second) << r.name;
     for (const char* needed :
          {"button", "block_touch", "block_place", "block_exit", "win", "star1", "star2", "star3",
-          "tile_slide", "coin", "hint", "undo", "unlock", "error", "music_1", "music_2"}) {
+          "tile_slide", "coin", "hint", "undo", "unlock", "error", "music_1", "music_2",
+          "star_pickup", "ball_goal", "ball_roll"}) {
         EXPECT_EQ(names.count(needed), 1u) << needed;
     }
 }

@@ -1,0 +1,21 @@
+// Reads a ball level's text: members in any order, missing members default, unknown names ignored.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "ball/format/level.h"
+
+namespace ball {
+
+struct LevelRead {
+    // Set only when the text is a level record and the record breaks no rule.
+    std::optional<Level> level;
+    // Otherwise what is wrong with it, in words.
+    std::string error;
+};
+
+LevelRead ReadLevel(std::string_view text);
+
+}  // namespace ball

@@ -1,0 +1,64 @@
+// The dialog layer any scene can add: a canvas above the scene's own, the dim overlay, the
+// manager and the templates of the generic dialogs; and the pieces to build more dialogs.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/math.h"
+#include "engine/core/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "shell/dialogs/dialog.h"
+#include "shell/dialogs/dialog_controller.h"
+
+namespace scenes {
+
+// Seconds of the dialogs' show and hide animations.
+inline constexpr float kDialogShowSeconds = 0.3f;
+inline constexpr float kDialogHideSeconds = 0.2f;
+// The dialog canvas's sorting order: above every scene canvas, below the screen fader.
+inline constexpr int kDialogSortingOrder = 50;
+
+struct DialogKitOptions {
+    // Where the pause dialog's exit button goes; -1: the "Home" scene.
+    int pauseExitScene = -1;
+};
+
+// Adds the dialog canvas with the overlay and the manager, whose table holds the quit, pause,
+// settings, yes/no, ok and rate dialogs. Other kinds are added to manager.baseDialogs later.
+shell::DialogController& addDialogs(eng::Scene& scene, DialogKitOptions options = {});
+
+// A dialog's frame: a full-screen root with a canvas group and the animation controller
+// ("Idle", "Show", "Hide", "Hidden"; triggers "show" and "hide"), and a centred panel of the
+// given size. Its content goes under *panelOut.
+template <class D>
+D& dialogFrame(eng::GameObject& parent, const std::string& name, eng::Vec2 size,
+               eng::GameObject** panelOut);
+
+// A button of the dialogs: a picture, a bold caption, and the action.
+eng::Button& dialogButton(eng::GameObject& parent, const std::string& name, const std::string& text,
+                          const std::string& art, eng::Vec2 pos, eng::Vec2 size,
+                          std::function<void()> action);
+
+// Title and message labels at the top of a panel of that height.
+eng::Text& dialogTitle(eng::GameObject& panel, const std::string& text, float panelHeight);
+eng::Text& dialogMessage(eng::GameObject& panel, const std::string& text, float y);
+
+// The frame's root pieces; dialogFrame's shared part.
+eng::GameObject& dialogRoot(eng::GameObject& parent, const std::string& name, eng::Vec2 size,
+                            eng::GameObject** panelOut);
+void addDialogAnimator(eng::GameObject& root, eng::GameObject& panel);
+
+template <class D>
+D& dialogFrame(eng::GameObject& parent, const std::string& name, eng::Vec2 size,
+               eng::GameObject** panelOut) {
+    eng::GameObject& root = dialogRoot(parent, name, size, panelOut);
+    addDialogAnimator(root, **panelOut);
+    D& dialog = root.add<D>();
+    dialog.hidingAnimation = "Hide";
+    return dialog;
+}
+
+}  // namespace scenes
