@@ -30,9 +30,15 @@ SoakRun soakRun(uint64_t seed, int actions) {
     out.script = soak::makeScript(soak::planForShippedGames(seed, actions));
     const auto script = dir.path() / "soak.txt";
     std::ofstream(script) << out.script;
-    out.run = apptest::runProgram(PP_GAME_PROGRAM,
-                                  {"--headless", "--frames", "100000000", "--data-dir",
-                                   (dir.path() / "data").string(), "--script", script.string()});
+    // The desktop backend on the offscreen driver, so the art and text caches are in play. The
+    // sanitizer keeps freed memory in quarantine (256 MB by default), which would hide what the
+    // program itself holds: a small quarantine still catches use after free of recent blocks.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    out.run = apptest::runProgram(
+        PP_GAME_PROGRAM,
+        {"--frames", "100000000", "--data-dir", (dir.path() / "data").string(), "--script",
+         script.string()},
+        {"ASAN_OPTIONS=" + std::string(asan != nullptr ? asan : "") + ":quarantine_size_mb=8"});
     return out;
 }
 

@@ -3,10 +3,11 @@
 
 #include <fcntl.h>
 #include <stdlib.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -52,12 +53,23 @@ Run runProgram(const std::filesystem::path& program, const std::vector<std::stri
         execv(raw[0], raw.data());
         _exit(127);
     }
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
+    // The child's own peak: ru_maxrss would count the pages it shared with us before exec, so
+    // its high-water mark is read from /proc while it runs.
     Run run;
-    run.peakKb = usage.ru_maxrss;
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    int exitStatus = 0;
+    const auto proc = std::filesystem::path("/proc") / std::to_string(pid);
+    for (;;) {
+        // Until the exec the child is a copy of us; only the program's own pages count.
+        std::error_code ec;
+        const bool execed = std::filesystem::equivalent(proc / "exe", program, ec) && !ec;
+        std::ifstream status(execed ? proc / "status" : std::filesystem::path());
+        for (std::string line; std::getline(status, line);)
+            if (line.rfind("VmHWM:", 0) == 0)
+                run.peakKb = std::max(run.peakKb, std::atol(line.c_str() + 6));
+        if (waitpid(pid, &exitStatus, WNOHANG) == pid) break;
+        usleep(20000);
+    }
+    run.status = WIFEXITED(exitStatus) ? WEXITSTATUS(exitStatus) : -1;
     std::ifstream in(errFile);
     std::stringstream ss;
     ss << in.rdbuf();
