@@ -22,7 +22,7 @@ struct GameModeInfor {
     static std::string ModeKey(int32_t idGameMode);  // "Mode_{0}"
     static constexpr const char* kTotalStarKey = "TotalStar_MoveBlock";
 
-    void LoadLevel(const eng::PreferenceStore& prefs);
+    void LoadLevel(eng::PreferenceStore& prefs);
     void SaveLevel(eng::PreferenceStore& prefs) const;
     void LoadTotalStar(eng::PreferenceStore& prefs);
     void SaveTotalStar(eng::PreferenceStore& prefs) const;

@@ -24,12 +24,14 @@ int packFile(const uint8_t* data, size_t size);
 int inputScript(const uint8_t* data, size_t size);
 int settingsFile(const uint8_t* data, size_t size);
 int flags(const uint8_t* data, size_t size);
+int ballLevel(const uint8_t* data, size_t size);
 
 std::vector<std::string> blockLevelSeeds(const std::filesystem::path& assets);
 std::vector<std::string> packFileSeeds(const std::filesystem::path& assets);
 std::vector<std::string> inputScriptSeeds(const std::filesystem::path& assets);
 std::vector<std::string> settingsFileSeeds(const std::filesystem::path& assets);
 std::vector<std::string> flagsSeeds(const std::filesystem::path& assets);
+std::vector<std::string> ballLevelSeeds(const std::filesystem::path& assets);
 
 // Every target, by the name its program and its regression folder carry.
 const std::vector<Target>& targets();

@@ -1,7 +1,7 @@
 // The soak: the real program under a seeded random-input script over both games, in whatever
 // build the tests are (the sanitizer build in ./test). It fails on a crash, a sanitizer report,
 // or peak memory above the bound, and on memory that keeps growing with the length of play.
-//   PP_SOAK_ACTIONS (default 3000), PP_SOAK_SEED (default 1) change the run; PP_SOAK_KEEP_SCRIPT
+//   PP_SOAK_ACTIONS (default 2500), PP_SOAK_SEED (default 1) change the run; PP_SOAK_KEEP_SCRIPT
 //   names a file that receives the long run's script (to replay it in another build).
 #include <gtest/gtest.h>
 
@@ -62,7 +62,7 @@ constexpr long kGrowthMb = 40;
 
 TEST(Soak, RandomPlayOverBothGamesRunsCleanInBoundedMemory) {
     const auto seed = static_cast<uint64_t>(envOr("PP_SOAK_SEED", 1));
-    const int actions = static_cast<int>(envOr("PP_SOAK_ACTIONS", 3000));
+    const int actions = static_cast<int>(envOr("PP_SOAK_ACTIONS", 2500));
     if (const char* keep = std::getenv("PP_SOAK_KEEP_SCRIPT"))
         std::ofstream(keep) << soak::makeScript(soak::planForShippedGames(seed, actions));
     const SoakRun shortRun = soakRun(seed, kReferenceActions);

@@ -13,6 +13,7 @@ const std::vector<Target>& targets() {
         {"input_script", inputScript, inputScriptSeeds},
         {"settings_file", settingsFile, settingsFileSeeds},
         {"flags", flags, flagsSeeds},
+        {"ball_level", ballLevel, ballLevelSeeds},
     };
     return list;
 }
