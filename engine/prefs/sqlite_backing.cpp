@@ -72,7 +72,8 @@ bool quickCheck(sqlite3* db, SqliteFailure& failure) {
 
 // Loads every row into `values` (the store's map, whose type is private to the store).
 template <class Values>
-bool loadRows(sqlite3* db, Values& values, SqliteFailure& failure) {
+bool loadRows(sqlite3* db, Values& values, SqliteFailure& failure, size_t& skipped) {
+    skipped = 0;
     // A database without our table (an empty file is one) simply holds no preferences yet.
     SqliteStatement has = prepare(db, "SELECT 1 FROM sqlite_master WHERE name = 'preferences'",
                                   failure, /*inSchema=*/true);
@@ -98,6 +99,8 @@ bool loadRows(sqlite3* db, Values& values, SqliteFailure& failure) {
             sqlite3_int64 v = sqlite3_column_int64(s, 2);
             if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
                 values[std::move(key)] = static_cast<int>(v);
+            else
+                ++skipped;
         } else if (kind == KindFloat && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
             values[std::move(key)] = static_cast<float>(sqlite3_column_double(s, 2));
         } else if (kind == KindFloat && type == SQLITE_NULL) {
@@ -107,8 +110,9 @@ bool loadRows(sqlite3* db, Values& values, SqliteFailure& failure) {
             auto data = static_cast<const char*>(sqlite3_column_blob(s, 2));
             size_t n = static_cast<size_t>(sqlite3_column_bytes(s, 2));
             values[std::move(key)] = data != nullptr ? std::string(data, n) : std::string();
+        } else {
+            ++skipped;  // not written by us; reported once the load is done
         }
-        // Rows of any other shape were not written by us; they are skipped.
     }
     if (rc != SQLITE_DONE) {
         failure = failed(db, rc);
@@ -275,16 +279,23 @@ std::unique_ptr<PreferenceStore::Backing> PreferenceStore::Backing::open(
     const bool existed = fileExists(file);
     const std::string uri = fileUri(file);
     SqliteFailure failure;
+    size_t skipped = 0;
     // Reads come first, so a file found damaged is moved aside exactly as it was.
     auto attempt = [&](const std::string& target, int flags, int busyMs) {
         values.clear();
         if (!backing->connect(target, flags, busyMs, failure)) return false;
         if (existed && !quickCheck(backing->db.get(), failure)) return false;
-        if (!loadRows(backing->db.get(), values, failure)) return false;
+        if (!loadRows(backing->db.get(), values, failure, skipped)) return false;
         return (flags & SQLITE_OPEN_READONLY) != 0 || backing->prepareWrites(failure);
     };
 
+    auto reportSkipped = [&] {
+        if (skipped > 0)
+            log.warning(name + ": " + std::to_string(skipped) +
+                        " entries of a kind this game does not write were left out");
+    };
     if (attempt(uri, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, kOpenBusyMs)) {
+        reportSkipped();
         if (sqlite3_db_readonly(backing->db.get(), "main") != 0)
             log.error(name + " is read-only; its contents are used, saving is retried");
         return backing;
@@ -328,6 +339,7 @@ std::unique_ptr<PreferenceStore::Backing> PreferenceStore::Backing::open(
     if (!isLock(first) && (attempt(uri, SQLITE_OPEN_READONLY, 0) ||
                            attempt(uri + "?immutable=1", SQLITE_OPEN_READONLY, 0))) {
         backing->disconnect();
+        reportSkipped();
         log.error(name + " cannot be written (" + first.text +
                   "); its contents are used, the file is kept and saving is retried");
         return backing;

@@ -146,6 +146,28 @@ TEST_F(PreferenceStoreFile, FolderThatCannotBeMadeKeepsChangesInMemoryAndSaysThe
     EXPECT_EQ(log.lines().size(), 2u);
 }
 
+TEST_F(PreferenceStoreFile, RowsOfAKindItDoesNotWriteAreLeftOutWithOneLine) {
+    {
+        auto store = eng::PreferenceStore::open(file, log);
+        store->setInt("kept", 5);
+        ASSERT_TRUE(store->flush());
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    for (const char* sql : {"INSERT INTO preferences VALUES('odd kind', 7, 1)",
+                            "INSERT INTO preferences VALUES('too big', 0, 9000000000)",
+                            "INSERT INTO preferences VALUES('text as int', 0, 'seven')"})
+        ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    sqlite3_close(db);
+
+    eng::Log next;
+    auto store = eng::PreferenceStore::open(file, next);
+    EXPECT_EQ(store->getInt("kept"), 5);
+    EXPECT_EQ(store->size(), 1u);
+    ASSERT_EQ(next.lines().size(), 1u);
+    EXPECT_NE(next.lines()[0].text.find("3 entries"), std::string::npos) << next.lines()[0].text;
+}
+
 // Ways a file at the store's path can be unusable.
 struct Damage {
     const char* name;
