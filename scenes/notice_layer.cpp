@@ -11,18 +11,19 @@ namespace scenes {
 void addNoticeLayer(eng::Scene& scene) {
     auto& layer = canvas(scene, "NoticeCanvas", 100);
     auto& root = element(layer, "Toast");
-    root.rect()->place({0, 640}, {1000, 120});
+    // Low on the screen, where a passing notice covers the least.
+    root.rect()->anchor({0.5f, 0}).place({0, 130}, {1000, 120});
     auto& animator = root.add<eng::Animator>();
     animator.addState({"hidden", 0, "", {}});
     animator.addState({"shown", 0.3f, "", {}});
     animator.addTransition({"hidden", "shown", "", "show", true});
     animator.addTransition({"shown", "hidden", "", "show", false});
 
-    auto& background = image(root, "Background", "", palette::shade);
+    auto& background = image(root, "Background", "", palette::ink);
     background.cornerRadius(40);
     background.raycastTarget(false);
     background.gameObject().rect()->place({0, 0}, {600, 110});
-    auto& message = label(background.gameObject(), "Message", "", 44, palette::white, true);
+    auto& message = label(background.gameObject(), "Message", "", 38, palette::white, true);
     message.raycastTarget(false);
     message.gameObject().rect()->stretch();
 
