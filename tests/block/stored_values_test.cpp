@@ -44,7 +44,8 @@ TEST_F(StoredValuesTest, OutOfRangeOrWrongKindReadsAsTheDefaultOnceAndIsNotWritt
         {"Mode_1", 4, 4},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.key) + " case " + std::to_string(&c - cases));
+        SCOPED_TRACE(c.key);
+        SCOPED_TRACE(&c - cases);
         h.prefs->deleteAll();
         std::visit(
             [&](const auto& v) {
