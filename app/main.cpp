@@ -40,6 +40,9 @@ void describe(const eng::DrawList& list) {
             std::cout << "  " << c.text << "\n";
 }
 
+// The exit status of a run whose progress could not be saved.
+constexpr int kUnsavedStatus = 3;
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -144,6 +147,12 @@ int main(int argc, char** argv) {
             }
             const auto frameStart = std::chrono::steady_clock::now();
             player.advance(static_cast<float>(dt));
+            if (auto scene = player.takeSceneRequest()) {
+                if (engine.sceneIndex(*scene) >= 0)
+                    engine.loadScene(*scene);
+                else
+                    log.error("[Script] no scene named " + *scene);
+            }
             engine.frame(dt);
             if (engine.quitRequested()) break;
             // Vsync paces a window that presents; a frame with nothing new to show does not.
@@ -157,9 +166,14 @@ int main(int argc, char** argv) {
         if (o.headless && !o.frames) describe(engine.drawList());
         engine.pause(true);
     }
-    prefs->flush();
-
+    // The last chance to save: a short wait for another program's lock is fine once the frames
+    // are over.
     int status = 0;
+    if (!prefs->flush(std::chrono::milliseconds(500))) {
+        std::cerr << "puzzlepair: progress of this run could not be saved (" << prefs->saveProblem()
+                  << "); the changes are lost\n";
+        status = kUnsavedStatus;
+    }
     if (!o.screenshot.empty() && !backend->screenshot(o.screenshot)) {
         std::cerr << "puzzlepair: could not write the screenshot " << o.screenshot << "\n";
         status = 1;

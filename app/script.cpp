@@ -56,6 +56,9 @@ Script parseScript(const std::string& text) {
             step.key = it->second;
         } else if (word == "quit") {
             step.kind = ScriptStep::Kind::Quit;
+        } else if (word == "scene") {
+            step.kind = ScriptStep::Kind::Scene;
+            if (!(line >> step.scene)) return fail("scene takes a scene name");
         } else {
             return fail("unknown command '" + word + "'");
         }

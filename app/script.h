@@ -8,6 +8,7 @@
 //   release 300 480    pointer up
 //   click 270 480      press, then release one frame later
 //   key escape         a key press: escape, enter, space, backspace, left, right, up, down
+//   scene Selectgame   load a scene by name, as the game loads one (a soak's next visit)
 //   quit               end the program
 #pragma once
 
@@ -20,11 +21,12 @@
 namespace app {
 
 struct ScriptStep {
-    enum class Kind { Wait, Press, Move, Release, Click, Key, Quit };
+    enum class Kind { Wait, Press, Move, Release, Click, Key, Quit, Scene };
     Kind kind = Kind::Wait;
     float seconds = 0;
     eng::Vec2 at;
     eng::Key key = eng::Key::Escape;
+    std::string scene;
     int line = 0;
 };
 

@@ -1,6 +1,8 @@
 // Replaying input scripts frame by frame.
 #include "app/script_player.h"
 
+#include <utility>
+
 namespace app {
 
 using Phase = eng::PointerSample::Phase;
@@ -41,9 +43,17 @@ void ScriptPlayer::advance(float dt) {
             case ScriptStep::Kind::Quit:
                 quit_ = true;
                 break;
+            case ScriptStep::Kind::Scene:
+                scene_ = s.scene;
+                ++next_;
+                return;
         }
         ++next_;
     }
+}
+
+std::optional<std::string> ScriptPlayer::takeSceneRequest() {
+    return std::exchange(scene_, std::nullopt);
 }
 
 void ScriptPlayer::pollInput(eng::InputBatch& out) {

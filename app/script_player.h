@@ -3,6 +3,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/script.h"
 #include "engine/platform/backend.h"
@@ -17,6 +19,8 @@ public:
     void advance(float dt);
     bool finished() const { return next_ >= script_.steps.size() && !releasePending_; }
     bool quitRequested() const { return quit_; }
+    // The scene the script asked for since the last call, if any.
+    std::optional<std::string> takeSceneRequest();
 
     eng::ScreenInfo screen() const override { return inner_.screen(); }
     void pollInput(eng::InputBatch& out) override;
@@ -36,6 +40,7 @@ private:
     bool releasePending_ = false;
     eng::Vec2 releaseAt_;
     bool quit_ = false;
+    std::optional<std::string> scene_;
     eng::InputBatch queued_;
 };
 

@@ -1,6 +1,9 @@
 // The catalogue: packs into numbered levels, pages and star texts, and the labels of a start.
 #include "block/game_manager.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "block/star_balance.h"
 #include "engine/core/engine.h"
 
@@ -22,12 +25,14 @@ void GameManager::BuildCatalogue(eng::PreferenceStore& prefs) {
     totalStarEarnAllMode = 0;
     AllLevels.clear();
     int32_t before = 0;  // levels of the packs already handled
+    // Every pack holds the one shared balance: summed wide, so a large balance cannot overflow.
+    int64_t earned = 0;
     for (size_t p = 0; p < gameModeInfors.size(); ++p) {
         GameModeInfor& mode = gameModeInfors[p];
         const auto key = static_cast<int32_t>(p);
         mode.LoadTotalStar(prefs);
         totalStarAllMode += 3 * static_cast<int32_t>(mode.datas.size());
-        totalStarEarnAllMode += mode.totalStarInMode;
+        earned += mode.totalStarInMode;
         std::vector<LevelBlock>& levels = AllLevels[key];
         if (p > 0) before += static_cast<int32_t>(gameModeInfors[p - 1].datas.size());
         mode.LoadLevel(prefs);
@@ -43,6 +48,8 @@ void GameManager::BuildCatalogue(eng::PreferenceStore& prefs) {
             level.packName = mode.nameGameMode;
         }
     }
+    totalStarEarnAllMode =
+        static_cast<int32_t>(std::min<int64_t>(earned, std::numeric_limits<int32_t>::max()));
     if (testMode) totalStarEarnAllMode = 1000;
     dataInGame_ = block::DataInGame::SetValueDefault();
     dataInGame_ = block::DataInGame::Load(prefs);

@@ -26,7 +26,7 @@ struct GameModeInfor {
     bool IsOpen(const eng::PreferenceStore& prefs) const;
     static constexpr const char* kTotalStarKey = "TotalStar_MoveBlock";
 
-    void LoadLevel(const eng::PreferenceStore& prefs);
+    void LoadLevel(eng::PreferenceStore& prefs);
     void SaveLevel(eng::PreferenceStore& prefs) const;
     void LoadTotalStar(eng::PreferenceStore& prefs);
     void SaveTotalStar(eng::PreferenceStore& prefs) const;

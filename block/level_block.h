@@ -13,16 +13,17 @@ namespace block {
 
 class LevelBlock {
 public:
-    int32_t levelStage = 0;         // 1-based number inside its pack
-    int32_t levelShowStage = 0;     // 1-based number across all packs, the one shown
-    int32_t gameMode = 0;           // idGameMode of its pack
-    int32_t star = 0;               // best rating held in memory, 0 to 3
-    int32_t valueAddTotalStar = 0;  // rise of the best rating at the last win
-    std::string data;               // layout text
-    std::string hintData;           // hint text
-    LevelData levelData;            // parsed layout, empty until LoadBlock
-    HintContainer hintContainer;    // parsed steps, empty until LoadHint
-    std::string packName;           // nameGameMode of its pack, for log lines
+    static constexpr int32_t kMaxStars = 3;  // a solve rates one to three stars
+    int32_t levelStage = 0;                  // 1-based number inside its pack
+    int32_t levelShowStage = 0;              // 1-based number across all packs, the one shown
+    int32_t gameMode = 0;                    // idGameMode of its pack
+    int32_t star = 0;                        // best rating held in memory, 0 to 3
+    int32_t valueAddTotalStar = 0;           // rise of the best rating at the last win
+    std::string data;                        // layout text
+    std::string hintData;                    // hint text
+    LevelData levelData;                     // parsed layout, empty until LoadBlock
+    HintContainer hintContainer;             // parsed steps, empty until LoadHint
+    std::string packName;                    // nameGameMode of its pack, for log lines
 
     // Parses data into levelData once; later calls find it filled and return. A text that is not
     // a well-formed layout is rejected at its first parse: one error line naming pack and level,
@@ -46,11 +47,11 @@ public:
     // count under "Move_{gameMode}_{levelStage}" (0: never solved).
     std::string StarKey() const;
     std::string MoveKey() const;
-    int32_t GetStar(const eng::PreferenceStore& prefs) const;
+    int32_t GetStar(eng::PreferenceStore& prefs) const;
     // Keeps the best rating: stores s only when it beats the stored one; valueAddTotalStar is
     // the rise (0 when none).
     void SaveStar(eng::PreferenceStore& prefs, int32_t stars);
-    int32_t LoadBestMove(const eng::PreferenceStore& prefs) const;
+    int32_t LoadBestMove(eng::PreferenceStore& prefs) const;
     void SaveBestMove(eng::PreferenceStore& prefs, int32_t bestMove) const;
 
 private:

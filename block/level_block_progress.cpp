@@ -1,5 +1,8 @@
 // A level's saved rating and best move count.
+#include <limits>
+
 #include "block/level_block.h"
+#include "block/stored_value.h"
 
 namespace block {
 
@@ -11,8 +14,8 @@ std::string LevelBlock::MoveKey() const {
     return "Move_" + std::to_string(gameMode) + "_" + std::to_string(levelStage);
 }
 
-int32_t LevelBlock::GetStar(const eng::PreferenceStore& prefs) const {
-    return prefs.getInt(StarKey(), 0);
+int32_t LevelBlock::GetStar(eng::PreferenceStore& prefs) const {
+    return StoredValue::Int(prefs, StarKey(), 0, kMaxStars, 0);
 }
 
 void LevelBlock::SaveStar(eng::PreferenceStore& prefs, int32_t stars) {
@@ -24,8 +27,8 @@ void LevelBlock::SaveStar(eng::PreferenceStore& prefs, int32_t stars) {
     prefs.setInt(StarKey(), stars);
 }
 
-int32_t LevelBlock::LoadBestMove(const eng::PreferenceStore& prefs) const {
-    return prefs.getInt(MoveKey(), 0);
+int32_t LevelBlock::LoadBestMove(eng::PreferenceStore& prefs) const {
+    return StoredValue::Int(prefs, MoveKey(), 0, std::numeric_limits<int32_t>::max(), 0);
 }
 
 void LevelBlock::SaveBestMove(eng::PreferenceStore& prefs, int32_t bestMove) const {

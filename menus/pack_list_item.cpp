@@ -5,6 +5,7 @@
 
 #include "block/game_manager.h"
 #include "block/star_balance.h"
+#include "block/stored_value.h"
 #include "engine/core/engine.h"
 #include "menus/popup_manager.h"
 #include "menus/screen_manager.h"
@@ -39,7 +40,9 @@ void PackListItem::OnEventClicked() {
     eng::PreferenceStore& prefs = engine().prefs();
     // The store, not the last binding, says whether the pack is bought: a second tap before the
     // card is bound again must not pay twice.
-    if (!unlock && !unlockString.empty() && prefs.getInt(unlockString, 0) != 0) unlock = true;
+    if (!unlock && !unlockString.empty() &&
+        block::StoredValue::Int(prefs, unlockString, 0, 1, 0) == 1)
+        unlock = true;
     if (!unlock) {
         const int32_t balance = block::StarBalance::Get(prefs);
         if (balance < dataObject.starRequest) {

@@ -1,6 +1,7 @@
 // The block game's music and effect switches and its effects.
 #include "menus/sound_manager.h"
 
+#include "block/stored_value.h"
 #include "engine/core/engine.h"
 #include "engine/prefs/preference_store.h"
 
@@ -10,8 +11,8 @@ void SoundManager::onCreate() { instance = this; }
 
 void SoundManager::onStart() {
     eng::PreferenceStore& prefs = engine().prefs();
-    muteMusic = prefs.getInt(kMusicKey, 0) == 1;
-    muteSound = prefs.getInt(kSoundKey, 0) == 1;
+    muteMusic = block::StoredValue::Int(prefs, kMusicKey, 0, 1, 0) == 1;
+    muteSound = block::StoredValue::Int(prefs, kSoundKey, 0, 1, 0) == 1;
     ApplyMusic();
     ApplySound();
 }

@@ -3,6 +3,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
+#include "scenes/notice_layer.h"
 #include "scenes/ui_kit.h"
 
 namespace scenes {
@@ -18,6 +19,7 @@ void buildPlaceholder(eng::Scene& scene, const std::string& title) {
     auto& back = button(root, "Back", "Back", palette::orange,
                         [&engine] { engine.loadScene("Selectgame"); });
     back.gameObject().rect()->place({0, -200}, {520, 130});
+    addNoticeLayer(scene);
 }
 
 }  // namespace scenes

@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "scenes/consent_panel.h"
 #include "scenes/dialog_kit.h"
+#include "scenes/notice_layer.h"
 #include "scenes/persistent_kit.h"
 #include "scenes/ui_kit.h"
 #include "shell/dialogs/dialog_buttons.h"
@@ -86,6 +87,7 @@ void buildSelectGame(eng::Scene& scene) {
                [&controller] { controller.OnUserClickPrivacyPolicy(); }});
     addDialogs(scene);
     addPersistentServices(scene);
+    addNoticeLayer(scene);
 }
 
 }  // namespace scenes

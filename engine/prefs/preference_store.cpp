@@ -99,22 +99,42 @@ void PreferenceStore::markDirty(std::string_view key) {
     if (dirty_.find(key) == dirty_.end()) dirty_.emplace(key);
 }
 
-bool PreferenceStore::flush() {
-    // A memory-only store has nowhere to write; its reason was logged when it was opened.
+bool PreferenceStore::flush(std::chrono::milliseconds patience) {
+    // A memory-only store has nowhere to write, by design.
     if (!backing_) return true;
-    if (dirty_.empty() && !cleared_) return true;
+    if (!unsavedChanges()) {
+        saveFailing_ = false;
+        return true;
+    }
     std::string error;
-    if (!backing_->write(values_, dirty_, cleared_, error)) {
+    if (!backing_->write(values_, dirty_, cleared_, patience, error)) {
         // One line per run of failures, so a full disk does not flood the log.
-        if (!lastFlushFailed_)
+        if (!saveFailing_) {
             log_.error("Preference store " + backing_->file.string() + ": flush failed (" + error +
-                       "); changes are kept in memory");
-        lastFlushFailed_ = true;
+                       "); changes are kept in memory and saved by a later flush");
+            noticeDue_ = true;
+        }
+        saveFailing_ = true;
+        saveProblem_ = error;
         return false;
     }
-    lastFlushFailed_ = false;
+    if (saveFailing_)
+        log_.info("Preference store " + backing_->file.string() + ": saved the kept changes");
+    saveFailing_ = false;
+    noticeDue_ = false;
+    saveProblem_.clear();
     dirty_.clear();
     cleared_ = false;
+    return true;
+}
+
+bool PreferenceStore::unsavedChanges() const {
+    return backing_ != nullptr && (!dirty_.empty() || cleared_);
+}
+
+bool PreferenceStore::takeSaveNotice() {
+    if (!noticeDue_ || !saveFailing()) return false;
+    noticeDue_ = false;
     return true;
 }
 

@@ -1,6 +1,7 @@
 // The key-value preference store: answers from memory, flush() writes it durably.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -23,7 +24,9 @@ public:
     // A store that lives in memory only (tests, or when the disk cannot be used).
     explicit PreferenceStore(Log& log);
     // A store backed by a SQLite database file; reads what the last complete flush wrote.
-    // A damaged file is moved aside with one log line and a fresh store is started.
+    // Only a damaged file is moved aside (one log line) for a fresh store; a healthy file that
+    // cannot be written now is read as it is, or, when even that fails, left alone for the next
+    // start while this run keeps its preferences in memory (one log line).
     static std::unique_ptr<PreferenceStore> open(const std::filesystem::path& file, Log& log);
     ~PreferenceStore();
     PreferenceStore(const PreferenceStore&) = delete;
@@ -40,8 +43,18 @@ public:
     const Value* find(std::string_view key) const;
     void deleteKey(std::string_view key);
     void deleteAll();
-    // Writes every entry in one transaction; false (and one log line) when it could not.
-    bool flush();
+    // Writes what changed in one transaction; false (and one log line per run of failures) when
+    // it could not. The changes are kept and written by the next flush that can. Waits at most
+    // `patience` for another connection's lock: none during frames, a little on exit.
+    bool flush(std::chrono::milliseconds patience = std::chrono::milliseconds(0));
+    // Whether there are changes that no flush has written yet (always false in memory only).
+    bool unsavedChanges() const;
+    // Whether the last flush failed and its changes are still unsaved.
+    bool saveFailing() const { return saveFailing_ && unsavedChanges(); }
+    // Why the last flush failed.
+    const std::string& saveProblem() const { return saveProblem_; }
+    // True once per run of failed flushes, for whoever tells the player.
+    bool takeSaveNotice();
 
     size_t size() const;
     // Every entry as a JSON object, values as they are stored (for --dump-prefs). Texts need not
@@ -49,7 +62,8 @@ public:
     nlohmann::json toJson() const;
     // The log this store reports to; layers on top of the store write their lines here too.
     Log& log() const { return log_; }
-    // Whether flush() writes to a file (false for a memory-only store).
+    // Whether the store belongs to a file (false for a memory-only store), even one it cannot
+    // write at the moment.
     bool isPersistent() const { return backing_ != nullptr; }
     // Raised with the key after a value was stored that differs from the old, or deleted
     // (an empty key after deleteAll), so labels follow their value without polling.
@@ -75,7 +89,9 @@ private:
     // What changed since the last flush, so a flush writes only that.
     std::set<std::string, std::less<>> dirty_;
     bool cleared_ = false;
-    bool lastFlushFailed_ = false;
+    bool saveFailing_ = false;
+    bool noticeDue_ = false;
+    std::string saveProblem_;
 };
 
 }  // namespace eng

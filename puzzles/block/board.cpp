@@ -139,7 +139,9 @@ bool Board::Apply(Step step, std::string* error) {
     if (step.delta == 0) return Fail(error, "a move of zero cells"), false;
     const auto [lo, hi] = Reach(step.piece);
     Piece& p = pieces_[static_cast<size_t>(step.piece)];
-    const int target = p.offset() + step.delta;
+    // A slide longer than the board never fits; refused first, so the sum cannot overflow.
+    const bool onBoard = step.delta >= -kSize && step.delta <= kSize;
+    const int target = onBoard ? p.offset() + step.delta : lo - 1;
     if (target < lo || target > hi)
         return Fail(error, "block " + std::to_string(step.piece) + " cannot move by " +
                                std::to_string(step.delta)),

@@ -30,6 +30,7 @@
 #include "scenes/block/game_widgets.h"
 #include "scenes/block/level_screen_builder.h"
 #include "scenes/block/pack_screen_builder.h"
+#include "scenes/notice_layer.h"
 #include "scenes/ui_kit.h"
 #include "shell/google_mobile_ads_script.h"
 #include "shell/multiple_window.h"
@@ -428,6 +429,7 @@ void buildGame(eng::Scene& scene, std::vector<block::GameModeInfor> packs) {
     built.popups->rewardPanel = &buildRewardPanel(popupCanvas);
 
     wireBoard(buildBlockBoard(scene, playArea, std::move(packs)), built);
+    addNoticeLayer(scene);
 }
 
 }  // namespace scenes

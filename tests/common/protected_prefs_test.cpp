@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <variant>
 
 namespace {
 
@@ -230,14 +231,45 @@ void notBase64(eng::PreferenceStore& store, const std::string& hash) {
     store.setString(hash, "*** not sealed at all ***");
 }
 
-void plainNumber(eng::PreferenceStore& store, const std::string& hash) {
-    store.setInt(hash, 999999);
-}
-
 // Another key's genuine sealed value, copied over.
 void copiedFromAnotherKey(eng::PreferenceStore& store, const std::string& hash) {
     P::SetInt(store, "other", 999999);
     store.setString(hash, store.getString(P::hashedKey("other")));
+}
+
+// A plain number under a key is what plain mode writes: once the enciphered mode is on it is read
+// as it is and rewritten enciphered (the switch must not cost a coin), so it is no tampering.
+TEST_F(ProtectedPrefs, ValuesWrittenInPlainModeAreReadOnceAndRewrittenEnciphered) {
+    P::useRijndael(false);
+    P::useXor(true);
+    P::SetInt(store, "coins", 4242);
+    P::SetBool(store, "music", true);
+    P::SetLong(store, "last_ad", 1234567890123);
+    P::SetFloat(store, "volume", 0.75f);
+    P::SetString(store, "name", "ann");
+    P::useRijndael(true);
+    log.clear();
+
+    // A read-only look sees the values too, before any rewrite.
+    const eng::PreferenceStore& view = store;
+    EXPECT_EQ(P::GetInt(view, "coins"), 4242);
+    EXPECT_TRUE(std::holds_alternative<int>(*store.find(P::hashedKey("coins"))));
+
+    EXPECT_EQ(P::GetInt(store, "coins"), 4242);
+    EXPECT_TRUE(P::GetBool(store, "music"));
+    EXPECT_EQ(P::GetLong(store, "last_ad"), 1234567890123);
+    EXPECT_EQ(P::GetFloat(store, "volume"), 0.75f);
+    EXPECT_EQ(P::GetString(store, "name"), "ann");
+    for (const char* key : {"coins", "music", "last_ad", "volume", "name"}) {
+        const auto* stored = store.find(P::hashedKey(key));
+        ASSERT_TRUE(stored != nullptr && std::holds_alternative<std::string>(*stored)) << key;
+        EXPECT_EQ(std::get<std::string>(*stored).find("4242"), std::string::npos);
+        EXPECT_NE(std::get<std::string>(*stored), "ann");
+    }
+    // Read back from the enciphered entries, with nothing reported.
+    EXPECT_EQ(P::GetInt(store, "coins"), 4242);
+    EXPECT_EQ(P::GetString(store, "name"), "ann");
+    EXPECT_TRUE(log.lines().empty());
 }
 
 class TamperedValue : public ProtectedPrefs, public ::testing::WithParamInterface<Tamper> {};
@@ -268,7 +300,6 @@ INSTANTIATE_TEST_SUITE_P(Kinds, TamperedValue,
                          ::testing::Values(Tamper{"FlipOneCharacter", flipOneCharacter},
                                            Tamper{"CutShort", cutShort},
                                            Tamper{"NotBase64", notBase64},
-                                           Tamper{"PlainNumber", plainNumber},
                                            Tamper{"CopiedFromAnotherKey", copiedFromAnotherKey}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,52 +14,15 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "tests/engine/store_files.h"
+
 namespace {
 
+using test::asideFiles;
+using test::PreferenceStoreFile;
+using test::readAll;
+using test::writeAll;
 namespace fs = std::filesystem;
-
-// A fresh folder per test, removed afterwards.
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "prefs-test-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
-
-std::string readAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeAll(const fs::path& file, const std::string& bytes) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
-
-std::vector<fs::path> asideFiles(const fs::path& dir) {
-    std::vector<fs::path> found;
-    for (auto& entry : fs::directory_iterator(dir))
-        if (entry.path().filename().string().find(".damaged-") != std::string::npos)
-            found.push_back(entry.path());
-    return found;
-}
-
-class PreferenceStoreFile : public ::testing::Test {
-protected:
-    TempDir dir;
-    fs::path file = dir.path() / "data" / "prefs.db";
-    eng::Log log;
-};
 
 TEST(PreferenceStore, TypedValuesAndDefaults) {
     eng::Log log;
@@ -163,19 +127,45 @@ TEST_F(PreferenceStoreFile, DeleteAllThenFlushKeepsOnlyLaterWrites) {
     EXPECT_EQ(store->getInt("after"), 1);
 }
 
-TEST_F(PreferenceStoreFile, FolderThatCannotBeMadeGivesMemoryStoreAndOneLine) {
+TEST_F(PreferenceStoreFile, FolderThatCannotBeMadeKeepsChangesInMemoryAndSaysTheyAreUnsaved) {
     writeAll(dir.path() / "plainfile", "x");
     fs::path blocked = dir.path() / "plainfile" / "sub" / "prefs.db";
     auto store = eng::PreferenceStore::open(blocked, log);
     ASSERT_NE(store, nullptr);
-    EXPECT_FALSE(store->isPersistent());
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_EQ(log.lines()[0].level, eng::Log::Level::Error);
     EXPECT_NE(log.lines()[0].text.find(blocked.string()), std::string::npos);
     store->setInt("still", 3);
     EXPECT_EQ(store->getInt("still"), 3);
-    EXPECT_TRUE(store->flush());
-    EXPECT_EQ(log.lines().size(), 1u);
+    // Nowhere to write: the flush says so, and the change stays for a later one.
+    EXPECT_FALSE(store->flush());
+    EXPECT_TRUE(store->unsavedChanges());
+    EXPECT_TRUE(store->saveFailing());
+    EXPECT_EQ(log.lines().size(), 2u);
+    EXPECT_FALSE(store->flush());
+    EXPECT_EQ(log.lines().size(), 2u);
+}
+
+TEST_F(PreferenceStoreFile, RowsOfAKindItDoesNotWriteAreLeftOutWithOneLine) {
+    {
+        auto store = eng::PreferenceStore::open(file, log);
+        store->setInt("kept", 5);
+        ASSERT_TRUE(store->flush());
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    for (const char* sql : {"INSERT INTO preferences VALUES('odd kind', 7, 1)",
+                            "INSERT INTO preferences VALUES('too big', 0, 9000000000)",
+                            "INSERT INTO preferences VALUES('text as int', 0, 'seven')"})
+        ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    sqlite3_close(db);
+
+    eng::Log next;
+    auto store = eng::PreferenceStore::open(file, next);
+    EXPECT_EQ(store->getInt("kept"), 5);
+    EXPECT_EQ(store->size(), 1u);
+    ASSERT_EQ(next.lines().size(), 1u);
+    EXPECT_NE(next.lines()[0].text.find("3 entries"), std::string::npos) << next.lines()[0].text;
 }
 
 // Ways a file at the store's path can be unusable.
@@ -213,6 +203,16 @@ void overwrittenPage(const fs::path& file) {
 }
 
 void directoryInTheWay(const fs::path& file) { fs::create_directories(file / "inside"); }
+
+// A database of ours in name only: its table has other columns.
+void otherSchema(const fs::path& file) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_exec(db, "CREATE TABLE preferences(name TEXT, amount INTEGER)", nullptr, nullptr,
+                 nullptr);
+    sqlite3_exec(db, "INSERT INTO preferences VALUES('coins', 5)", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+}
 
 class DamagedStoreFile : public PreferenceStoreFile,
                          public ::testing::WithParamInterface<Damage> {};
@@ -254,7 +254,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DamagedStoreFile,
                                            Damage{"BadHeader", badHeader},
                                            Damage{"Truncated", truncated},
                                            Damage{"OverwrittenPage", overwrittenPage},
-                                           Damage{"DirectoryInTheWay", directoryInTheWay}),
+                                           Damage{"DirectoryInTheWay", directoryInTheWay},
+                                           Damage{"OtherSchema", otherSchema}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The child rewrites every key with the next generation number, flushing each time, until it is

@@ -116,7 +116,8 @@ TEST_F(LevelPagesTest, TheCurrentLevelsPageOpensWithCompletedLevelsAndTheirStars
         EXPECT_FALSE(t.fadeObj->activeSelf()) << k;
         int lit = 0;
         for (auto& s : t.starsLight) lit += s->activeSelf() ? 1 : 0;
-        EXPECT_EQ(lit, std::min(stars[k], 3)) << "level " << k + 1;
+        // A stored 5 is no rating the game writes: it reads as none.
+        EXPECT_EQ(lit, stars[k] <= 3 ? stars[k] : 0) << "level " << k + 1;
         for (int i = 0; i < lit; ++i)
             EXPECT_TRUE(t.starsLight[static_cast<size_t>(i)]->activeSelf());
     }

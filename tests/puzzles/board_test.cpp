@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace puzzles::block {
 namespace {
 
@@ -34,6 +36,11 @@ TEST(Board, ApplyRefusesBlockedAndEmptyMoves) {
     EXPECT_FALSE(b.Apply({2, 2}, &why));
     EXPECT_FALSE(b.Apply({0, 0}, &why));
     EXPECT_FALSE(b.Apply({3, 1}, &why));
+    // Steps longer than any board, as level data may hold them, are refused before any sum.
+    for (int delta : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min(), 7, -7}) {
+        EXPECT_FALSE(b.Apply({1, delta}, &why)) << delta;
+        EXPECT_EQ(why, "block 1 cannot move by " + std::to_string(delta));
+    }
     EXPECT_EQ(b, Example());
     EXPECT_TRUE(b.Apply({2, 1}));
     EXPECT_TRUE(b.Apply({1, -1}));

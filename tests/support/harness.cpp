@@ -26,6 +26,9 @@ std::filesystem::path Harness::sourceDir() {
 
 Harness::Harness(int width, int height) : Harness(Options{width, height, {}, {}}) {}
 
+Harness::Harness(const std::filesystem::path& prefsFile, int width, int height)
+    : Harness(Options{width, height, {}, prefsFile}) {}
+
 Harness::Harness(const Options& options) : backend(options.width, options.height) {
     settings = eng::Settings::load(assetsDir() / "settings.json", log);
     prefs = options.prefsFile.empty() ? std::make_unique<eng::PreferenceStore>(log)

@@ -24,6 +24,8 @@ public:
         std::filesystem::path prefsFile;  // a store flushed to this file; empty: memory only
     };
     explicit Harness(const Options& options);
+    // The same with the store on a database file, as the program has it.
+    explicit Harness(const std::filesystem::path& prefsFile, int width = 540, int height = 960);
     ~Harness();
 
     eng::HeadlessBackend backend;

@@ -106,7 +106,9 @@ private:
     std::map<std::string, Recent> recent_;  // new sizes rasterised lately, per art
     std::map<Key, Recent> recentTints_;     // new tints rasterised lately, per art and size
     size_t bytes_ = 0;
-    size_t budget_ = size_t{192} << 20;
+    // A screen shows well under 16 MB of art; the rest is art of screens left and sizes passed in
+    // animations, which piled up to the old 192 MB budget over a long session.
+    size_t budget_ = size_t{32} << 20;
     uint64_t frame_ = 1;
     int rasterised_ = 0;
     int fromStore_ = 0;

@@ -9,6 +9,21 @@ namespace eng::sdl {
 
 namespace {
 
+// Above `over` entries, drops the least recently used ones not used this frame until `target`
+// are left.
+template <class Cache>
+void dropLeastRecent(Cache& cache, size_t over, size_t target, uint64_t frame) {
+    if (cache.size() <= over) return;
+    std::vector<typename Cache::iterator> old;
+    for (auto it = cache.begin(); it != cache.end(); ++it)
+        if (it->second.lastUsed < frame) old.push_back(it);
+    std::sort(old.begin(), old.end(),
+              [](auto a, auto b) { return a->second.lastUsed < b->second.lastUsed; });
+    for (auto it : old) {
+        if (cache.size() <= target) break;
+        cache.erase(it);
+    }
+}
 // The whole file in one sized read (a stream read byte by byte takes several times longer).
 std::vector<unsigned char> readFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary | std::ios::ate);
@@ -39,7 +54,10 @@ TTF_Font* SdlText::font(bool bold, float fontSize, float& scale) {
     int px = std::clamp(static_cast<int>(std::lround(fontSize)), 1, 1000);
     scale = fontSize > 0 ? fontSize / static_cast<float>(px) : 1.f;
     auto key = std::make_pair(bold, px);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
+    if (auto it = fonts_.find(key); it != fonts_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.font.get();
+    }
     const Face& face = faces_[bold ? 1 : 0];
     FontPtr f;
     if (!face.data.empty()) {
@@ -49,7 +67,7 @@ TTF_Font* SdlText::font(bool bold, float fontSize, float& scale) {
         if (f && face.synthesiseBold) TTF_SetFontStyle(f.get(), TTF_STYLE_BOLD);
         if (f) TTF_SetFontHinting(f.get(), TTF_HINTING_LIGHT);
     }
-    return fonts_.emplace(key, std::move(f)).first->second.get();
+    return fonts_.emplace(key, CachedFont{std::move(f), frame_}).first->second.font.get();
 }
 
 float SdlText::width(TTF_Font* f, const std::string& text) const {
@@ -179,18 +197,8 @@ void SdlText::draw(SDL_Renderer* renderer, const DrawCommand& cmd) {
 void SdlText::endFrame() {
     if (layouts_.size() > maxRuns_)
         std::erase_if(layouts_, [&](const auto& e) { return e.second.lastUsed < frame_; });
-    if (runs_.size() > maxRuns_) {
-        std::vector<std::map<RunKey, Run>::iterator> old;
-        for (auto it = runs_.begin(); it != runs_.end(); ++it)
-            if (it->second.lastUsed < frame_) old.push_back(it);
-        std::sort(old.begin(), old.end(),
-                  [](auto a, auto b) { return a->second.lastUsed < b->second.lastUsed; });
-        size_t target = maxRuns_ * 3 / 4;
-        for (auto it : old) {
-            if (runs_.size() <= target) break;
-            runs_.erase(it);
-        }
-    }
+    dropLeastRecent(fonts_, maxFonts_, maxFonts_, frame_);
+    dropLeastRecent(runs_, maxRuns_, maxRuns_ * 3 / 4, frame_);
     ++frame_;
 }
 

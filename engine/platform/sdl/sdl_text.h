@@ -63,7 +63,14 @@ private:
                    const std::string& text);
 
     Face faces_[2];  // regular, bold
-    std::map<std::pair<bool, int>, FontPtr> fonts_;
+    struct CachedFont {
+        FontPtr font;
+        uint64_t lastUsed = 0;
+    };
+    // Each pixel size is a font of its own with its own glyph cache (megabytes at large sizes),
+    // and zooming text passes through many sizes: the fonts are capped like the runs.
+    std::map<std::pair<bool, int>, CachedFont> fonts_;
+    size_t maxFonts_ = 16;
     std::map<RunKey, Run> runs_;
     std::map<LayoutKey, Layout> layouts_;
     size_t maxRuns_ = 600;

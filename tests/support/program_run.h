@@ -1,0 +1,35 @@
+// Runs the game program with arguments and collects its exit status, standard error and peak
+// resident memory.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace apptest {
+
+struct Run {
+    int status = -1;  // the exit status, or -1 when it did not exit normally (a signal)
+    std::string errors;
+    long peakKb = 0;  // the child's peak resident memory
+};
+
+// Runs the program to its end; standard output is dropped. `environment` entries (NAME=value)
+// are set in the child on top of ours.
+Run runProgram(const std::filesystem::path& program, const std::vector<std::string>& args,
+               const std::vector<std::string>& environment = {});
+
+// A fresh folder removed afterwards.
+class Folder {
+public:
+    Folder();
+    ~Folder();
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+}  // namespace apptest
