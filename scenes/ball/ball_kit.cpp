@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "scenes/ball/ball_dialogs.h"
 #include "scenes/dialog_kit.h"
+#include "scenes/notice_layer.h"
 #include "scenes/persistent_kit.h"
 #include "scenes/ui_kit.h"
 #include "shell/adjust_rect_for_safe_area.h"
@@ -66,6 +67,8 @@ shell::DialogController& ballServices(eng::Scene& scene, ball::BaseController& c
     scene.create("Ads").add<shell::AdmobController>();
     auto& manager = addDialogs(scene, {ball::BallScenes::kHome});
     addBallDialogs(manager);
+    // "Progress can't be saved right now" shows over every ball screen too.
+    addNoticeLayer(scene);
     return manager;
 }
 

@@ -67,7 +67,7 @@ void buildBallHome(eng::Scene& scene) {
     auto& title = label(safe, "Title", "Ball Track", 120, ballui::white, true);
     title.gameObject().rect()->anchor({0.5f, 1}).place({0, -230}, {1000, 150});
     title.raycastTarget(false);
-    auto& sub = label(safe, "Subtitle", "Slide the tiles, roll the ball home", 44, ballui::white);
+    auto& sub = label(safe, "Subtitle", "Slide the tiles, join the track", 44, ballui::white);
     sub.gameObject().rect()->anchor({0.5f, 1}).place({0, -335}, {1000, 70});
     sub.raycastTarget(false);
 
