@@ -41,8 +41,8 @@ protected:
     void TearDown() override { fs::remove_all(dir_); }
 
     void Write(int l) {
-        ASSERT_TRUE(
-            WriteText(LevelFile(dir_, 0, l), ball::WriteLevel(records_[static_cast<size_t>(l)])));
+        ASSERT_TRUE(tools::WriteText(LevelFile(dir_, 0, l),
+                                     ball::WriteLevel(records_[static_cast<size_t>(l)])));
     }
     std::vector<std::string> Problems() { return CheckShipped(dir_, 1, 4, 2).problems; }
     static bool Mentions(const std::vector<std::string>& problems, const std::string& what) {

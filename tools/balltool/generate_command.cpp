@@ -56,8 +56,8 @@ int GenerateCommand(const Args& args) {
         std::vector<int> lengths;
         for (size_t l = 0; l < levels.size(); ++l) {
             lengths.push_back(levels[l].moves());
-            if (!WriteText(LevelFile(out, w, static_cast<int>(l)),
-                           ball::WriteLevel(RecordOf(levels[l])) + "\n")) {
+            if (!tools::WriteText(LevelFile(out, w, static_cast<int>(l)),
+                                  ball::WriteLevel(RecordOf(levels[l])) + "\n")) {
                 std::fprintf(stderr, "world %d: cannot write level %zu\n", w, l);
                 return 1;
             }

@@ -1,9 +1,6 @@
 // Level file paths, generated records and whole-file reading and writing.
 #include "tools/balltool/level_files.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "ball/format/puzzle_view.h"
 
 namespace balltool {
@@ -21,22 +18,6 @@ ball::Level RecordOf(const puzzles::ball::GeneratedLevel& level) {
     for (int cell : level.stars) record.maps[static_cast<size_t>(cell)].hasStar = true;
     record.hintPath = ball::HintPathOf(level.position, level.solution.track.cells);
     return record;
-}
-
-std::optional<std::string> ReadText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-bool WriteText(const std::filesystem::path& path, const std::string& text) {
-    std::error_code ec;
-    std::filesystem::create_directories(path.parent_path(), ec);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    return static_cast<bool>(out.flush());
 }
 
 }  // namespace balltool

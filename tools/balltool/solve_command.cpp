@@ -15,7 +15,7 @@ int SolveCommand(const Args& args) {
         std::fputs("usage: balltool solve FILE\n", stderr);
         return 2;
     }
-    const auto text = ReadText(args[0]);
+    const auto text = tools::ReadText(args[0]);
     if (!text) {
         std::fprintf(stderr, "balltool solve: cannot read %s\n", args[0].c_str());
         return 2;

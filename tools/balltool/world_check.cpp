@@ -54,7 +54,7 @@ Checked CheckOne(const std::filesystem::path& dir, int world, int level,
     Checked c;
     const std::string name = "World_" + std::to_string(world) + "/Level_" + std::to_string(level);
     auto fail = [&](const std::string& what) { c.problems.push_back(name + ": " + what); };
-    const auto text = ReadText(LevelFile(dir, world, level));
+    const auto text = tools::ReadText(LevelFile(dir, world, level));
     if (!text) {
         fail("missing");
         return c;

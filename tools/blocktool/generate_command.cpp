@@ -11,7 +11,7 @@
 #include "block/format/pack_files.h"
 #include "puzzles/block/generator.h"
 #include "tools/blocktool/commands.h"
-#include "tools/blocktool/text_files.h"
+#include "tools/text_files/text_files.h"
 
 namespace blocktool {
 
@@ -119,7 +119,7 @@ int GenerateCommand(const Args& args) {
         pack.levels.push_back({level.moves(), LayoutText(level.board), HintText(level.solution)});
     std::error_code ec;
     std::filesystem::create_directories(out.parent_path(), ec);
-    if (!WriteText(out, block::WritePackFile(pack))) {
+    if (!tools::WriteText(out, block::WritePackFile(pack))) {
         std::fprintf(stderr, "blocktool generate: cannot write %s\n", out.string().c_str());
         return 1;
     }

@@ -11,7 +11,7 @@
 #include "block/format/pack_files.h"
 #include "puzzles/block/cluster.h"
 #include "puzzles/block/solver.h"
-#include "tools/blocktool/text_files.h"
+#include "tools/text_files/text_files.h"
 
 namespace blocktool {
 
@@ -98,7 +98,7 @@ CheckReport CheckPacks(const std::filesystem::path& dir, int threads) {
     const auto listPath = dir / "packs.json";
     if (std::filesystem::exists(listPath)) {
         std::string why;
-        const auto text = ReadText(listPath);
+        const auto text = tools::ReadText(listPath);
         const auto list = text ? block::ReadPackList(*text, &why) : std::nullopt;
         if (!list) {
             report.problems.push_back("packs.json: " + (text ? why : "cannot be read"));
@@ -133,7 +133,7 @@ CheckReport CheckPacks(const std::filesystem::path& dir, int threads) {
     for (const PackSource& source : sources) {
         const std::string label = source.file.filename().string();
         std::string why;
-        const auto text = ReadText(source.file);
+        const auto text = tools::ReadText(source.file);
         const auto pack = text ? block::ReadPackFile(*text, &why) : std::nullopt;
         if (!pack) {
             report.problems.push_back(label + ": " + (text ? why : "cannot be read"));

@@ -5,7 +5,7 @@
 #include "block/format/layout_board.h"
 #include "puzzles/block/solver.h"
 #include "tools/blocktool/commands.h"
-#include "tools/blocktool/text_files.h"
+#include "tools/text_files/text_files.h"
 
 namespace blocktool {
 
@@ -24,7 +24,7 @@ int SolveCommand(const Args& args) {
         std::fputs("usage: blocktool solve FILE\n", stderr);
         return 2;
     }
-    const auto text = ReadText(args[0]);
+    const auto text = tools::ReadText(args[0]);
     if (!text) {
         std::fprintf(stderr, "blocktool solve: cannot read %s\n", args[0].c_str());
         return 2;

@@ -5,9 +5,12 @@
 #include <optional>
 #include <string>
 
-namespace blocktool {
+namespace tools {
 
+// The file's bytes, or nothing when it cannot be read.
 std::optional<std::string> ReadText(const std::filesystem::path& path);
+// Makes the folders it needs, writes beside the target and renames over it, so a failed run
+// leaves the old file whole; false when any step fails.
 bool WriteText(const std::filesystem::path& path, const std::string& text);
 
-}  // namespace blocktool
+}  // namespace tools

@@ -1,10 +1,10 @@
 // Whole-file reading and writing for the content tools.
-#include "tools/blocktool/text_files.h"
+#include "tools/text_files/text_files.h"
 
 #include <fstream>
 #include <sstream>
 
-namespace blocktool {
+namespace tools {
 
 std::optional<std::string> ReadText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -15,15 +15,15 @@ std::optional<std::string> ReadText(const std::filesystem::path& path) {
 }
 
 bool WriteText(const std::filesystem::path& path, const std::string& text) {
-    // Written beside the target and renamed over it, so a failed run leaves the old file whole.
+    std::error_code ec;
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
     const std::filesystem::path temp = path.string() + ".tmp";
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!(out << text)) return false;
+        if (!(out << text) || !out.flush()) return false;
     }
-    std::error_code ec;
     std::filesystem::rename(temp, path, ec);
     return !ec;
 }
 
-}  // namespace blocktool
+}  // namespace tools
