@@ -222,8 +222,17 @@ std::vector<GeneratedLevel> GeneratePack(
         }
     };
     if (!filled()) {
-        std::vector<std::jthread> pool;
+        std::vector<std::thread> pool;
         for (int t = 0; t < threads; ++t) pool.emplace_back(work);
+        // Joined on every way out of this block, a thrown merge included.
+        struct Joiner {
+            std::vector<std::thread>& threads;
+            std::atomic<bool>& stop;
+            ~Joiner() {
+                stop = true;
+                for (auto& t : threads) t.join();
+            }
+        } joiner{pool, stop};
         std::unique_lock hold(lock);
         while (report.walks < options.walks) {
             done.wait(hold, [&] { return finished.count(report.walks) > 0; });
