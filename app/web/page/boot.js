@@ -1,0 +1,39 @@
+// Starts the browser version: sizes the canvas to the device's pixels, loads the shipped fonts,
+// then the program. Records when the first whole picture was drawn, for the load figures.
+(function () {
+  "use strict";
+  var canvas = document.getElementById("canvas");
+
+  function fitCanvas() {
+    var ratio = window.devicePixelRatio || 1;
+    var w = Math.max(1, Math.round(canvas.clientWidth * ratio));
+    var h = Math.max(1, Math.round(canvas.clientHeight * ratio));
+    if (canvas.width !== w || canvas.height !== h) {
+      canvas.width = w;
+      canvas.height = h;
+    }
+  }
+  fitCanvas();
+  window.addEventListener("resize", fitCanvas);
+
+  globalThis.ppPage = {
+    firstFrameMs: null,
+    firstFrame: function () {
+      this.firstFrameMs = performance.now();
+      performance.mark("pp-first-frame");
+    },
+  };
+
+  function face(file, weight) {
+    var f = new FontFace("PPSans", "url(fonts/" + file + ")", { weight: weight });
+    return f.load().then(function (loaded) { document.fonts.add(loaded); });
+  }
+  var fonts = Promise.all([face("DejaVuSans.ttf", "400"), face("DejaVuSans-Bold.ttf", "700")])
+    .catch(function (e) { console.warn("[Page] the shipped font did not load (" + e + "); using the browser's"); });
+
+  fonts.then(function () {
+    var s = document.createElement("script");
+    s.src = "puzzlepair.js";
+    document.body.appendChild(s);
+  });
+})();
