@@ -27,6 +27,11 @@ EM_JS(void, pp_first_frame, (), {
     if (globalThis.ppPage && globalThis.ppPage.firstFrame) globalThis.ppPage.firstFrame();
 });
 
+// The processor time of one frame, for the page's figures.
+EM_JS(void, pp_frame_time, (double ms), {
+    if (globalThis.ppPage && globalThis.ppPage.frameTime) globalThis.ppPage.frameTime(ms);
+});
+
 // Where the page keeps the store: one storage entry for the whole store.
 constexpr const char* kStoreKey = "puzzlepair/prefs";
 const std::filesystem::path kAssets = "/assets";
@@ -54,6 +59,7 @@ void frame(void* arg) {
     if (dt <= 0) dt = 1.0 / app.engine->targetFrameRate();
     app.last = now;
     app.engine->frame(dt);
+    pp_frame_time(app.backend.now() * 1000 - now * 1000);
     if (!app.firstFrameTold && app.backend.pictureComplete()) {
         app.firstFrameTold = true;
         pp_first_frame();

@@ -16,11 +16,18 @@
   fitCanvas();
   window.addEventListener("resize", fitCanvas);
 
+  // What the page measures of itself: when the first whole picture came, and the time each
+  // frame took in the program (the last 600).
   globalThis.ppPage = {
     firstFrameMs: null,
+    frameTimes: [],
     firstFrame: function () {
       this.firstFrameMs = performance.now();
       performance.mark("pp-first-frame");
+    },
+    frameTime: function (ms) {
+      this.frameTimes.push(ms);
+      if (this.frameTimes.length > 600) this.frameTimes.shift();
     },
   };
 

@@ -12,6 +12,13 @@ globalThis.ppCanvas = (function () {
   var arrived = false;       // art finished loading since the last frame
   var metrics = [null, null];
   var clipDepth = 0;
+  // When a page script sets ppCanvas.recording, each picture's art, rectangles and texts are kept
+  // in ppCanvas.picture (device pixels), so a test can find what is on screen.
+  var picture = [];
+
+  function note(kind, name, x, y, w, h) {
+    if (globalThis.ppCanvas.recording) picture.push({ kind: kind, name: name, x: x, y: y, w: w, h: h });
+  }
 
   function context() {
     if (!ctx) {
@@ -138,14 +145,19 @@ globalThis.ppCanvas = (function () {
       c.fillStyle = css(r, g, b, 255);
       c.fillRect(0, 0, canvas.width, canvas.height);
       clipDepth = 0;
+      picture = [];
     },
     end: function () {
       while (clipDepth > 0) { ctx.restore(); --clipDepth; }
+      if (this.recording) this.picture = picture;
     },
+    recording: false,
+    picture: [],
     // 1 when drawn, 0 when the art is still on its way (the frame is drawn again when it comes).
     image: function (name, x, y, w, h, rotation, r, g, b, a) {
       var c = context();
       var aw = Math.max(1, Math.round(Math.abs(w))), ah = Math.max(1, Math.round(Math.abs(h)));
+      note("image", name, x, y, w, h);
       var art = raster(name, aw, ah, (r << 16) | (g << 8) | b);
       if (!art) return svg(name).state === "failed" ? 1 : 0;
       c.globalAlpha = a / 255;
@@ -160,6 +172,7 @@ globalThis.ppCanvas = (function () {
     },
     rect: function (x, y, w, h, rotation, radius, r, g, b, a) {
       var c = context();
+      note("rect", "", x, y, w, h);
       c.fillStyle = css(r, g, b, a);
       var turned = place(c, x, y, w, h, rotation);
       var px = turned ? 0 : Math.trunc(x), py = turned ? 0 : Math.trunc(y);
@@ -177,6 +190,7 @@ globalThis.ppCanvas = (function () {
     text: function (text, x, y, w, h, rotation, size, bold, align, wrap, r, g, b, a) {
       if (!text) return;
       var c = context();
+      note("text", text, x, y, w, h);
       c.font = fontOf(size, bold);
       c.fillStyle = css(r, g, b, a);
       c.textBaseline = "alphabetic";
