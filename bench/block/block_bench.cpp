@@ -32,6 +32,7 @@ struct Shipped {
     std::vector<block::PackLevel> master;
     std::vector<pb::Board> allBoards;
     std::vector<pb::Board> masterBoards;
+    std::vector<std::string> allNames;  // "Pack n", n from 1, parallel to allBoards
 };
 
 pb::Board BoardOf(const block::PackLevel& level) {
@@ -54,6 +55,8 @@ const Shipped& Levels() {
             for (const auto& level : pack.levels) {
                 s.all.push_back(level);
                 s.allBoards.push_back(BoardOf(level));
+                s.allNames.push_back(entry.nameGameMode + " " +
+                                     std::to_string(&level - pack.levels.data() + 1));
                 if (entry.nameGameMode == "Master") {
                     s.master.push_back(level);
                     s.masterBoards.push_back(BoardOf(level));
@@ -144,22 +147,30 @@ void BM_SolverReusedVsFresh(benchmark::State& state) {
 }
 BENCHMARK(BM_SolverReusedVsFresh)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
-// The slowest shipped level to solve, in microseconds (every shipped level is solved).
+// The slowest shipped level to solve, in microseconds (every shipped level is solved), named in
+// the label.
 void BM_SolveSlowestShipped(benchmark::State& state) {
+    const Shipped& shipped = Levels();
     pb::Solver solver;
     double slowest = 0;
+    size_t which = 0;
     for (auto _ : state) {
         slowest = 0;
-        for (const pb::Board& board : Levels().allBoards) {
+        for (size_t k = 0; k < shipped.allBoards.size(); ++k) {
             double best = 1e9;
             for (int i = 0; i < 5; ++i)
-                best = std::min(best, bench::MillisecondsOf([&] {
-                                    benchmark::DoNotOptimize(solver.Solve(board).steps.size());
-                                }));
-            slowest = std::max(slowest, best);
+                best = std::min(
+                    best, bench::MillisecondsOf([&] {
+                        benchmark::DoNotOptimize(solver.Solve(shipped.allBoards[k]).steps.size());
+                    }));
+            if (best > slowest) {
+                slowest = best;
+                which = k;
+            }
         }
     }
     state.counters["slowest_us"] = slowest * 1000;
+    state.SetLabel(shipped.allNames[which]);
 }
 BENCHMARK(BM_SolveSlowestShipped)->Unit(benchmark::kMillisecond)->Iterations(3);
 
