@@ -164,8 +164,9 @@ public:
             const int s = score(depth);
             const double temperature = 0.6 * (1.0 - static_cast<double>(step) / o_.steps) + 0.05;
             if (s >= currentScore || rng.Chance(std::exp((s - currentScore) / temperature))) {
-                // The climb goes on from the changed layout itself, in its own search order.
-                if (!explored) search_.Explore(*change.board, o_.mostStates, next);
+                // The climb goes on from the changed layout itself, in its own search order;
+                // only the order is wanted, the depth is known.
+                if (!explored) search_.Positions(*change.board, o_.mostStates, next);
                 std::swap(current, next);
                 depthWithout.clear();
                 currentScore = s;
