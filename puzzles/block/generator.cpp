@@ -93,6 +93,7 @@ Board Tidy(const Board& board) {
 struct WalkResult {
     std::vector<GeneratedLevel> found;
     size_t evaluations = 0;
+    size_t known = 0;
 };
 
 class Walker {
@@ -150,6 +151,7 @@ public:
             if (fresh) {
                 if (const auto met = memo_.Find(*change.board)) {
                     depth = met->depth;
+                    ++result.known;
                 } else {
                     search_.Explore(*change.board, o_.mostStates, next);
                     explored = true;
@@ -209,6 +211,7 @@ std::vector<GeneratedLevel> GeneratePack(
     };
     auto merge = [&](WalkResult& r) {
         report.evaluations += r.evaluations;
+        report.known += r.known;
         for (GeneratedLevel& level : r.found) {
             auto& bucket = byLength[level.moves()];
             if (bucket.size() >= static_cast<size_t>(options.count)) continue;
