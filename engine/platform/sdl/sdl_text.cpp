@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 
 namespace eng::sdl {
 
@@ -24,26 +23,13 @@ void dropLeastRecent(Cache& cache, size_t over, size_t target, uint64_t frame) {
         cache.erase(it);
     }
 }
-// The whole file in one sized read (a stream read byte by byte takes several times longer).
-std::vector<unsigned char> readFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    if (!in) return {};
-    const std::streamoff size = in.tellg();
-    if (size <= 0) return {};
-    std::vector<unsigned char> bytes(static_cast<size_t>(size));
-    in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return {};
-    return bytes;
-}
-
 }  // namespace
 
 SdlText::SdlText(const std::filesystem::path& fontDir, Warnings& warnings) {
-    faces_[0].data = readFile(fontDir / "DejaVuSans.ttf");
-    faces_[1].data = readFile(fontDir / "DejaVuSans-Bold.ttf");
-    if (faces_[0].data.empty())
-        warnings.once("missing font " + (fontDir / "DejaVuSans.ttf").string());
-    if (faces_[1].data.empty()) {
+    faces_[0].data = MappedFile::open(fontDir / "DejaVuSans.ttf");
+    faces_[1].data = MappedFile::open(fontDir / "DejaVuSans-Bold.ttf");
+    if (!faces_[0].data) warnings.once("missing font " + (fontDir / "DejaVuSans.ttf").string());
+    if (!faces_[1].data) {
         warnings.once("missing font " + (fontDir / "DejaVuSans-Bold.ttf").string());
         faces_[1].data = faces_[0].data;
         faces_[1].synthesiseBold = true;
@@ -60,9 +46,9 @@ TTF_Font* SdlText::font(bool bold, float fontSize, float& scale) {
     }
     const Face& face = faces_[bold ? 1 : 0];
     FontPtr f;
-    if (!face.data.empty()) {
-        // The RWops is closed with the font; the bytes stay ours and outlive every font.
-        SDL_RWops* rw = SDL_RWFromConstMem(face.data.data(), static_cast<int>(face.data.size()));
+    if (face.data) {
+        // The RWops is closed with the font; the mapping stays ours and outlives every font.
+        SDL_RWops* rw = SDL_RWFromConstMem(face.data->data(), static_cast<int>(face.data->size()));
         f.reset(TTF_OpenFontRW(rw, 1, px));
         if (f && face.synthesiseBold) TTF_SetFontStyle(f.get(), TTF_STYLE_BOLD);
         if (f) TTF_SetFontHinting(f.get(), TTF_HINTING_LIGHT);

@@ -4,12 +4,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <tuple>
 #include <vector>
 
 #include "engine/platform/backend.h"
+#include "engine/platform/sdl/mapped_file.h"
 #include "engine/platform/sdl/sdl_handles.h"
 #include "engine/platform/sdl/warnings.h"
 
@@ -17,7 +19,7 @@ namespace eng::sdl {
 
 class SdlText final : public TextMetrics {
 public:
-    // Reads regular and bold font files once; a missing bold face falls back to the regular one.
+    // Maps the regular and bold font files; a missing bold face falls back to the regular one.
     SdlText(const std::filesystem::path& fontDir, Warnings& warnings);
 
     Vec2 measure(std::string_view text, float fontSize, bool bold) override;
@@ -38,7 +40,7 @@ public:
 
 private:
     struct Face {
-        std::vector<unsigned char> data;
+        std::shared_ptr<const MappedFile> data;
         bool synthesiseBold = false;
     };
     struct Run {
