@@ -43,7 +43,7 @@ SdlBackend::SdlBackend(Token, const SdlOptions& options, std::unique_ptr<sdl::Se
       warnings_(std::make_unique<sdl::Warnings>()),
       art_(std::make_unique<sdl::ArtCache>(session_->renderer.get(), options.assets / "art",
                                            *warnings_, sdl::ArtStore(options.artCache))),
-      text_(std::make_unique<sdl::SdlText>(options.assets / "fonts", *warnings_)),
+      text_(std::make_unique<sdl::SdlText>(options.assets / "fonts", *warnings_, options.artCache)),
       audio_(std::make_unique<sdl::SdlAudio>(
           options.assets / "audio", *warnings_,
           sdl::SdlAudio::Options{options.mixer, options.soundAfterFirstFrame})),
@@ -251,8 +251,16 @@ double SdlBackend::now() const {
 std::vector<std::string> SdlBackend::takeWarnings() { return warnings_->take(); }
 
 SdlStats SdlBackend::stats() const {
-    return {art_->rasterised(), art_->fromStore(), text_->rendered(),
-            art_->cached(),     text_->cached(),   frames_};
+    SdlStats s;
+    s.artRasterised = art_->rasterised();
+    s.artFromStore = art_->fromStore();
+    s.textRendered = text_->rendered();
+    s.textFromStore = text_->fromStore();
+    s.fontsOpened = text_->fontsOpened();
+    s.artCached = art_->cached();
+    s.textCached = text_->cached();
+    s.framesPresented = frames_;
+    return s;
 }
 
 std::string SdlBackend::rendererName() const {

@@ -32,7 +32,8 @@ struct SdlOptions {
     bool vsync = true;
     bool hidden = false;                 // no visible window (tests)
     std::string urlOpener = "xdg-open";  // the program given each address to open
-    // Where rasterised art is kept across runs (see ArtStore::defaultFolder); empty: nowhere.
+    // Where rasterised art, and what the first frame measured and drew of its texts, are kept
+    // across runs (see ArtStore::defaultFolder); empty: nowhere.
     std::filesystem::path artCache;
     // SDL2_mixer's soname, loaded when sound is first made ready; empty: the usual one.
     std::string mixer;
@@ -50,6 +51,8 @@ struct SdlStats {
     int artRasterised = 0;  // textures made for SVG art or plain rectangles
     int artFromStore = 0;   // of those, read from the art store rather than drawn
     int textRendered = 0;   // text lines rendered by SDL2_ttf
+    int textFromStore = 0;  // text lines read from the art store instead
+    int fontsOpened = 0;    // fonts opened (one per face and pixel size)
     size_t artCached = 0;
     size_t textCached = 0;
     int framesPresented = 0;
