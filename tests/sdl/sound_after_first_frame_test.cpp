@@ -121,5 +121,23 @@ TEST_F(SoundAfterFirstFrame, WithoutTheMixerLibraryTheGameIsSilentAndSaysWhy) {
     }
 }
 
+TEST_F(SoundAfterFirstFrame, AProgramEndsCleanlyWithItsDeviceLeftPlaying) {
+    writeText(dir / "audio" / "tone.ogg", toneWav(1));
+    writeText(dir / "audio" / "track.ogg", toneWav(12, 4000));
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            options.endsWithProgram = true;
+            auto& b = start();
+            const bool playing =
+                b.audio().play("tone", 1, true) > 0 && b.audio().play("track", 1, true) > 0;
+            b.present({});
+            // Halted and left open: the audio thread keeps running while the program ends.
+            backend.reset();
+            std::exit(playing ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 }  // namespace
 }  // namespace sdltest

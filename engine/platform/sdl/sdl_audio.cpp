@@ -112,11 +112,16 @@ void SdlAudio::load(const std::string& name, Clip& c) {
         return;
     }
     if (state_ != State::Open) return;
-    // Opening a stream reads only the headers, so it is a cheap way to learn the length. The
-    // format comes from the bytes, as for decoded clips, not from the file name.
-    MixerLib::Music stream = lib_->music(lib_->loadMusRw(SDL_RWFromFile(file.c_str(), "rb"), 1));
-    const double seconds = stream ? lib_->musicDuration(stream.get()) : -1;
-    if (seconds > kStreamLongerThan) {
+    // Opening a stream reads only the headers, so it is a cheap way to learn the length when
+    // ours did not tell it. The format comes from the bytes, as for decoded clips, not from the
+    // file name.
+    MixerLib::Music stream;
+    double seconds = c.measured ? c.length : -1;
+    if (!c.measured || seconds > kStreamLongerThan) {
+        stream = lib_->music(lib_->loadMusRw(SDL_RWFromFile(file.c_str(), "rb"), 1));
+        if (!c.measured && stream) seconds = lib_->musicDuration(stream.get());
+    }
+    if (stream && seconds > kStreamLongerThan) {
         c.stream = std::move(stream);
         c.length = static_cast<float>(seconds);
         return;
