@@ -1,34 +1,23 @@
 // Finds SDL2_mixer by its soname and its functions by name, once.
 #include "engine/platform/sdl/mixer_lib.h"
 
-#include <dlfcn.h>
+#include "engine/platform/sdl/shared_lib.h"
 
 namespace eng::sdl {
 
 MixerLib::Prefetch::Prefetch(std::string soname)
     : thread_([this, name = std::move(soname)] {
           // The handle is the one load() gets again; a failure is reported there.
-          dlopen(name.c_str(), RTLD_LAZY | RTLD_LOCAL | RTLD_NODELETE);
+          std::string ignored;
+          openLibrary(name, name, ignored);
           done_.store(true, std::memory_order_release);
       }) {}
 
 std::unique_ptr<MixerLib> MixerLib::load(const std::string& soname, std::string& error) {
-    // Never unloaded: its codec libraries (GLib among them) do not support being unloaded.
-    void* handle = dlopen(soname.c_str(), RTLD_LAZY | RTLD_LOCAL | RTLD_NODELETE);
-    if (!handle) {
-        const char* why = dlerror();
-        error = "cannot load " + soname + ": " + (why ? why : "unknown reason");
-        return nullptr;
-    }
+    void* handle = openLibrary(soname, soname, error);
+    if (!handle) return nullptr;
     auto lib = std::make_unique<MixerLib>();
-    bool complete = true;
-    auto find = [&](auto& fn, const char* name) {
-        fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(handle, name));
-        if (!fn) {
-            if (complete) error = soname + " lacks " + name;
-            complete = false;
-        }
-    };
+    SymbolFinder find(handle, soname);
     find(lib->init, "Mix_Init");
     find(lib->quit, "Mix_Quit");
     find(lib->openAudio, "Mix_OpenAudio");
@@ -48,7 +37,10 @@ std::unique_ptr<MixerLib> MixerLib::load(const std::string& soname, std::string&
     find(lib->volumeMusic, "Mix_VolumeMusic");
     find(lib->playing, "Mix_Playing");
     find(lib->playingMusic, "Mix_PlayingMusic");
-    if (!complete) return nullptr;
+    if (!find.complete()) {
+        error = find.error();
+        return nullptr;
+    }
     return lib;
 }
 

@@ -1,11 +1,11 @@
 // The text store's file: a header (format, fonts, count), the entries, then a checksum of all.
 #include "engine/platform/sdl/text_store.h"
 
-#include <unistd.h>
-
 #include <cstring>
 #include <fstream>
 #include <vector>
+
+#include "engine/platform/sdl/replace_file.h"
 
 #define XXH_INLINE_ALL
 #include <xxhash.h>
@@ -123,23 +123,9 @@ bool TextStore::save() {
         out += text;
     }
     append(out, XXH3_64bits(out.data(), out.size()));
-    std::error_code ec;
-    std::filesystem::create_directories(file_.parent_path(), ec);
-    std::filesystem::path temp = file_;
-    temp += ".tmp" + std::to_string(getpid());
-    {
-        std::ofstream f(temp, std::ios::binary | std::ios::trunc);
-        f.write(out.data(), static_cast<std::streamsize>(out.size()));
-        f.close();
-        if (!f) {
-            std::filesystem::remove(temp, ec);
-            return false;
-        }
-    }
-    std::filesystem::rename(temp, file_, ec);
-    if (ec) std::filesystem::remove(temp, ec);
-    changed_ = !ec ? false : changed_;
-    return !ec;
+    if (!replaceFile(file_, {out}, 0)) return false;
+    changed_ = false;
+    return true;
 }
 
 }  // namespace eng::sdl
