@@ -262,7 +262,8 @@ void BoardEditor::OnTileSelected(int i) {
         return;
     }
     // 2. The shape the picture stands for.
-    const auto k = std::ranges::find(art->tileSprites, picture) - art->tileSprites.begin();
+    const auto k = std::find(art->tileSprites.begin(), art->tileSprites.end(), picture) -
+                   art->tileSprites.begin();
     if (static_cast<size_t>(k) >= art->tilePs.size()) return;
     auto record = std::make_unique<TileP>(art->tilePs[static_cast<size_t>(k)]);
     // 3. One start and one goal.

@@ -11,8 +11,9 @@ namespace {
 template <class T>
 bool sameSet(const std::vector<T>& have, const std::vector<T>& want) {
     if (have.size() != want.size()) return false;
-    return std::ranges::all_of(
-        want, [&](const T& w) { return std::ranges::find(have, w) != have.end(); });
+    return std::all_of(want.begin(), want.end(), [&](const T& w) {
+        return std::find(have.begin(), have.end(), w) != have.end();
+    });
 }
 
 }  // namespace

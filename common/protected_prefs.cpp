@@ -1,32 +1,31 @@
 // The protected preference layer: key hashing, integer masking and sealing of values.
 #include "common/protected_prefs.h"
 
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
-#include <openssl/hmac.h>
-#include <openssl/kdf.h>
-#include <openssl/rand.h>
-
 #include <array>
 #include <charconv>
-#include <memory>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string_view>
 #include <system_error>
+#include <type_traits>
 #include <utility>
 #include <vector>
+
+#include "engine/crypto/crypto.h"
 
 namespace common {
 
 namespace {
 
-constexpr size_t kNonceSize = 12;
-constexpr size_t kTagSize = 16;
-constexpr size_t kKeySize = 32;
+namespace crypto = eng::crypto;
+
+constexpr size_t kNonceSize = crypto::kNonceSize;
+constexpr size_t kTagSize = crypto::kTagSize;
 constexpr std::string_view kValueKeyInfo = "puzzlepair protected value v1";
 
-using Bytes = std::vector<unsigned char>;
-using Key = std::array<unsigned char, kKeySize>;
+using Bytes = crypto::Bytes;
+using Key = crypto::Digest;
 
 std::array<unsigned char, 4> saltBytes(int32_t salt) {
     auto u = static_cast<uint32_t>(salt);
@@ -36,11 +35,7 @@ std::array<unsigned char, 4> saltBytes(int32_t salt) {
 
 std::array<unsigned char, 32> hmacSha256(const unsigned char* key, size_t keyLen,
                                          std::string_view data) {
-    std::array<unsigned char, 32> out{};
-    unsigned int outLen = 0;
-    HMAC(EVP_sha256(), key, static_cast<int>(keyLen),
-         reinterpret_cast<const unsigned char*>(data.data()), data.size(), out.data(), &outLen);
-    return out;
+    return crypto::hmacSha256({key, keyLen}, data);
 }
 
 std::string hex(const unsigned char* data, size_t n) {
@@ -53,111 +48,70 @@ std::string hex(const unsigned char* data, size_t n) {
     return out;
 }
 
-struct PkeyCtxFree {
-    void operator()(EVP_PKEY_CTX* ctx) const { EVP_PKEY_CTX_free(ctx); }
-};
-struct CipherCtxFree {
-    void operator()(EVP_CIPHER_CTX* ctx) const { EVP_CIPHER_CTX_free(ctx); }
-};
-
 // The cipher key of one entry: HKDF-SHA256 of its key hash, salted with the salt.
 std::optional<Key> valueKey(const std::string& hash, int32_t salt) {
-    std::unique_ptr<EVP_PKEY_CTX, PkeyCtxFree> ctx(EVP_PKEY_CTX_new_id(EVP_PKEY_HKDF, nullptr));
-    if (!ctx) return std::nullopt;
-    auto s = saltBytes(salt);
-    Key key{};
-    size_t len = key.size();
-    if (EVP_PKEY_derive_init(ctx.get()) <= 0 ||
-        EVP_PKEY_CTX_set_hkdf_md(ctx.get(), EVP_sha256()) <= 0 ||
-        EVP_PKEY_CTX_set1_hkdf_salt(ctx.get(), s.data(), static_cast<int>(s.size())) <= 0 ||
-        EVP_PKEY_CTX_set1_hkdf_key(ctx.get(), reinterpret_cast<const unsigned char*>(hash.data()),
-                                   static_cast<int>(hash.size())) <= 0 ||
-        EVP_PKEY_CTX_add1_hkdf_info(ctx.get(),
-                                    reinterpret_cast<const unsigned char*>(kValueKeyInfo.data()),
-                                    static_cast<int>(kValueKeyInfo.size())) <= 0 ||
-        EVP_PKEY_derive(ctx.get(), key.data(), &len) <= 0 || len != key.size())
-        return std::nullopt;
-    return key;
-}
-
-std::string base64(const Bytes& data) {
-    std::string out(4 * ((data.size() + 2) / 3) + 1, '\0');
-    int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), data.data(),
-                            static_cast<int>(data.size()));
-    out.resize(n > 0 ? static_cast<size_t>(n) : 0);
-    return out;
-}
-
-std::optional<Bytes> unbase64(std::string_view text) {
-    if (text.empty() || text.size() % 4 != 0) return std::nullopt;
-    Bytes out(text.size() / 4 * 3);
-    int n = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()),
-                            static_cast<int>(text.size()));
-    if (n < 0) return std::nullopt;
-    // The decoder counts padding as zero bytes.
-    size_t pad = text.ends_with("==") ? 2 : text.ends_with('=') ? 1 : 0;
-    if (static_cast<size_t>(n) < pad) return std::nullopt;
-    out.resize(static_cast<size_t>(n) - pad);
-    return out;
+    const auto s = saltBytes(salt);
+    return crypto::hkdfSha256(hash, s, kValueKeyInfo);
 }
 
 // Sealed text: base64 of nonce + AES-256-GCM ciphertext + tag.
 std::optional<std::string> seal(const Key& key, std::string_view plain) {
-    Bytes out(kNonceSize + plain.size() + kTagSize);
-    if (RAND_bytes(out.data(), static_cast<int>(kNonceSize)) != 1) return std::nullopt;
-    std::unique_ptr<EVP_CIPHER_CTX, CipherCtxFree> ctx(EVP_CIPHER_CTX_new());
-    int len = 0;
-    int tail = 0;
-    unsigned char* body = out.data() + kNonceSize;
-    if (!ctx ||
-        EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, key.data(), out.data()) != 1 ||
-        EVP_EncryptUpdate(ctx.get(), body, &len,
-                          reinterpret_cast<const unsigned char*>(plain.data()),
-                          static_cast<int>(plain.size())) != 1 ||
-        EVP_EncryptFinal_ex(ctx.get(), body + len, &tail) != 1 ||
-        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, static_cast<int>(kTagSize),
-                            body + plain.size()) != 1)
-        return std::nullopt;
-    return base64(out);
+    std::array<unsigned char, kNonceSize> nonce{};
+    if (!crypto::randomBytes(nonce)) return std::nullopt;
+    auto body = crypto::sealAesGcm(key, nonce, plain);
+    if (!body) return std::nullopt;
+    Bytes out(nonce.begin(), nonce.end());
+    out.insert(out.end(), body->begin(), body->end());
+    return crypto::base64(out);
 }
 
 // The plain text of a sealed text, or nothing when it was altered or is not sealed text.
 std::optional<std::string> unseal(const Key& key, std::string_view text) {
-    auto data = unbase64(text);
+    auto data = crypto::unbase64(text);
     if (!data || data->size() < kNonceSize + kTagSize) return std::nullopt;
-    size_t bodySize = data->size() - kNonceSize - kTagSize;
-    const unsigned char* body = data->data() + kNonceSize;
-    std::array<unsigned char, kTagSize> tag{};
-    std::copy(body + bodySize, body + bodySize + kTagSize, tag.begin());
-    std::string plain(bodySize, '\0');
-    std::unique_ptr<EVP_CIPHER_CTX, CipherCtxFree> ctx(EVP_CIPHER_CTX_new());
-    int len = 0;
-    int tail = 0;
-    if (!ctx ||
-        EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, key.data(), data->data()) != 1 ||
-        EVP_DecryptUpdate(ctx.get(), reinterpret_cast<unsigned char*>(plain.data()), &len, body,
-                          static_cast<int>(bodySize)) != 1 ||
-        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, static_cast<int>(kTagSize),
-                            tag.data()) != 1 ||
-        EVP_DecryptFinal_ex(ctx.get(), reinterpret_cast<unsigned char*>(plain.data()) + len,
-                            &tail) != 1)
-        return std::nullopt;
-    return plain;
+    const std::span<const unsigned char> all(*data);
+    return crypto::openAesGcm(key, all.first(kNonceSize), all.subspan(kNonceSize));
 }
+
+// Floating-point text through the C library where the standard library has no floating-point
+// to_chars/from_chars (the browser build); both forms read back on either build.
+#if defined(__EMSCRIPTEN__)
+constexpr bool kFloatCharconv = false;
+#else
+constexpr bool kFloatCharconv = true;
+#endif
 
 template <class T>
 std::string toText(T value) {
     std::array<char, 64> buf{};
-    auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), value);
-    return ec == std::errc() ? std::string(buf.data(), end) : std::string();
+    if constexpr (std::is_floating_point_v<T> && !kFloatCharconv) {
+        const int n = std::snprintf(buf.data(), buf.size(), "%.*g",
+                                    std::is_same_v<T, float> ? 9 : 17, static_cast<double>(value));
+        return n > 0 ? std::string(buf.data(), static_cast<size_t>(n)) : std::string();
+    } else {
+        auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), value);
+        return ec == std::errc() ? std::string(buf.data(), end) : std::string();
+    }
 }
 
 template <class T>
 std::optional<T> fromText(std::string_view text) {
     T value{};
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
+    if constexpr (std::is_floating_point_v<T> && !kFloatCharconv) {
+        // strtod skips blanks and takes hex; from_chars does neither, so neither do we.
+        if (text.empty() || text.size() > 63 || text.front() == ' ' ||
+            text.find('x') != text.npos || text.find('X') != text.npos)
+            return std::nullopt;
+        const std::string copy(text);
+        char* end = nullptr;
+        value = static_cast<T>(std::strtod(copy.c_str(), &end));
+        if (end != copy.c_str() + copy.size()) return std::nullopt;
+        return value;
+    } else {
+        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+        return value;
+    }
 }
 
 int32_t mask32(int32_t v, uint32_t op) {
@@ -430,7 +384,7 @@ void CProtectedPrefs::setSalt(int32_t value) {
     salt = value;
     keyHashs.clear();
     xorOperands.clear();
-    for (auto& [key, cipher] : cipherKeys) OPENSSL_cleanse(cipher.data(), cipher.size());
+    for (auto& [key, cipher] : cipherKeys) crypto::cleanse(cipher);
     cipherKeys.clear();
 }
 

@@ -95,7 +95,7 @@ void AdService::load(Ad& ad) {
         done.message = "No fill";
     }
     if (!worker_) return;  // not created yet or already torn down
-    if (engineClock_) {
+    if (engineClock_ || !LoadWorker::kThreaded) {
         timed_.push_back({engine().time().unscaledTime() + loadDelay_, std::move(done)});
         return;
     }

@@ -5,7 +5,9 @@
 
 namespace eng::ads {
 
-LoadWorker::LoadWorker() : thread_([this] { run(); }) {}
+LoadWorker::LoadWorker() {
+    if constexpr (kThreaded) thread_ = std::thread([this] { run(); });
+}
 
 LoadWorker::~LoadWorker() { stop(); }
 

@@ -16,6 +16,14 @@ public:
     using Clock = std::chrono::steady_clock;
     using Job = std::function<void()>;
 
+    // Browsers without shared memory run no threads: there the service times its loads on the
+    // engine clock and this worker never starts one.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    static constexpr bool kThreaded = false;
+#else
+    static constexpr bool kThreaded = true;
+#endif
+
     LoadWorker();
     // Stops and joins; jobs not yet due are dropped.
     ~LoadWorker();

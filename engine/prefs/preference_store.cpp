@@ -1,11 +1,15 @@
 // The preference store's memory side: typed reads with defaults, change tracking, JSON dump.
 #include "engine/prefs/preference_store.h"
 
-#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <nlohmann/json.hpp>
 
+#if defined(__EMSCRIPTEN__)
+#include "engine/platform/web/web_storage_backing.h"
+#else
 #include "engine/prefs/sqlite_backing.h"
+#endif
 
 namespace eng {
 
@@ -58,8 +62,7 @@ void PreferenceStore::set(std::string_view key, Value value) {
         bool same = it->second.index() == value.index();
         if (same) {
             if (auto f = std::get_if<float>(&value))
-                same = std::bit_cast<uint32_t>(*f) ==
-                       std::bit_cast<uint32_t>(std::get<float>(it->second));
+                same = std::memcmp(f, &std::get<float>(it->second), sizeof(float)) == 0;
             else
                 same = it->second == value;
         }

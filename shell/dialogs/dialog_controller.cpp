@@ -48,8 +48,8 @@ void DialogController::ShowDialog(Dialog& dialog, DialogShow option) {
             case DialogShow::REPLACE_CURRENT: {
                 // The replaced dialog may still play its hide animation, but its end no longer
                 // touches the stack.
-                auto it = std::ranges::find_if(
-                    stack_, [open](const Entry& e) { return e.dialog.get() == open; });
+                auto it = std::find_if(stack_.begin(), stack_.end(),
+                                       [open](const Entry& e) { return e.dialog.get() == open; });
                 if (it != stack_.end()) {
                     Detach(*it);
                     stack_.erase(it);
@@ -136,8 +136,8 @@ bool DialogController::IsDialogShowing(DialogType type) const {
 void DialogController::OnOneDialogOpened(Dialog&) {}
 
 void DialogController::OnOneDialogClosed(Dialog& dialog) {
-    auto it = std::ranges::find_if(stack_,
-                                   [&dialog](const Entry& e) { return e.dialog.get() == &dialog; });
+    auto it = std::find_if(stack_.begin(), stack_.end(),
+                           [&dialog](const Entry& e) { return e.dialog.get() == &dialog; });
     if (&dialog != current()) {
         // A dialog under the top that closed by itself leaves the stack, so it is never
         // brought back after it is gone.

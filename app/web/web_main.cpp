@@ -1,0 +1,104 @@
+// The browser program: the game on the web backend, one frame per animation frame of the page.
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "common/protected_prefs.h"
+#include "engine/config/settings.h"
+#include "engine/core/engine.h"
+#include "engine/platform/web/web_backend.h"
+#include "engine/prefs/preference_store.h"
+#include "scenes/scene_list.h"
+
+namespace {
+
+// clang-format off
+// The page's console, at the level of the line; the page's test watches its errors.
+EM_JS(void, pp_console, (int level, const char* text), {
+    var line = UTF8ToString(text);
+    if (level == 2) console.error(line);
+    else if (level == 1) console.warn(line);
+    else console.log(line);
+});
+
+// Tells the page the first whole picture is on the canvas (for its load figures).
+EM_JS(void, pp_first_frame, (), {
+    if (globalThis.ppPage && globalThis.ppPage.firstFrame) globalThis.ppPage.firstFrame();
+});
+
+// The processor time of one frame, for the page's figures.
+EM_JS(void, pp_frame_time, (double ms), {
+    if (globalThis.ppPage && globalThis.ppPage.frameTime) globalThis.ppPage.frameTime(ms);
+});
+// clang-format on
+
+// Where the page keeps the store: one storage entry for the whole store.
+constexpr const char* kStoreKey = "puzzlepair/prefs";
+const std::filesystem::path kAssets = "/assets";
+
+// Everything the program holds; it lives as long as the page.
+struct WebApp {
+    eng::Log log;
+    eng::Settings settings;
+    std::unique_ptr<eng::PreferenceStore> prefs;
+    eng::WebBackend backend;
+    std::unique_ptr<eng::Engine> engine;
+    double last = 0;
+    bool firstFrameTold = false;
+};
+
+int levelOf(eng::Log::Level l) {
+    return l == eng::Log::Level::Error ? 2 : l == eng::Log::Level::Warning ? 1 : 0;
+}
+
+void frame(void* arg) {
+    auto& app = *static_cast<WebApp*>(arg);
+    const double now = app.backend.now();
+    // A tab that was hidden resumes with one ordinary step, not the time it was away.
+    double dt = std::min(now - app.last, 0.1);
+    if (dt <= 0) dt = 1.0 / app.engine->targetFrameRate();
+    app.last = now;
+    app.engine->frame(dt);
+    pp_frame_time(app.backend.now() * 1000 - now * 1000);
+    if (!app.firstFrameTold && app.backend.pictureComplete()) {
+        app.firstFrameTold = true;
+        pp_first_frame();
+    }
+}
+
+// The page may be closed without another frame: save when it is hidden or left.
+EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* arg) {
+    if (e->hidden) static_cast<WebApp*>(arg)->prefs->flush();
+    return false;
+}
+
+const char* onUnload(int, const void*, void* arg) {
+    static_cast<WebApp*>(arg)->prefs->flush();
+    return nullptr;  // no question to the player
+}
+
+}  // namespace
+
+int main() {
+    auto owned = std::make_unique<WebApp>();
+    WebApp& app = *owned;
+    app.log.addSink([](const eng::Log::Line& l) { pp_console(levelOf(l.level), l.text.c_str()); });
+    app.settings = eng::Settings::load(kAssets / "settings.json", app.log);
+    app.prefs = eng::PreferenceStore::open(kStoreKey, app.log);
+    if (!app.settings.has("protected_prefs_salt"))
+        app.log.error("[Settings] protected_prefs_salt is missing; protected entries use salt 0");
+    common::CProtectedPrefs::setSalt(app.settings.getInt("protected_prefs_salt", 0));
+    app.engine = std::make_unique<eng::Engine>(
+        eng::Engine::Services{app.backend, *app.prefs, app.log, app.settings, kAssets});
+    scenes::registerScenes(*app.engine);
+    app.engine->loadSceneNow("Selectgame");
+    app.last = app.backend.now();
+
+    emscripten_set_visibilitychange_callback(&app, EM_FALSE, onVisibility);
+    emscripten_set_beforeunload_callback(&app, onUnload);
+    // The page owns the program from here on: main returns and frames keep coming.
+    emscripten_set_main_loop_arg(frame, owned.release(), 0, false);
+    return 0;
+}

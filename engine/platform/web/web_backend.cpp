@@ -1,0 +1,45 @@
+// The browser backend: its parts and the page's services.
+#include "engine/platform/web/web_backend.h"
+
+#include <emscripten.h>
+
+#include "engine/platform/web/web_audio.h"
+#include "engine/platform/web/web_canvas.h"
+#include "engine/platform/web/web_input.h"
+
+namespace eng {
+
+namespace {
+
+// clang-format off
+// A new tab with no way back to this page's script.
+EM_JS(void, pp_open_url, (const char* url),
+      { window.open(UTF8ToString(url), "_blank", "noopener,noreferrer"); });
+// clang-format on
+
+}  // namespace
+
+WebBackend::WebBackend()
+    : canvas_(std::make_unique<web::Canvas>()),
+      input_(std::make_unique<web::Input>()),
+      audio_(std::make_unique<web::Audio>()) {}
+
+WebBackend::~WebBackend() = default;
+
+ScreenInfo WebBackend::screen() const { return input_->screen(); }
+
+void WebBackend::pollInput(InputBatch& out) { input_->poll(out); }
+
+void WebBackend::present(const DrawList& list) { canvas_->present(list); }
+
+AudioDevice& WebBackend::audio() { return *audio_; }
+
+TextMetrics& WebBackend::text() { return *canvas_; }
+
+void WebBackend::openUrl(const std::string& url) { pp_open_url(url.c_str()); }
+
+bool WebBackend::pictureComplete() const { return canvas_->complete(); }
+
+double WebBackend::now() const { return emscripten_get_now() / 1000.0; }
+
+}  // namespace eng

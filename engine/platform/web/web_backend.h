@@ -1,0 +1,47 @@
+// The browser backend: the draw list on a canvas, pointer events, Web Audio, the viewport and
+// its safe area. Built only into the browser version (Emscripten).
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/platform/backend.h"
+
+namespace eng::web {
+class Canvas;
+class Input;
+class Audio;
+}  // namespace eng::web
+
+namespace eng {
+
+class WebBackend final : public Backend {
+public:
+    // The page's canvas is "#canvas"; art, audio and fonts were loaded by the page (boot.js)
+    // before the program started.
+    WebBackend();
+    ~WebBackend() override;
+    WebBackend(const WebBackend&) = delete;
+    WebBackend& operator=(const WebBackend&) = delete;
+
+    ScreenInfo screen() const override;
+    void pollInput(InputBatch& out) override;
+    void present(const DrawList& list) override;
+    AudioDevice& audio() override;
+    TextMetrics& text() override;
+    void openUrl(const std::string& url) override;
+    std::string platformName() const override { return "Web"; }
+    // The page's test takes screenshots itself; nothing is written from here.
+    bool screenshot(const std::filesystem::path&) override { return false; }
+    double now() const override;
+
+    // Whether the last picture drawn had all its art (for the page's first-frame figure).
+    bool pictureComplete() const;
+
+private:
+    std::unique_ptr<web::Canvas> canvas_;
+    std::unique_ptr<web::Input> input_;
+    std::unique_ptr<web::Audio> audio_;
+};
+
+}  // namespace eng
