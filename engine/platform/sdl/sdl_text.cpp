@@ -36,10 +36,11 @@ int pixelSize(float fontSize, float& scale) {
     return px;
 }
 
-// What tells the font files apart from what a store was made with: their sizes, change times
-// and inodes (reading them whole to hash would touch every page); 0 when one is missing.
+// What tells the fonts apart from what a store was made with: the files' sizes, change times and
+// inodes (reading them whole to hash would touch every page), and the versions of the libraries
+// that measure and draw them; 0 when the regular face is missing.
 uint64_t identifyFonts(const std::filesystem::path& regular, const std::filesystem::path& bold) {
-    int64_t fields[8];
+    int64_t fields[17];
     const std::filesystem::path* files[] = {&regular, &bold};
     for (size_t i = 0; i < 2; ++i) {
         struct stat st {};
@@ -53,6 +54,12 @@ uint64_t identifyFonts(const std::filesystem::path& regular, const std::filesyst
         fields[i * 4 + 2] = static_cast<int64_t>(st.st_mtim.tv_nsec);
         fields[i * 4 + 3] = static_cast<int64_t>(st.st_ino);
     }
+    const SDL_version* ttf = TTF_Linked_Version();
+    fields[8] = ttf->major, fields[9] = ttf->minor, fields[10] = ttf->patch;
+    int v[6] = {};
+    TTF_GetFreeTypeVersion(&v[0], &v[1], &v[2]);
+    TTF_GetHarfBuzzVersion(&v[3], &v[4], &v[5]);
+    for (size_t i = 0; i < 6; ++i) fields[11 + i] = v[i];
     return XXH3_64bits(fields, sizeof fields);
 }
 
