@@ -65,8 +65,9 @@ void fillTileTemplates(ball::TileArt& art) {
         g.rect()->place({0, 0}, {0, 0});
         g.add<eng::Image>("ball/star_frame_0").raycastTarget(false);
         auto& frames = g.add<ball::FrameAnimation>();
+        frames.frames.resize(kStarFrames);
         for (int i = 0; i < kStarFrames; ++i)
-            frames.frames.push_back("ball/star_frame_" + std::to_string(i));
+            frames.frames[static_cast<size_t>(i)] = "ball/star_frame_" + std::to_string(i);
         frames.fps = kRestingFps;
         return g;
     };
