@@ -14,6 +14,7 @@
 
 namespace {
 
+// clang-format off
 // The page's console, at the level of the line; the page's test watches its errors.
 EM_JS(void, pp_console, (int level, const char* text), {
     var line = UTF8ToString(text);
@@ -31,6 +32,7 @@ EM_JS(void, pp_first_frame, (), {
 EM_JS(void, pp_frame_time, (double ms), {
     if (globalThis.ppPage && globalThis.ppPage.frameTime) globalThis.ppPage.frameTime(ms);
 });
+// clang-format on
 
 // Where the page keeps the store: one storage entry for the whole store.
 constexpr const char* kStoreKey = "puzzlepair/prefs";

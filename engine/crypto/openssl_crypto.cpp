@@ -105,7 +105,8 @@ std::string base64(std::span<const unsigned char> data) {
 }
 
 std::optional<Bytes> unbase64(std::string_view text) {
-    if (text.empty() || text.size() % 4 != 0) return std::nullopt;
+    // At most two padding characters, as the browser's decoder insists too.
+    if (text.empty() || text.size() % 4 != 0 || text.ends_with("===")) return std::nullopt;
     Bytes out(text.size() / 4 * 3);
     int n = EVP_DecodeBlock(out.data(), bytes(text), static_cast<int>(text.size()));
     if (n < 0) return std::nullopt;

@@ -69,8 +69,6 @@ public:
     // (an empty key after deleteAll), so labels follow their value without polling.
     Signal<std::string_view> changed;
 
-private:
-    struct Backing;
     // Lookups by string_view without building a string.
     struct KeyHash {
         using is_transparent = void;
@@ -78,7 +76,11 @@ private:
             return std::hash<std::string_view>{}(key);
         }
     };
+    // Every entry; backings read and fill it.
     using Values = std::unordered_map<std::string, Value, KeyHash, std::equal_to<>>;
+
+private:
+    struct Backing;
 
     void set(std::string_view key, Value value);
     void markDirty(std::string_view key);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -146,6 +147,41 @@ TEST(Layers, AViolationNamesFileLineAndTheInclude) {
     const layers::Violation v{"shell/x.h", 7, "menus/screen.h", "shell/"};
     EXPECT_EQ(v.Describe(),
               "shell/x.h:7: includes \"menus/screen.h\", which shell/ may not include");
+}
+
+}  // namespace
+
+namespace {
+
+// The platform's own headers belong to its backend alone: SDL to the desktop's, Emscripten's
+// to the browser's (and the browser program's main).
+TEST(Layers, OnlyABackendIncludesItsPlatform) {
+    struct Platform {
+        const char* header;
+        std::vector<std::string> allowed;
+    };
+    const Platform platforms[] = {
+        {"#include <SDL", {"engine/platform/sdl/", "bench/", "tests/"}},
+        {"#include <emscripten", {"engine/platform/web/", "app/web/"}},
+    };
+    std::vector<std::string> wrong;
+    const fs::path root = PP_SOURCE_DIR;
+    for (const char* top : {"engine", "puzzles", "common", "shell", "block", "ball", "menus",
+                            "scenes", "app", "tools", "bench", "tests"}) {
+        for (const auto& entry : fs::recursive_directory_iterator(root / top)) {
+            const auto ext = entry.path().extension();
+            if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+            const std::string rel = fs::relative(entry.path(), root).generic_string();
+            std::ifstream in(entry.path());
+            for (std::string line; std::getline(in, line);)
+                for (const auto& p : platforms)
+                    if (line.rfind(p.header, 0) == 0 &&
+                        std::none_of(p.allowed.begin(), p.allowed.end(),
+                                     [&](const std::string& a) { return rel.rfind(a, 0) == 0; }))
+                        wrong.push_back(rel + ": " + line);
+        }
+    }
+    EXPECT_TRUE(wrong.empty()) << ::testing::PrintToString(wrong);
 }
 
 }  // namespace

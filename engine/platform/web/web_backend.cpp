@@ -11,10 +11,11 @@ namespace eng {
 
 namespace {
 
+// clang-format off
 // A new tab with no way back to this page's script.
-EM_JS(void, pp_open_url, (const char* url), {
-    window.open(UTF8ToString(url), "_blank", "noopener,noreferrer");
-});
+EM_JS(void, pp_open_url, (const char* url),
+      { window.open(UTF8ToString(url), "_blank", "noopener,noreferrer"); });
+// clang-format on
 
 }  // namespace
 

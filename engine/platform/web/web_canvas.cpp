@@ -10,30 +10,32 @@ namespace eng::web {
 
 namespace {
 
+// clang-format off
 EM_JS(void, pp_canvas_begin, (int r, int g, int b), { ppCanvas.begin(r, g, b); });
 EM_JS(void, pp_canvas_end, (), { ppCanvas.end(); });
-EM_JS(int, pp_canvas_image, (const char* art, float x, float y, float w, float h, float rotation,
-                             int r, int g, int b, int a), {
-    return ppCanvas.image(UTF8ToString(art), x, y, w, h, rotation, r, g, b, a);
-});
-EM_JS(void, pp_canvas_rect, (float x, float y, float w, float h, float rotation, float radius,
-                             int r, int g, int b, int a), {
-    ppCanvas.rect(x, y, w, h, rotation, radius, r, g, b, a);
-});
-EM_JS(void, pp_canvas_text, (const char* text, float x, float y, float w, float h,
-                             float rotation, float size, int bold, int align, int wrap, int r,
-                             int g, int b, int a), {
-    ppCanvas.text(UTF8ToString(text), x, y, w, h, rotation, size, bold, align, wrap, r, g, b, a);
-});
-EM_JS(void, pp_canvas_push_clip, (float x, float y, float w, float h), {
-    ppCanvas.pushClip(x, y, w, h);
-});
+EM_JS(int, pp_canvas_image,
+      (const char* art, float x, float y, float w, float h, float rotation, int r, int g, int b,
+       int a),
+      { return ppCanvas.image(UTF8ToString(art), x, y, w, h, rotation, r, g, b, a); });
+EM_JS(void, pp_canvas_rect,
+      (float x, float y, float w, float h, float rotation, float radius, int r, int g, int b,
+       int a),
+      { ppCanvas.rect(x, y, w, h, rotation, radius, r, g, b, a); });
+EM_JS(void, pp_canvas_text,
+      (const char* text, float x, float y, float w, float h, float rotation, float size, int bold,
+       int align, int wrap, int r, int g, int b, int a),
+      {
+          ppCanvas.text(UTF8ToString(text), x, y, w, h, rotation, size, bold, align, wrap, r, g, b,
+                        a);
+      });
+EM_JS(void, pp_canvas_push_clip, (float x, float y, float w, float h),
+      { ppCanvas.pushClip(x, y, w, h); });
 EM_JS(void, pp_canvas_pop_clip, (), { ppCanvas.popClip(); });
-EM_JS(double, pp_canvas_measure, (const char* text, int n, float size, int bold), {
-    return ppCanvas.measure(UTF8ToString(text, n), size, bold);
-});
+EM_JS(double, pp_canvas_measure, (const char* text, int n, float size, int bold),
+      { return ppCanvas.measure(UTF8ToString(text, n), size, bold); });
 EM_JS(double, pp_canvas_line_height, (int bold), { return ppCanvas.lineHeight(bold); });
 EM_JS(int, pp_canvas_take_arrived, (), { return ppCanvas.takeArrived() ? 1 : 0; });
+// clang-format on
 
 int channel(float c) { return static_cast<int>(std::clamp(c, 0.f, 1.f) * 255 + 0.5f); }
 

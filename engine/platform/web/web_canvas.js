@@ -111,7 +111,20 @@ globalThis.ppCanvas = (function () {
     return m;
   }
 
-  function width(g, text) { return text ? g.measureText(text).width : 0; }
+  // Layout asks for the same widths every frame: measured once per font and text.
+  var widths = new Map();
+  var MAX_WIDTHS = 4000;
+  function width(g, text) {
+    if (!text) return 0;
+    var key = g.font + "\n" + text;
+    var w = widths.get(key);
+    if (w === undefined) {
+      w = g.measureText(text).width;
+      if (widths.size >= MAX_WIDTHS) widths.clear();
+      widths.set(key, w);
+    }
+    return w;
+  }
 
   // Explicit newlines, then a greedy word wrap; a word wider than the box keeps its own line.
   function lines(g, text, wrapWidth) {

@@ -10,27 +10,30 @@ namespace eng::crypto {
 
 namespace {
 
+// clang-format off
 // Each call writes its result to `out` and returns its length, or -1 when it failed.
-EM_JS(int, pp_hmac_sha256, (const unsigned char* key, int keyLen, const char* data, int dataLen,
-                            unsigned char* out), {
-    var mac = globalThis.ppCrypto.hmacSha256(HEAPU8.slice(key, key + keyLen),
-                                             HEAPU8.slice(data, data + dataLen));
-    HEAPU8.set(mac, out);
-    return mac.length;
-});
+EM_JS(int, pp_hmac_sha256,
+      (const unsigned char* key, int keyLen, const char* data, int dataLen, unsigned char* out), {
+          var mac = globalThis.ppCrypto.hmacSha256(HEAPU8.slice(key, key + keyLen),
+                                                   HEAPU8.slice(data, data + dataLen));
+          HEAPU8.set(mac, out);
+          return mac.length;
+      });
 
-EM_JS(int, pp_hkdf_sha256, (const char* secret, int secretLen, const unsigned char* salt,
-                            int saltLen, const char* info, int infoLen, unsigned char* out), {
-    try {
-        var key = globalThis.ppCrypto.hkdfSha256(HEAPU8.slice(secret, secret + secretLen),
-                                                 HEAPU8.slice(salt, salt + saltLen),
-                                                 HEAPU8.slice(info, info + infoLen), 32);
-        HEAPU8.set(key, out);
-        return key.length;
-    } catch (e) {
-        return -1;
-    }
-});
+EM_JS(int, pp_hkdf_sha256,
+      (const char* secret, int secretLen, const unsigned char* salt, int saltLen, const char* info,
+       int infoLen, unsigned char* out),
+      {
+          try {
+              var key = globalThis.ppCrypto.hkdfSha256(HEAPU8.slice(secret, secret + secretLen),
+                                                       HEAPU8.slice(salt, salt + saltLen),
+                                                       HEAPU8.slice(info, info + infoLen), 32);
+              HEAPU8.set(key, out);
+              return key.length;
+          } catch (e) {
+              return -1;
+          }
+      });
 
 EM_JS(int, pp_random_bytes, (unsigned char* out, int n), {
     try {
@@ -41,24 +44,27 @@ EM_JS(int, pp_random_bytes, (unsigned char* out, int n), {
     }
 });
 
-EM_JS(int, pp_aes_gcm, (int seal, const unsigned char* key, const unsigned char* nonce,
-                        const unsigned char* input, int inputLen, unsigned char* out), {
-    try {
-        var gcm = globalThis.ppCrypto.aesGcm(HEAPU8.slice(key, key + 32),
-                                             HEAPU8.slice(nonce, nonce + 12));
-        var data = HEAPU8.slice(input, input + inputLen);
-        var result = seal ? gcm.encrypt(data) : gcm.decrypt(data);
-        HEAPU8.set(result, out);
-        return result.length;
-    } catch (e) {
-        return -1;  // a tag that does not match throws
-    }
-});
+EM_JS(int, pp_aes_gcm,
+      (int seal, const unsigned char* key, const unsigned char* nonce, const unsigned char* input,
+       int inputLen, unsigned char* out),
+      {
+          try {
+              var gcm = globalThis.ppCrypto.aesGcm(HEAPU8.slice(key, key + 32),
+                                                   HEAPU8.slice(nonce, nonce + 12));
+              var data = HEAPU8.slice(input, input + inputLen);
+              var result = seal ? gcm.encrypt(data) : gcm.decrypt(data);
+              HEAPU8.set(result, out);
+              return result.length;
+          } catch (e) {
+              return -1;  // a tag that does not match throws
+          }
+      });
 
 EM_JS(int, pp_base64, (const unsigned char* data, int n, char* out), {
     var s = "";
     for (var i = 0; i < n; i += 0x8000)
-        s += String.fromCharCode.apply(null, HEAPU8.subarray(data + i, data + Math.min(n, i + 0x8000)));
+        s += String.fromCharCode.apply(null,
+                                       HEAPU8.subarray(data + i, data + Math.min(n, i + 0x8000)));
     var b = btoa(s);
     for (var k = 0; k < b.length; ++k) HEAPU8[out + k] = b.charCodeAt(k);
     return b.length;
@@ -77,6 +83,7 @@ EM_JS(int, pp_unbase64, (const char* text, int n, unsigned char* out), {
         return -1;
     }
 });
+// clang-format on
 
 int len(size_t n) { return static_cast<int>(n); }
 

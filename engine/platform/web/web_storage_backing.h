@@ -16,9 +16,9 @@ struct PreferenceStore::Backing {
     using Values = PreferenceStore::Values;
     using Dirty = std::set<std::string, std::less<>>;
 
-    // Reads the text stored under `file` (its path is the storage key) into `values`. A text
-    // that cannot be read as a store is kept under "<key>.damaged" (one log line) and the store
-    // starts fresh. Never returns null.
+    // Reads the text stored under `file` (its path is the storage key; engine/prefs/store_text.h
+    // gives its form) into `values`. A text that cannot be read as a store is kept under
+    // "<key>.damaged" (one log line) and the store starts fresh. Never returns null.
     static std::unique_ptr<Backing> open(const std::filesystem::path& file, Log& log,
                                          Values& values);
 
@@ -26,12 +26,6 @@ struct PreferenceStore::Backing {
     // flush. The store is small, so every flush writes all of it.
     bool write(const Values& values, const Dirty& dirty, bool cleared,
                std::chrono::milliseconds patience, std::string& error);
-
-    // The store's text form: {"v":1,"entries":{key:[type,value]}} with types "i", "f" and "s";
-    // keys and texts carry their bytes as code points 0-255.
-    static std::string encode(const Values& values);
-    // False, leaving `values` alone, when the text is not a store.
-    static bool decode(const std::string& text, Values& values);
 
     std::filesystem::path file;
     // Whether `values` started from the stored text (or there was none). When not, a write
