@@ -13,7 +13,7 @@ import { createSiteServer } from "../../tools/web/serve.mjs";
 import { checkCrypto } from "./crypto_check.mjs";
 import { Figures } from "./figures.mjs";
 import { playBall, playBlock, seeBallProgress, seeBlockProgress } from "./play.mjs";
-import { Screen } from "./screen.mjs";
+import { recordFromStart, Screen } from "./screen.mjs";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 // A phone: 390 by 844 CSS pixels at three device pixels each, touch only.
@@ -133,6 +133,7 @@ async function main() {
   const figures = new Figures();
   const failures = [];
   let step = "starting";
+  let current = null;  // the scenario's screen, for a picture of a failure
   const run = async (name, body) => {
     step = name;
     const t0 = Date.now();
@@ -144,12 +145,13 @@ async function main() {
 
     const context = await browser.newContext(PHONE);
     watch(context, errors);
+    await recordFromStart(context);
     const { page, screen } = await openPage(context);
+    current = screen;
     const shot = (name) => screen.shot(o.shots, name);
     await run("game selection and the consent", async () => {
       await page.goto(base);
       await firstFrame(page);
-      await screen.record();
       await screen.waitForText("Your privacy");
       await shot("01-consent");
       await screen.tapText("Accept");
@@ -162,7 +164,6 @@ async function main() {
     await run("progress kept across a reload", async () => {
       await page.reload();
       await firstFrame(page);
-      await screen.record();
       await screen.waitForText("Block Escape");
       await screen.frame(10);
       if ((await screen.texts()).includes("Your privacy")) throw new Error("the consent was asked again after a reload");
@@ -176,9 +177,8 @@ async function main() {
       await context.setOffline(true);
       await page.reload();
       await firstFrame(page);
-      await screen.record();
       await screen.waitForText("Block Escape");
-      await shot("13-offline");
+      await shot("15-offline");
       await context.setOffline(false);
     });
     await run("the page's crypto agrees with Node's", async () => {
@@ -188,6 +188,7 @@ async function main() {
     await context.close();
   } catch (e) {
     failures.push(`${step}: ${e.stack || e}`);
+    if (current) await current.shot(o.shots, "failed").catch(() => {});
   } finally {
     await browser.close();
     server.close();

@@ -16,6 +16,18 @@ async function levelTile(screen, number) {
   return screen.waitFor(`level tile ${number}`, (e) => e.kind === "text" && e.name === String(number) && e.h > 0);
 }
 
+// The card of a level on the level page: the largest panel under its number that is not a
+// whole screen's.
+async function levelTileArea(screen, number) {
+  const label = await levelTile(screen, number);
+  const at = { x: label.x + label.w / 2, y: label.y + label.h / 2 };
+  const picture = await screen.picture();
+  const screenArea = Math.max(...picture.map((e) => e.w * e.h));
+  const cards = picture.filter((e) => e.kind === "rect" && inside(e, at) && e.w * e.h < screenArea / 4);
+  if (cards.length === 0) throw new Error(`no card under level ${number}`);
+  return cards.reduce((a, b) => (b.w * b.h > a.w * a.h ? b : a));
+}
+
 // The frame times of everything the page drew while `body` ran.
 async function timed(screen, body) {
   await screen.page.evaluate(() => { globalThis.ppPage.frameTimes.length = 0; });
@@ -23,10 +35,14 @@ async function timed(screen, body) {
   return screen.page.evaluate(() => globalThis.ppPage.frameTimes.slice());
 }
 
+// Back by the screens' back buttons (the arrow at the top; the level pages' arrows below are
+// the same art) until the game selection shows.
 async function backToSelection(screen) {
   for (let i = 0; i < 4; ++i) {
     if ((await screen.texts()).includes("Ball Track")) return;
-    await screen.tap(await screen.waitForArt("icon_back"));
+    await screen.waitForArt("icon_back");
+    const backs = (await screen.picture()).filter((e) => e.kind === "image" && e.name === "icon_back");
+    await screen.tap(backs.reduce((a, b) => (b.y < a.y ? b : a)));
     await screen.frame(30);
   }
   await screen.waitForText("Ball Track");
@@ -60,18 +76,24 @@ export async function playBlock(screen, levelsDir, shot, figures) {
   await shot("06-block-play");
 
   const level = blockLevel(levelsDir, PACK, 0);
+  // A level starts with the board locked for a time that grows with its layout (closing element
+  // included); nothing on screen shows it, so the test waits it out as a player would.
+  await screen.page.waitForTimeout((level.blocks.length / 1.7) * 0.45 * 1000 + 300);
   const geometry = await blockBoard(screen);
   const blocks = level.blocks.map((b) => ({ ...b }));
-  // Every block of the level file stands where the board shows one.
-  const picture = await screen.picture();
-  blocks.forEach((b, i) => {
-    if (b.width === 0) return;
-    const at = cellCentre(geometry, b.x, b.y);
-    if (!picture.some((e) => e.kind === "image" && BLOCK_ART.has(e.name) && inside(e, at))) {
-      throw new Error(`block ${i} of the level file is not on the board at cell ${b.x},${b.y}`);
-    }
-  });
-  for (const move of level.moves) {
+  // Every block stands where the level file (and the moves so far) put it.
+  const check = async (when) => {
+    const picture = await screen.picture();
+    blocks.forEach((b, i) => {
+      if (b.width === 0) return;
+      const at = cellCentre(geometry, b.x, b.y);
+      if (!picture.some((e) => e.kind === "image" && BLOCK_ART.has(e.name) && inside(e, at))) {
+        throw new Error(`${when}, block ${i} is not on the board at cell ${b.x},${b.y}`);
+      }
+    });
+  };
+  await check("at the start");
+  for (const [n, move] of level.moves.entries()) {
     const b = blocks[move.block];
     const from = cellCentre(geometry, b.x, b.y);
     const horizontal = b.width > b.height;
@@ -82,6 +104,8 @@ export async function playBlock(screen, levelsDir, shot, figures) {
     if (horizontal) b.x += move.cells;
     else b.y += move.cells;
     await screen.frame(10);
+    // The last move takes the key block out.
+    if (n + 1 < level.moves.length) await check(`after move ${n + 1}`);
   }
   await screen.waitForText("Solved!");
   await screen.frame(60);  // the stars come in
@@ -114,7 +138,11 @@ export async function playBall(screen, levelsDir, balltool, shot, figures) {
   await screen.tapText("Ball Track");
   await screen.waitForText("PLAY");
   await shot("08-ball-home");
+  // A first visit goes on to the first world's level list, the current level lit.
   await screen.tapText("PLAY");
+  const current = await screen.waitForArt("ball/level_current");
+  await shot("09-ball-levels");
+  await screen.tap(current);
   const levelName = await screen.waitForText(/^Level \d+$/);
   const packName = await screen.waitForText(/^Pack \d+$/);
   const world = Number(packName.name.split(" ")[1]) - 1;
@@ -123,7 +151,7 @@ export async function playBall(screen, levelsDir, balltool, shot, figures) {
   const { size, slides } = ballSlides(balltool, file);
   await screen.waitFor("the ball board's tiles", isTile);
   await screen.frame(30);
-  await shot("09-ball-play");
+  await shot("10-ball-play");
 
   const cellAt = ballGrid(await screen.picture(), size);
   for (const slide of slides) {
@@ -136,7 +164,15 @@ export async function playBall(screen, levelsDir, balltool, shot, figures) {
   }
   await screen.waitForText(/ solved$/, 30000);
   await screen.frame(60);
-  await shot("10-ball-solved");
+  // The win may bring an interstitial (the local placeholder) over the dialog.
+  if ((await screen.texts()).includes("Interstitial")) {
+    await shot("11-ball-interstitial");
+    await screen.tapText("Close");
+    await screen.waitTextGone("Interstitial");
+  }
+  await screen.waitForText(/ solved$/);
+  await screen.page.waitForTimeout(2000);  // the dialog's stars light one after the other
+  await shot("12-ball-solved");
 }
 
 // After a reload: the block level solved before shows its check mark and stars.
@@ -144,10 +180,12 @@ export async function seeBlockProgress(screen, shot) {
   await screen.tapText("Block Escape");
   await screen.tapText("Play");
   await screen.tapText(PACK);
-  await levelTile(screen, 1);
-  await screen.waitForArt("icon_check");
-  await screen.waitForArt("star");
-  await shot("11-block-progress");
+  const tile = await levelTileArea(screen, 1);
+  const within = (e) => inside(tile, { x: e.x + e.w / 2, y: e.y + e.h / 2 });
+  await screen.waitFor("the check mark of level 1 after the reload", (e) => e.kind === "image" && e.name === "icon_check" && within(e));
+  const stars = (await screen.picture()).filter((e) => e.kind === "image" && e.name === "star" && within(e));
+  if (stars.length === 0) throw new Error("level 1 shows no star after the reload");
+  await shot("13-block-progress");
   await backToSelection(screen);
 }
 
@@ -157,5 +195,5 @@ export async function seeBallProgress(screen, shot) {
   await screen.tapText("Worlds");
   await screen.tapText("Meadow");
   await screen.waitForArt("ball/level_passed");
-  await shot("12-ball-progress");
+  await shot("14-ball-progress");
 }

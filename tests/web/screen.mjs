@@ -1,17 +1,28 @@
 // What the browser test sees and does on the page: the game's recorded picture (art, rectangles
 // and texts in device pixels) and real touch events through the browser's input interface.
+// The page records its picture only as it draws, and it draws a frame only when something
+// changed: recording is switched on as the program defines ppCanvas, before its first frame,
+// for every page and reload of the context.
+export async function recordFromStart(context) {
+  await context.addInitScript(() => {
+    let canvas;
+    Object.defineProperty(globalThis, "ppCanvas", {
+      configurable: true,
+      get: () => canvas,
+      set: (value) => {
+        canvas = value;
+        if (value) value.recording = true;
+      },
+    });
+  });
+}
+
 export class Screen {
   constructor(page, cdp, ratio) {
     this.page = page;
     this.cdp = cdp;
     this.ratio = ratio;  // device pixels per CSS pixel
     this.nextTouch = 1;
-  }
-
-  // Starts the picture's recording; it survives no reload, so each load calls it again.
-  async record() {
-    await this.page.waitForFunction(() => globalThis.ppCanvas !== undefined);
-    await this.page.evaluate(() => { globalThis.ppCanvas.recording = true; });
   }
 
   // Resolves after the page has drawn the next frame.
@@ -23,23 +34,27 @@ export class Screen {
   }
 
   async picture() {
-    return this.page.evaluate(() => globalThis.ppCanvas.picture);
+    return this.page.evaluate(() => (globalThis.ppCanvas ? globalThis.ppCanvas.picture : []));
   }
 
   async texts() {
     return (await this.picture()).filter((e) => e.kind === "text").map((e) => e.name);
   }
 
-  // The last (topmost) entry that `match` accepts, waiting for it up to `ms`.
+  // The last (topmost) entry that `match` accepts, waiting up to `ms` for it to be there and
+  // to stand still (screens slide and fade in; a tap on the way may miss).
   async waitFor(what, match, ms = 15000) {
     const until = Date.now() + ms;
+    let seen = null;
     for (;;) {
       const picture = await this.picture();
       const hits = picture.filter(match);
-      if (hits.length > 0) return hits[hits.length - 1];
+      const hit = hits.length > 0 ? hits[hits.length - 1] : null;
+      if (hit && seen && ["x", "y", "w", "h"].every((k) => Math.abs(hit[k] - seen[k]) < 0.5)) return hit;
+      seen = hit;
       if (Date.now() > until) {
         const texts = picture.filter((e) => e.kind === "text").map((e) => JSON.stringify(e.name));
-        throw new Error(`no ${what} on screen after ${ms} ms; texts there: ${texts.join(", ")}`);
+        throw new Error(`no ${what} on screen after ${ms} ms; texts there (of ${picture.length} things drawn): ${texts.join(", ")}`);
       }
       await this.page.waitForTimeout(100);
     }
