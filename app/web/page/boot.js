@@ -1,21 +1,8 @@
-// Starts the browser version: sizes the canvas to the device's pixels, loads the shipped fonts,
-// then the program. Records when the first whole picture was drawn, for the load figures.
+// Starts the browser version: loads the shipped fonts, then the program (whose input side,
+// engine/platform/web/web_input.js, keeps the canvas at the device's pixels). Records when the
+// first whole picture was drawn, for the load figures.
 (function () {
   "use strict";
-  var canvas = document.getElementById("canvas");
-
-  function fitCanvas() {
-    var ratio = window.devicePixelRatio || 1;
-    var w = Math.max(1, Math.round(canvas.clientWidth * ratio));
-    var h = Math.max(1, Math.round(canvas.clientHeight * ratio));
-    if (canvas.width !== w || canvas.height !== h) {
-      canvas.width = w;
-      canvas.height = h;
-    }
-  }
-  fitCanvas();
-  window.addEventListener("resize", fitCanvas);
-
   // What the page measures of itself: when the first whole picture came, and the time each
   // frame took in the program (the last 600).
   globalThis.ppPage = {

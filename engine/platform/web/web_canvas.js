@@ -15,9 +15,10 @@ globalThis.ppCanvas = (function () {
   // When a page script sets ppCanvas.recording, each picture's art, rectangles and texts are kept
   // in ppCanvas.picture (device pixels), so a test can find what is on screen.
   var picture = [];
+  var recordingOn = false;
 
   function note(kind, name, x, y, w, h) {
-    if (globalThis.ppCanvas.recording) picture.push({ kind: kind, name: name, x: x, y: y, w: w, h: h });
+    if (recordingOn) picture.push({ kind: kind, name: name, x: x, y: y, w: w, h: h });
   }
 
   function context() {
@@ -164,7 +165,9 @@ globalThis.ppCanvas = (function () {
       while (clipDepth > 0) { ctx.restore(); --clipDepth; }
       if (this.recording) this.picture = picture;
     },
-    recording: false,
+    // Setting it draws the picture again, so the record starts with what is on screen now.
+    get recording() { return recordingOn; },
+    set recording(on) { recordingOn = !!on; arrived = true; },
     picture: [],
     // 1 when drawn, 0 when the art is still on its way (the frame is drawn again when it comes).
     image: function (name, x, y, w, h, rotation, r, g, b, a) {
