@@ -13,7 +13,7 @@ import { createSiteServer } from "../../tools/web/serve.mjs";
 import { checkCrypto } from "./crypto_check.mjs";
 import { Figures } from "./figures.mjs";
 import { playBall, playBlock, seeBallProgress, seeBlockProgress } from "./play.mjs";
-import { recordFromStart, Screen } from "./screen.mjs";
+import { Screen } from "./screen.mjs";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 // A phone: 390 by 844 CSS pixels at three device pixels each, touch only.
@@ -145,13 +145,13 @@ async function main() {
 
     const context = await browser.newContext(PHONE);
     watch(context, errors);
-    await recordFromStart(context);
     const { page, screen } = await openPage(context);
     current = screen;
     const shot = (name) => screen.shot(o.shots, name);
     await run("game selection and the consent", async () => {
       await page.goto(base);
       await firstFrame(page);
+      await screen.record();
       await screen.waitForText("Your privacy");
       await shot("01-consent");
       await screen.tapText("Accept");
@@ -164,6 +164,7 @@ async function main() {
     await run("progress kept across a reload", async () => {
       await page.reload();
       await firstFrame(page);
+      await screen.record();
       await screen.waitForText("Block Escape");
       await screen.frame(10);
       if ((await screen.texts()).includes("Your privacy")) throw new Error("the consent was asked again after a reload");
@@ -177,6 +178,7 @@ async function main() {
       await context.setOffline(true);
       await page.reload();
       await firstFrame(page);
+      await screen.record();
       await screen.waitForText("Block Escape");
       await shot("15-offline");
       await context.setOffline(false);

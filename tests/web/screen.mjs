@@ -1,28 +1,17 @@
 // What the browser test sees and does on the page: the game's recorded picture (art, rectangles
 // and texts in device pixels) and real touch events through the browser's input interface.
-// The page records its picture only as it draws, and it draws a frame only when something
-// changed: recording is switched on as the program defines ppCanvas, before its first frame,
-// for every page and reload of the context.
-export async function recordFromStart(context) {
-  await context.addInitScript(() => {
-    let canvas;
-    Object.defineProperty(globalThis, "ppCanvas", {
-      configurable: true,
-      get: () => canvas,
-      set: (value) => {
-        canvas = value;
-        if (value) value.recording = true;
-      },
-    });
-  });
-}
-
 export class Screen {
   constructor(page, cdp, ratio) {
     this.page = page;
     this.cdp = cdp;
     this.ratio = ratio;  // device pixels per CSS pixel
     this.nextTouch = 1;
+  }
+
+  // Starts the page's record of its picture (drawn again at once); a load or reload ends it.
+  async record() {
+    await this.page.waitForFunction(() => globalThis.ppCanvas !== undefined);
+    await this.page.evaluate(() => { globalThis.ppCanvas.recording = true; });
   }
 
   // Resolves after the page has drawn the next frame.
