@@ -5,6 +5,7 @@
 // game started offline, the page's crypto against Node's, and no console or page error at any
 // point. Prints the load and frame figures; a screenshot of each screen goes to --shots.
 import fs from "node:fs";
+import os from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
@@ -12,6 +13,7 @@ import { chromium } from "playwright-core";
 import { createSiteServer } from "../../tools/web/serve.mjs";
 import { checkCrypto } from "./crypto_check.mjs";
 import { Figures } from "./figures.mjs";
+import { nextBuild, offlineReady, uncached } from "./offline.mjs";
 import { playBall, playBlock, seeBallProgress, seeBlockProgress } from "./play.mjs";
 import { Screen } from "./screen.mjs";
 
@@ -75,30 +77,6 @@ async function firstFrame(page) {
   return page.evaluate(() => globalThis.ppPage.firstFrameMs);
 }
 
-// Waits until the service worker has the whole site and controls the page.
-async function offlineReady(page) {
-  await page.evaluate(() => navigator.serviceWorker.ready);
-  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 30000 });
-}
-
-// The files of the site that the service worker's cache lacks.
-async function uncached(page, site) {
-  const files = [];
-  const walk = (dir) => {
-    for (const e of fs.readdirSync(path.join(site, dir), { withFileTypes: true })) {
-      const rel = dir ? `${dir}/${e.name}` : e.name;
-      if (e.isDirectory()) walk(rel);
-      else if (rel !== "sw.js" && !rel.endsWith(".stamp")) files.push(rel);
-    }
-  };
-  walk("");
-  return page.evaluate(async (list) => {
-    const missing = [];
-    for (const f of list) if (!(await caches.match(new URL(f, location.href).href))) missing.push(f);
-    return missing;
-  }, files);
-}
-
 // Fresh phones load the page one after the other: time to the first whole picture and the bytes
 // served for it, then for the whole site once the service worker has kept it.
 async function measureLoads(browser, base, server, figures, errors, count) {
@@ -125,7 +103,10 @@ async function main() {
   fs.mkdirSync(o.shots, { recursive: true });
   for (const f of fs.readdirSync(o.shots)) if (f.endsWith(".png")) fs.rmSync(path.join(o.shots, f));
 
-  const server = createSiteServer(o.site, { onProblem: (line) => console.error(`server: ${line}`) });
+  // A copy is served, so the test can make a next build of it.
+  const site = fs.mkdtempSync(path.join(os.tmpdir(), "pp-site-"));
+  fs.cpSync(o.site, site, { recursive: true });
+  const server = createSiteServer(site, { onProblem: (line) => console.error(`server: ${line}`) });
   await new Promise((ok) => server.listen(0, "127.0.0.1", ok));
   const base = `http://127.0.0.1:${server.address().port}/`;
   const browser = await chromium.launch({ executablePath, headless: true, args: BROWSER_ARGS });
@@ -173,7 +154,7 @@ async function main() {
     });
     await run("the game starts offline once loaded", async () => {
       await offlineReady(page);
-      const missing = await uncached(page, o.site);
+      const missing = await uncached(page, site);
       if (missing.length > 0) throw new Error(`the offline copy lacks ${missing.join(", ")}`);
       await context.setOffline(true);
       await page.reload();
@@ -187,6 +168,11 @@ async function main() {
       const problems = await checkCrypto(page);
       if (problems.length > 0) throw new Error(problems.join("\n"));
     });
+    await run("a new build replaces the offline copy", async () => {
+      const asked = await nextBuild(page, site, path.join(root, "app/web/page/sw.js"), server);
+      // The worker, the changed file and a few checks of the page; not the whole site again.
+      if (asked > 20) throw new Error(`the update asked the server for ${asked} files: unchanged ones were not carried over`);
+    });
     await context.close();
   } catch (e) {
     failures.push(`${step}: ${e.stack || e}`);
@@ -194,6 +180,7 @@ async function main() {
   } finally {
     await browser.close();
     server.close();
+    fs.rmSync(site, { recursive: true, force: true });
   }
   if (errors.length > 0) failures.push(`the browser reported errors:\n  ${errors.join("\n  ")}`);
   failures.push(...figures.report());
