@@ -13,7 +13,7 @@ import { chromium } from "playwright-core";
 import { createSiteServer } from "../../tools/web/serve.mjs";
 import { checkCrypto } from "./crypto_check.mjs";
 import { Figures } from "./figures.mjs";
-import { nextBuild, offlineReady, uncached } from "./offline.mjs";
+import { installProblems, nextBuild, offlineReady, uncached } from "./offline.mjs";
 import { playBall, playBlock, seeBallProgress, seeBlockProgress } from "./play.mjs";
 import { Screen } from "./screen.mjs";
 
@@ -152,8 +152,10 @@ async function main() {
       await seeBlockProgress(screen, shot);
       await seeBallProgress(screen, shot);
     });
-    await run("the game starts offline once loaded", async () => {
+    await run("the page is installable and starts offline once loaded", async () => {
       await offlineReady(page);
+      const problems = await installProblems(screen.cdp);
+      if (problems.length > 0) throw new Error(problems.join("; "));
       const missing = await uncached(page, site);
       if (missing.length > 0) throw new Error(`the offline copy lacks ${missing.join(", ")}`);
       await context.setOffline(true);

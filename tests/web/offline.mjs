@@ -63,3 +63,14 @@ export async function nextBuild(page, site, template, server) {
   if (!kept.includes(marker)) throw new Error("the new build's cache holds the old boot.js");
   return server.requests - asked;
 }
+
+// What keeps the browser from offering to install the page: the manifest's problems and the
+// installability errors, but for the test's own private profile.
+export async function installProblems(cdp) {
+  const manifest = await cdp.send("Page.getAppManifest");
+  const { installabilityErrors } = await cdp.send("Page.getInstallabilityErrors");
+  return [
+    ...manifest.errors.map((e) => `manifest: ${e.message}`),
+    ...installabilityErrors.filter((e) => e.errorId !== "in-incognito").map((e) => `not installable: ${e.errorId}`),
+  ];
+}
