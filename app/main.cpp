@@ -107,6 +107,8 @@ int main(int argc, char** argv) {
         so.height = o.height;
         so.assets = assets;
         so.artCache = eng::SdlBackend::defaultArtCache();
+        so.endsWithProgram = true;
+        so.soundAfterFirstFrame = true;
         std::string why;
         backend = eng::SdlBackend::create(so, why);
         if (!backend) {
@@ -156,7 +158,8 @@ int main(int argc, char** argv) {
             engine.frame(dt);
             if (engine.quitRequested()) break;
             // Vsync paces a window that presents; a frame with nothing new to show does not.
-            if (!fixedStep)
+            // After the last frame there is nothing to pace.
+            if (!fixedStep && frame + 1 != frameLimit)
                 std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(step));
 #ifdef PP_HAVE_SDL
             if (auto* sdl = dynamic_cast<eng::SdlBackend*>(backend.get()))

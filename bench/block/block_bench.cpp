@@ -32,6 +32,7 @@ struct Shipped {
     std::vector<block::PackLevel> master;
     std::vector<pb::Board> allBoards;
     std::vector<pb::Board> masterBoards;
+    std::vector<std::string> allNames;  // "Pack n", n from 1, parallel to allBoards
 };
 
 pb::Board BoardOf(const block::PackLevel& level) {
@@ -54,6 +55,8 @@ const Shipped& Levels() {
             for (const auto& level : pack.levels) {
                 s.all.push_back(level);
                 s.allBoards.push_back(BoardOf(level));
+                s.allNames.push_back(entry.nameGameMode + " " +
+                                     std::to_string(&level - pack.levels.data() + 1));
                 if (entry.nameGameMode == "Master") {
                     s.master.push_back(level);
                     s.masterBoards.push_back(BoardOf(level));
@@ -144,22 +147,30 @@ void BM_SolverReusedVsFresh(benchmark::State& state) {
 }
 BENCHMARK(BM_SolverReusedVsFresh)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
-// The slowest shipped level to solve, in microseconds (every shipped level is solved).
+// The slowest shipped level to solve, in microseconds (every shipped level is solved), named in
+// the label.
 void BM_SolveSlowestShipped(benchmark::State& state) {
+    const Shipped& shipped = Levels();
     pb::Solver solver;
     double slowest = 0;
+    size_t which = 0;
     for (auto _ : state) {
         slowest = 0;
-        for (const pb::Board& board : Levels().allBoards) {
+        for (size_t k = 0; k < shipped.allBoards.size(); ++k) {
             double best = 1e9;
             for (int i = 0; i < 5; ++i)
-                best = std::min(best, bench::MillisecondsOf([&] {
-                                    benchmark::DoNotOptimize(solver.Solve(board).steps.size());
-                                }));
-            slowest = std::max(slowest, best);
+                best = std::min(
+                    best, bench::MillisecondsOf([&] {
+                        benchmark::DoNotOptimize(solver.Solve(shipped.allBoards[k]).steps.size());
+                    }));
+            if (best > slowest) {
+                slowest = best;
+                which = k;
+            }
         }
     }
     state.counters["slowest_us"] = slowest * 1000;
+    state.SetLabel(shipped.allNames[which]);
 }
 BENCHMARK(BM_SolveSlowestShipped)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -250,7 +261,8 @@ void BM_StateMapVsFloorLimit(benchmark::State& state) {
 }
 BENCHMARK(BM_StateMapVsFloorLimit)->Unit(benchmark::kMillisecond)->Iterations(100);
 
-// A short climb of the generator on one thread: clusters explored per second.
+// A short climb of the generator on one thread: clusters explored per second, and changes scored
+// per second (explored, or known again from earlier in the climb).
 void BM_GenerateShort(benchmark::State& state) {
     pb::GeneratorOptions o;
     o.count = 12;
@@ -260,13 +272,34 @@ void BM_GenerateShort(benchmark::State& state) {
     o.walks = 8;
     o.steps = 200;
     o.threads = 1;
-    size_t clusters = 0;
-    for (auto _ : state)
-        pb::GeneratePack(o, [&](const pb::GeneratorProgress& p) { clusters = p.evaluations; });
-    state.counters["clusters_per_s"] =
-        benchmark::Counter(static_cast<double>(clusters) * static_cast<double>(state.iterations()),
+    pb::GeneratorProgress last;
+    for (auto _ : state) pb::GeneratePack(o, [&](const pb::GeneratorProgress& p) { last = p; });
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["clusters_per_s"] = benchmark::Counter(
+        static_cast<double>(last.evaluations) * iterations, benchmark::Counter::kIsRate);
+    state.counters["scored_per_s"] =
+        benchmark::Counter(static_cast<double>(last.evaluations + last.known) * iterations,
                            benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_GenerateShort)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// The first climbs of the shipped Master pack (its seed and settings) on one thread: seconds per
+// climb, and what the whole pack's 1,200 climbs come to on 8 free cores at that rate.
+void BM_GenerateMasterClimbs(benchmark::State& state) {
+    pb::GeneratorOptions o;
+    o.count = 60;
+    o.minMoves = 38;
+    o.maxMoves = 51;
+    o.seed = 505;
+    o.steps = 1500;
+    o.walks = 8;
+    o.threads = 1;
+    double seconds = 0;
+    for (auto _ : state) seconds += bench::MillisecondsOf([&] { pb::GeneratePack(o); }) / 1000;
+    const double perClimb = seconds / static_cast<double>(state.iterations() * o.walks);
+    state.counters["s_per_climb"] = perClimb;
+    state.counters["pack_s_on_8"] = perClimb * 1200 / 8;
+}
+BENCHMARK(BM_GenerateMasterClimbs)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 }  // namespace

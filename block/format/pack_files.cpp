@@ -3,6 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "block/format/pack_fast_path.h"
+
 namespace block {
 
 namespace {
@@ -60,6 +62,7 @@ std::optional<std::vector<PackListEntry>> ReadPackList(std::string_view text, st
 }
 
 std::optional<PackFile> ReadPackFile(std::string_view text, std::string* error) {
+    if (auto written = ReadWrittenPackFile(text)) return written;
     const auto doc = nlohmann::json::parse(text, nullptr, false);
     PackFile pack;
     if (doc.is_discarded() || !doc.is_object() || !Get(doc, "name", pack.name, error, "pack") ||

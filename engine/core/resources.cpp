@@ -2,6 +2,7 @@
 #include "engine/core/resources.h"
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 namespace eng {

@@ -57,6 +57,13 @@ enum class Key {
     Z,
 };
 
+// Held keys repeat only where repeating means something (editing and moving a caret); every
+// backend passes on the repeats of these keys alone.
+inline bool keyRepeats(Key key) {
+    return key == Key::Backspace || key == Key::Left || key == Key::Right || key == Key::Up ||
+           key == Key::Down;
+}
+
 struct PointerSample {
     enum class Phase { Down, Move, Up };
     Phase phase = Phase::Move;

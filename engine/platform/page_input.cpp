@@ -16,12 +16,6 @@ namespace {
 // More fingers than any screen reports; a larger number is a garbled line.
 constexpr int kMaxFinger = 64;
 
-// Held keys repeat only where repeating means something (editing and moving a caret).
-bool repeats(Key key) {
-    return key == Key::Backspace || key == Key::Left || key == Key::Right || key == Key::Up ||
-           key == Key::Down;
-}
-
 // The next space-separated word of `rest`, taken off its front.
 std::string_view word(std::string_view& rest) {
     const size_t start = std::min(rest.find_first_not_of(' '), rest.size());
@@ -73,7 +67,7 @@ void readLine(std::string_view line, InputBatch& out) {
             return readPointer(PointerSample::Phase::Up, rest, out);
         case 'K':
         case 'k':
-            if (auto key = pageKey(rest); key && (kind == 'K' || repeats(*key)))
+            if (auto key = pageKey(rest); key && (kind == 'K' || keyRepeats(*key)))
                 out.keysPressed.push_back(*key);
             return;
         case 'T':

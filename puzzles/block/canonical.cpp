@@ -7,8 +7,7 @@ CanonicalCode Canonical(const std::vector<Piece>& pieces) {
     CanonicalCode code;
     for (size_t i = 0; i < pieces.size(); ++i) {
         const Piece& p = pieces[i];
-        const uint64_t kind =
-            i == 0 ? 1 : static_cast<uint64_t>((p.horizontal ? 2 : 4) + p.length - 2);
+        const uint64_t kind = KindOf(p, i == 0);
         const int cell = CellBit(p.x, p.y);
         if (cell < 21)
             code.low |= kind << (3 * cell);

@@ -16,6 +16,11 @@ struct CanonicalCode {
     auto operator<=>(const CanonicalCode&) const = default;
 };
 
+// The 3-bit kind above of a piece; key says it is the key block.
+inline uint8_t KindOf(const Piece& p, bool key) {
+    return static_cast<uint8_t>(key ? 1 : (p.horizontal ? 2 : 4) + p.length - 2);
+}
+
 CanonicalCode Canonical(const std::vector<Piece>& pieces);
 inline CanonicalCode Canonical(const Board& board) { return Canonical(board.pieces()); }
 

@@ -11,7 +11,8 @@ Cluster ClusterSearch::Explore(const Board& board, size_t limit) {
     return c;
 }
 
-void ClusterSearch::Explore(const Board& board, size_t limit, Cluster& c) {
+template <bool kMoves>
+void ClusterSearch::Forward(const Board& board, size_t limit, Cluster& c) {
     c.geometry = Geometry(board);
     c.states.clear();
     c.distance.clear();
@@ -25,31 +26,43 @@ void ClusterSearch::Explore(const Board& board, size_t limit, Cluster& c) {
     // Sized from the last search: the generator explores many clusters of similar size.
     index_.Reset(std::max<size_t>(lastSize_, 4096));
     c.states.reserve(lastSize_);
-    c.edges.reserve(8 * lastSize_);
-    c.edgeStart.reserve(lastSize_ + 1);
+    if constexpr (kMoves) {
+        c.edges.reserve(8 * lastSize_);
+        c.edgeStart.reserve(lastSize_ + 1);
+    }
     const Key start = g.Encode(board);
     index_.Insert(start, c.states);
     c.states.push_back(start);
     nodes_.push_back(g.Start(start));
-    c.edgeStart.push_back(0);
-    // Forward: every position, and every move between two of them.
+    if constexpr (kMoves) c.edgeStart.push_back(0);
     for (size_t head = 0; head < c.states.size(); ++head) {
         ++c.expanded;
         const Geometry::Node node = nodes_[head];
         g.ForEachMove(node, [&](Key child, int piece, int from, int to) {
             const auto [at, added] = index_.Insert(child, c.states);
-            c.edges.push_back(at);
+            if constexpr (kMoves) c.edges.push_back(at);
             if (!added) return;
             c.states.push_back(child);
             nodes_.push_back(g.Child(node, piece, from, to));
         });
-        c.edgeStart.push_back(static_cast<uint32_t>(c.edges.size()));
+        if constexpr (kMoves) c.edgeStart.push_back(static_cast<uint32_t>(c.edges.size()));
         if (limit && c.states.size() > limit) {
             c.truncated = true;
             lastSize_ = limit;
             return;
         }
     }
+}
+
+void ClusterSearch::Positions(const Board& board, size_t limit, Cluster& c) {
+    Forward<false>(board, limit, c);
+    if (!c.truncated) lastSize_ = c.states.size();
+}
+
+void ClusterSearch::Explore(const Board& board, size_t limit, Cluster& c) {
+    // Forward: every position, and every move between two of them.
+    Forward<true>(board, limit, c);
+    if (c.truncated) return;
 
     // Backward from every solved position at once, over the moves found.
     c.distance.assign(c.states.size(), -1);

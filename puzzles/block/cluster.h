@@ -42,8 +42,15 @@ public:
     Cluster Explore(const Board& board, size_t limit = 0);
     // The same into c, whose buffers are reused (a search per step of a climb allocates little).
     void Explore(const Board& board, size_t limit, Cluster& c);
+    // Only the positions, in the same order as Explore finds them: no moves, no distances
+    // (distance stays empty and depth -1). For a cluster whose depth is known already.
+    void Positions(const Board& board, size_t limit, Cluster& c);
 
 private:
+    // Breadth-first from board; with kMoves, the moves between positions are listed too.
+    template <bool kMoves>
+    void Forward(const Board& board, size_t limit, Cluster& c);
+
     StateMap index_;                     // key -> position in the cluster's states
     size_t lastSize_ = 0;                // the previous cluster's size, to size the next
     std::vector<Geometry::Node> nodes_;  // parallel to the cluster's states

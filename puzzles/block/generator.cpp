@@ -11,8 +11,9 @@
 #include <thread>
 
 #include "puzzles/block/cluster.h"
-#include "puzzles/random.h"
+#include "puzzles/block/cluster_memo.h"
 #include "puzzles/block/solver.h"
+#include "puzzles/random.h"
 
 namespace puzzles::block {
 
@@ -92,6 +93,7 @@ Board Tidy(const Board& board) {
 struct WalkResult {
     std::vector<GeneratedLevel> found;
     size_t evaluations = 0;
+    size_t known = 0;
 };
 
 class Walker {
@@ -120,9 +122,13 @@ public:
         };
 
         Cluster current, next;
+        // Clusters met before in this climb: considered already, so only their depth is wanted.
+        // Only this climb's, so the climb does not depend on which climbs ran before it.
+        memo_.Clear();
         search_.Explore(RandomLayout(rng), o_.mostStates, current);
         ++result.evaluations;
         consider(current);
+        memo_.Add(current);
         int currentScore = current.depth < 0 ? -1000 : score(current.depth);
         int bestScore = currentScore;
         int lastGain = 0;
@@ -138,21 +144,31 @@ public:
             const Change change = Mutate(base, rng);
             if (!change.board) continue;
             const auto known = depthWithout.find(change.removedOnly);
-            const bool explored = change.removedOnly < 0 || known == depthWithout.end();
-            int depth = explored ? -1 : known->second;
-            if (explored) {
-                search_.Explore(*change.board, o_.mostStates, next);
-                ++result.evaluations;
-                consider(next);
-                depth = next.depth;
+            const bool fresh = change.removedOnly < 0 || known == depthWithout.end();
+            int depth = fresh ? -1 : known->second;
+            // explored: next holds the changed layout's cluster, searched from it.
+            bool explored = false;
+            if (fresh) {
+                if (const auto met = memo_.Find(*change.board)) {
+                    depth = met->depth;
+                    ++result.known;
+                } else {
+                    search_.Explore(*change.board, o_.mostStates, next);
+                    explored = true;
+                    ++result.evaluations;
+                    consider(next);
+                    memo_.Add(next);
+                    depth = next.depth;
+                }
                 if (change.removedOnly >= 0) depthWithout[change.removedOnly] = depth;
             }
             if (depth < 0) continue;
             const int s = score(depth);
             const double temperature = 0.6 * (1.0 - static_cast<double>(step) / o_.steps) + 0.05;
             if (s >= currentScore || rng.Chance(std::exp((s - currentScore) / temperature))) {
-                // The climb goes on from the changed layout itself, in its own search order.
-                if (!explored) search_.Explore(*change.board, o_.mostStates, next);
+                // The climb goes on from the changed layout itself, in its own search order;
+                // only the order is wanted, the depth is known.
+                if (!explored) search_.Positions(*change.board, o_.mostStates, next);
                 std::swap(current, next);
                 depthWithout.clear();
                 currentScore = s;
@@ -169,6 +185,7 @@ private:
     const GeneratorOptions& o_;
     const std::atomic<bool>& stop_;  // the pack is complete: what is left is thrown away
     ClusterSearch search_;
+    ClusterMemo memo_;
     Solver solver_;
 };
 
@@ -194,6 +211,7 @@ std::vector<GeneratedLevel> GeneratePack(
     };
     auto merge = [&](WalkResult& r) {
         report.evaluations += r.evaluations;
+        report.known += r.known;
         for (GeneratedLevel& level : r.found) {
             auto& bucket = byLength[level.moves()];
             if (bucket.size() >= static_cast<size_t>(options.count)) continue;

@@ -35,6 +35,7 @@ struct GeneratedLevel {
 struct GeneratorProgress {
     size_t walks = 0;        // climbs done
     size_t evaluations = 0;  // clusters explored
+    size_t known = 0;        // changes that landed in a cluster the climb had explored
     size_t kept = 0;         // distinct clusters of a wanted length found
     int longest = 0;         // longest of those
 };

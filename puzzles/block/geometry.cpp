@@ -12,7 +12,7 @@ Geometry::Geometry(const Board& board) : count_(board.size()) {
         lengthIndex_[i] = static_cast<uint8_t>(piece.length - 2);
         line_[i] = static_cast<uint8_t>(piece.line());
         shift_[i] = static_cast<uint8_t>(kSize * piece.line());
-        kind_[i] = static_cast<uint8_t>(i == 0 ? 1 : (piece.horizontal ? 2 : 4) + piece.length - 2);
+        kind_[i] = KindOf(piece, i == 0);
         for (int p = 0; p + piece.length <= kSize; ++p) {
             startCell_[i][p] = static_cast<uint8_t>(piece.horizontal ? CellBit(p, piece.line())
                                                                      : CellBit(piece.line(), p));

@@ -82,13 +82,12 @@ private:
     // Out of line: it runs a few times per search and would keep Insert from being inlined.
     [[gnu::noinline]] void Grow() {
         const Key keyMask = (Key{1} << kKeyBits) - 1;
-        std::vector<Key> live;
-        live.reserve(size_);
+        live_.clear();
         for (size_t i = 0; i <= mask_; ++i)
-            if ((slots_[i] >> kKeyBits) == generation_) live.push_back(slots_[i] & keyMask);
+            if ((slots_[i] >> kKeyBits) == generation_) live_.push_back(slots_[i] & keyMask);
         Renew(2 * (mask_ + 1));
         const Key tag = Tag();
-        for (const Key k : live) {
+        for (const Key k : live_) {
             size_t i = Home(k);
             while ((slots_[i] >> kKeyBits) == generation_) i = (i + 1) & mask_;
             slots_[i] = k | tag;
@@ -96,6 +95,7 @@ private:
     }
 
     std::vector<Key> slots_;
+    std::vector<Key> live_;  // the keys while the table grows, kept so growing allocates once
     Key generation_ = 0;  // 1 to kGenerations - 1; slots of 0 were never written
     size_t size_ = 0;
     size_t mask_ = 0;

@@ -1,6 +1,8 @@
 // The block game's board objects and controllers.
 #include "scenes/block/game_board.h"
 
+#include <fstream>
+#include <optional>
 #include <string>
 
 #include "block/block_obj.h"
@@ -80,6 +82,18 @@ eng::GameObject& makePiece(eng::GameObject& parent, const PieceForm& kind) {
     return piece;
 }
 
+// The text of an asset, read afresh; nothing (and one log line) when it cannot be read.
+std::optional<std::string> readAsset(eng::Engine& engine, const std::string& path) {
+    std::ifstream in(engine.resources().file(path), std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    std::string text(size > 0 ? static_cast<size_t>(size) : 0, '\0');
+    if (size < 0 || !in.seekg(0) || !in.read(text.data(), size)) {
+        engine.log().error("Block packs: cannot read " + path);
+        return std::nullopt;
+    }
+    return text;
+}
+
 }  // namespace
 
 std::vector<block::GameModeInfor> loadShippedPacks(eng::Engine& engine) {
@@ -89,7 +103,9 @@ std::vector<block::GameModeInfor> loadShippedPacks(eng::Engine& engine) {
         engine.log().warning("Block packs: " + listPath + " is missing; the catalogue is empty");
         return packs;
     }
-    const std::string* listText = engine.resources().text(listPath);
+    // Read afresh rather than through the resource cache: the catalogue keeps what it needs, and
+    // the half megabyte of pack text need not stay in memory beside it.
+    const auto listText = readAsset(engine, listPath);
     std::string why;
     const auto list = listText ? block::ReadPackList(*listText, &why) : std::nullopt;
     if (!list) {
@@ -102,14 +118,14 @@ std::vector<block::GameModeInfor> loadShippedPacks(eng::Engine& engine) {
         mode.idGameMode = static_cast<int32_t>(packs.size());  // ids are positions
         mode.starRequest = entry.starRequest;
         mode.bannerGameMode = entry.bannerGameMode;
-        const std::string* text = engine.resources().text(kPackDir + entry.file);
-        const auto file = text ? block::ReadPackFile(*text, &why) : std::nullopt;
+        const auto text = readAsset(engine, kPackDir + entry.file);
+        auto file = text ? block::ReadPackFile(*text, &why) : std::nullopt;
         if (!file && text) engine.log().error("Block packs: " + entry.file + ": " + why);
         // A pack whose file is unreadable stays in the list with no levels.
         if (file)
-            for (const block::PackLevel& level : file->levels) {
-                mode.datas.push_back(level.layout);
-                mode.hintsData.push_back(level.hint);
+            for (block::PackLevel& level : file->levels) {
+                mode.datas.push_back(std::move(level.layout));
+                mode.hintsData.push_back(std::move(level.hint));
             }
         packs.push_back(std::move(mode));
     }

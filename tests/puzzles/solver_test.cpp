@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "puzzles/block/cluster.h"
 #include "puzzles/block/key_set.h"
 
@@ -142,6 +144,21 @@ TEST(Cluster, IdIsTheSameFromEveryPositionAndPieceOrder) {
     std::reverse(reversed.begin() + 1, reversed.end());
     EXPECT_EQ(search.Explore(*Board::Make(reversed)).Id(), id);
     EXPECT_NE(search.Explore(Example()).Id(), id);
+}
+
+// The generator goes on from a cluster found by Positions as if Explore had found it.
+TEST(Cluster, PositionsComeInExploresOrder) {
+    ClusterSearch search;
+    const Board start = *Board::FromString(kReference51);
+    const Cluster full = search.Explore(start);
+    Cluster only;
+    search.Positions(start, 0, only);
+    EXPECT_EQ(only.states, full.states);
+    EXPECT_TRUE(only.distance.empty());
+    EXPECT_EQ(only.depth, -1);
+    search.Positions(start, 100, only);
+    EXPECT_TRUE(only.truncated);
+    EXPECT_TRUE(std::equal(only.states.begin(), only.states.end(), full.states.begin()));
 }
 
 TEST(Cluster, UnsolvableHasNoDepth) {

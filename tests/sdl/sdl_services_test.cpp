@@ -71,28 +71,6 @@ TEST_F(SdlServices, TextIsMeasuredAndWrappedWithTheFont) {
     EXPECT_EQ(text.lines("one\ntwo", 20, false, 0), (std::vector<std::string>{"one", "two"}));
 }
 
-// A 440 Hz tone as a WAV; the mixer reads the format from the bytes, not the name.
-std::string toneWav(float seconds, int rate = 22050) {
-    const int samples = static_cast<int>(seconds * rate);
-    std::string d;
-    auto u32 = [&d](uint32_t v) {
-        for (int i = 0; i < 4; ++i) d += static_cast<char>(v >> (8 * i));
-    };
-    auto u16 = [&d](uint16_t v) {
-        d += static_cast<char>(v & 0xff), d += static_cast<char>(v >> 8);
-    };
-    d += "RIFF";
-    u32(36 + samples * 2);
-    d += "WAVEfmt ";
-    u32(16), u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
-    d += "data";
-    u32(samples * 2);
-    for (int i = 0; i < samples; ++i)
-        u16(static_cast<uint16_t>(
-            static_cast<int16_t>(8000 * std::sin(i * 2 * M_PI * 440 / rate))));
-    return d;
-}
-
 TEST_F(SdlServices, VoicesPlayStopAndReportTheirClipLength) {
     writeText(dir / "audio" / "tone.ogg", toneWav(0.5f));
     auto& b = start();

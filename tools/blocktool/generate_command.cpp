@@ -110,8 +110,9 @@ int GenerateCommand(const Args& args) {
     };
     const auto levels = pb::GeneratePack(o, [&](const pb::GeneratorProgress& p) {
         std::fprintf(stderr,
-                     "%s: %zu climbs, %zu clusters explored, %zu kept, longest %d, %.0f s\n",
-                     name.c_str(), p.walks, p.evaluations, p.kept, p.longest, seconds());
+                     "%s: %zu climbs, %zu clusters explored, %zu known again, %zu kept, longest "
+                     "%d, %.0f s\n",
+                     name.c_str(), p.walks, p.evaluations, p.known, p.kept, p.longest, seconds());
     });
 
     block::PackFile pack{name, {}};

@@ -1,12 +1,12 @@
 // The art cache's files: a fixed header (what the pixels are of, and their checksum), then pixels.
 #include "engine/platform/sdl/art_store.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+
+#include "engine/platform/sdl/replace_file.h"
 
 #define XXH_INLINE_ALL
 #include <xxhash.h>
@@ -110,8 +110,6 @@ bool ArtStore::store(const RasterKey& key, const Raster& raster) const {
     const size_t count = static_cast<size_t>(raster.w) * static_cast<size_t>(raster.h);
     if (folder_.empty() || raster.w != key.w || raster.h != key.h || raster.pixels.size() != count)
         return false;
-    std::error_code ec;
-    std::filesystem::create_directories(folder_, ec);
     const uint64_t id = idOf(key);
     Header h{};
     std::memcpy(h.magic, kMagic, sizeof kMagic);
@@ -123,24 +121,11 @@ bool ArtStore::store(const RasterKey& key, const Raster& raster) const {
     h.radius = static_cast<uint32_t>(key.radius);
     h.tint = key.tint;
     h.checksum = XXH3_64bits(raster.pixels.data(), count * 4);
-    // A name of its own per writer, so two running games never write into one temporary file.
-    const std::filesystem::path final = fileOf(id);
-    std::filesystem::path temp = final;
-    temp += ".tmp" + std::to_string(getpid()) + "-" + std::to_string(serial_++);
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(&h), sizeof h);
-        out.write(reinterpret_cast<const char*>(raster.pixels.data()),
-                  static_cast<std::streamsize>(count * 4));
-        out.close();
-        if (!out) {
-            std::filesystem::remove(temp, ec);
-            return false;
-        }
-    }
-    std::filesystem::rename(temp, final, ec);
-    if (ec) std::filesystem::remove(temp, ec);
-    return !ec;
+    return replaceFile(
+        fileOf(id),
+        {std::string_view(reinterpret_cast<const char*>(&h), sizeof h),
+         std::string_view(reinterpret_cast<const char*>(raster.pixels.data()), count * 4)},
+        serial_++);
 }
 
 }  // namespace eng::sdl

@@ -43,13 +43,19 @@ SdlBackend::SdlBackend(Token, const SdlOptions& options, std::unique_ptr<sdl::Se
       warnings_(std::make_unique<sdl::Warnings>()),
       art_(std::make_unique<sdl::ArtCache>(session_->renderer.get(), options.assets / "art",
                                            *warnings_, sdl::ArtStore(options.artCache))),
-      text_(std::make_unique<sdl::SdlText>(options.assets / "fonts", *warnings_)),
-      audio_(std::make_unique<sdl::SdlAudio>(options.assets / "audio", *warnings_)),
+      text_(std::make_unique<sdl::SdlText>(options.assets / "fonts", *warnings_, options.artCache)),
+      audio_(std::make_unique<sdl::SdlAudio>(
+          options.assets / "audio", *warnings_,
+          sdl::SdlAudio::Options{options.mixer, options.soundAfterFirstFrame})),
       input_(std::make_unique<sdl::SdlInput>()),
       opener_(std::make_unique<sdl::UrlOpener>(options.urlOpener)),
       start_(SDL_GetPerformanceCounter()) {}
 
-SdlBackend::~SdlBackend() = default;
+SdlBackend::~SdlBackend() {
+    if (!options_.endsWithProgram) return;
+    audio_->leaveOpen();
+    session_->keepAudio = true;
+}
 
 ScreenInfo SdlBackend::screen() const {
     ScreenInfo info;
@@ -205,15 +211,17 @@ void SdlBackend::present(const DrawList& list) {
     // holds the last picture until it is exposed or resized.
     if (!redraw_ && frames_ > 0 && list == last_) {
         ++skipped_;
-        return;
+    } else {
+        redraw_ = false;
+        draw(list);
+        SDL_RenderPresent(session_->renderer.get());
+        art_->endFrame();
+        text_->endFrame();
+        last_ = list;
+        ++frames_;
     }
-    redraw_ = false;
-    draw(list);
-    SDL_RenderPresent(session_->renderer.get());
-    art_->endFrame();
-    text_->endFrame();
-    last_ = list;
-    ++frames_;
+    // Sound the game asked about is made ready once the first frame is out, a clip a frame.
+    audio_->afterFrame(frames_ + skipped_);
 }
 
 bool SdlBackend::screenshot(const std::filesystem::path& file) {
@@ -243,8 +251,16 @@ double SdlBackend::now() const {
 std::vector<std::string> SdlBackend::takeWarnings() { return warnings_->take(); }
 
 SdlStats SdlBackend::stats() const {
-    return {art_->rasterised(), art_->fromStore(), text_->rendered(),
-            art_->cached(),     text_->cached(),   frames_};
+    SdlStats s;
+    s.artRasterised = art_->rasterised();
+    s.artFromStore = art_->fromStore();
+    s.textRendered = text_->rendered();
+    s.textFromStore = text_->fromStore();
+    s.fontsOpened = text_->fontsOpened();
+    s.artCached = art_->cached();
+    s.textCached = text_->cached();
+    s.framesPresented = frames_;
+    return s;
 }
 
 std::string SdlBackend::rendererName() const {
@@ -260,5 +276,7 @@ bool SdlBackend::vsync() const {
 }
 
 SDL_Window* SdlBackend::window() const { return session_->window.get(); }
+
+bool SdlBackend::mixerLoaded() const { return audio_->mixerLoaded(); }
 
 }  // namespace eng

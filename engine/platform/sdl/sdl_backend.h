@@ -32,8 +32,18 @@ struct SdlOptions {
     bool vsync = true;
     bool hidden = false;                 // no visible window (tests)
     std::string urlOpener = "xdg-open";  // the program given each address to open
-    // Where rasterised art is kept across runs (see ArtStore::defaultFolder); empty: nowhere.
+    // Where rasterised art, and what the first frame measured and drew of its texts, are kept
+    // across runs (see ArtStore::defaultFolder); empty: nowhere.
     std::filesystem::path artCache;
+    // SDL2_mixer's soname, loaded when sound is first made ready; empty: the usual one.
+    std::string mixer;
+    // Sound played before the mixer is loaded waits for it, and the mixer is loaded on a helper
+    // thread after the first frame, so sound never holds up a frame (it starts a frame or two
+    // late instead). Off, the mixer is loaded by the first play.
+    bool soundAfterFirstFrame = false;
+    // The backend lives until the program ends: its audio device is then silenced and left to
+    // the operating system rather than closed, which waits for SDL's audio thread to drain.
+    bool endsWithProgram = false;
 };
 
 // What the caches did, for tests and diagnostics.
@@ -41,6 +51,8 @@ struct SdlStats {
     int artRasterised = 0;  // textures made for SVG art or plain rectangles
     int artFromStore = 0;   // of those, read from the art store rather than drawn
     int textRendered = 0;   // text lines rendered by SDL2_ttf
+    int textFromStore = 0;  // text lines read from the art store instead
+    int fontsOpened = 0;    // fonts opened (one per face and pixel size)
     size_t artCached = 0;
     size_t textCached = 0;
     int framesPresented = 0;
@@ -82,6 +94,8 @@ public:
     // True when presenting waits for the display, so the frame loop need not sleep.
     bool vsync() const;
     SDL_Window* window() const;
+    // Whether SDL2_mixer has been loaded yet.
+    bool mixerLoaded() const;
 
 private:
     void draw(const DrawList& list);

@@ -1,8 +1,7 @@
-// Owning handles for the C objects of SDL, SDL2_ttf and SDL2_mixer.
+// Owning handles for the C objects of SDL and SDL2_ttf (the mixer's are in mixer_lib.h).
 #pragma once
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
 #include <memory>
@@ -21,7 +20,5 @@ using RendererPtr = std::unique_ptr<SDL_Renderer, CDeleter<SDL_Renderer, SDL_Des
 using TexturePtr = std::unique_ptr<SDL_Texture, CDeleter<SDL_Texture, SDL_DestroyTexture>>;
 using SurfacePtr = std::unique_ptr<SDL_Surface, CDeleter<SDL_Surface, SDL_FreeSurface>>;
 using FontPtr = std::unique_ptr<TTF_Font, CDeleter<TTF_Font, TTF_CloseFont>>;
-using ChunkPtr = std::unique_ptr<Mix_Chunk, CDeleter<Mix_Chunk, Mix_FreeChunk>>;
-using MusicPtr = std::unique_ptr<Mix_Music, CDeleter<Mix_Music, Mix_FreeMusic>>;
 
 }  // namespace eng::sdl

@@ -37,12 +37,6 @@ std::optional<Key> keyOf(SDL_Keycode code) {
     }
 }
 
-// Held keys repeat only where repeating means something (editing and moving a caret).
-bool repeats(Key key) {
-    return key == Key::Backspace || key == Key::Left || key == Key::Right || key == Key::Up ||
-           key == Key::Down;
-}
-
 }  // namespace
 
 int SdlInput::fingerIndex(SDL_FingerID id, bool create) {
@@ -92,7 +86,7 @@ void SdlInput::handle(const SDL_Event& e, InputBatch& out, Vec2 scale, Vec2 outp
             break;
         }
         case SDL_KEYDOWN:
-            if (auto key = keyOf(e.key.keysym.sym); key && (!e.key.repeat || repeats(*key)))
+            if (auto key = keyOf(e.key.keysym.sym); key && (!e.key.repeat || keyRepeats(*key)))
                 out.keysPressed.push_back(*key);
             break;
         case SDL_TEXTINPUT:

@@ -12,7 +12,10 @@ Session::~Session() {
     renderer.reset();
     window.reset();
     if (ttf) TTF_Quit();
-    if (sdl) SDL_Quit();
+    if (sdl && keepAudio)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    else if (sdl)
+        SDL_Quit();
 }
 
 std::unique_ptr<Session> Session::start(const SdlOptions& options, std::string& error) {

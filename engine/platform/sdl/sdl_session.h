@@ -22,6 +22,7 @@ struct Session {
     static std::unique_ptr<Session> start(const SdlOptions& options, std::string& error);
 
     bool sdl = false, ttf = false;
+    bool keepAudio = false;  // at the end, SDL's audio is left running for the process to end
     WindowPtr window;
     RendererPtr renderer;
 };

@@ -1,9 +1,14 @@
 // Fonts opened once per pixel size from memory, word wrapping, and a cache of rendered lines.
 #include "engine/platform/sdl/sdl_text.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cmath>
-#include <fstream>
+#include <cstring>
+
+#define XXH_INLINE_ALL
+#include <xxhash.h>
 
 namespace eng::sdl {
 
@@ -24,35 +29,61 @@ void dropLeastRecent(Cache& cache, size_t over, size_t target, uint64_t frame) {
         cache.erase(it);
     }
 }
-// The whole file in one sized read (a stream read byte by byte takes several times longer).
-std::vector<unsigned char> readFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    if (!in) return {};
-    const std::streamoff size = in.tellg();
-    if (size <= 0) return {};
-    std::vector<unsigned char> bytes(static_cast<size_t>(size));
-    in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return {};
-    return bytes;
+// A font size in whole pixels, with the factor that brings it to the size wanted.
+int pixelSize(float fontSize, float& scale) {
+    const int px = std::clamp(static_cast<int>(std::lround(fontSize)), 1, 1000);
+    scale = fontSize > 0 ? fontSize / static_cast<float>(px) : 1.f;
+    return px;
+}
+
+// What tells the fonts apart from what a store was made with: the files' sizes, change times and
+// inodes (reading them whole to hash would touch every page), and the versions of the libraries
+// that measure and draw them; 0 when the regular face is missing.
+uint64_t identifyFonts(const std::filesystem::path& regular, const std::filesystem::path& bold) {
+    int64_t fields[17];
+    const std::filesystem::path* files[] = {&regular, &bold};
+    for (size_t i = 0; i < 2; ++i) {
+        struct stat st {};
+        if (stat(files[i]->c_str(), &st) != 0) {
+            if (i == 0) return 0;
+            std::fill(fields + 4, fields + 8, -1);
+            continue;
+        }
+        fields[i * 4] = static_cast<int64_t>(st.st_size);
+        fields[i * 4 + 1] = static_cast<int64_t>(st.st_mtim.tv_sec);
+        fields[i * 4 + 2] = static_cast<int64_t>(st.st_mtim.tv_nsec);
+        fields[i * 4 + 3] = static_cast<int64_t>(st.st_ino);
+    }
+    const SDL_version* ttf = TTF_Linked_Version();
+    fields[8] = ttf->major, fields[9] = ttf->minor, fields[10] = ttf->patch;
+    int v[6] = {};
+    TTF_GetFreeTypeVersion(&v[0], &v[1], &v[2]);
+    TTF_GetHarfBuzzVersion(&v[3], &v[4], &v[5]);
+    for (size_t i = 0; i < 6; ++i) fields[11 + i] = v[i];
+    return XXH3_64bits(fields, sizeof fields);
 }
 
 }  // namespace
 
-SdlText::SdlText(const std::filesystem::path& fontDir, Warnings& warnings) {
-    faces_[0].data = readFile(fontDir / "DejaVuSans.ttf");
-    faces_[1].data = readFile(fontDir / "DejaVuSans-Bold.ttf");
-    if (faces_[0].data.empty())
-        warnings.once("missing font " + (fontDir / "DejaVuSans.ttf").string());
-    if (faces_[1].data.empty()) {
+SdlText::SdlText(const std::filesystem::path& fontDir, Warnings& warnings,
+                 const std::filesystem::path& cache)
+    : fontsKey_(identifyFonts(fontDir / "DejaVuSans.ttf", fontDir / "DejaVuSans-Bold.ttf")),
+      store_(cache.empty() || fontsKey_ == 0 ? std::filesystem::path() : cache / "text.metrics",
+             fontsKey_),
+      rasters_(fontsKey_ == 0 ? std::filesystem::path() : cache) {
+    faces_[0].data = MappedFile::open(fontDir / "DejaVuSans.ttf");
+    faces_[1].data = MappedFile::open(fontDir / "DejaVuSans-Bold.ttf");
+    if (!faces_[0].data) warnings.once("missing font " + (fontDir / "DejaVuSans.ttf").string());
+    if (!faces_[1].data) {
         warnings.once("missing font " + (fontDir / "DejaVuSans-Bold.ttf").string());
         faces_[1].data = faces_[0].data;
         faces_[1].synthesiseBold = true;
     }
 }
 
-TTF_Font* SdlText::font(bool bold, float fontSize, float& scale) {
-    int px = std::clamp(static_cast<int>(std::lround(fontSize)), 1, 1000);
-    scale = fontSize > 0 ? fontSize / static_cast<float>(px) : 1.f;
+SdlText::~SdlText() { store_.save(); }
+
+TTF_Font* SdlText::font(bool bold, int px) {
     auto key = std::make_pair(bold, px);
     if (auto it = fonts_.find(key); it != fonts_.end()) {
         it->second.lastUsed = frame_;
@@ -60,41 +91,58 @@ TTF_Font* SdlText::font(bool bold, float fontSize, float& scale) {
     }
     const Face& face = faces_[bold ? 1 : 0];
     FontPtr f;
-    if (!face.data.empty()) {
-        // The RWops is closed with the font; the bytes stay ours and outlive every font.
-        SDL_RWops* rw = SDL_RWFromConstMem(face.data.data(), static_cast<int>(face.data.size()));
+    if (face.data) {
+        // The RWops is closed with the font; the mapping stays ours and outlives every font.
+        SDL_RWops* rw = SDL_RWFromConstMem(face.data->data(), static_cast<int>(face.data->size()));
         f.reset(TTF_OpenFontRW(rw, 1, px));
         if (f && face.synthesiseBold) TTF_SetFontStyle(f.get(), TTF_STYLE_BOLD);
         if (f) TTF_SetFontHinting(f.get(), TTF_HINTING_LIGHT);
+        if (f) ++opened_;
     }
     return fonts_.emplace(key, CachedFont{std::move(f), frame_}).first->second.font.get();
 }
 
-float SdlText::width(TTF_Font* f, const std::string& text) const {
+std::optional<TextStore::Metrics> SdlText::metrics(bool bold, int px) {
+    if (auto m = store_.metrics(bold, px)) return m;
+    TTF_Font* f = font(bold, px);
+    if (!f) return std::nullopt;
+    const TextStore::Metrics m{TTF_FontHeight(f), TTF_FontLineSkip(f)};
+    if (recording()) store_.metrics(bold, px, m);
+    return m;
+}
+
+float SdlText::width(bool bold, int px, const std::string& text) {
+    if (text.empty()) return 0;
+    if (auto s = store_.size(TextStore::Kind::Measured, bold, px, text))
+        return static_cast<float>(s->w);
+    TTF_Font* f = font(bold, px);
     int w = 0, h = 0;
-    if (text.empty() || TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) return 0;
+    if (!f || TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) return 0;
+    if (recording()) store_.size(TextStore::Kind::Measured, bold, px, text, {w, h});
     return static_cast<float>(w);
 }
 
 Vec2 SdlText::measure(std::string_view text, float fontSize, bool bold) {
     float scale = 1;
-    TTF_Font* f = font(bold, fontSize, scale);
+    const int px = pixelSize(fontSize, scale);
+    const auto m = metrics(bold, px);
     // With no font at all, a rough guess keeps layout going.
-    if (!f) return {0.55f * fontSize * static_cast<float>(text.size()), 1.2f * fontSize};
-    return {width(f, std::string(text)) * scale, static_cast<float>(TTF_FontHeight(f)) * scale};
+    if (!m) return {0.55f * fontSize * static_cast<float>(text.size()), 1.2f * fontSize};
+    return {width(bold, px, std::string(text)) * scale, static_cast<float>(m->height) * scale};
 }
 
 std::vector<std::string> SdlText::lines(std::string_view text, float fontSize, bool bold,
                                         float wrapWidth) {
     float scale = 1;
-    TTF_Font* f = font(bold, fontSize, scale);
+    const int px = pixelSize(fontSize, scale);
+    const bool wrap = wrapWidth > 0 && metrics(bold, px);
     std::vector<std::string> out;
     size_t start = 0;
     while (true) {
         size_t end = text.find('\n', start);
         std::string_view para =
             text.substr(start, end == std::string_view::npos ? end : end - start);
-        if (!f || !(wrapWidth > 0)) {
+        if (!wrap) {
             out.emplace_back(para);
         } else {
             // Greedy word wrap; a word wider than the box keeps a line of its own.
@@ -106,7 +154,7 @@ std::vector<std::string> SdlText::lines(std::string_view text, float fontSize, b
                 if (sp == std::string_view::npos) sp = para.size();
                 std::string word(para.substr(i, sp - i));
                 std::string candidate = line.empty() && !any ? word : line + " " + word;
-                if (!line.empty() && width(f, candidate) * scale > wrapWidth) {
+                if (!line.empty() && width(bold, px, candidate) * scale > wrapWidth) {
                     out.push_back(line);
                     line = word;
                 } else {
@@ -134,35 +182,78 @@ const std::vector<std::string>& SdlText::layout(const DrawCommand& cmd) {
     return it->second.lines;
 }
 
-const SdlText::Run* SdlText::run(SDL_Renderer* renderer, TTF_Font* f, bool bold, int px,
-                                 uint32_t color, const std::string& text) {
+const SdlText::Run* SdlText::run(SDL_Renderer* renderer, bool bold, int px, uint32_t color,
+                                 const std::string& text) {
     RunKey key{bold, px, color, text};
     if (auto it = runs_.find(key); it != runs_.end()) {
         it->second.lastUsed = frame_;
         return &it->second;
     }
-    const SDL_Color fg{static_cast<Uint8>(color >> 16), static_cast<Uint8>(color >> 8),
-                       static_cast<Uint8>(color), 255};
-    SurfacePtr surface{TTF_RenderUTF8_Blended(f, text.c_str(), fg)};
-    if (!surface) return nullptr;
-    TexturePtr texture{SDL_CreateTextureFromSurface(renderer, surface.get())};
-    if (!texture) return nullptr;
+    std::string name("text", 5);  // with its NUL: no picture's name
+    name += bold ? 'b' : 'r';
+    name += std::to_string(px);
+    name += '\0';
+    name += text;
+    const uint32_t tint = 0xff000000u | color;
+    TexturePtr texture;
+    TextStore::Size size;
+    if (auto stored = store_.size(TextStore::Kind::Rendered, bold, px, text)) {
+        // Read straight into the texture, as art from its store is.
+        size = *stored;
+        texture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                        SDL_TEXTUREACCESS_STREAMING, size.w, size.h));
+        void* pixels = nullptr;
+        int pitch = 0;
+        bool opaque = false;
+        if (texture && SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) == 0) {
+            const bool read = rasters_.loadInto({name, fontsKey_, size.w, size.h, 0, tint}, pixels,
+                                                pitch, opaque);
+            SDL_UnlockTexture(texture.get());
+            if (!read) texture.reset();
+        } else {
+            texture.reset();
+        }
+        if (texture) ++fromStore_;
+    }
+    if (!texture) {
+        TTF_Font* f = font(bold, px);
+        if (!f) return nullptr;
+        const SDL_Color fg{static_cast<Uint8>(color >> 16), static_cast<Uint8>(color >> 8),
+                           static_cast<Uint8>(color), 255};
+        SurfacePtr surface{TTF_RenderUTF8_Blended(f, text.c_str(), fg)};
+        if (!surface) return nullptr;
+        texture.reset(SDL_CreateTextureFromSurface(renderer, surface.get()));
+        if (!texture) return nullptr;
+        size = {surface->w, surface->h};
+        ++rendered_;
+        if (recording() && surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
+            // Blended lines are straight-alpha ARGB, as the store keeps them.
+            Raster r{size.w, size.h, std::vector<uint32_t>(static_cast<size_t>(size.w) * size.h),
+                     false};
+            for (int y = 0; y < size.h; ++y)
+                std::memcpy(r.pixels.data() + static_cast<size_t>(y) * size.w,
+                            static_cast<const char*>(surface->pixels) +
+                                static_cast<ptrdiff_t>(y) * surface->pitch,
+                            static_cast<size_t>(size.w) * 4);
+            if (rasters_.store({name, fontsKey_, size.w, size.h, 0, tint}, r))
+                store_.size(TextStore::Kind::Rendered, bold, px, text, size);
+        }
+    }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    ++rendered_;
     Run& r = runs_[std::move(key)];
-    r = Run{std::move(texture), surface->w, surface->h, frame_};
+    r = Run{std::move(texture), size.w, size.h, frame_};
     return &r;
 }
 
 void SdlText::draw(SDL_Renderer* renderer, const DrawCommand& cmd) {
     float scale = 1;
-    TTF_Font* f = font(cmd.bold, cmd.fontSize, scale);
-    if (!f || cmd.text.empty()) return;
-    int px = std::clamp(static_cast<int>(std::lround(cmd.fontSize)), 1, 1000);
+    const int px = pixelSize(cmd.fontSize, scale);
+    const auto m = cmd.text.empty() ? std::nullopt : metrics(cmd.bold, px);
+    if (!m) return;
     const std::vector<std::string>& rows = layout(cmd);
-    float lineSkip = static_cast<float>(TTF_FontLineSkip(f)) * scale;
-    float height = static_cast<float>(TTF_FontHeight(f)) * scale;
+    float lineSkip = static_cast<float>(m->lineSkip) * scale;
+    float height = static_cast<float>(m->height) * scale;
     float total = static_cast<float>(rows.size() - 1) * lineSkip + height;
     float top = cmd.rect.y + (cmd.rect.h - total) / 2;
     Vec2 centre = cmd.rect.center();
@@ -171,7 +262,7 @@ void SdlText::draw(SDL_Renderer* renderer, const DrawCommand& cmd) {
                            uint32_t{channel(cmd.color.g)} << 8 | channel(cmd.color.b);
     for (size_t i = 0; i < rows.size(); ++i) {
         if (rows[i].empty()) continue;
-        const Run* r = run(renderer, f, cmd.bold, px, color, rows[i]);
+        const Run* r = run(renderer, cmd.bold, px, color, rows[i]);
         if (!r) continue;
         float w = static_cast<float>(r->w) * scale, h = static_cast<float>(r->h) * scale;
         float x = cmd.rect.x;
@@ -195,6 +286,8 @@ void SdlText::draw(SDL_Renderer* renderer, const DrawCommand& cmd) {
 }
 
 void SdlText::endFrame() {
+    // What the first frame needed is kept for the next start.
+    if (recording()) store_.save();
     if (layouts_.size() > maxRuns_)
         std::erase_if(layouts_, [&](const auto& e) { return e.second.lastUsed < frame_; });
     dropLeastRecent(fonts_, maxFonts_, maxFonts_, frame_);

@@ -4,21 +4,32 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
 #include <vector>
 
 #include "engine/platform/backend.h"
+#include "engine/platform/sdl/art_store.h"
+#include "engine/platform/sdl/mapped_file.h"
 #include "engine/platform/sdl/sdl_handles.h"
+#include "engine/platform/sdl/text_store.h"
 #include "engine/platform/sdl/warnings.h"
 
 namespace eng::sdl {
 
 class SdlText final : public TextMetrics {
 public:
-    // Reads regular and bold font files once; a missing bold face falls back to the regular one.
-    SdlText(const std::filesystem::path& fontDir, Warnings& warnings);
+    // Maps the regular and bold font files; a missing bold face falls back to the regular one.
+    // cache: the art store's folder, where what the first frame measured and drew is kept for
+    // the next start (empty: nothing is kept).
+    SdlText(const std::filesystem::path& fontDir, Warnings& warnings,
+            const std::filesystem::path& cache = {});
+    ~SdlText() override;
+    SdlText(const SdlText&) = delete;
+    SdlText& operator=(const SdlText&) = delete;
 
     Vec2 measure(std::string_view text, float fontSize, bool bold) override;
     // Lays out cmd.text in cmd.rect (alignment, wrapping, vertical centring) and draws it.
@@ -34,11 +45,13 @@ public:
     }
 
     int rendered() const { return rendered_; }
+    int fromStore() const { return fromStore_; }
+    int fontsOpened() const { return opened_; }
     size_t cached() const { return runs_.size(); }
 
 private:
     struct Face {
-        std::vector<unsigned char> data;
+        std::shared_ptr<const MappedFile> data;
         bool synthesiseBold = false;
     };
     struct Run {
@@ -56,12 +69,19 @@ private:
     };
     const std::vector<std::string>& layout(const DrawCommand& cmd);
 
-    // The font at a whole pixel size, with the factor that brings it to the wanted size.
-    TTF_Font* font(bool bold, float fontSize, float& scale);
-    float width(TTF_Font* font, const std::string& text) const;
-    const Run* run(SDL_Renderer* renderer, TTF_Font* font, bool bold, int px, uint32_t color,
+    // The font at a whole pixel size, opened when first needed.
+    TTF_Font* font(bool bold, int px);
+    // From the store when it has them, else from the font; nothing when there is no font.
+    std::optional<TextStore::Metrics> metrics(bool bold, int px);
+    float width(bool bold, int px, const std::string& text);
+    const Run* run(SDL_Renderer* renderer, bool bold, int px, uint32_t color,
                    const std::string& text);
+    // Only the first frame's texts are written to the store: what a start needs.
+    bool recording() const { return frame_ == 1; }
 
+    uint64_t fontsKey_;
+    TextStore store_;
+    ArtStore rasters_;
     Face faces_[2];  // regular, bold
     struct CachedFont {
         FontPtr font;
@@ -76,6 +96,8 @@ private:
     size_t maxRuns_ = 600;
     uint64_t frame_ = 1;
     int rendered_ = 0;
+    int fromStore_ = 0;
+    int opened_ = 0;
 };
 
 }  // namespace eng::sdl

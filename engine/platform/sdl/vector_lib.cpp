@@ -1,28 +1,16 @@
 // Finds librsvg by its soname and its functions and cairo's by name, once.
 #include "engine/platform/sdl/vector_lib.h"
 
-#include <dlfcn.h>
+#include "engine/platform/sdl/shared_lib.h"
 
 namespace eng::sdl {
 
 std::unique_ptr<VectorLib> VectorLib::load(std::string& error) {
-    // Never unloaded: GLib, which librsvg brings, does not support being unloaded.
-    void* handle = dlopen("librsvg-2.so.2", RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
-    if (!handle) {
-        const char* why = dlerror();
-        error = std::string("cannot load librsvg: ") + (why ? why : "unknown reason");
-        return nullptr;
-    }
+    void* handle = openLibrary("librsvg-2.so.2", "librsvg", error);
+    if (!handle) return nullptr;
     auto lib = std::make_unique<VectorLib>();
-    bool complete = true;
     // The library and what it depends on (cairo, GLib) are searched.
-    auto find = [&](auto& fn, const char* name) {
-        fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(handle, name));
-        if (!fn) {
-            if (complete) error = std::string("librsvg lacks ") + name;
-            complete = false;
-        }
-    };
+    SymbolFinder find(handle, "librsvg");
     find(lib->image_surface_create, "cairo_image_surface_create");
     find(lib->image_surface_create_for_data, "cairo_image_surface_create_for_data");
     find(lib->image_surface_get_data, "cairo_image_surface_get_data");
@@ -49,7 +37,10 @@ std::unique_ptr<VectorLib> VectorLib::load(std::string& error) {
     find(lib->svg_render_document, "rsvg_handle_render_document");
     find(lib->object_unref, "g_object_unref");
     find(lib->error_free, "g_error_free");
-    if (!complete) return nullptr;
+    if (!find.complete()) {
+        error = find.error();
+        return nullptr;
+    }
     return lib;
 }
 

@@ -78,9 +78,9 @@ globalThis.ppAudio = (function () {
       v.source.onended = null;
       try { v.source.stop(); } catch (_) { /* never started or already over */ }
       v.source.disconnect();
-      v.gain.disconnect();
-      v.source = null;
     }
+    if (v.gain) v.gain.disconnect();
+    v.source = v.gain = null;
   }
 
   function stale(v) { return !v.loop && performance.now() - v.asked > STALE_MS; }
@@ -92,19 +92,21 @@ globalThis.ppAudio = (function () {
     if (c.state === "failed" || stale(v)) {
       forget(v);
     } else if (c.state === "loading") {
-      c.waiting.push(v);
+      if (c.waiting.indexOf(v) < 0) c.waiting.push(v);
     } else if (ctx) {
-      var gain = ctx.createGain();
-      gain.gain.value = v.volume;
-      var source = ctx.createBufferSource();
-      source.buffer = c.buffer;
-      source.loop = v.loop;
-      source.connect(gain);
-      gain.connect(ctx.destination);
-      source.onended = function () { forget(v); };
-      v.source = source;
-      v.gain = gain;
-      source.start();
+      try {
+        v.gain = ctx.createGain();
+        v.gain.gain.value = v.volume;
+        v.source = ctx.createBufferSource();
+        v.source.buffer = c.buffer;
+        v.source.loop = v.loop;
+        v.source.connect(v.gain);
+        v.gain.connect(ctx.destination);
+        v.source.onended = function () { forget(v); };
+        v.source.start();
+      } catch (_) {
+        forget(v);  // a context that was closed under us: this voice stays silent
+      }
     }  // else the first gesture starts it
   }
 
@@ -113,9 +115,14 @@ globalThis.ppAudio = (function () {
     voices.forEach(function (v) { if (!v.source && stale(v)) forget(v); });
   }
 
+  // Older browsers return nothing here; newer ones a promise that a refusal rejects.
+  function quietly(p) {
+    if (p && typeof p.catch === "function") p.catch(function () { /* a later gesture tries again */ });
+  }
+
   function resume() {
     if (!ctx || document.hidden || ctx.state === "running" || ctx.state === "closed") return;
-    ctx.resume().catch(function () { /* a later gesture tries again */ });
+    quietly(ctx.resume());
   }
 
   // The first gesture the browser counts as one makes the context; later ones resume it after
@@ -135,7 +142,7 @@ globalThis.ppAudio = (function () {
   document.addEventListener("visibilitychange", function () {
     if (!ctx) return;
     if (document.hidden) {
-      if (ctx.state === "running") ctx.suspend().catch(function () {});
+      if (ctx.state === "running") quietly(ctx.suspend());
     } else {
       resume();
     }

@@ -16,6 +16,7 @@ globalThis.ppCanvas = (function () {
   // in ppCanvas.picture (device pixels), so a test can find what is on screen.
   var picture = [];
   var recordingOn = false;
+  var drawnW = 0, drawnH = 0;  // the canvas size the last picture was drawn at
 
   function note(kind, name, x, y, w, h) {
     if (recordingOn) picture.push({ kind: kind, name: name, x: x, y: y, w: w, h: h });
@@ -249,6 +250,15 @@ globalThis.ppCanvas = (function () {
       return width(c, text);
     },
     lineHeight: function (bold) { return lineMetrics(bold).height; },
-    takeArrived: function () { var a = arrived; arrived = false; return a; },
+    // Whether the last picture must be drawn again: art arrived, or the canvas was resized
+    // (which clears it) while the picture stayed the same.
+    takeArrived: function () {
+      var c = context();
+      var a = arrived || c.canvas.width !== drawnW || c.canvas.height !== drawnH;
+      arrived = false;
+      drawnW = c.canvas.width;
+      drawnH = c.canvas.height;
+      return a;
+    },
   };
 })();
