@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, only those that are missing.
+# Installs the Debian packages the build needs, only those that are missing. With --web also
+# those of the browser build (Emscripten, Node and npm, the icon drawer); with --web-test the
+# browser that its test drives as well.
 set -euo pipefail
 
 packages=(
@@ -8,6 +10,18 @@ packages=(
   nlohmann-json3-dev libsqlite3-dev libssl-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev librsvg2-dev libvorbis-dev libxxhash-dev
 )
+web=(emscripten nodejs librsvg2-bin)
+# A Node from elsewhere brings its own npm (and Debian's npm would want Debian's Node).
+command -v npm >/dev/null 2>&1 || web+=(npm)
+case "${1:-}" in
+  "") ;;
+  --web) packages+=("${web[@]}") ;;
+  --web-test) packages+=("${web[@]}" chromium) ;;
+  *)
+    echo "usage: $0 [--web | --web-test]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

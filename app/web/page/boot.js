@@ -11,12 +11,22 @@
     firstFrame: function () {
       this.firstFrameMs = performance.now();
       performance.mark("pp-first-frame");
+      keepForOffline();
     },
     frameTime: function (ms) {
       this.frameTimes.push(ms);
       if (this.frameTimes.length > 600) this.frameTimes.shift();
     },
   };
+
+  // Offline play: the service worker keeps the whole site once the game is up, so its
+  // downloads never hold up the first picture. Browsers allow one only on https or this machine.
+  function keepForOffline() {
+    if (!("serviceWorker" in navigator) || !window.isSecureContext) return;
+    navigator.serviceWorker.register("sw.js").catch(function (e) {
+      console.warn("[Page] offline play is not available (" + e + ")");
+    });
+  }
 
   function face(file, weight) {
     var f = new FontFace("PPSans", "url(fonts/" + file + ")", { weight: weight });

@@ -1,0 +1,205 @@
+#!/usr/bin/env node
+// The browser test: the browser build served by tools/web/serve.mjs and played in Debian's
+// Chromium, headless, at a phone's size with touch: game selection and the consent, a block
+// level solved by touch drags, a ball level by touch slides, progress kept across a reload, the
+// game started offline, the page's crypto against Node's, and no console or page error at any
+// point. Prints the load and frame figures; a screenshot of each screen goes to --shots.
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+import { chromium } from "playwright-core";
+
+import { createSiteServer } from "../../tools/web/serve.mjs";
+import { checkCrypto } from "./crypto_check.mjs";
+import { Figures } from "./figures.mjs";
+import { installProblems, nextBuild, offlineReady, uncached } from "./offline.mjs";
+import { playBall, playBlock, seeBallProgress, seeBlockProgress } from "./play.mjs";
+import { Screen } from "./screen.mjs";
+
+const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
+// A phone: 390 by 844 CSS pixels at three device pixels each, touch only.
+const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+// Playwright starts the browser on a fresh profile folder of its own each time.
+const BROWSER_ARGS = ["--disable-gpu", "--no-first-run", "--disable-background-networking",
+  "--disable-component-update", "--disable-sync"];
+
+function parseArgs(argv) {
+  const o = {
+    site: path.join(root, "build/web/site"),
+    shots: path.join(root, "build/web/shots"),
+    levels: path.join(root, "assets/levels"),
+    balltool: process.env.PP_BALLTOOL || path.join(root, "build/release-tests/tools/balltool/balltool"),
+    chromium: process.env.PP_CHROMIUM || "",
+    loads: 5,
+  };
+  for (let i = 0; i < argv.length; i += 2) {
+    const name = argv[i].replace(/^--/, "");
+    if (!(name in o) || i + 1 >= argv.length) {
+      console.error("usage: browser_test.mjs [--site DIR] [--shots DIR] [--levels DIR] [--balltool FILE] " +
+        "[--chromium FILE] [--loads N]   (PP_CHROMIUM, PP_BALLTOOL set the two programs too)");
+      process.exit(2);
+    }
+    o[name] = name === "loads" ? Number(argv[i + 1]) : path.resolve(argv[i + 1]);
+  }
+  return o;
+}
+
+function findChromium(given) {
+  if (given) return given;
+  for (const dir of (process.env.PATH || "").split(path.delimiter)) {
+    for (const name of ["chromium", "chromium-browser"]) {
+      const file = path.join(dir, name);
+      if (fs.existsSync(file)) return file;
+    }
+  }
+  throw new Error("no chromium on PATH: install Debian's (tools/setup/install-deps.sh --web-test) or set PP_CHROMIUM");
+}
+
+// Every console error and page error of a context's pages, with the page's own words.
+function watch(context, errors) {
+  context.on("page", (page) => {
+    page.on("console", (m) => { if (m.type() === "error") errors.push(`console: ${m.text()} (${m.location().url})`); });
+    page.on("pageerror", (e) => errors.push(`page error: ${e.message}`));
+  });
+  context.on("weberror", (e) => errors.push(`web error: ${e.error().message}`));
+}
+
+async function openPage(context) {
+  const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
+  return { page, screen: new Screen(page, cdp, PHONE.deviceScaleFactor) };
+}
+
+async function firstFrame(page) {
+  await page.waitForFunction(() => globalThis.ppPage && globalThis.ppPage.firstFrameMs !== null, null,
+    { timeout: 30000 });
+  return page.evaluate(() => globalThis.ppPage.firstFrameMs);
+}
+
+// Fresh phones load the page one after the other: time to the first whole picture and the bytes
+// served for it, then for the whole site once the service worker has kept it.
+async function measureLoads(browser, base, server, figures, errors, count) {
+  for (let i = 0; i <= count; ++i) {
+    const context = await browser.newContext(PHONE);
+    watch(context, errors);
+    const { page } = await openPage(context);
+    const before = server.sent;
+    await page.goto(base);
+    const ms = await firstFrame(page);
+    const firstBytes = server.sent - before;
+    await offlineReady(page);
+    const allBytes = server.sent - before;
+    // The first load only warms the server's compressed copies.
+    if (i > 0) figures.load(ms, firstBytes, allBytes);
+    await context.close();
+  }
+}
+
+async function main() {
+  const o = parseArgs(process.argv.slice(2));
+  const executablePath = findChromium(o.chromium);
+  if (!fs.existsSync(path.join(o.site, "index.html"))) throw new Error(`${o.site} holds no built page`);
+  fs.mkdirSync(o.shots, { recursive: true });
+  for (const f of fs.readdirSync(o.shots)) if (f.endsWith(".png")) fs.rmSync(path.join(o.shots, f));
+
+  // A copy is served, so the test can make a next build of it.
+  const site = fs.mkdtempSync(path.join(os.tmpdir(), "pp-site-"));
+  fs.cpSync(o.site, site, { recursive: true });
+  const server = createSiteServer(site, { onProblem: (line) => console.error(`server: ${line}`) });
+  await new Promise((ok) => server.listen(0, "127.0.0.1", ok));
+  const base = `http://127.0.0.1:${server.address().port}/`;
+  const browser = await chromium.launch({ executablePath, headless: true, args: BROWSER_ARGS });
+  const errors = [];
+  const figures = new Figures();
+  const failures = [];
+  let step = "starting";
+  let current = null;  // the scenario's screen, for a picture of a failure
+  const run = async (name, body) => {
+    step = name;
+    const t0 = Date.now();
+    await body();
+    console.log(`ok   ${name} (${((Date.now() - t0) / 1000).toFixed(1)} s)`);
+  };
+  try {
+    await run(`${o.loads} first loads on fresh phones`, () => measureLoads(browser, base, server, figures, errors, o.loads));
+
+    const context = await browser.newContext(PHONE);
+    watch(context, errors);
+    const { page, screen } = await openPage(context);
+    current = screen;
+    const shot = (name) => screen.shot(o.shots, name);
+    await run("game selection and the consent", async () => {
+      await page.goto(base);
+      await firstFrame(page);
+      await screen.record();
+      await screen.waitForText("Your privacy");
+      await shot("01-consent");
+      await screen.tapText("Accept");
+      await screen.waitTextGone("Accept");
+      await screen.waitForText("Block Escape");
+      await shot("02-selectgame");
+    });
+    await run("a block level solved by touch drags", () => playBlock(screen, o.levels, shot, figures));
+    await run("a ball level solved by touch slides", () => playBall(screen, o.levels, o.balltool, shot, figures));
+    await run("progress kept across a reload", async () => {
+      await page.reload();
+      await firstFrame(page);
+      await screen.record();
+      await screen.waitForText("Block Escape");
+      await screen.frame(10);
+      if ((await screen.texts()).includes("Your privacy")) throw new Error("the consent was asked again after a reload");
+      await seeBlockProgress(screen, shot);
+      await seeBallProgress(screen, shot);
+    });
+    await run("the page is installable and starts offline once loaded", async () => {
+      await offlineReady(page);
+      const problems = await installProblems(screen.cdp);
+      if (problems.length > 0) throw new Error(problems.join("; "));
+      const missing = await uncached(page, site);
+      if (missing.length > 0) throw new Error(`the offline copy lacks ${missing.join(", ")}`);
+      await context.setOffline(true);
+      await page.reload();
+      await firstFrame(page);
+      await screen.record();
+      await screen.waitForText("Block Escape");
+      await shot("15-offline");
+      await context.setOffline(false);
+    });
+    await run("the page's crypto agrees with Node's", async () => {
+      const problems = await checkCrypto(page);
+      if (problems.length > 0) throw new Error(problems.join("\n"));
+    });
+    await run("a new build replaces the offline copy", async () => {
+      const asked = await nextBuild(page, site, path.join(root, "app/web/page/sw.js"), server);
+      // The worker, the changed file and a few checks of the page; not the whole site again.
+      if (asked > 20) throw new Error(`the update asked the server for ${asked} files: unchanged ones were not carried over`);
+    });
+    await context.close();
+  } catch (e) {
+    failures.push(`${step}: ${e.stack || e}`);
+    if (current) await current.shot(o.shots, "failed").catch(() => {});
+  } finally {
+    await browser.close();
+    server.close();
+    fs.rmSync(site, { recursive: true, force: true });
+  }
+  if (errors.length > 0) failures.push(`the browser reported errors:\n  ${errors.join("\n  ")}`);
+  failures.push(...figures.report());
+  console.log(`screenshots in ${path.relative(process.cwd(), o.shots) || "."}: ${fs.readdirSync(o.shots).filter((f) => f.endsWith(".png")).sort().join(" ")}`);
+  if (failures.length > 0) {
+    for (const f of failures) console.error(`FAIL ${f}`);
+    process.exit(1);
+  }
+  console.log("browser test passed");
+}
+
+const guard = setTimeout(() => {
+  console.error("FAIL the browser test took more than 15 minutes");
+  process.exit(1);
+}, 15 * 60 * 1000);
+guard.unref();
+main().catch((e) => {
+  console.error(`FAIL ${e.stack || e}`);
+  process.exit(1);
+});

@@ -1,0 +1,167 @@
+// The site server's rules on a small folder: types, compression, revalidation, and the paths it
+// must never serve (outside the folder by "..", encoded dots, backslashes, hidden files or a
+// symbolic link). Run: node --test tests/web/serve_test.mjs
+import assert from "node:assert/strict";
+import fs from "node:fs";
+import http from "node:http";
+import os from "node:os";
+import path from "node:path";
+import { after, before, describe, test } from "node:test";
+import zlib from "node:zlib";
+
+import { createSiteServer } from "../../tools/web/serve.mjs";
+
+let top;
+let port;
+let server;
+const problems = [];
+const INDEX = "<!doctype html><title>t</title>" + "x".repeat(2000);
+
+before(async () => {
+  // top/site is served; top/secret.txt lies beside it.
+  top = fs.mkdtempSync(path.join(os.tmpdir(), "pp-serve-"));
+  const site = path.join(top, "site");
+  fs.mkdirSync(path.join(site, "art"), { recursive: true });
+  fs.writeFileSync(path.join(top, "secret.txt"), "secret");
+  fs.writeFileSync(path.join(site, "index.html"), INDEX);
+  fs.writeFileSync(path.join(site, "app.wasm"), Buffer.alloc(4000, 7));
+  fs.writeFileSync(path.join(site, "manifest.webmanifest"), "{}");
+  fs.writeFileSync(path.join(site, "boot.js"), "var a = 1;");
+  fs.writeFileSync(path.join(site, "art", "a.svg"), "<svg/>");
+  fs.writeFileSync(path.join(site, "font.ttf"), Buffer.alloc(100, 1));
+  fs.writeFileSync(path.join(site, "music.ogg"), Buffer.alloc(3000, 2));
+  fs.writeFileSync(path.join(site, ".hidden"), "hidden");
+  fs.symlinkSync(path.join(top, "secret.txt"), path.join(site, "out.txt"));
+  fs.symlinkSync(top, path.join(site, "up"));
+  fs.symlinkSync(path.join(site, "boot.js"), path.join(site, "alias.js"));
+  server = createSiteServer(site, { onProblem: (line) => problems.push(line) });
+  await new Promise((ok) => server.listen(0, "127.0.0.1", ok));
+  port = server.address().port;
+});
+
+after(() => {
+  server.close();
+  fs.rmSync(top, { recursive: true, force: true });
+});
+
+// One request with the path sent exactly as written.
+function get(rawPath, { method = "GET", headers = {} } = {}) {
+  return new Promise((resolve, reject) => {
+    const req = http.request({ host: "127.0.0.1", port, path: rawPath, method, headers }, (res) => {
+      const chunks = [];
+      res.on("data", (c) => chunks.push(c));
+      res.on("end", () => resolve({ status: res.statusCode, headers: res.headers, body: Buffer.concat(chunks) }));
+    });
+    req.on("error", reject);
+    req.end();
+  });
+}
+
+describe("types", () => {
+  const cases = [
+    ["/", "text/html; charset=utf-8"],
+    ["/app.wasm", "application/wasm"],
+    ["/manifest.webmanifest", "application/manifest+json; charset=utf-8"],
+    ["/boot.js", "text/javascript; charset=utf-8"],
+    ["/art/a.svg", "image/svg+xml"],
+    ["/font.ttf", "font/ttf"],
+    ["/music.ogg", "audio/ogg"],
+  ];
+  for (const [p, type] of cases) {
+    test(p, async () => {
+      const r = await get(p);
+      assert.equal(r.status, 200);
+      assert.equal(r.headers["content-type"], type);
+      assert.equal(r.headers["x-content-type-options"], "nosniff");
+    });
+  }
+});
+
+describe("compression", () => {
+  const cases = [
+    { name: "brotli when offered", path: "/", accept: "gzip, deflate, br", encoding: "br" },
+    { name: "gzip without brotli", path: "/app.wasm", accept: "gzip", encoding: "gzip" },
+    { name: "brotli refused by q=0", path: "/", accept: "br;q=0, gzip", encoding: "gzip" },
+    { name: "none when nothing is offered", path: "/", accept: "", encoding: undefined },
+    { name: "never for Ogg", path: "/music.ogg", accept: "br, gzip", encoding: undefined },
+  ];
+  for (const c of cases) {
+    test(c.name, async () => {
+      const r = await get(c.path, { headers: { "accept-encoding": c.accept } });
+      assert.equal(r.status, 200);
+      assert.equal(r.headers["content-encoding"], c.encoding);
+      assert.equal(Number(r.headers["content-length"]), r.body.length);
+      const plain = c.encoding === "br" ? zlib.brotliDecompressSync(r.body)
+        : c.encoding === "gzip" ? zlib.gunzipSync(r.body) : r.body;
+      const file = c.path === "/" ? "index.html" : c.path.slice(1);
+      assert.deepEqual(plain, fs.readFileSync(path.join(top, "site", file)));
+    });
+  }
+});
+
+test("an unchanged file is a 304 on revalidation, and every load revalidates", async () => {
+  const first = await get("/boot.js");
+  assert.equal(first.headers["cache-control"], "no-cache");
+  assert.ok(first.headers.etag);
+  const again = await get("/boot.js", { headers: { "if-none-match": first.headers.etag } });
+  assert.equal(again.status, 304);
+  assert.equal(again.body.length, 0);
+});
+
+test("HEAD sends no body; other methods are refused", async () => {
+  const head = await get("/boot.js", { method: "HEAD" });
+  assert.equal(head.status, 200);
+  assert.equal(head.body.length, 0);
+  assert.equal((await get("/boot.js", { method: "POST" })).status, 405);
+});
+
+describe("paths never served", () => {
+  const cases = [
+    "/../secret.txt",
+    "/%2e%2e/secret.txt",
+    "/art/..%2f..%2fsecret.txt",
+    "/art%2f..%2f..%2fsecret.txt",
+    "/..%5csecret.txt",
+    "/.hidden",
+    "/%2ehidden",
+    "/boot.js%00.html",
+    "/%E0%A4%A",
+    "/out.txt",
+    "/up/secret.txt",
+  ];
+  for (const p of cases) {
+    test(p, async () => {
+      const r = await get(p);
+      assert.equal(r.status, 404, `${p} gave ${r.status}`);
+      assert.ok(!r.body.toString().includes("secret") && !r.body.toString().includes("hidden"));
+    });
+  }
+  test("a link that stays inside the folder is served", async () => {
+    const r = await get("/alias.js");
+    assert.equal(r.status, 200);
+    assert.equal(r.body.toString(), "var a = 1;");
+  });
+});
+
+describe("folders", () => {
+  test("a folder without its slash is sent to the address with it", async () => {
+    const r = await get("/art");
+    assert.equal(r.status, 301);
+    assert.equal(r.headers.location, "/art/");
+  });
+  test("a redirect never names another host", async () => {
+    const r = await get("/.//art");
+    assert.equal(r.status, 301);
+    assert.equal(r.headers.location, "/art/");
+  });
+  test("a folder without index.html is not listed", async () => {
+    assert.equal((await get("/art/")).status, 404);
+  });
+});
+
+test("the bytes sent are counted as sent, compressed", async () => {
+  const before = server.sent;
+  const r = await get("/", { headers: { "accept-encoding": "br" } });
+  assert.equal(server.sent - before, r.body.length);
+  assert.ok(r.body.length < INDEX.length);
+});
