@@ -80,12 +80,14 @@ private:
         SetShift(cap);
     }
     // Out of line: it runs a few times per search and would keep Insert from being inlined.
+    // Four times larger each time: a growing search reinserts fewer keys than with doubling,
+    // and the sparser table probes less.
     [[gnu::noinline]] void Grow() {
         const Key keyMask = (Key{1} << kKeyBits) - 1;
         live_.clear();
         for (size_t i = 0; i <= mask_; ++i)
             if ((slots_[i] >> kKeyBits) == generation_) live_.push_back(slots_[i] & keyMask);
-        Renew(2 * (mask_ + 1));
+        Renew(4 * (mask_ + 1));
         const Key tag = Tag();
         for (const Key k : live_) {
             size_t i = Home(k);
