@@ -149,7 +149,8 @@ export async function playBall(screen, levelsDir, balltool, shot, figures) {
   const levelIndex = Number(levelName.name.split(" ")[1]) - 1;
   const file = path.join(levelsDir, "ball", `World_${world}`, `Level_${levelIndex}.json`);
   const { size, slides } = ballSlides(balltool, file);
-  await screen.waitFor("the ball board's tiles", isTile);
+  // The board fades in; a drag that starts under the fade is lost.
+  await screen.waitUncovered(await screen.waitFor("the ball board's tiles", isTile));
   await screen.frame(30);
   await shot("10-ball-play");
 

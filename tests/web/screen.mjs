@@ -87,8 +87,32 @@ export class Screen {
     });
   }
 
-  // A finger down and up on a point (CSS pixels) or an entry of the picture.
+  // Waits until the entry is on screen with nothing drawn over it that fills the canvas: the
+  // fade between scenes is such a rectangle, and it takes every tap until it has cleared.
+  async waitUncovered(entry, ms = 15000) {
+    const until = Date.now() + ms;
+    const size = await this.page.evaluate(() => {
+      const c = document.getElementById("canvas");
+      return { w: c.width, h: c.height };
+    });
+    const same = (e) => e.kind === entry.kind && e.name === entry.name &&
+      ["x", "y", "w", "h"].every((k) => Math.abs(e[k] - entry[k]) < 0.5);
+    const covers = (e) => e.kind === "rect" && e.x <= 0 && e.y <= 0 &&
+      e.x + e.w >= size.w && e.y + e.h >= size.h;
+    for (;;) {
+      const picture = await this.picture();
+      const at = picture.findLastIndex(same);
+      if (at >= 0 && !picture.slice(at + 1).some(covers)) return;
+      if (Date.now() > until) {
+        throw new Error(`${entry.kind} ${JSON.stringify(entry.name)} ${at < 0 ? "gone" : "still covered"} after ${ms} ms`);
+      }
+      await this.page.waitForTimeout(50);
+    }
+  }
+
+  // A finger down and up on a point (CSS pixels) or an entry of the picture, once it is clear.
   async tap(target) {
+    if ("kind" in target) await this.waitUncovered(target);
     const at = "kind" in target ? this.centre(target) : target;
     const id = this.nextTouch++;
     await this.touch("touchStart", [{ ...at, id }]);
