@@ -1,5 +1,10 @@
 // What the browser test sees and does on the page: the game's recorded picture (art, rectangles
 // and texts in device pixels) and real touch events through the browser's input interface.
+// Whether two entries of the picture stand in the same place, to half a device pixel.
+function samePlace(a, b) {
+  return ["x", "y", "w", "h"].every((k) => Math.abs(a[k] - b[k]) < 0.5);
+}
+
 export class Screen {
   constructor(page, cdp, ratio) {
     this.page = page;
@@ -39,7 +44,7 @@ export class Screen {
       const picture = await this.picture();
       const hits = picture.filter(match);
       const hit = hits.length > 0 ? hits[hits.length - 1] : null;
-      if (hit && seen && ["x", "y", "w", "h"].every((k) => Math.abs(hit[k] - seen[k]) < 0.5)) return hit;
+      if (hit && seen && samePlace(hit, seen)) return hit;
       seen = hit;
       if (Date.now() > until) {
         const texts = picture.filter((e) => e.kind === "text").map((e) => JSON.stringify(e.name));
@@ -95,8 +100,7 @@ export class Screen {
       const c = document.getElementById("canvas");
       return { w: c.width, h: c.height };
     });
-    const same = (e) => e.kind === entry.kind && e.name === entry.name &&
-      ["x", "y", "w", "h"].every((k) => Math.abs(e[k] - entry[k]) < 0.5);
+    const same = (e) => e.kind === entry.kind && e.name === entry.name && samePlace(e, entry);
     const covers = (e) => e.kind === "rect" && e.x <= 0 && e.y <= 0 &&
       e.x + e.w >= size.w && e.y + e.h >= size.h;
     for (;;) {
