@@ -75,6 +75,14 @@ protected:
         fs::remove_all(dir);
     }
 
+    // Ends the child process of a death test, whose TearDown never runs: its own folder
+    // (named by its process id) would be left behind.
+    [[noreturn]] void exitChild(int code) {
+        std::error_code ignored;
+        fs::remove_all(dir, ignored);
+        std::exit(code);
+    }
+
     eng::SdlBackend& start(int w = 200, int h = 300) {
         options.width = w;
         options.height = h;

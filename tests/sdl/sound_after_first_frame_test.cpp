@@ -87,7 +87,7 @@ TEST_F(SoundAfterFirstFrame, NothingOfTheMixerIsMappedBeforeItIsNeeded) {
             b.present({});
             const bool before = mixerMapped();
             const bool loaded = framesUntilLoaded(b);
-            std::exit(!before && loaded && mixerMapped() && b.audio().isPlaying(voice) ? 0 : 1);
+            exitChild(!before && loaded && mixerMapped() && b.audio().isPlaying(voice) ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
 }
@@ -134,7 +134,7 @@ TEST_F(SoundAfterFirstFrame, AProgramEndsCleanlyWithItsDeviceLeftPlaying) {
             b.present({});
             // Halted and left open: the audio thread keeps running while the program ends.
             backend.reset();
-            std::exit(playing ? 0 : 1);
+            exitChild(playing ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
 }
