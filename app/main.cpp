@@ -122,9 +122,11 @@ int main(int argc, char** argv) {
 #endif
     }
     app::ScriptPlayer player(*backend, std::move(script));
+    eng::RecordingUrlOpener urlRecorder;
 
     {
-        eng::Engine engine({player, *prefs, log, settings, assets});
+        eng::Engine engine(
+            {player, *prefs, log, settings, assets, o.recordUrls.empty() ? nullptr : &urlRecorder});
         if (!o.levelsDir.empty()) engine.resources().mount("levels/ball/", o.levelsDir);
         scenes::registerScenes(engine);
         if (engine.sceneIndex(o.scene) < 0) {
@@ -150,13 +152,21 @@ int main(int argc, char** argv) {
             const auto frameStart = std::chrono::steady_clock::now();
             player.advance(static_cast<float>(dt));
             if (auto scene = player.takeSceneRequest()) {
-                if (engine.sceneIndex(*scene) >= 0)
+                if (engine.sceneIndex(*scene) >= 0) {
+                    log.info("[Script] scene " + *scene);
                     engine.loadScene(*scene);
-                else
+                } else
                     log.error("[Script] no scene named " + *scene);
             }
             engine.frame(dt);
-            if (engine.quitRequested()) break;
+            if (engine.quitRequested()) {
+                const auto line = o.relaunchOnQuit && !player.quitRequested()
+                                      ? player.relaunch()
+                                      : std::nullopt;
+                if (!line) break;
+                log.info("[Script] the game quit; relaunched at line " + std::to_string(*line));
+                engine.quitRequested(false);
+            }
             // Vsync paces a window that presents; a frame with nothing new to show does not.
             // After the last frame there is nothing to pace.
             if (!fixedStep && frame + 1 != frameLimit)
@@ -180,6 +190,14 @@ int main(int argc, char** argv) {
     if (!o.screenshot.empty() && !backend->screenshot(o.screenshot)) {
         std::cerr << "puzzlepair: could not write the screenshot " << o.screenshot << "\n";
         status = 1;
+    }
+    if (!o.recordUrls.empty()) {
+        std::ofstream out(o.recordUrls, std::ios::trunc);
+        for (const auto& url : urlRecorder.opened()) out << url << "\n";
+        if (!out) {
+            std::cerr << "puzzlepair: could not write " << o.recordUrls << "\n";
+            status = 1;
+        }
     }
     if (!o.dumpPrefs.empty()) {
         std::ofstream out(o.dumpPrefs, std::ios::trunc);

@@ -44,6 +44,11 @@ std::string usage() {
            "  --assets DIR        the assets folder (default: next to the program)\n"
            "  --levels-dir DIR    the ball levels' folder, read and written by the Editor scene\n"
            "                      (default: the assets' levels/ball)\n"
+           "  --record-urls FILE  open no web page; write each address the game asks to open\n"
+           "                      to FILE, one a line\n"
+           "  --relaunch-on-quit  with --script: when the game quits before the script's end,\n"
+           "                      go on at the script's next scene step, as a player who starts\n"
+           "                      the game again\n"
            "  --help              this text\n";
 }
 
@@ -65,6 +70,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             o.help = true;
         } else if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--relaunch-on-quit") {
+            o.relaunchOnQuit = true;
         } else if (a == "--frames") {
             long n = 0;
             if (!value(v)) return r;
@@ -77,7 +84,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
                 return r.error = "--size takes WIDTHxHEIGHT, each 64 to 8192", r;
         } else if (a == "--screenshot" || a == "--data-dir" || a == "--script" || a == "--log" ||
                    a == "--dump-prefs" || a == "--assets" || a == "--scene" ||
-                   a == "--levels-dir") {
+                   a == "--levels-dir" || a == "--record-urls") {
             if (!value(v)) return r;
             if (v.empty()) return r.error = a + " needs a value", r;
             if (a == "--screenshot") o.screenshot = v;
@@ -87,6 +94,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             if (a == "--dump-prefs") o.dumpPrefs = v;
             if (a == "--assets") o.assets = v;
             if (a == "--levels-dir") o.levelsDir = v;
+            if (a == "--record-urls") o.recordUrls = v;
             if (a == "--scene") o.scene = v;
         } else {
             r.error = "unknown flag " + a;

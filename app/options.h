@@ -20,6 +20,11 @@ struct Options {
     std::filesystem::path dumpPrefs;
     std::filesystem::path assets;
     std::filesystem::path levelsDir;  // where ball levels are read and the editor writes them
+    // Open no web page: the addresses the game asks to open are written here, one a line.
+    std::filesystem::path recordUrls;
+    // With a script: a quit of the game before the script's end goes on at the script's next
+    // scene step, as a player who starts the game again (a soak's back key may quit).
+    bool relaunchOnQuit = false;
     bool help = false;
 };
 

@@ -24,12 +24,16 @@ void ScriptPlayer::advance(float dt) {
                 return;
             case ScriptStep::Kind::Press:
                 queued_.pointer.push_back({Phase::Down, s.at, 0});
+                down_ = true;
+                last_ = s.at;
                 break;
             case ScriptStep::Kind::Move:
                 queued_.pointer.push_back({Phase::Move, s.at, 0});
+                last_ = s.at;
                 break;
             case ScriptStep::Kind::Release:
                 queued_.pointer.push_back({Phase::Up, s.at, 0});
+                down_ = false;
                 break;
             case ScriptStep::Kind::Click:
                 queued_.pointer.push_back({Phase::Down, s.at, 0});
@@ -50,6 +54,17 @@ void ScriptPlayer::advance(float dt) {
         }
         ++next_;
     }
+}
+
+std::optional<int> ScriptPlayer::relaunch() {
+    size_t at = next_;
+    while (at < script_.steps.size() && script_.steps[at].kind != ScriptStep::Kind::Scene) ++at;
+    if (at >= script_.steps.size()) return std::nullopt;
+    next_ = at;
+    waited_ = 0;
+    if (down_ && !releasePending_) queued_.pointer.push_back({Phase::Up, last_, 0});
+    down_ = false;
+    return script_.steps[at].line;
 }
 
 std::optional<std::string> ScriptPlayer::takeSceneRequest() {

@@ -21,6 +21,9 @@ public:
     bool quitRequested() const { return quit_; }
     // The scene the script asked for since the last call, if any.
     std::optional<std::string> takeSceneRequest();
+    // After the game quit: skips to the script's next scene step (lifting a pointer still
+    // down) and answers its line, or nothing when no scene step is left.
+    std::optional<int> relaunch();
 
     eng::ScreenInfo screen() const override { return inner_.screen(); }
     void pollInput(eng::InputBatch& out) override;
@@ -39,6 +42,8 @@ private:
     float waited_ = 0;
     bool releasePending_ = false;
     eng::Vec2 releaseAt_;
+    bool down_ = false;  // a press not yet released
+    eng::Vec2 last_;
     bool quit_ = false;
     std::optional<std::string> scene_;
     eng::InputBatch queued_;

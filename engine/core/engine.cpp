@@ -14,6 +14,7 @@ Engine::Engine(Services s)
       prefs_(s.prefs),
       log_(s.log),
       settings_(s.settings),
+      urlOpener_(s.urlOpener),
       resources_(s.assets, s.log),
       screen_(s.backend.screen()),
       tweens_(std::make_unique<Tweens>()),

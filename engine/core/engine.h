@@ -26,6 +26,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/signal.h"
 #include "engine/core/time.h"
+#include "engine/core/url_opener.h"
 #include "engine/platform/backend.h"
 #include "engine/platform/draw_list.h"
 
@@ -47,6 +48,8 @@ public:
         Log& log;
         const Settings& settings;
         std::filesystem::path assets;
+        // Where openUrl goes; none: the backend opens the address.
+        UrlOpener* urlOpener = nullptr;
     };
     explicit Engine(Services services);
     ~Engine();
@@ -72,7 +75,14 @@ public:
     void targetFrameRate(int fps) { targetFrameRate_ = fps; }
     void quit() { quit_ = true; }
     bool quitRequested() const { return quit_; }
-    void openUrl(const std::string& url) { backend_.openUrl(url); }
+    // Withdraws a quit request (a scripted run that starts the game again).
+    void quitRequested(bool requested) { quit_ = requested; }
+    void openUrl(const std::string& url) {
+        if (urlOpener_ != nullptr)
+            urlOpener_->open(url);
+        else
+            backend_.openUrl(url);
+    }
     std::string platform() const { return backend_.platformName(); }
     // Tells every live behaviour that the application was paused or resumed.
     void pause(bool paused);
@@ -115,6 +125,7 @@ private:
     PreferenceStore& prefs_;
     Log& log_;
     const Settings& settings_;
+    UrlOpener* urlOpener_;
     Time time_;
     Input input_;
     Random random_;
