@@ -36,12 +36,17 @@ std::string makeScript(const Plan& plan) {
             const Entry& e = plan.entries[static_cast<size_t>(visit) % plan.entries.size()];
             w.out << "scene " << e.scene << "\n";
             w.wait(0.6f);
-            w.at("click", e.tap);
-            w.wait(0.8f);
+            if (e.tap) {
+                w.at("click", *e.tap);
+                w.wait(0.8f);
+            }
         }
         for (int k = 0; k < plan.actionsPerVisit && done < plan.actions; ++k, ++done) {
             const float r = unit(rng);
-            if (r < 0.6f) {
+            if (unit(rng) < plan.backKeyShare) {
+                w.out << "key escape\n";
+                w.wait(between(0.1f, 0.6f));
+            } else if (r < 0.6f) {
                 w.at("click", point());
                 w.wait(between(0.05f, 0.35f));
             } else if (r < 0.85f) {
@@ -74,7 +79,8 @@ Plan planForShippedGames(uint64_t seed, int actions) {
                    static_cast<float>(h.backend.screen().height)};
     plan.consent = h.screenOf(h.object("Accept"));
     plan.entries = {{"Selectgame", h.screenOf(h.object("BlockCard"))},
-                    {"Selectgame", h.screenOf(h.object("BallCard"))}};
+                    {"Selectgame", h.screenOf(h.object("BallCard"))},
+                    {"Editor", std::nullopt}};
     return plan;
 }
 

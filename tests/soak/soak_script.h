@@ -1,8 +1,10 @@
 // A seeded random-input script for the real program: visits to each game from the selection
-// scene, each a run of random taps, drags and pauses anywhere on the screen.
+// scene and to the ball level editor, each a run of random taps, drags, back keys and pauses
+// anywhere on the screen. A back key may quit the game: run the script with --relaunch-on-quit.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,16 +12,17 @@
 
 namespace soak {
 
-// Where a visit starts: the scene to load and the point to tap there to enter a game.
+// Where a visit starts: the scene to load and the point to tap there to enter a game, if any.
 struct Entry {
     std::string scene;
-    eng::Vec2 tap;
+    std::optional<eng::Vec2> tap;
 };
 
 struct Plan {
     uint64_t seed = 1;
     int actions = 3000;        // random actions in all
     int actionsPerVisit = 60;  // then the next entry, round robin
+    float backKeyShare = 0.05f;  // of the actions, back key presses
     eng::Vec2 screen{540, 960};
     eng::Vec2 consent;  // the first launch's consent answer
     std::vector<Entry> entries;
@@ -29,7 +32,8 @@ struct Plan {
 std::string makeScript(const Plan& plan);
 
 // The entries of the games that exist, found by laying out the selection scene: the block game's
-// card and the ball game's card. Add an entry here when a game gains a scene worth its own visit.
+// card, the ball game's card, and the level editor (loaded by name, as --scene Editor does). Add
+// an entry here when a game gains a scene worth its own visit.
 Plan planForShippedGames(uint64_t seed, int actions);
 
 }  // namespace soak

@@ -1,44 +1,81 @@
-// The soak: the real program under a seeded random-input script over both games, in whatever
-// build the tests are (the sanitizer build in ./test). It fails on a crash, a sanitizer report,
-// or peak memory above the bound, and on memory that keeps growing with the length of play.
+// The soak: the real program under a seeded random-input script over both games and the level
+// editor, in whatever build the tests are (the sanitizer build in ./test). It fails on a crash, a
+// sanitizer report, peak memory above the bound, memory that still grows over the run's second
+// half, and on any web page opened: the program records the addresses instead, and a stand-in
+// for the desktop's opener on the PATH tells whether the real one was run.
 //   PP_SOAK_ACTIONS (default 2500), PP_SOAK_SEED (default 1) change the run; PP_SOAK_KEEP_SCRIPT
-//   names a file that receives the long run's script (to replay it in another build).
+//   names a file that receives the run's script (to replay it in another build).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 
+#include "tests/soak/memory_growth.h"
 #include "tests/soak/soak_script.h"
+#include "tests/support/harness.h"
 #include "tests/support/program_run.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 long envOr(const char* name, long fallback) {
     const char* v = std::getenv(name);
     return v != nullptr && *v != '\0' ? std::strtol(v, nullptr, 10) : fallback;
 }
 
+std::string readText(const fs::path& file) {
+    std::ifstream in(file);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+int countLines(const std::string& text, const std::string& part) {
+    int n = 0;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) n += line.find(part) != std::string::npos;
+    return n;
+}
+
 struct SoakRun {
     apptest::Run run;
-    std::string script;
+    std::string recorded;  // what the program recorded instead of opening
+    std::string opened;    // what reached the desktop's opener
+    std::string log;
 };
 
-SoakRun soakRun(uint64_t seed, int actions) {
+SoakRun soakRun(const std::string& scriptText) {
     apptest::Folder dir;
-    SoakRun out;
-    out.script = soak::makeScript(soak::planForShippedGames(seed, actions));
     const auto script = dir.path() / "soak.txt";
-    std::ofstream(script) << out.script;
+    std::ofstream(script) << scriptText;
+    // The editor writes levels: into a copy, never into the assets.
+    const auto levels = dir.path() / "levels";
+    fs::copy(test::Harness::assetsDir() / "levels" / "ball", levels, fs::copy_options::recursive);
+    // Were the real opener run, this stand-in would note the address.
+    const auto bin = dir.path() / "bin", openedFile = dir.path() / "opened.txt";
+    fs::create_directories(bin);
+    std::ofstream(bin / "xdg-open") << "#!/bin/sh\necho \"$1\" >> '" << openedFile.string()
+                                    << "'\n";
+    fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+    const char* path = std::getenv("PATH");
     // The desktop backend on the offscreen driver, so the art and text caches are in play. The
     // sanitizer keeps freed memory in quarantine (256 MB by default), which would hide what the
     // program itself holds: a small quarantine still catches use after free of recent blocks.
     const char* asan = std::getenv("ASAN_OPTIONS");
+    SoakRun out;
     out.run = apptest::runProgram(
         PP_GAME_PROGRAM,
         {"--frames", "100000000", "--data-dir", (dir.path() / "data").string(), "--script",
-         script.string()},
-        {"ASAN_OPTIONS=" + std::string(asan != nullptr ? asan : "") + ":quarantine_size_mb=8"});
+         script.string(), "--relaunch-on-quit", "--levels-dir", levels.string(), "--record-urls",
+         (dir.path() / "urls.txt").string(), "--log", (dir.path() / "log.txt").string()},
+        {"ASAN_OPTIONS=" + std::string(asan != nullptr ? asan : "") + ":quarantine_size_mb=8",
+         "PATH=" + bin.string() + ":" + (path != nullptr ? path : "/usr/bin:/bin")});
+    out.recorded = readText(dir.path() / "urls.txt");
+    out.opened = readText(openedFile);
+    out.log = readText(dir.path() / "log.txt");
     return out;
 }
 
@@ -55,28 +92,37 @@ constexpr long kPeakMb = 400;
 #else
 constexpr long kPeakMb = 160;
 #endif
-// What a run may hold beyond a shorter run of the same script: the caches fill within the first
-// thousand actions, then stay.
-constexpr int kReferenceActions = 1000;
-constexpr long kGrowthMb = 40;
+// What memory may still gain over the run's second half, by its slope there: the caches fill
+// within the first thousand actions, then stay.
+constexpr double kGrowthMb = 6;
 
-TEST(Soak, RandomPlayOverBothGamesRunsCleanInBoundedMemory) {
+TEST(Soak, RandomPlayOverBothGamesAndTheEditorRunsCleanInFlatMemoryAndOpensNoPage) {
     const auto seed = static_cast<uint64_t>(envOr("PP_SOAK_SEED", 1));
     const int actions = static_cast<int>(envOr("PP_SOAK_ACTIONS", 2500));
-    if (const char* keep = std::getenv("PP_SOAK_KEEP_SCRIPT"))
-        std::ofstream(keep) << soak::makeScript(soak::planForShippedGames(seed, actions));
-    const SoakRun shortRun = soakRun(seed, kReferenceActions);
-    expectClean(shortRun.run);
-    const SoakRun full = soakRun(seed, actions);
-    expectClean(full.run);
-    const long peakMb = full.run.peakKb / 1024, shortMb = shortRun.run.peakKb / 1024;
+    const std::string script = soak::makeScript(soak::planForShippedGames(seed, actions));
+    if (const char* keep = std::getenv("PP_SOAK_KEEP_SCRIPT")) std::ofstream(keep) << script;
+    const SoakRun soak = soakRun(script);
+    expectClean(soak.run);
+    EXPECT_EQ(soak.opened, "") << "the soak ran the desktop's opener";
+    // Every visit was played, the editor's too, whatever quit the game on the way.
+    for (const char* scene : {"Selectgame", "Editor"})
+        EXPECT_EQ(countLines(soak.log, std::string("[Script] scene ") + scene),
+                  countLines(script, std::string("scene ") + scene))
+            << scene;
+
+    const auto growth = soak::secondHalfGrowth(soak.run.memory);
+    const long peakMb = soak.run.peakKb / 1024;
     RecordProperty("actions", actions);
     RecordProperty("peak_mb", static_cast<int>(peakMb));
-    RecordProperty("short_peak_mb", static_cast<int>(shortMb));
-    std::cout << "soak: " << actions << " actions, peak " << peakMb << " MB (" << kReferenceActions
-              << " actions: " << shortMb << " MB)\n";
+    RecordProperty("second_half_growth_kb", static_cast<int>(growth.mbOverSecondHalf * 1024));
+    std::cout << "soak: " << actions << " actions, peak " << peakMb << " MB, second half "
+              << growth.mbOverSecondHalf << " MB (" << growth.mbPerMinute << " MB/min, "
+              << growth.samples << " samples), " << countLines(soak.recorded, "://")
+              << " pages recorded, " << countLines(soak.log, "relaunched at line")
+              << " relaunches after a quit\n";
     EXPECT_LE(peakMb, kPeakMb);
-    EXPECT_LE(peakMb - shortMb, kGrowthMb);
+    EXPECT_GE(growth.samples, 10);
+    EXPECT_LE(growth.mbOverSecondHalf, kGrowthMb);
 }
 
 }  // namespace

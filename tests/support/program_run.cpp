@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -58,14 +60,22 @@ Run runProgram(const std::filesystem::path& program, const std::vector<std::stri
     Run run;
     int exitStatus = 0;
     const auto proc = std::filesystem::path("/proc") / std::to_string(pid);
+    std::optional<std::chrono::steady_clock::time_point> started;
     for (;;) {
         // Until the exec the child is a copy of us; only the program's own pages count.
         std::error_code ec;
         const bool execed = std::filesystem::equivalent(proc / "exe", program, ec) && !ec;
+        if (execed && !started) started = std::chrono::steady_clock::now();
         std::ifstream status(execed ? proc / "status" : std::filesystem::path());
-        for (std::string line; std::getline(status, line);)
+        for (std::string line; std::getline(status, line);) {
             if (line.rfind("VmHWM:", 0) == 0)
                 run.peakKb = std::max(run.peakKb, std::atol(line.c_str() + 6));
+            if (line.rfind("VmRSS:", 0) == 0)
+                run.memory.push_back(
+                    {std::chrono::duration<double>(std::chrono::steady_clock::now() - *started)
+                         .count(),
+                     std::atol(line.c_str() + 6)});
+        }
         if (waitpid(pid, &exitStatus, WNOHANG) == pid) break;
         usleep(20000);
     }

@@ -8,10 +8,17 @@
 
 namespace apptest {
 
+// The child's resident memory at one moment of its run.
+struct MemorySample {
+    double seconds = 0;  // since the program started
+    long residentKb = 0;
+};
+
 struct Run {
     int status = -1;  // the exit status, or -1 when it did not exit normally (a signal)
     std::string errors;
     long peakKb = 0;  // the child's peak resident memory
+    std::vector<MemorySample> memory;  // about every 20 ms of its run
 };
 
 // Runs the program to its end; standard output is dropped. `environment` entries (NAME=value)
