@@ -331,23 +331,34 @@ private:
 
 }  // namespace
 
-LevelRead ReadLevel(std::string_view text) {
+namespace {
+
+LevelRead Checked(Level level) {
     LevelRead result;
-    Level level;
-    if (!CompactForm(text).read(level)) {
-        LevelEvents events;
-        if (!json::sax_parse(text.begin(), text.end(), &events)) {
-            result.error = events.error.empty() ? "not a level record" : events.error;
-            return result;
-        }
-        level = std::move(events.level);
-    }
     if (auto broken = CheckLevel(level)) {
         result.error = std::move(*broken);
         return result;
     }
     result.level = std::move(level);
     return result;
+}
+
+}  // namespace
+
+LevelRead ReadLevel(std::string_view text) {
+    Level level;
+    if (!CompactForm(text).read(level)) return ReadLevelGeneral(text);
+    return Checked(std::move(level));
+}
+
+LevelRead ReadLevelGeneral(std::string_view text) {
+    LevelEvents events;
+    if (!json::sax_parse(text.begin(), text.end(), &events)) {
+        LevelRead result;
+        result.error = events.error.empty() ? "not a level record" : events.error;
+        return result;
+    }
+    return Checked(std::move(events.level));
 }
 
 }  // namespace ball

@@ -17,5 +17,8 @@ struct LevelRead {
 };
 
 LevelRead ReadLevel(std::string_view text);
+// The general parser alone, without the fast path for the writer's compact form that ReadLevel
+// tries first: the one that decides what is refused, which the fast path must agree with.
+LevelRead ReadLevelGeneral(std::string_view text);
 
 }  // namespace ball

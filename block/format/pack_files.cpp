@@ -63,6 +63,10 @@ std::optional<std::vector<PackListEntry>> ReadPackList(std::string_view text, st
 
 std::optional<PackFile> ReadPackFile(std::string_view text, std::string* error) {
     if (auto written = ReadWrittenPackFile(text)) return written;
+    return ReadPackFileJson(text, error);
+}
+
+std::optional<PackFile> ReadPackFileJson(std::string_view text, std::string* error) {
     const auto doc = nlohmann::json::parse(text, nullptr, false);
     PackFile pack;
     if (doc.is_discarded() || !doc.is_object() || !Get(doc, "name", pack.name, error, "pack") ||

@@ -33,6 +33,9 @@ struct PackFile {
 
 std::optional<std::vector<PackListEntry>> ReadPackList(std::string_view text, std::string* error);
 std::optional<PackFile> ReadPackFile(std::string_view text, std::string* error);
+// The JSON reader alone, without the fast path for the writer's form that ReadPackFile tries
+// first: the one that decides what is refused, which the fast path must agree with.
+std::optional<PackFile> ReadPackFileJson(std::string_view text, std::string* error);
 // One level a line, so a regenerated pack reads well in a diff.
 std::string WritePackFile(const PackFile& pack);
 

@@ -1,11 +1,13 @@
 // Every fuzz target over its seeds from the shipped files and over the inputs kept in
-// tests/fuzz/regressions/<target>/ (the minimised inputs of faults found before). A fault aborts
-// or trips the sanitizers.
+// tests/fuzz/regressions/<target>/ (the minimised inputs of faults found before, and inputs that
+// reach each oracle). A target with no kept input fails: its oracle would go unchecked in every
+// build without the fuzzers. A fault fails the test naming the input, or trips the sanitizers.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
-#include "tests/fuzz/targets.h"
+#include "tests/fuzz/inputs.h"
 
 namespace {
 
@@ -14,26 +16,22 @@ std::filesystem::path sourceDir() {
     return PP_SOURCE_DIR;
 }
 
-void runAll(const fuzz::Target& target, const std::vector<std::string>& inputs) {
-    for (const auto& input : inputs)
-        target.run(reinterpret_cast<const uint8_t*>(input.data()), input.size());
-}
-
 class FuzzTarget : public ::testing::TestWithParam<fuzz::Target> {};
 
 TEST_P(FuzzTarget, TakesEveryShippedSeed) {
     const auto seeds = GetParam().seeds(sourceDir() / "assets");
     EXPECT_FALSE(seeds.empty()) << "no seed corpus for " << GetParam().name;
-    runAll(GetParam(), seeds);
+    std::vector<fuzz::Input> inputs;
+    for (size_t i = 0; i < seeds.size(); ++i)
+        inputs.push_back({"seed " + std::to_string(i), seeds[i]});
+    EXPECT_THAT(fuzz::faultsOf(GetParam(), inputs), ::testing::IsEmpty());
 }
 
 TEST_P(FuzzTarget, TakesEveryKeptRegressionInput) {
-    const auto dir = sourceDir() / "tests" / "fuzz" / "regressions" / GetParam().name;
-    std::error_code ec;
-    std::vector<std::string> inputs;
-    for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
-        if (entry.is_regular_file()) inputs.push_back(fuzz::readFile(entry.path()));
-    runAll(GetParam(), inputs);
+    const auto inputs =
+        fuzz::keptInputs(sourceDir() / "tests" / "fuzz" / "regressions", GetParam().name);
+    EXPECT_FALSE(inputs.empty()) << "no kept inputs in tests/fuzz/regressions/" << GetParam().name;
+    EXPECT_THAT(fuzz::faultsOf(GetParam(), inputs), ::testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, FuzzTarget, ::testing::ValuesIn(fuzz::targets()),

@@ -2,6 +2,7 @@
 # Runs every libFuzzer program of a clang build with PP_FUZZ for a bounded time each, from the
 # seeds made of the shipped files and the kept regression inputs, and prints executions per target.
 #   tests/fuzz/run.sh <build folder> [seconds per target, default 4] [libFuzzer flags...]
+# PP_FUZZ_TARGETS="ball_level base64" runs only those targets.
 # New inputs go to <build>/fuzz/corpus/<target>; a crash leaves its input in <build>/fuzz/ (copy
 # the minimised input into tests/fuzz/regressions/<target>/ once it is mended).
 set -euo pipefail
@@ -17,7 +18,8 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktra
 for program in "$build"/tests/fuzz/fuzz_*; do
   name=$(basename "$program")
   name=${name#fuzz_}
-  [[ -x "$program" && "$name" =~ ^[a-z_]+$ && "$name" != seeds && "$name" != tests ]] || continue
+  [[ -x "$program" && "$name" =~ ^[a-z0-9_]+$ && "$name" != seeds && "$name" != tests ]] || continue
+  [[ -z "${PP_FUZZ_TARGETS:-}" || " $PP_FUZZ_TARGETS " == *" $name "* ]] || continue
   mkdir -p "$out/corpus/$name"
   regress="$root/tests/fuzz/regressions/$name"
   mkdir -p "$out/empty"
@@ -29,6 +31,8 @@ for program in "$build"/tests/fuzz/fuzz_*; do
     tail -n 40 "$log" >&2
     exit 1
   fi
-  runs=$(awk '/stat::number_of_executed_units/ {s += $2} END {print s + 0}' "$log")
+  # A single process prints its final stats; under -fork the last progress line counts all.
+  runs=$(awk '/stat::number_of_executed_units/ {s += $2} /^#[0-9]+:/ {n = substr($1, 2) + 0}
+              END {print s > 0 ? s : n + 0}' "$log")
   echo "fuzz $name: $runs executions in ${seconds}s"
 done

@@ -1,5 +1,6 @@
-// Fuzz target: a ball level record, read, written back and read again, and seen as a position.
-#include <cstdlib>
+// Fuzz target: a ball level record. The compact form's fast path must agree with the general
+// parser on every text (it never decides what is refused); a record read is written back and read
+// again to the same record, and seen as a position.
 #include <string_view>
 
 #include "ball/format/level_reader.h"
@@ -10,11 +11,21 @@
 namespace fuzz {
 
 int ballLevel(const uint8_t* data, size_t size) {
-    const auto read = ball::ReadLevel(std::string_view(reinterpret_cast<const char*>(data), size));
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const auto read = ball::ReadLevel(text);
+    const auto general = ball::ReadLevelGeneral(text);
+    check(read.level.has_value() == general.level.has_value(),
+          "the fast path and the general parser disagree on refusing: " + read.error + " / " +
+              general.error);
     if (!read.level) return 0;
-    // What the writer makes of a record must read back as the same record.
-    const auto again = ball::ReadLevel(ball::WriteLevel(*read.level));
-    if (!again.level || !(*again.level == *read.level)) std::abort();
+    check(*read.level == *general.level, "the fast path and the general parser read two records");
+    const std::string written = ball::WriteLevel(*read.level);
+    const auto again = ball::ReadLevel(written);
+    check(again.level.has_value(), "a written record is refused: " + again.error + "\n" + written);
+    check(*again.level == *read.level, "a written record reads back otherwise\n" + written);
+    const auto againGeneral = ball::ReadLevelGeneral(written);
+    check(againGeneral.level && *againGeneral.level == *read.level,
+          "the general parser reads a written record otherwise\n" + written);
     ball::PositionOf(*read.level);
     ball::HintCellsOf(*read.level);
     return 0;

@@ -1,27 +1,45 @@
-// Fuzz target: a pack file and the pack list, read from the same bytes.
-#include <cstdlib>
+// Fuzz target: a pack file and the pack list, read from the same bytes. The fast path for the
+// writer's form must agree with the JSON reader wherever it answers, and never decide a refusal;
+// a pack written again must read back the same.
 #include <string_view>
 
+#include "block/format/pack_fast_path.h"
 #include "block/format/pack_files.h"
 #include "tests/fuzz/targets.h"
 
 namespace fuzz {
 
+namespace {
+
+bool samePack(const block::PackFile& a, const block::PackFile& b) {
+    if (a.name != b.name || a.levels.size() != b.levels.size()) return false;
+    for (size_t i = 0; i < a.levels.size(); ++i)
+        if (a.levels[i].layout != b.levels[i].layout || a.levels[i].hint != b.levels[i].hint ||
+            a.levels[i].moves != b.levels[i].moves)
+            return false;
+    return true;
+}
+
+}  // namespace
+
 int packFile(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     std::string why;
     block::ReadPackList(text, &why);
-    if (auto pack = block::ReadPackFile(text, &why)) {
-        // A pack the tool writes again must read back the same.
-        auto again = block::ReadPackFile(block::WritePackFile(*pack), &why);
-        if (!again || again->name != pack->name || again->levels.size() != pack->levels.size())
-            std::abort();
-        for (size_t i = 0; i < pack->levels.size(); ++i)
-            if (again->levels[i].layout != pack->levels[i].layout ||
-                again->levels[i].hint != pack->levels[i].hint ||
-                again->levels[i].moves != pack->levels[i].moves)
-                std::abort();
+    const auto full = block::ReadPackFileJson(text, &why);
+    if (const auto fast = block::ReadWrittenPackFile(text)) {
+        check(full.has_value(), "the fast path reads a pack the JSON reader refuses: " + why);
+        check(samePack(*fast, *full), "the fast path and the JSON reader read two packs");
     }
+    const auto pack = block::ReadPackFile(text, &why);
+    check(pack.has_value() == full.has_value(), "the fast path decided a refusal");
+    if (!pack) return 0;
+    const std::string written = block::WritePackFile(*pack);
+    const auto again = block::ReadPackFileJson(written, &why);
+    check(again.has_value(), "a written pack is refused: " + why);
+    check(samePack(*again, *pack), "a written pack reads back otherwise");
+    if (const auto fast = block::ReadWrittenPackFile(written))
+        check(samePack(*fast, *pack), "the fast path reads a written pack otherwise");
     return 0;
 }
 

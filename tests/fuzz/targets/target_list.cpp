@@ -1,4 +1,4 @@
-// The list of fuzz targets and the file reader their seeds use.
+// The list of fuzz targets, the file reader their seeds use and the input splitter.
 #include <fstream>
 #include <sstream>
 
@@ -14,6 +14,9 @@ const std::vector<Target>& targets() {
         {"settings_file", settingsFile, settingsFileSeeds},
         {"flags", flags, flagsSeeds},
         {"ball_level", ballLevel, ballLevelSeeds},
+        {"store_text", storeText, storeTextSeeds},
+        {"base64", base64, base64Seeds},
+        {"protected_reads", protectedReads, protectedReadsSeeds},
     };
     return list;
 }
@@ -23,6 +26,17 @@ std::string readFile(const std::filesystem::path& file) {
     std::stringstream ss;
     ss << in.rdbuf();
     return ss.str();
+}
+
+std::vector<std::string> splitAtNul(std::string_view input) {
+    std::vector<std::string> pieces;
+    size_t from = 0;
+    for (;;) {
+        const size_t cut = input.find('\0', from);
+        pieces.emplace_back(input.substr(from, cut == std::string_view::npos ? cut : cut - from));
+        if (cut == std::string_view::npos) return pieces;
+        from = cut + 1;
+    }
 }
 
 }  // namespace fuzz
