@@ -160,9 +160,8 @@ int main(int argc, char** argv) {
             }
             engine.frame(dt);
             if (engine.quitRequested()) {
-                const auto line = o.relaunchOnQuit && !player.quitRequested()
-                                      ? player.relaunch()
-                                      : std::nullopt;
+                const auto line =
+                    o.relaunchOnQuit && !player.quitRequested() ? player.relaunch() : std::nullopt;
                 if (!line) break;
                 log.info("[Script] the game quit; relaunched at line " + std::to_string(*line));
                 engine.quitRequested(false);

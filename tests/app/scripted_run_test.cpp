@@ -44,16 +44,16 @@ TEST(ScriptedRun, RecordedAddressesNeverReachTheDesktopsOpener) {
         std::ofstream(dir.path() / "bin" / "xdg-open")
             << "#!/bin/sh\necho \"$1\" >> '" << (dir.path() / "opened.txt").string() << "'\n";
         fs::permissions(dir.path() / "bin" / "xdg-open", fs::perms::owner_all);
-        std::ofstream(dir.path() / "tap.txt") << "wait 0.5\nclick " << link.x << " " << link.y
-                                              << "\nwait 0.5\nquit\n";
-        std::vector<std::string> args = {"--frames", "600", "--data-dir",
-                                         (dir.path() / "data").string(), "--script",
-                                         (dir.path() / "tap.txt").string()};
+        std::ofstream(dir.path() / "tap.txt")
+            << "wait 0.5\nclick " << link.x << " " << link.y << "\nwait 0.5\nquit\n";
+        std::vector<std::string> args = {"--frames",   "600",
+                                         "--data-dir", (dir.path() / "data").string(),
+                                         "--script",   (dir.path() / "tap.txt").string()};
         if (record) args.insert(args.end(), {"--record-urls", (dir.path() / "urls.txt").string()});
         const char* path = std::getenv("PATH");
-        const auto run = apptest::runProgram(
-            PP_GAME_PROGRAM, args,
-            {"PATH=" + (dir.path() / "bin").string() + ":" + (path != nullptr ? path : "/usr/bin")});
+        const auto run = apptest::runProgram(PP_GAME_PROGRAM, args,
+                                             {"PATH=" + (dir.path() / "bin").string() + ":" +
+                                              (path != nullptr ? path : "/usr/bin")});
         ASSERT_EQ(run.status, 0) << run.errors;
         // The opener runs on its own: give it a moment to write.
         for (int i = 0; i < 100 && !record && !fs::exists(dir.path() / "opened.txt"); ++i)
@@ -74,8 +74,9 @@ TEST(ScriptedRun, AQuitOfTheGameGoesOnAtTheNextSceneStepWhenAsked) {
         const std::string data = (dir.path() / "data").string(),
                           file = (dir.path() / "quit.txt").string(),
                           logFile = (dir.path() / "log.txt").string();
-        std::vector<std::string> args{"--headless", "--frames", "2000", "--scene", "Game",
-                                      "--data-dir", data, "--script", file, "--log", logFile};
+        std::vector<std::string> args{"--headless", "--frames",   "2000", "--scene",
+                                      "Game",       "--data-dir", data,   "--script",
+                                      file,         "--log",      logFile};
         if (relaunch) args.emplace_back("--relaunch-on-quit");
         const auto run = apptest::runProgram(PP_GAME_PROGRAM, args);
         ASSERT_EQ(run.status, 0) << run.errors;

@@ -1,11 +1,11 @@
 // The soak's growth measure: caches that fill early and then hold count nothing, however high
 // they climb; a slow leak counts in full, however small beside the caches.
+#include "tests/soak/memory_growth.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
-
-#include "tests/soak/memory_growth.h"
 
 namespace {
 
@@ -47,9 +47,9 @@ TEST(SoakMemoryGrowth, CountsTheSlopeOfTheSecondHalfOnly) {
 }
 
 TEST(SoakMemoryGrowth, ARunTooShortToSampleMeasuresNothing) {
-    for (const auto& samples : {std::vector<apptest::MemorySample>{},
-                                std::vector<apptest::MemorySample>{{0, 1000}},
-                                std::vector<apptest::MemorySample>{{0, 1000}, {0, 5000}}}) {
+    for (const auto& samples :
+         {std::vector<apptest::MemorySample>{}, std::vector<apptest::MemorySample>{{0, 1000}},
+          std::vector<apptest::MemorySample>{{0, 1000}, {0, 5000}}}) {
         const auto g = soak::secondHalfGrowth(samples);
         EXPECT_EQ(g.mbOverSecondHalf, 0);
         EXPECT_EQ(g.mbPerMinute, 0);

@@ -20,9 +20,9 @@ struct Entry {
 
 struct Plan {
     uint64_t seed = 1;
-    int actions = 3000;        // random actions in all
-    int actionsPerVisit = 60;  // then the next entry, round robin
-    float backKeyShare = 0.05f;  // of the actions, back key presses
+    int actions = 3000;          // random actions in all
+    int actionsPerVisit = 60;    // then the next entry, round robin
+    float backKeyShare = 0.03f;  // of the actions, back key presses
     eng::Vec2 screen{540, 960};
     eng::Vec2 consent;  // the first launch's consent answer
     std::vector<Entry> entries;

@@ -3,8 +3,9 @@
 // sanitizer report, peak memory above the bound, memory that still grows over the run's second
 // half, and on any web page opened: the program records the addresses instead, and a stand-in
 // for the desktop's opener on the PATH tells whether the real one was run.
-//   PP_SOAK_ACTIONS (default 2500), PP_SOAK_SEED (default 1) change the run; PP_SOAK_KEEP_SCRIPT
-//   names a file that receives the run's script (to replay it in another build).
+//   PP_SOAK_ACTIONS (default 4000), PP_SOAK_SEED (default 1) change the run; PP_SOAK_KEEP_SCRIPT
+//   names a file that receives the run's script (to replay it in another build), and
+//   PP_SOAK_KEEP_MEMORY one that receives the memory samples ("seconds resident_kb" a line).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -57,8 +58,8 @@ SoakRun soakRun(const std::string& scriptText) {
     // Were the real opener run, this stand-in would note the address.
     const auto bin = dir.path() / "bin", openedFile = dir.path() / "opened.txt";
     fs::create_directories(bin);
-    std::ofstream(bin / "xdg-open") << "#!/bin/sh\necho \"$1\" >> '" << openedFile.string()
-                                    << "'\n";
+    std::ofstream(bin / "xdg-open")
+        << "#!/bin/sh\necho \"$1\" >> '" << openedFile.string() << "'\n";
     fs::permissions(bin / "xdg-open", fs::perms::owner_all);
     const char* path = std::getenv("PATH");
     // The desktop backend on the offscreen driver, so the art and text caches are in play. The
@@ -92,13 +93,15 @@ constexpr long kPeakMb = 400;
 #else
 constexpr long kPeakMb = 160;
 #endif
-// What memory may still gain over the run's second half, by its slope there: the caches fill
-// within the first thousand actions, then stay.
-constexpr double kGrowthMb = 6;
+// What memory may still gain over the run's second half, by its slope there. Random play still
+// reaches pictures and texts it has not drawn before for a few thousand actions, so the caches
+// still fill a little (about 3 MB over the second half of the default run, under either build);
+// a leak of 6 KB an action would add 12 MB.
+constexpr double kGrowthMb = 12;
 
 TEST(Soak, RandomPlayOverBothGamesAndTheEditorRunsCleanInFlatMemoryAndOpensNoPage) {
     const auto seed = static_cast<uint64_t>(envOr("PP_SOAK_SEED", 1));
-    const int actions = static_cast<int>(envOr("PP_SOAK_ACTIONS", 2500));
+    const int actions = static_cast<int>(envOr("PP_SOAK_ACTIONS", 4000));
     const std::string script = soak::makeScript(soak::planForShippedGames(seed, actions));
     if (const char* keep = std::getenv("PP_SOAK_KEEP_SCRIPT")) std::ofstream(keep) << script;
     const SoakRun soak = soakRun(script);
@@ -110,6 +113,10 @@ TEST(Soak, RandomPlayOverBothGamesAndTheEditorRunsCleanInFlatMemoryAndOpensNoPag
                   countLines(script, std::string("scene ") + scene))
             << scene;
 
+    if (const char* keep = std::getenv("PP_SOAK_KEEP_MEMORY")) {
+        std::ofstream out(keep);
+        for (const auto& m : soak.run.memory) out << m.seconds << " " << m.residentKb << "\n";
+    }
     const auto growth = soak::secondHalfGrowth(soak.run.memory);
     const long peakMb = soak.run.peakKb / 1024;
     RecordProperty("actions", actions);

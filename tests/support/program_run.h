@@ -17,7 +17,7 @@ struct MemorySample {
 struct Run {
     int status = -1;  // the exit status, or -1 when it did not exit normally (a signal)
     std::string errors;
-    long peakKb = 0;  // the child's peak resident memory
+    long peakKb = 0;                   // the child's peak resident memory
     std::vector<MemorySample> memory;  // about every 20 ms of its run
 };
 
