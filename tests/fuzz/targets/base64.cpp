@@ -1,7 +1,8 @@
 // Fuzz target: the base64 decoder the protected preferences read sealed values with. The input
-// as text must be taken exactly when the browser's decoder takes it (the standard alphabet, a
-// length that is a whole number of quads, at most two '=' and only at the end), as the same bytes;
-// the input as bytes must survive encoding and decoding.
+// as text must be taken exactly when the strict rule both builds' decoders share takes it (the
+// standard alphabet, a length that is a multiple of four, at most two '=' and only at the end, the
+// bits past the last byte zero), as the same bytes, and then be the encoder's text for them; the
+// input as bytes must survive encoding and decoding.
 #include <optional>
 #include <string_view>
 
@@ -21,8 +22,8 @@ int sextet(char c) {
     return -1;
 }
 
-// The strict rule, decoded bit by bit; bits past the last whole byte are dropped, as the
-// browser's decoder drops them.
+// The strict rule, decoded bit by bit: the bits past the last whole byte must be zero, so each
+// byte string has one text.
 std::optional<eng::crypto::Bytes> strictDecode(std::string_view text) {
     if (text.empty() || text.size() % 4 != 0) return std::nullopt;
     size_t pad = 0;
@@ -40,6 +41,7 @@ std::optional<eng::crypto::Bytes> strictDecode(std::string_view text) {
             bits &= (1u << held) - 1;
         }
     }
+    if (bits != 0) return std::nullopt;
     return out;
 }
 
@@ -52,7 +54,10 @@ int base64(const uint8_t* data, size_t size) {
     check(decoded.has_value() == expected.has_value(),
           decoded ? "a text the strict rule refuses is decoded: " + std::string(text)
                   : "a text the strict rule takes is refused: " + std::string(text));
-    if (decoded) check(*decoded == *expected, "decoded to other bytes: " + std::string(text));
+    if (decoded) {
+        check(*decoded == *expected, "decoded to other bytes: " + std::string(text));
+        check(eng::crypto::base64(*decoded) == text, "a text taken is not the encoder's text");
+    }
 
     // Nothing encodes to nothing, which no reader is asked to take: a sealed value is never empty.
     if (size == 0) return 0;
