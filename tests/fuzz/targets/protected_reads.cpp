@@ -65,24 +65,26 @@ void expectDefaults(Store& store, const std::string& key) {
 
 template <class Store>
 void expectWritten(Store& store, const std::string& key, const Stored& s) {
+    // Each default differs from the value written, so a read that gives up is seen.
     const std::string where = " reads a written value under \"" + key + "\" otherwise";
     switch (s.op) {
         case Op::SetInt:
-            check(CProtectedPrefs::GetInt(store, key, s.whole + 1) == s.whole, "GetInt" + where);
+            check(CProtectedPrefs::GetInt(store, key, s.whole ^ 1) == s.whole, "GetInt" + where);
             break;
         case Op::SetLong:
-            check(CProtectedPrefs::GetLong(store, key, s.wide + 1) == s.wide, "GetLong" + where);
+            check(CProtectedPrefs::GetLong(store, key, s.wide ^ 1) == s.wide, "GetLong" + where);
             break;
         case Op::SetFloat:
-            check(same(CProtectedPrefs::GetFloat(store, key, s.real + 1), s.real),
+            check(same(CProtectedPrefs::GetFloat(store, key, s.real == 0 ? 1.0f : 0.0f), s.real),
                   "GetFloat" + where);
             break;
         case Op::SetBool:
             check(CProtectedPrefs::GetBool(store, key, !s.truth) == s.truth, "GetBool" + where);
             break;
         case Op::SetDouble:
-            check(same(CProtectedPrefs::GetDouble(store, key, s.precise + 1), s.precise),
-                  "GetDouble" + where);
+            check(
+                same(CProtectedPrefs::GetDouble(store, key, s.precise == 0 ? 1.0 : 0.0), s.precise),
+                "GetDouble" + where);
             break;
         case Op::SetText:
             check(CProtectedPrefs::GetString(store, key, s.text + "?") == s.text,
