@@ -78,9 +78,14 @@ Plan planForShippedGames(uint64_t seed, int actions) {
     plan.screen = {static_cast<float>(h.backend.screen().width),
                    static_cast<float>(h.backend.screen().height)};
     plan.consent = h.screenOf(h.object("Accept"));
+    // The editor does little until a level is loaded or added: its first tap does that.
+    test::Harness editor;
+    scenes::registerScenes(*editor.engine);
+    editor.engine->loadSceneNow("Editor");
+    editor.advance(0.5f);
     plan.entries = {{"Selectgame", h.screenOf(h.object("BlockCard"))},
                     {"Selectgame", h.screenOf(h.object("BallCard"))},
-                    {"Editor", std::nullopt}};
+                    {"Editor", editor.screenOf(editor.object("LoadButton"))}};
     return plan;
 }
 

@@ -32,8 +32,8 @@ struct Plan {
 std::string makeScript(const Plan& plan);
 
 // The entries of the games that exist, found by laying out the selection scene: the block game's
-// card, the ball game's card, and the level editor (loaded by name, as --scene Editor does). Add
-// an entry here when a game gains a scene worth its own visit.
+// card, the ball game's card, and the level editor (loaded by name, as --scene Editor does, then
+// its load button). Add an entry here when a game gains a scene worth its own visit.
 Plan planForShippedGames(uint64_t seed, int actions);
 
 }  // namespace soak
