@@ -33,6 +33,6 @@ for program in "$build"/tests/fuzz/fuzz_*; do
   fi
   # A single process prints its final stats; under -fork the last progress line counts all.
   runs=$(awk '/stat::number_of_executed_units/ {s += $2} /^#[0-9]+:/ {n = substr($1, 2) + 0}
-              END {print s > 0 ? s : n + 0}' "$log")
+              END {print (s > 0 ? s : n + 0)}' "$log")
   echo "fuzz $name: $runs executions in ${seconds}s"
 done
