@@ -95,8 +95,8 @@ constexpr long kPeakMb = 160;
 #endif
 // What memory may still gain over the run's second half, by its slope there. Random play still
 // reaches pictures and texts it has not drawn before for a few thousand actions, so the caches
-// still fill a little (about 3 MB over the second half of the default run, under either build);
-// a leak of 6 KB an action would add 12 MB.
+// still fill a little (1.5 to 5 MB over the second half of the default run, measured under both
+// builds); a leak of 6 KB an action would add 12 MB.
 constexpr double kGrowthMb = 12;
 
 TEST(Soak, RandomPlayOverBothGamesAndTheEditorRunsCleanInFlatMemoryAndOpensNoPage) {
