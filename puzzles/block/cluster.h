@@ -54,6 +54,9 @@ public:
     void Begin(const Board& board, size_t limit, Cluster& c);
     // Works through at most `expansions` more positions (of either search); true once done.
     bool Continue(Cluster& c, size_t expansions);
+    // Sizes the buffers of the next search for about this many positions (later searches size
+    // themselves from the last).
+    void Expect(size_t positions) { lastSize_ = positions; }
     // The place of a position's key in the states of the cluster this search explored last.
     uint32_t Find(Key key, const Cluster& c) const { return index_.Find(key, c.states); }
     static constexpr uint32_t kMissing = StateMap::kMissing;

@@ -3,7 +3,10 @@
 
 namespace puzzles::block {
 
-DistanceMap::DistanceMap(const Board& start, size_t most) { Restart(start, most); }
+DistanceMap::DistanceMap(const Board& start, size_t most) {
+    search_.Expect(kExpectedPositions);
+    Restart(start, most);
+}
 
 void DistanceMap::Restart(const Board& start, size_t most) {
     finished_ = false;
