@@ -39,19 +39,19 @@ public:
 int CurrencyController::GetBalance(eng::Engine& engine) {
     auto& store = engine.prefs();
     if (!common::CProtectedPrefs::HasKey(store, CURRENCY)) return DEFAULT_CURRENCY;
-    // Two different fallbacks tell an unreadable value from a stored one.
-    const int low = common::CProtectedPrefs::GetInt(store, CURRENCY, INT_MIN);
-    const int high = common::CProtectedPrefs::GetInt(store, CURRENCY, INT_MAX);
-    if (low != high) {
+    // One read (an unreadable value is logged once by the layer); INT_MIN, which no balance the
+    // game keeps can be, tells an unreadable value apart.
+    const int stored = common::CProtectedPrefs::GetInt(store, CURRENCY, INT_MIN);
+    if (stored == INT_MIN) {
         engine.log().warning("[CurrencyController] The stored balance is not a number; reading 0");
         return 0;
     }
-    if (low < 0) {
-        engine.log().warning("[CurrencyController] The stored balance " + std::to_string(low) +
+    if (stored < 0) {
+        engine.log().warning("[CurrencyController] The stored balance " + std::to_string(stored) +
                              " is negative; reading 0");
         return 0;
     }
-    return low;
+    return stored;
 }
 
 namespace {
