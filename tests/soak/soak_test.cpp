@@ -95,9 +95,13 @@ constexpr long kPeakMb = 160;
 #endif
 // What memory may still gain over the run's second half, by its slope there. Random play still
 // reaches pictures and texts it has not drawn before for a few thousand actions, so the caches
-// still fill a little (1.5 to 5 MB over the second half of the default run, measured under both
-// builds); a leak of 6 KB an action would add 12 MB.
-constexpr double kGrowthMb = 12;
+// still fill a little: 1.1 to 3.3 MB over the second half of the default run optimised, 3 to 5 MB
+// under the sanitizers. A leak of 16 KB a tap (about 9 KB an action) adds 12 MB.
+#ifdef PP_SOAK_SANITIZED
+constexpr double kGrowthMb = 10;
+#else
+constexpr double kGrowthMb = 8;
+#endif
 
 TEST(Soak, RandomPlayOverBothGamesAndTheEditorRunsCleanInFlatMemoryAndOpensNoPage) {
     const auto seed = static_cast<uint64_t>(envOr("PP_SOAK_SEED", 1));
