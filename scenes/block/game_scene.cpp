@@ -26,6 +26,7 @@
 #include "menus/shared_audio_toggles.h"
 #include "menus/sound_manager.h"
 #include "scenes/block/game_board.h"
+#include "scenes/block/game_demo.h"
 #include "scenes/block/game_rewards.h"
 #include "scenes/block/game_widgets.h"
 #include "scenes/block/level_screen_builder.h"
@@ -433,6 +434,7 @@ void buildGame(eng::Scene& scene, std::vector<block::GameModeInfor> packs) {
     built.popups->rewardPanel = &buildRewardPanel(popupCanvas);
 
     wireBoard(buildBlockBoard(scene, playArea, std::move(packs)), built);
+    buildFirstLevelDemo(game.gameObject(), controllers);
     addNoticeLayer(scene);
 }
 
