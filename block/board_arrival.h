@@ -37,8 +37,8 @@ private:
     struct Look {
         eng::Ref<BlockObj> piece;
         eng::Ref<eng::GameObject> picture;
-        eng::Vec3 rest{};       // the picture's place under its piece
-        double nudgeAt = -1;    // game time of the nudge under way, or -1
+        eng::Vec3 rest{};     // the picture's place under its piece
+        double nudgeAt = -1;  // game time of the nudge under way, or -1
     };
     std::vector<Look> looks_;  // every piece seen so far; pieces are pooled, never destroyed
     double start_ = 0;

@@ -30,8 +30,7 @@ void hintPriceBadge(eng::GameObject& parent, eng::GameObject& control, eng::Vec2
     auto& star = image(pill.gameObject(), "Star", "star");
     star.gameObject().rect()->anchor({0, 0.5f}).place({30, 0}, {44, 44});
     star.raycastTarget(false);
-    auto& price =
-        caption(pill.gameObject(), "Price", "", {20, 0}, {70, 50}, 38, look::white, true);
+    auto& price = caption(pill.gameObject(), "Price", "", {20, 0}, {70, 50}, 38, look::white, true);
     auto& fade = control.add<eng::CanvasGroup>();
     auto& look = control.add<menus::HintPriceLook>();
     look.group = fade;

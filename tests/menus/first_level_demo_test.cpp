@@ -2,9 +2,10 @@
 // solution and the goal line sits at the top once the pieces have arrived; the first counted
 // move ends it, a restart before the first win brings it back, and once the level is won it
 // never returns (a restart, a new visit of the scene).
+#include "block/first_level_demo.h"
+
 #include <gtest/gtest.h>
 
-#include "block/first_level_demo.h"
 #include "block/game_manager.h"
 #include "block/hand_move.h"
 #include "block/playing_manager.h"

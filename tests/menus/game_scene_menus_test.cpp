@@ -126,9 +126,9 @@ TEST_F(GameMenusTest, BackKeyWithTheWinPopupOpenLeavesTheGameScreenAndHidesIt) {
 TEST_F(GameMenusTest, BackKeyLeavesNoPopupOfTheScreenItLeavesOpen) {
     struct Case {
         const char* name;
-        const char* screen;                // where the popup opens
-        std::function<void()> open;        // opens it there
-        const char* back;                  // where the back key leads
+        const char* screen;          // where the popup opens
+        std::function<void()> open;  // opens it there
+        const char* back;            // where the back key leads
     };
     auto lockedPacks = menustest::examplePacks();
     lockedPacks[1].starRequest = 20;
