@@ -14,7 +14,6 @@ namespace {
 
 const eng::Color kCard = eng::Color::rgb(0xffffff, 0.9f);
 const eng::Color kInk = eng::Color::rgb(0x173f3a);
-constexpr float kStarRow = -430;  // the header's star row, from its top edge
 
 eng::CanvasGroup& groupOf(eng::GameObject& g) {
     eng::CanvasGroup* group = g.get<eng::CanvasGroup>();
@@ -43,7 +42,10 @@ void addFirstLevelDemo(eng::GameObject& safe, ball::Board& board) {
     auto& goal = image(*header, "GoalLine", "", kCard);
     goal.cornerRadius(46);
     goal.raycastTarget(false);
-    goal.gameObject().rect()->anchor({0.5f, 1}).place({0, kStarRow}, {980, 96});
+    // On the header's star row, wherever the header's layout puts it.
+    eng::GameObject* middleStar = header->find("StarSlot1");
+    const float row = middleStar ? middleStar->rect()->anchoredPosition().y : -430;
+    goal.gameObject().rect()->anchor({0.5f, 1}).place({0, row}, {980, 96});
     auto& text =
         label(goal.gameObject(), "Goal", "Slide the tiles to join the track", 48, kInk, true);
     text.gameObject().rect()->place({0, 0}, {920, 90});
