@@ -83,7 +83,8 @@ int main(int argc, char** argv) {
     const auto found =
         app::findAssets(o.assets, program, PP_ASSETS_FROM_PROGRAM, PP_ASSETS_INSTALLED);
     if (!found) {
-        std::cerr << "puzzlepair: cannot find the game's assets (settings.json); use --assets DIR\n";
+        std::cerr
+            << "puzzlepair: cannot find the game's assets (settings.json); use --assets DIR\n";
         return 2;
     }
     const auto& assets = found->path;
