@@ -129,8 +129,8 @@ TEST_F(LevelFilesTest, ARecordWithANumberNoTextHoldsIsRefusedAndNothingIsWritten
     const ball::Level sound = ball::testing::SmallLevel();
     ASSERT_TRUE(write(0, sound, error)) << error;
     const std::string before = readFile(file(0));
-    for (float bad : {std::numeric_limits<float>::infinity(),
-                      std::numeric_limits<float>::quiet_NaN()}) {
+    for (float bad :
+         {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
         ball::Level broken = sound;
         broken.hintPath[2].z = bad;
         error.clear();

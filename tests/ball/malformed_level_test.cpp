@@ -179,9 +179,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A record built in memory may hold what no text can: it is refused before anything is written.
 TEST(BrokenLevel, ANumberThatIsNotFiniteIsRefused) {
-    for (float bad : {std::numeric_limits<float>::infinity(),
-                      -std::numeric_limits<float>::infinity(),
-                      std::numeric_limits<float>::quiet_NaN()}) {
+    for (float bad :
+         {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+          std::numeric_limits<float>::quiet_NaN()}) {
         for (int axis = 0; axis < 3; ++axis) {
             Level level = testing::SmallLevel();
             Vec3& h = level.hintPath[1];

@@ -118,8 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
         PixelDragCase{"UpRightGoesUpAgain", {1, 1, 0}, {-30, -27}, {27, 27}, true, {1, 2, 0}},
         // One pixel more either way decides.
         PixelDragCase{"OnePixelMoreAcross", {0, 2, 0}, {-30, -12}, {42, 41}, true, {1, 2, 0}},
-        PixelDragCase{"OnePixelMoreAcrossFromTheMiddle", {1, 1, 0}, {-30, -22}, {35, 34}, true,
-                      {2, 1, 0}},
+        PixelDragCase{
+            "OnePixelMoreAcrossFromTheMiddle", {1, 1, 0}, {-30, -22}, {35, 34}, true, {2, 1, 0}},
         PixelDragCase{"OnePixelMoreUp", {1, 1, 0}, {-30, -22}, {34, 35}, true, {1, 2, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
