@@ -122,6 +122,10 @@ bool LevelFiles::Write(eng::Engine& engine, std::int32_t worldIndex, std::int32_
     }
     const std::string path =
         "levels/ball/" + kelvor::Utils::LevelPath(worldIndex, levelIndex) + ".json";
+    if (!engine.resources().writable(path)) {
+        error = "the installed levels are read only; start the game with --levels-dir DIR";
+        return false;
+    }
     const std::string text = WriteLevel(level);
     bool replaced = false;
     const bool durable = writeWhole(engine.resources().file(path), text, error, replaced);
