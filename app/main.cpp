@@ -93,6 +93,9 @@ int main(int argc, char** argv) {
     if (!settings.has("protected_prefs_salt"))
         log.error("[Settings] protected_prefs_salt is missing; protected entries use salt 0");
     common::CProtectedPrefs::setSalt(settings.getInt("protected_prefs_salt", 0));
+    // Enciphered before anything reads or writes a protected value, so none is ever stored plain
+    // (a plain one would be refused as forged).
+    common::CProtectedPrefs::useRijndael(true);
 
     std::unique_ptr<eng::Backend> backend;
     if (o.headless) {
