@@ -21,12 +21,15 @@ bool FirstLevelDemo::OnFirstLevel() const {
     return Prefs::currentWorld(store) == 0 && Prefs::currentLevel(store) == 0;
 }
 
-void FirstLevelDemo::onStart() { Look(false); }
+void FirstLevelDemo::onStart() {
+    solvedBefore_ = Prefs::bestMove(engine().prefs()) >= 0;
+    Look(false);
+}
 
 bool FirstLevelDemo::Wanted() const {
     const Board* b = board.get();
     const MainController* mc = MainController::instance.get();
-    if (!b || !b->level || unsolvable_ || (mc && mc->isComplete)) return false;
+    if (!b || !b->level || unsolvable_ || solvedBefore_ || (mc && mc->isComplete)) return false;
     if (!b->moves.empty() || b->hintShowing || b->hintBeginShowing) return false;
     return OnFirstLevel() && engine().prefs().getInt(kWonKey, 0) == 0;
 }

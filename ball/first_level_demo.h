@@ -44,7 +44,8 @@ private:
     void Hide();
     void Look(bool shown);
     bool showing_ = false;
-    bool unsolvable_ = false;  // the solver found no first slide here: nothing to show
+    bool unsolvable_ = false;    // the solver found no first slide here: nothing to show
+    bool solvedBefore_ = false;  // a stored best: solved before the key was kept
 };
 
 }  // namespace ball

@@ -17,8 +17,19 @@ bool FirstLevelDemo::OnFirstLevel(const GameManager& gm) {
 
 void FirstLevelDemo::onStart() { Look(false); }
 
-bool FirstLevelDemo::Wanted(const GameManager& gm, const PlayingManager& pm) const {
-    if (!OnFirstLevel(gm) || engine().prefs().getInt(kWonKey, 0) != 0) return false;
+bool FirstLevelDemo::WonBefore(const LevelBlock& level) {
+    // A stored rating is a win from before the key was kept; read once per level chosen.
+    if (ratedLevel_ != &level) {
+        ratedLevel_ = &level;
+        rated_ = level.GetStar(engine().prefs()) > 0;
+    }
+    return rated_;
+}
+
+bool FirstLevelDemo::Wanted(const GameManager& gm, const PlayingManager& pm) {
+    if (!OnFirstLevel(gm) || WonBefore(*gm.CurrentLevel) ||
+        engine().prefs().getInt(kWonKey, 0) != 0)
+        return false;
     // Once the pieces have arrived, and not over a hint, a pause, a win or a hidden board.
     if (!pm.isMoveBeginGame || pm.isHint || pm.isPause || pm.isWinGame || gm.move != 0)
         return false;

@@ -33,11 +33,14 @@ public:
     void onUpdate() override;
 
 private:
-    bool Wanted(const GameManager& gm, const PlayingManager& pm) const;
+    bool Wanted(const GameManager& gm, const PlayingManager& pm);
+    bool WonBefore(const LevelBlock& level);
     void Show(const GameManager& gm, PlayingManager& pm);
     void Hide(const PlayingManager* pm);
     void Look(bool shown);
     bool showing_ = false;
+    const LevelBlock* ratedLevel_ = nullptr;
+    bool rated_ = false;
 };
 
 }  // namespace block

@@ -75,12 +75,18 @@ TEST_F(FirstLevelDemoRun, ShowsTheFirstSlideUntilAMoveAndNeverAgainOnceSolved) {
     EXPECT_FALSE(demo().hand->isUpdate);
 }
 
-TEST_F(FirstLevelDemoRun, OtherLevelsAndThePaidHintShowNone) {
+TEST_F(FirstLevelDemoRun, OtherLevelsAnEarlierSolveAndThePaidHintShowNone) {
     run.Start(0, 1);
     run.wait(0.3f);
     EXPECT_FALSE(demo().Showing());
     EXPECT_FALSE(goalShown());
 
+    run.h->prefs->setInt("best_move_Star_0_0", 3);  // solved before the demo's key was kept
+    run.Start(0, 0);
+    run.wait(0.3f);
+    EXPECT_FALSE(demo().Showing());
+
+    run.h->prefs->deleteKey("best_move_Star_0_0");
     run.Start(0, 0);
     ASSERT_TRUE(demo().Showing());
     run.click("HintButton");  // the solution track takes the board's attention

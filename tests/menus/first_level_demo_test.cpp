@@ -35,6 +35,20 @@ struct FirstLevelDemoTest : ::testing::Test {
     bool demo() { return h.scene().findObjectOfType<block::FirstLevelDemo>()->Showing(); }
     bool goalShown() { return h.object("GoalLine").activeInHierarchy(); }
     float balanceAlpha() { return h.object("GameBalance").get<eng::CanvasGroup>()->alpha(); }
+    // Opens the first pack's level (0-based) from its tile, played or not.
+    void openLevel(size_t level) {
+        h.click(h.object("PlayButton"));
+        h.advance(0.5f);
+        h.click(h.scene()
+                    .findObjectOfType<menus::PackScreen>(true)
+                    ->expandableListHandler->ItemAt(0)
+                    ->gameObject());
+        h.advance(0.6f);
+        for (auto* tile : h.scene().findObjectsOfType<menus::LevelListItem>())
+            if (tile->dataObject == &games().AllLevels[0].at(level)) h.click(tile->gameObject());
+        h.advance(0.3f);
+        ASSERT_EQ(games().CurrentLevel, &games().AllLevels[0].at(level));
+    }
     void waitForInput() {
         for (int i = 0; i < 600 && !board().isMoveBeginGame; ++i) h.step();
         h.step();
@@ -97,24 +111,14 @@ TEST_F(FirstLevelDemoTest, ShowsTheFirstMoveUntilAMoveAndNeverAgainOnceWon) {
     EXPECT_FALSE(hand().isUpdate);
 
     start();  // a new visit, the first level chosen again
-    h.click(h.object("PlayButton"));
-    h.advance(0.5f);
-    h.click(h.scene()
-                .findObjectOfType<menus::PackScreen>(true)
-                ->expandableListHandler->ItemAt(0)
-                ->gameObject());
-    h.advance(0.6f);
-    for (auto* tile : h.scene().findObjectsOfType<menus::LevelListItem>())
-        if (tile->dataObject == &games().AllLevels[0][0]) h.click(tile->gameObject());
-    h.advance(0.3f);
-    ASSERT_EQ(games().CurrentLevel, &games().AllLevels[0][0]);
+    openLevel(0);
     waitForInput();
     h.advance(0.5f);
     EXPECT_FALSE(demo());
     EXPECT_FALSE(hand().isUpdate);
 }
 
-TEST_F(FirstLevelDemoTest, OtherLevelsAndAHintPlaybackHaveNoDemo) {
+TEST_F(FirstLevelDemoTest, OtherLevelsAnEarlierWinAndAHintPlaybackHaveNoDemo) {
     h.prefs->setInt("Mode_0", 2);  // the pack's second level is the current one
     start();
     ASSERT_TRUE(menustest::playThroughMenus(h));
@@ -125,6 +129,13 @@ TEST_F(FirstLevelDemoTest, OtherLevelsAndAHintPlaybackHaveNoDemo) {
     EXPECT_FALSE(hand().isUpdate);
 
     h.prefs->setInt("Mode_0", 1);
+    h.prefs->setInt("Star_0_1", 2);  // won before the demo's key was kept
+    start();
+    openLevel(0);
+    waitForInput();
+    EXPECT_FALSE(demo());
+
+    h.prefs->deleteKey("Star_0_1");
     h.prefs->setInt("TotalStar_MoveBlock", 10);
     start();
     ASSERT_TRUE(menustest::playThroughMenus(h));
