@@ -1,8 +1,8 @@
 // The ball game's first level teaches its goal: the pointing hand shows the first slide of an
 // optimal solution and a one-line goal sits in the header's star row, until the player's first
 // move of the visit (a restart that empties the history brings it back). After the first solve
-// of that level (remembered under a key of its own) it never shows again. Beside the specified
-// game: it only reads the board.
+// of that level (remembered under a key of its own) it never shows again. It only reads the
+// board.
 #pragma once
 
 #include <vector>

@@ -1,8 +1,8 @@
 // The first level teaches its goal: on the block game's first level, once its pieces have
 // arrived, the pointing hand shows the first move of the stored solution and a one-line goal
 // sits at the top, until the player's first counted move. After the first win of that level
-// (remembered under a key of its own) it never shows again. Beside the specified game: it only
-// reads the board and drives the hand while no hint playback owns it.
+// (remembered under a key of its own) it never shows again. It only reads the
+// board, and drives the hand only while no hint playback owns it.
 #pragma once
 
 #include <vector>
