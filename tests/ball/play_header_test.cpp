@@ -102,8 +102,8 @@ TEST_F(PlayHeaderTest, AVideoPaysOnceThenCountsDownAndASecondBeforeThePeriodDoes
 }
 
 TEST_F(PlayHeaderTest, AHintTheCoinsCannotPayPulsesTheOfferAndTheCoinsAndOpensNothing) {
+    run.Start(0, 0);  // the scene puts the protected layer in its enciphered mode first
     shell::CurrencyController::SetBalance(*run.h->engine, 9);
-    run.Start(0, 0);
     run.click("HintButton");
     run.h->step(3);
     EXPECT_GT(object("VideoOffer").localScale().x, 1.05f);
@@ -130,8 +130,8 @@ TEST_F(PlayHeaderTest, PauseReplayAsksAndYesStartsTheLevelOverNoKeepsThePlay) {
     };
     for (const Case c : {Case{"YesButton", true}, Case{"NoButton", false}}) {
         SCOPED_TRACE(c.answer);
-        shell::CurrencyController::SetBalance(*run.h->engine, 25);
         run.Start(0, 0);
+        shell::CurrencyController::SetBalance(*run.h->engine, 25);
         run.click("HintButton");  // paid for this visit
         run.wait(0.5f);
         run.slide({0, 2, 0}, {1, 0});
