@@ -28,6 +28,11 @@ std::optional<std::int32_t> parseInt(std::string_view text) {
     return value;
 }
 
+// The resource path of a level file, from its "World_<w>/Level_<l>".
+std::string resourcePath(const std::string& levelPath) {
+    return "levels/ball/" + levelPath + ".json";
+}
+
 void say(const std::string& message) {
     if (BoardEditor* b = BoardEditor::instance.get()) b->Say(message, true);
 }
@@ -85,12 +90,6 @@ void LevelEditorController::OnModeValueChanged() {
 std::string LevelEditorController::ChosenPath() const {
     return kelvor::Utils::LevelPath(worldIndex, levelIndex);
 }
-
-namespace {
-std::string resourcePath(const std::string& levelPath) {
-    return "levels/ball/" + levelPath + ".json";
-}
-}  // namespace
 
 void LevelEditorController::UpdateLoadLevelText() {
     // Asked only when the file is there: an absent level is the usual case, not a fault to log.

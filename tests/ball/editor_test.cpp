@@ -229,8 +229,8 @@ TEST_F(EditorTest, ATwoStarLevelItSavedLoadsAgainAndSavingOverAnotherFileAsksFir
         EXPECT_FALSE(shell::DialogController::instance->IsDialogShowing());
     }
     EXPECT_TRUE(run.h->logged("Not saved"));
-    const ball::LevelRead replaced = ball::ReadLevel(readFile(run.levelFile(0, 1)),
-                                                     ball::LevelRules::Draft);
+    const ball::LevelRead replaced =
+        ball::ReadLevel(readFile(run.levelFile(0, 1)), ball::LevelRules::Draft);
     ASSERT_TRUE(replaced.level) << replaced.error;
     EXPECT_EQ(replaced.level->maps[1].type, Type::Normal);
     EXPECT_EQ(run.panel().loadLevelText->text(), "load");

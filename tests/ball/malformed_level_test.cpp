@@ -178,7 +178,10 @@ TEST(DraftRules, LetGoOfTheStarCountAndNothingElse) {
          nullptr},
         {"NoStarLevelWithStars", [](Level& l) { l.mode = Level::LevelMode::NoStar; }, nullptr},
         {"FourStars", [](Level& l) { l.maps[0].hasStar = true; }, "4 stars, more than three"},
-        {"NoStart", [](Level& l) { l.maps[0] = {T::Normal, {P::Up, P::Right}, false}; },
+        {"NoStart",
+         [](Level& l) {
+             l.maps[0] = {T::Normal, {P::Up, P::Right}, false};
+         },
          "no start tile"},
         {"OneHintCell", [](Level& l) { l.hintPath.resize(1); }, "exactly one cell"},
     };
