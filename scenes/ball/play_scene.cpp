@@ -113,7 +113,7 @@ void buildHeader(eng::GameObject& safe, ball::Board& b, eng::Engine& engine) {
     auto& balance =
         caption(coins.gameObject(), "Balance", "0", {25, 0}, {140, 80}, 50, colour::white);
     balance.gameObject().add<shell::CurrencyBallance>();
-    eng::GameObject& offer = videoOffer(header, {235, -110});
+    eng::GameObject& offer = videoOffer(header, {228, -110});
     top(offer);
     // A hint the coins cannot pay for points at both.
     eng::Ref<eng::GameObject> offerRef(offer), coinsRef(coins.gameObject());

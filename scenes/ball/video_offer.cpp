@@ -50,12 +50,13 @@ eng::GameObject& videoOffer(eng::GameObject& parent, eng::Vec2 pos) {
     auto& clock = image(root, "VideoCountdown", "", kClockBack);
     clock.cornerRadius(32);
     clock.raycastTarget(false);
-    clock.gameObject().rect()->place({0, 0}, {side + 10, 72});
+    clock.gameObject().rect()->place({0, 0}, {side, 72});
     auto& small = image(clock.gameObject(), "Icon", "icon_video");
-    small.gameObject().rect()->place({-(side + 10) / 2 + 28, 0}, {38, 38});
+    small.gameObject().rect()->place({-side / 2 + 26, 0}, {36, 36});
     small.raycastTarget(false);
     auto& time = label(clock.gameObject(), "Time", "00:00", 34, ballui::white, true);
-    time.gameObject().rect()->place({18, 0}, {side - 36, 64});
+    time.gameObject().rect()->place({17, 0}, {side - 42, 64});
+    time.shrinkToFit(0.8f);
     time.raycastTarget(false);
     auto& timer = time.gameObject().add<shell::TimerText>();
     clock.gameObject().setActive(false);
