@@ -13,7 +13,11 @@ namespace ball {
 // level be free of them (never more than three); every other rule holds.
 enum class LevelRules { Play, Draft };
 
-// Nothing when the level is sound, else the first broken rule in words.
+// Nothing when the level is sound, else the first broken rule in words. Includes CheckNumbers.
 std::optional<std::string> CheckLevel(const Level& level, LevelRules rules = LevelRules::Play);
+
+// Nothing when every number of the record is finite, else which is not: JSON has no word for
+// infinity or NaN, so a record that holds one cannot be written and read back.
+std::optional<std::string> CheckNumbers(const Level& level);
 
 }  // namespace ball
