@@ -1,6 +1,7 @@
 // Level text to record: a fast path for the compact form, else nlohmann's event (SAX) parser.
 #include "ball/format/level_reader.h"
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -220,6 +221,9 @@ private:
             case Field::Z: {
                 if (kind != Value::Integer && kind != Value::Float)
                     return fail(name + " is not a number");
+                // A number past float's range would turn into infinity, which no JSON can hold.
+                if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max())
+                    return fail(name + " is out of range");
                 Vec3& h = level.hintPath.back();
                 (f == Field::X ? h.x : f == Field::Y ? h.y : h.z) = static_cast<float>(d);
                 return true;
@@ -333,9 +337,9 @@ private:
 
 namespace {
 
-LevelRead Checked(Level level) {
+LevelRead Checked(Level level, LevelRules rules) {
     LevelRead result;
-    if (auto broken = CheckLevel(level)) {
+    if (auto broken = CheckLevel(level, rules)) {
         result.error = std::move(*broken);
         return result;
     }
@@ -345,20 +349,20 @@ LevelRead Checked(Level level) {
 
 }  // namespace
 
-LevelRead ReadLevel(std::string_view text) {
+LevelRead ReadLevel(std::string_view text, LevelRules rules) {
     Level level;
-    if (!CompactForm(text).read(level)) return ReadLevelGeneral(text);
-    return Checked(std::move(level));
+    if (!CompactForm(text).read(level)) return ReadLevelGeneral(text, rules);
+    return Checked(std::move(level), rules);
 }
 
-LevelRead ReadLevelGeneral(std::string_view text) {
+LevelRead ReadLevelGeneral(std::string_view text, LevelRules rules) {
     LevelEvents events;
     if (!json::sax_parse(text.begin(), text.end(), &events)) {
         LevelRead result;
         result.error = events.error.empty() ? "not a level record" : events.error;
         return result;
     }
-    return Checked(std::move(events.level));
+    return Checked(std::move(events.level), rules);
 }
 
 }  // namespace ball

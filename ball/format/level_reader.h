@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "ball/format/level.h"
+#include "ball/format/level_check.h"
 
 namespace ball {
 
@@ -16,9 +17,10 @@ struct LevelRead {
     std::string error;
 };
 
-LevelRead ReadLevel(std::string_view text);
+// The record and every rule of `rules` (the game plays only what the Play rules pass).
+LevelRead ReadLevel(std::string_view text, LevelRules rules = LevelRules::Play);
 // The general parser alone, without the fast path for the writer's compact form that ReadLevel
 // tries first: the one that decides what is refused, which the fast path must agree with.
-LevelRead ReadLevelGeneral(std::string_view text);
+LevelRead ReadLevelGeneral(std::string_view text, LevelRules rules = LevelRules::Play);
 
 }  // namespace ball

@@ -2,13 +2,14 @@
 // the shipped levels.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <random>
 #include <sstream>
 #include <string>
-#include <random>
 #include <thread>
 #include <unordered_set>
 #include <vector>
@@ -61,60 +62,51 @@ const ShippedLevels& Levels() {
 
 const std::vector<pb::Position>& Shipped() { return Levels().positions; }
 
-// The index of the shipped level whose proof expands the most positions (found once, on 8
-// threads), or -1 when none ships.
+// A figure of every shipped level, measured once on 8 threads, each with a Worker of its own.
+template <class Worker, class Measure>
+std::vector<size_t> MeasureShipped(const Measure& measure) {
+    const auto& levels = Shipped();
+    std::vector<size_t> figure(levels.size());
+    std::atomic<size_t> next{0};
+    std::vector<std::thread> pool;
+    for (int t = 0; t < 8; ++t) {
+        pool.emplace_back([&] {
+            Worker worker;
+            for (size_t i = next++; i < levels.size(); i = next++)
+                figure[i] = measure(worker, levels[i]);
+        });
+    }
+    for (auto& t : pool) t.join();
+    return figure;
+}
+
+int IndexOfLargest(const std::vector<size_t>& figure) {
+    if (figure.empty()) return -1;
+    return static_cast<int>(std::max_element(figure.begin(), figure.end()) - figure.begin());
+}
+
+// The index of the shipped level whose proof expands the most positions, or -1 when none ships.
 int Hardest() {
-    static const int hardest = [] {
-        const auto& levels = Shipped();
-        std::vector<size_t> expanded(levels.size());
-        std::atomic<size_t> next{0};
-        std::vector<std::thread> pool;
-        for (int t = 0; t < 8; ++t) {
-            pool.emplace_back([&] {
-                pb::Solver solver;
-                for (size_t i = next++; i < levels.size(); i = next++) {
-                    expanded[i] = solver.Solve(levels[i]).expanded;
-                }
-            });
-        }
-        for (auto& t : pool) t.join();
-        int most = -1;
-        size_t best = 0;
-        for (size_t i = 0; i < levels.size(); ++i) {
-            if (expanded[i] > best) best = expanded[i], most = static_cast<int>(i);
-        }
-        return most;
-    }();
+    static const int hardest = IndexOfLargest(MeasureShipped<pb::Solver>(
+        [](pb::Solver& solver, const pb::Position& p) { return solver.Solve(p).expanded; }));
     return hardest;
 }
 
-// The index of the shipped level with the largest component (found once, on 8 threads): the
-// one whose distance map takes longest to make and holds the most.
+// The index of the shipped level with the largest component: the one whose distance map takes
+// longest to make and holds the most.
 size_t LargestComponent() {
-    static const size_t largest = [] {
-        const auto& levels = Shipped();
-        std::vector<size_t> size(levels.size());
-        std::atomic<size_t> next{0};
-        std::vector<std::thread> pool;
-        for (int t = 0; t < 8; ++t) {
-            pool.emplace_back([&] {
-                pb::ComponentSearch search;
-                for (size_t i = next++; i < levels.size(); i = next++) {
-                    const auto layout = pb::Layout::Make(levels[i]);
-                    size[i] = search.Explore(*layout, *layout->Encode(levels[i]), 2'000'000)
-                                  .keys.size();
-                }
-            });
-        }
-        for (auto& t : pool) t.join();
-        return static_cast<size_t>(std::max_element(size.begin(), size.end()) - size.begin());
-    }();
-    return largest;
+    static const int largest = IndexOfLargest(
+        MeasureShipped<pb::ComponentSearch>([](pb::ComponentSearch& search, const pb::Position& p) {
+            const auto layout = pb::Layout::Make(p);
+            return search.Explore(*layout, *layout->Encode(p), 2'000'000).keys.size();
+        }));
+    return static_cast<size_t>(std::max(largest, 0));
 }
 
 struct KeyHash {
     size_t operator()(pb::Key k) const {
-        return std::hash<uint64_t>()(static_cast<uint64_t>(k) ^ static_cast<uint64_t>(k >> 64) * 31);
+        return std::hash<uint64_t>()(static_cast<uint64_t>(k) ^
+                                     static_cast<uint64_t>(k >> 64) * 31);
     }
 };
 

@@ -2,12 +2,12 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <random>
-#include <unordered_set>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <unordered_set>
 
 #include "bench/support/paired.h"
 #include "block/format/layout_board.h"

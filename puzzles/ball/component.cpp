@@ -1,6 +1,8 @@
 // Explores a component of positions and measures every distance from the complete ones.
 #include "puzzles/ball/component.h"
 
+#include "puzzles/slice.h"
+
 namespace puzzles::ball {
 namespace {
 
@@ -12,11 +14,6 @@ void ForEachChild(const Layout& layout, Key key, const Visit& visit) {
             if (from >= 0 && layout.Value(key, from) != 0) visit(layout.Moved(key, from, hole));
         }
     }
-}
-
-// Where a slice of `expansions` from `head` ends; "all of it" stays all of it.
-size_t Saturated(size_t head, size_t expansions) {
-    return expansions > ~size_t{0} - head ? ~size_t{0} : head + expansions;
 }
 
 }  // namespace
@@ -60,7 +57,7 @@ bool ComponentSearch::Forward(size_t expansions) {
     const Layout& layout = *layout_;
     auto keyOf = [this](uint32_t n) { return c_.keys[n]; };
     size_t q = head_;
-    for (const size_t stop = Saturated(q, expansions); q < c_.keys.size(); ++q) {
+    for (const size_t stop = SliceEnd(q, expansions); q < c_.keys.size(); ++q) {
         if (c_.keys.size() > most_) {
             phase_ = Phase::Done;
             return true;
@@ -97,7 +94,7 @@ bool ComponentSearch::Backward(size_t expansions) {
     const Layout& layout = *layout_;
     auto keyOf = [this](uint32_t n) { return c_.keys[n]; };
     size_t q = head_;
-    for (const size_t stop = Saturated(q, expansions); q < frontier_.size(); ++q) {
+    for (const size_t stop = SliceEnd(q, expansions); q < frontier_.size(); ++q) {
         if (q == stop) {
             head_ = q;
             return false;

@@ -46,7 +46,7 @@ private:
     const Layout* layout_ = nullptr;
     size_t most_ = 0;
     Phase phase_ = Phase::Done;
-    size_t head_ = 0;                // the next position to expand in the current phase
+    size_t head_ = 0;                 // the next position to expand in the current phase
     std::vector<uint32_t> frontier_;  // the backward search's queue
 };
 

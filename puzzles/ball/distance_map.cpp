@@ -75,7 +75,8 @@ bool DistanceMap::Advance(size_t work) {
         if (!all) return false;
     }
     if (phase_ == Phase::Place) {
-        for (const size_t end = std::min(n, cursor_ + std::min(work, n)); cursor_ < end; ++cursor_) {
+        for (const size_t end = std::min(n, cursor_ + std::min(work, n)); cursor_ < end;
+             ++cursor_) {
             const Key key = c.keys[cursor_];
             const uint32_t at = fill_[Bucket(key)]++;
             rests_[at] = Rest(key);
@@ -128,7 +129,8 @@ std::optional<Key> DistanceMap::KeyOf(const Position& position) const {
 std::optional<uint8_t> DistanceMap::DistanceOf(Key key) const {
     const size_t b = Bucket(key);
     if (b + 1 >= bucketStart_.size()) return std::nullopt;
-    const auto first = rests_.begin() + bucketStart_[b], last = rests_.begin() + bucketStart_[b + 1];
+    const auto first = rests_.begin() + bucketStart_[b],
+               last = rests_.begin() + bucketStart_[b + 1];
     const uint64_t rest = Rest(key);
     const auto it = std::lower_bound(first, last, rest);
     if (it == last || *it != rest) return std::nullopt;

@@ -3,16 +3,9 @@
 
 #include <algorithm>
 
+#include "puzzles/slice.h"
+
 namespace puzzles::block {
-
-namespace {
-
-// Where a slice of `expansions` from `head` ends; "all of it" stays all of it.
-size_t Saturated(size_t head, size_t expansions) {
-    return expansions > ~size_t{0} - head ? ~size_t{0} : head + expansions;
-}
-
-}  // namespace
 
 Cluster ClusterSearch::Explore(const Board& board, size_t limit) {
     Cluster c(board);
@@ -54,7 +47,7 @@ bool ClusterSearch::Forward(Cluster& c, size_t expansions) {
     const Geometry& g = c.geometry;
     const size_t limit = limit_;
     size_t head = head_;
-    for (const size_t stop = Saturated(head, expansions); head < c.states.size(); ++head) {
+    for (const size_t stop = SliceEnd(head, expansions); head < c.states.size(); ++head) {
         if (head == stop) {
             head_ = head;
             return false;
@@ -125,7 +118,7 @@ void ClusterSearch::StartBackward(Cluster& c) {
 
 bool ClusterSearch::Backward(Cluster& c, size_t expansions) {
     size_t head = head_;
-    for (const size_t stop = Saturated(head, expansions); head < queue_.size(); ++head) {
+    for (const size_t stop = SliceEnd(head, expansions); head < queue_.size(); ++head) {
         if (head == stop) {
             head_ = head;
             return false;

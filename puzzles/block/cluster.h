@@ -79,7 +79,7 @@ private:
     std::vector<Geometry::Node> nodes_;  // parallel to the cluster's states
     std::vector<uint32_t> queue_;
     Phase phase_ = Phase::Done;
-    size_t head_ = 0;                    // the next position to expand in the current phase
+    size_t head_ = 0;  // the next position to expand in the current phase
     size_t limit_ = 0;
 };
 

@@ -45,8 +45,7 @@ std::optional<Step> DistanceMap::NextStep(const Board& board) const {
 size_t DistanceMap::bytes() const {
     const Cluster& c = cluster_;
     return c.states.capacity() * sizeof(Key) + c.distance.capacity() * sizeof(int16_t) +
-           (c.edgeStart.capacity() + c.edges.capacity()) * sizeof(uint32_t) +
-           search_.indexBytes();
+           (c.edgeStart.capacity() + c.edges.capacity()) * sizeof(uint32_t) + search_.indexBytes();
 }
 
 }  // namespace puzzles::block

@@ -2,8 +2,6 @@
 // slides, following its next slide completes the track in exactly its moves to go, which is the
 // solver's optimum, along the track it names; slices give what one pass gives; positions of
 // another level get no answer.
-#include "puzzles/ball/distance_map.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -12,6 +10,7 @@
 
 #include "ball/format/level_reader.h"
 #include "ball/format/puzzle_view.h"
+#include "puzzles/ball/distance_map.h"
 #include "puzzles/ball/solver.h"
 
 namespace {

@@ -127,12 +127,13 @@ TEST(DistanceMap, AnswersOnlyForPositionsOfItsOwnLevel) {
         EXPECT_FALSE(map.MovesToGo(*pb::Board::Make(swapped)));
     }
     // A horizontal block in the exit row, right of the key block, never leaves it.
-    const auto walled = pb::Board::FromString("......"
-                                              "......"
-                                              "AA.BB."
-                                              "......"
-                                              "......"
-                                              "......");
+    const auto walled = pb::Board::FromString(
+        "......"
+        "......"
+        "AA.BB."
+        "......"
+        "......"
+        "......");
     pb::DistanceMap stuck(*walled);
     stuck.Advance();
     EXPECT_EQ(stuck.MovesToGo(*walled), -1);
