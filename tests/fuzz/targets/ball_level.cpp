@@ -1,5 +1,6 @@
-// Fuzz target: a ball level record. The compact form's fast path must agree with the general
-// parser on every text (it never decides what is refused); a record read is written back and read
+// Fuzz target: a ball level record, under the game's rules and the editor's looser draft rules.
+// The compact form's fast path must agree with the general parser on every text (it never decides
+// what is refused); what the game takes, the editor takes; a record read is written back and read
 // again to the same record, and seen as a position.
 #include <string_view>
 
@@ -10,24 +11,39 @@
 
 namespace fuzz {
 
-int ballLevel(const uint8_t* data, size_t size) {
-    const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const auto read = ball::ReadLevel(text);
-    const auto general = ball::ReadLevelGeneral(text);
+namespace {
+
+// The record read under the rules, held to the oracles.
+std::optional<ball::Level> readChecked(std::string_view text, ball::LevelRules rules) {
+    const auto read = ball::ReadLevel(text, rules);
+    const auto general = ball::ReadLevelGeneral(text, rules);
     check(read.level.has_value() == general.level.has_value(),
           "the fast path and the general parser disagree on refusing: " + read.error + " / " +
               general.error);
-    if (!read.level) return 0;
+    if (!read.level) return std::nullopt;
     check(*read.level == *general.level, "the fast path and the general parser read two records");
     const std::string written = ball::WriteLevel(*read.level);
-    const auto again = ball::ReadLevel(written);
+    const auto again = ball::ReadLevel(written, rules);
     check(again.level.has_value(), "a written record is refused: " + again.error + "\n" + written);
     check(*again.level == *read.level, "a written record reads back otherwise\n" + written);
-    const auto againGeneral = ball::ReadLevelGeneral(written);
+    const auto againGeneral = ball::ReadLevelGeneral(written, rules);
     check(againGeneral.level && *againGeneral.level == *read.level,
           "the general parser reads a written record otherwise\n" + written);
-    ball::PositionOf(*read.level);
-    ball::HintCellsOf(*read.level);
+    return read.level;
+}
+
+}  // namespace
+
+int ballLevel(const uint8_t* data, size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const auto played = readChecked(text, ball::LevelRules::Play);
+    const auto draft = readChecked(text, ball::LevelRules::Draft);
+    check(!played || draft, "the editor refuses a level the game plays");
+    if (played) check(*played == *draft, "the game and the editor read two records");
+    if (draft) {
+        ball::PositionOf(*draft);
+        ball::HintCellsOf(*draft);
+    }
     return 0;
 }
 
