@@ -1,6 +1,8 @@
-// How far a run's memory keeps growing once its caches are full: the least-squares slope of
-// resident memory over the second half of the run's time. A peak compared with a shorter run
-// hides a slow leak under the caches' filling; the slope does not.
+// How far a run's memory keeps growing once its caches are full: the slope of its own resident
+// memory (anonymous pages) over the second half of the run's time. A peak compared with a shorter
+// run hides a slow leak under the caches' filling; the slope does not. It is taken between the
+// means of the run's third and last quarters, each without its highest and lowest tenth, so a short
+// spike (the sanitizer's leak check at exit, a burst of pictures) does not move it.
 #pragma once
 
 #include <vector>
@@ -15,7 +17,7 @@ struct Growth {
     int samples = 0;              // in the second half
 };
 
-// Nothing (all zero) when the second half holds fewer than two samples.
+// Nothing (all zero) when a quarter of the second half holds no sample.
 Growth secondHalfGrowth(const std::vector<apptest::MemorySample>& memory);
 
 }  // namespace soak

@@ -1,5 +1,6 @@
 // The soak's growth measure: caches that fill early and then hold count nothing, however high
-// they climb; a slow leak counts in full, however small beside the caches.
+// they climb, and so does a short spike at the end; a slow leak counts in full, however small
+// beside the caches.
 #include "tests/soak/memory_growth.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,8 @@ std::vector<apptest::MemorySample> run(const std::function<double(double)>& mb) 
 double caches(double t) { return 80 + 120 * std::min(t, 30.0) / 30; }
 // The machine's jitter: a few MB up and down.
 double jitter(double t) { return 3 * std::sin(t * 7.3) + 2 * std::sin(t * 1.1); }
+// The sanitizer's leak check at exit: 60 MB more over the last second.
+double exitCheck(double t) { return t > 99 ? 60 : 0; }
 
 TEST(SoakMemoryGrowth, CountsTheSlopeOfTheSecondHalfOnly) {
     struct Case {
@@ -37,11 +40,14 @@ TEST(SoakMemoryGrowth, CountsTheSlopeOfTheSecondHalfOnly) {
         {"a slow leak under the caches", [](double t) { return caches(t) + 0.08 * t; }, 4},
         {"a slow leak with jitter", [](double t) { return caches(t) + jitter(t) + 0.08 * t; }, 4},
         {"memory given back", [](double t) { return 300 - t; }, -50},
+        {"a spike at the end", [](double t) { return caches(t) + jitter(t) + exitCheck(t); }, 0},
+        {"a slow leak, then a spike at the end",
+         [](double t) { return caches(t) + 0.08 * t + exitCheck(t); }, 4},
     };
     for (const auto& c : cases) {
         const auto g = soak::secondHalfGrowth(run(c.mb));
-        EXPECT_NEAR(g.mbOverSecondHalf, c.growth, 0.6) << c.name;
-        EXPECT_NEAR(g.mbPerMinute, c.growth / 50 * 60, 0.75) << c.name;
+        EXPECT_NEAR(g.mbOverSecondHalf, c.growth, 1) << c.name;
+        EXPECT_NEAR(g.mbPerMinute, c.growth / 50 * 60, 1.2) << c.name;
         EXPECT_EQ(g.samples, 501) << c.name;
     }
 }

@@ -5,7 +5,7 @@
 // for the desktop's opener on the PATH tells whether the real one was run.
 //   PP_SOAK_ACTIONS (default 4000), PP_SOAK_SEED (default 1) change the run; PP_SOAK_KEEP_SCRIPT
 //   names a file that receives the run's script (to replay it in another build), and
-//   PP_SOAK_KEEP_MEMORY one that receives the memory samples ("seconds resident_kb" a line).
+//   PP_SOAK_KEEP_MEMORY one that receives the memory samples ("seconds anonymous_kb" a line).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -73,7 +73,9 @@ SoakRun soakRun(const std::string& scriptText) {
          script.string(), "--relaunch-on-quit", "--levels-dir", levels.string(), "--record-urls",
          (dir.path() / "urls.txt").string(), "--log", (dir.path() / "log.txt").string()},
         {"ASAN_OPTIONS=" + std::string(asan != nullptr ? asan : "") + ":quarantine_size_mb=8",
-         "PATH=" + bin.string() + ":" + (path != nullptr ? path : "/usr/bin:/bin")});
+         "PATH=" + bin.string() + ":" + (path != nullptr ? path : "/usr/bin:/bin"),
+         // An art store of the run's own, which no other program fills or reads meanwhile.
+         "XDG_CACHE_HOME=" + (dir.path() / "cache").string()});
     out.recorded = readText(dir.path() / "urls.txt");
     out.opened = readText(openedFile);
     out.log = readText(dir.path() / "log.txt");
@@ -93,14 +95,14 @@ constexpr long kPeakMb = 400;
 #else
 constexpr long kPeakMb = 160;
 #endif
-// What memory may still gain over the run's second half, by its slope there. Random play still
-// reaches pictures and texts it has not drawn before for a few thousand actions, so the caches
-// still fill a little: 1.1 to 3.3 MB over the second half of the default run optimised, 3 to 5 MB
-// under the sanitizers. A leak of 16 KB a tap (about 9 KB an action) adds 12 MB.
+// What the program's own memory may still gain over the run's second half, by its slope there.
+// Measured over the default run: -3.4 to -2.5 MB optimised (the caches are full by then and some
+// memory is given back), 1.4 MB under the sanitizers, whose allocator swings by 10 MB. A leak
+// planted in the program, 16 KB a tap, gave +9.9 MB optimised.
 #ifdef PP_SOAK_SANITIZED
-constexpr double kGrowthMb = 10;
-#else
 constexpr double kGrowthMb = 8;
+#else
+constexpr double kGrowthMb = 4;
 #endif
 
 TEST(Soak, RandomPlayOverBothGamesAndTheEditorRunsCleanInFlatMemoryAndOpensNoPage) {
@@ -119,7 +121,7 @@ TEST(Soak, RandomPlayOverBothGamesAndTheEditorRunsCleanInFlatMemoryAndOpensNoPag
 
     if (const char* keep = std::getenv("PP_SOAK_KEEP_MEMORY")) {
         std::ofstream out(keep);
-        for (const auto& m : soak.run.memory) out << m.seconds << " " << m.residentKb << "\n";
+        for (const auto& m : soak.run.memory) out << m.seconds << " " << m.anonymousKb << "\n";
     }
     const auto growth = soak::secondHalfGrowth(soak.run.memory);
     const long peakMb = soak.run.peakKb / 1024;

@@ -70,11 +70,11 @@ Run runProgram(const std::filesystem::path& program, const std::vector<std::stri
         for (std::string line; std::getline(status, line);) {
             if (line.rfind("VmHWM:", 0) == 0)
                 run.peakKb = std::max(run.peakKb, std::atol(line.c_str() + 6));
-            if (line.rfind("VmRSS:", 0) == 0)
+            if (line.rfind("RssAnon:", 0) == 0)
                 run.memory.push_back(
                     {std::chrono::duration<double>(std::chrono::steady_clock::now() - *started)
                          .count(),
-                     std::atol(line.c_str() + 6)});
+                     std::atol(line.c_str() + 8)});
         }
         if (waitpid(pid, &exitStatus, WNOHANG) == pid) break;
         usleep(20000);

@@ -8,10 +8,11 @@
 
 namespace apptest {
 
-// The child's resident memory at one moment of its run.
+// The child's own resident memory at one moment of its run: anonymous pages only, not the files
+// it maps (the art store's pictures), whose residence depends on the page cache, not on it.
 struct MemorySample {
     double seconds = 0;  // since the program started
-    long residentKb = 0;
+    long anonymousKb = 0;
 };
 
 struct Run {
