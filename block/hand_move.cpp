@@ -1,6 +1,7 @@
 // The hint hand's glide from a piece toward its outline, restarting near the end.
 #include "block/hand_move.h"
 
+#include "common/reduce_motion.h"
 #include "engine/core/engine.h"
 #include "engine/core/smooth_damp.h"
 
@@ -23,7 +24,14 @@ void HandMove::onUpdate() {
     eng::GameObject& g = gameObject();
     g.localPosition(
         eng::smoothDamp(g.localPosition(), to, velocity, smoothSpeed, engine().time().deltaTime()));
-    if (eng::distance(g.localPosition(), to) <= kRestartDistance) g.localPosition(from);
+    if (eng::distance(g.localPosition(), to) > kRestartDistance) return;
+    // With less motion one pass is shown and the hand rests on the outline.
+    if (common::ReduceMotion::IsOn(engine())) {
+        g.localPosition(to);
+        isUpdate = false;
+        return;
+    }
+    g.localPosition(from);
 }
 
 }  // namespace block

@@ -1,6 +1,7 @@
 // Screen transitions: fades and horizontal swipes, or an instant switch.
 #include "menus/screen.h"
 
+#include "common/reduce_motion.h"
 #include "engine/core/game_object.h"
 
 namespace menus {
@@ -14,10 +15,15 @@ void Screen::Transition(TransitionInfo& info, bool back, bool immediate, bool sh
         // A screen being hidden stays visible while it animates out.
         SetVisibility(true);
         const float duration = immediate ? 0 : info.animationDuration;
-        if (info.animationType == TransitionInfo::Type::Swipe)
+        // With less motion a swipe is a fade of the same length, the screen in its place.
+        const bool still = common::ReduceMotion::IsOn(engine());
+        if (info.animationType == TransitionInfo::Type::Swipe && !still) {
             Swipe(info, duration, back, show);
-        else
+        } else {
+            if (eng::RectTransform* rect = RectT(); rect && still)
+                rect->anchoredPosition({0, rect->anchoredPosition().y});
             Fade(info, duration, show);
+        }
         if (immediate && !show) SetVisibility(false);
     } else {
         SetVisibility(show);

@@ -1,11 +1,13 @@
 // Routes the primary pointer to interface elements: press, release, click, drag begin, drag
-// and drag end go to the topmost raycast target under the pointer (as drawn last frame).
+// and drag end go to the topmost raycast target under the pointer (as drawn last frame); the
+// wheel goes to the topmost scroll handler under it; the keyboard focus moves and presses first.
 #pragma once
 
 #include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
+#include "engine/ui/focus.h"
 #include "engine/ui/pointer_events.h"
 
 namespace eng {
@@ -36,6 +38,9 @@ public:
     // The renderer hands over the targets in drawing order.
     void setTargets(std::vector<Target> targets) { targets_ = std::move(targets); }
     std::vector<Target>& targets() { return targets_; }
+    const std::vector<Target>& targets() const { return targets_; }
+    Focus& focus() { return focus_; }
+    const Focus& focus() const { return focus_; }
 
 private:
     std::vector<Target> targets_;
@@ -44,6 +49,7 @@ private:
     PointerEventData data_;
     bool dragStarted_ = false;
     float threshold_ = 10;
+    Focus focus_;
 };
 
 }  // namespace eng

@@ -175,6 +175,33 @@ void ScrollRect::onEndDrag(PointerEventData& e) {
     forward<EndDragHandler>(*this, [&](EndDragHandler& h) { h.onEndDrag(e); });
 }
 
+void ScrollRect::onScroll(PointerEventData& e) {
+    bool taken = false;
+    forward<ScrollHandler>(*this, [&](ScrollHandler& h) {
+        taken = true;
+        h.onScroll(e);
+    });
+    RectTransform* c = content_.get();
+    if (taken || dragging_ || !c || e.scrollLines == 0) return;
+    constexpr float kShareOfView = 0.2f;
+    const Bounds v = viewBounds();
+    // A view that scrolls sideways only takes the vertical wheel: toward the top is toward the
+    // start, its left end.
+    const int axis = axis_[1] ? 1 : axis_[0] ? 0 : -1;
+    if (axis < 0) return;
+    const float step = (at(v.max, axis) - at(v.min, axis)) * kShareOfView;
+    Vec2 delta;
+    at(delta, axis) = axis == 1 ? -e.scrollLines * step : e.scrollLines * step;
+    velocity_ = {};
+    const Vec2 from = c->anchoredPosition();
+    Vec2 p = from + delta;
+    // Content already pulled past an end is left where it is rather than jumped back.
+    const Vec2 back = offsetFor(delta);
+    for (int a = 0; a < 2; ++a)
+        if (at(back, a) != 0 && at(offsetFor({}), a) == 0) at(p, a) += at(back, a);
+    setContentPosition(p);
+}
+
 void ScrollRect::onDisable() {
     dragging_ = false;
     velocity_ = {};

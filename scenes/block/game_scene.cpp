@@ -10,6 +10,7 @@
 #include "block/game_manager.h"
 #include "block/playing_manager.h"
 #include "common/ui/interactable_look.h"
+#include "common/ui/reduce_motion_toggle.h"
 #include "common/ui_animation.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
@@ -31,6 +32,7 @@
 #include "scenes/block/level_screen_builder.h"
 #include "scenes/block/pack_screen_builder.h"
 #include "scenes/notice_layer.h"
+#include "scenes/screen_labels.h"
 #include "scenes/ui_kit.h"
 #include "shell/google_mobile_ads_script.h"
 #include "shell/multiple_window.h"
@@ -320,7 +322,7 @@ menus::Popup& buildPausePopup(eng::GameObject& canvas, const Built& built) {
 
 menus::Popup& buildSettingsPopup(eng::GameObject& canvas, const Built& built) {
     eng::GameObject* panel = nullptr;
-    auto& settings = popupShell<menus::PopupSettings>(canvas, "PopupSettings", {840, 1050},
+    auto& settings = popupShell<menus::PopupSettings>(canvas, "PopupSettings", {840, 1160},
                                                       menus::Popup::AnimType::Zoom, &panel);
     caption(*panel, "Title", "Settings", {0, 370}, {760, 110}, 92, look::ink, true);
     caption(*panel, "MusicCaption", "Music", {-170, 150}, {300, 60}, 46, look::caption, true);
@@ -333,8 +335,12 @@ menus::Popup& buildSettingsPopup(eng::GameObject& canvas, const Built& built) {
     toggleSwitch(*panel, "SharedSound", "Sounds elsewhere", {-20, -250})
         .gameObject()
         .add<menus::ToggleSound>();
+    // Shared with the other game and the start scene: one stored switch.
+    toggleSwitch(*panel, "ReduceMotion", "Reduce motion", {-20, -360})
+        .gameObject()
+        .add<common::ReduceMotionToggle>();
     menus::Popup* self = &settings;
-    textButton(*panel, "CloseButton", "Done", "button_green", {0, -400}, {560, 150},
+    textButton(*panel, "CloseButton", "Done", "button_green", {0, -470}, {560, 150},
                [self] { self->Hide(false); });
     return settings;
 }
@@ -397,6 +403,9 @@ void buildGame(eng::Scene& scene, std::vector<block::GameModeInfor> packs) {
     Built built;
     auto& controllers = scene.create("Controllers");
     built.screens = &controllers.add<menus::ScreenManager>();
+    built.screens->OnShowingScreen = [&engine](const std::string& id) {
+        engine.backend().describeScreen(screenLabel("Game", id));
+    };
     built.popups = &controllers.add<menus::PopupManager>();
     controllers.add<block::BoosterManager>();
     controllers.add<shell::MultipleWindow>();
