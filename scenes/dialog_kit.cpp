@@ -137,18 +137,18 @@ shell::Dialog& rateDialog(eng::GameObject& parent) {
 
 shell::Dialog& settingsDialog(eng::GameObject& parent) {
     eng::GameObject* panel = nullptr;
-    auto& d = dialogFrame<shell::SettingsDialog>(parent, "SettingsDialog", {860, 900}, &panel);
-    dialogTitle(*panel, "Settings", 900);
+    auto& d = dialogFrame<shell::SettingsDialog>(parent, "SettingsDialog", {860, 1000}, &panel);
+    dialogTitle(*panel, "Settings", 1000);
     audioSwitch<shell::ButtonMusicToggle>(*panel, "MusicSwitch", "Music", "icon_music_on",
-                                          "icon_music_off", {-170, 110});
+                                          "icon_music_off", {-170, 150});
     audioSwitch<shell::ButtonSoundToggle>(*panel, "SoundSwitch", "Sound", "icon_sound_on",
-                                          "icon_sound_off", {170, 110});
-    reduceMotionRow(*panel, {0, -140});
-    auto& rate = dialogButton(*panel, "RateButton", "Rate us", "button_orange", {-190, -300},
+                                          "icon_sound_off", {170, 150});
+    reduceMotionRow(*panel, {0, -120});
+    auto& rate = dialogButton(*panel, "RateButton", "Rate us", "button_orange", {-190, -350},
                               {330, 140}, nullptr);
     rate.gameObject().add<shell::ButtonRate>();
     eng::Ref<shell::SettingsDialog> self(d);
-    dialogButton(*panel, "DoneButton", "Done", "button_green", {190, -300}, {330, 140}, [self] {
+    dialogButton(*panel, "DoneButton", "Done", "button_green", {190, -350}, {330, 140}, [self] {
         if (self) self->Close();
     });
     return d;
