@@ -143,7 +143,7 @@ shell::Dialog& settingsDialog(eng::GameObject& parent) {
                                           "icon_music_off", {-170, 150});
     audioSwitch<shell::ButtonSoundToggle>(*panel, "SoundSwitch", "Sound", "icon_sound_on",
                                           "icon_sound_off", {170, 150});
-    reduceMotionRow(*panel, {0, -120});
+    reduceMotionRow(*panel, {0, -150});
     auto& rate = dialogButton(*panel, "RateButton", "Rate us", "button_orange", {-190, -350},
                               {330, 140}, nullptr);
     rate.gameObject().add<shell::ButtonRate>();

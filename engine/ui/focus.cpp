@@ -158,12 +158,14 @@ std::optional<Rect> Focus::ring(const EventSystem& events) const {
     const GameObject* g = focused();
     if (!g || !g->activeInHierarchy()) return std::nullopt;
     std::optional<Rect> r;
+    bool uncovered = false;  // under a dialog's overlay it has no ring
     for (const auto& t : events.targets()) {
         GameObject* o = t.object.get();
         if (!o || clickHolder(o) != g) continue;
         r = r ? unite(*r, t.screen) : t.screen;
+        uncovered = uncovered || clickHolder(events.raycast(centre(t.screen))) == g;
     }
-    return r;
+    return uncovered ? r : std::nullopt;
 }
 
 }  // namespace eng

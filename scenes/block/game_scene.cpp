@@ -324,23 +324,23 @@ menus::Popup& buildSettingsPopup(eng::GameObject& canvas, const Built& built) {
     eng::GameObject* panel = nullptr;
     auto& settings = popupShell<menus::PopupSettings>(canvas, "PopupSettings", {840, 1160},
                                                       menus::Popup::AnimType::Zoom, &panel);
-    caption(*panel, "Title", "Settings", {0, 370}, {760, 110}, 92, look::ink, true);
-    caption(*panel, "MusicCaption", "Music", {-170, 150}, {300, 60}, 46, look::caption, true);
-    caption(*panel, "SoundCaption", "Sound", {170, 150}, {300, 60}, 46, look::caption, true);
-    soundSwitches(*panel, "Settings", {0, 10}, 170, *built.sound);
+    caption(*panel, "Title", "Settings", {0, 430}, {760, 110}, 92, look::ink, true);
+    caption(*panel, "MusicCaption", "Music", {-170, 260}, {300, 60}, 46, look::caption, true);
+    caption(*panel, "SoundCaption", "Sound", {170, 260}, {300, 60}, 46, look::caption, true);
+    soundSwitches(*panel, "Settings", {0, 120}, 170, *built.sound);
     // The shared players of the other game and the start scene have switches of their own.
-    toggleSwitch(*panel, "SharedMusic", "Music elsewhere", {-20, -140})
+    toggleSwitch(*panel, "SharedMusic", "Music elsewhere", {-20, -40})
         .gameObject()
         .add<menus::ToggleMusic>();
-    toggleSwitch(*panel, "SharedSound", "Sounds elsewhere", {-20, -250})
+    toggleSwitch(*panel, "SharedSound", "Sounds elsewhere", {-20, -150})
         .gameObject()
         .add<menus::ToggleSound>();
     // Shared with the other game and the start scene: one stored switch.
-    toggleSwitch(*panel, "ReduceMotion", "Reduce motion", {-20, -360})
+    toggleSwitch(*panel, "ReduceMotion", "Reduce motion", {-20, -260})
         .gameObject()
         .add<common::ReduceMotionToggle>();
     menus::Popup* self = &settings;
-    textButton(*panel, "CloseButton", "Done", "button_green", {0, -470}, {560, 150},
+    textButton(*panel, "CloseButton", "Done", "button_green", {0, -420}, {560, 150},
                [self] { self->Hide(false); });
     return settings;
 }

@@ -115,6 +115,24 @@ TEST_F(FocusTest, TabAndArrowsMoveWrappingEnterAndSpacePressTheRingFollows) {
     EXPECT_EQ(focused(), "box");
 }
 
+TEST_F(FocusTest, AFocusedControlCoveredByADialogLosesItsRingAndTabEntersTheDialog) {
+    button("gear", {300, 800});
+    h.step();
+    h.key(Key::Tab);
+    ASSERT_EQ(focused(), "gear");
+    auto& overlay = picture("overlay", {}, {1080, 1920});
+    auto& dialog = picture("dialog", {}, {600, 600}, &overlay);
+    dialog.add<eng::Button>().onClick.subscribe([this] { clicks.push_back("dialog"); });
+    h.step();
+    EXPECT_FALSE(h.engine->events().focus().ring(h.engine->events()));
+    h.key(Key::Enter);  // the covered control is not pressed
+    EXPECT_TRUE(clicks.empty());
+    h.key(Key::Tab);
+    EXPECT_EQ(focused(), "dialog");
+    h.key(Key::Enter);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"dialog"}));
+}
+
 TEST_F(FocusTest, KeysInOneFrameActInOrderAndATextFieldKeepsItsKeys) {
     button("a", {-300, 0});
     button("b", {300, 0});
