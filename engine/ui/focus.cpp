@@ -7,6 +7,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/toggle.h"
 
 namespace eng {
@@ -33,6 +35,14 @@ bool usable(const GameObject& g) {
     if (const auto* t = g.get<Toggle>(); t && !t->interactable()) return false;
     if (const auto* f = g.get<InputField>(); f && !f->interactable()) return false;
     return true;
+}
+
+// The scroll view the control sits in, if any.
+ScrollRect* scrollOf(GameObject* control) {
+    for (GameObject* p = control ? control->parent() : nullptr; p; p = p->parent())
+        if (auto* scroll = p->get<ScrollRect>(); scroll && scroll->isActiveAndEnabled())
+            return scroll;
+    return nullptr;
 }
 
 bool editingText(const EventSystem& events) {
@@ -135,11 +145,24 @@ void Focus::step(const std::vector<Control>& list, int direction) {
         return;
     }
     shown_ = true;
-    if (at < 0)
+    if (at < 0) {
         at = direction > 0 ? 0 : n - 1;
-    else
-        at = (at + direction + n) % n;
+    } else {
+        const int next = (at + direction + n) % n;
+        // Leaving a list that goes on out of sight: it scrolls a step instead, and the next key
+        // finds what came into view.
+        ScrollRect* here = scrollOf(list[static_cast<size_t>(at)].object.get());
+        if (here && scrollOf(list[static_cast<size_t>(next)].object.get()) != here &&
+            here->canScroll(direction)) {
+            here->scrollStep(direction);
+            return;
+        }
+        at = next;
+    }
     focused_ = list[static_cast<size_t>(at)].object;
+    // A control partly out of its list's view scrolls into it, so the next one comes in sight.
+    if (GameObject* g = focused_.get(); g && g->rect())
+        if (ScrollRect* scroll = scrollOf(g)) scroll->reveal(*g->rect());
 }
 
 void Focus::press(GameObject& control) {

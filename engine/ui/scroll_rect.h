@@ -68,6 +68,14 @@ public:
 
     Signal<Vec2> onValueChanged;
 
+    // Moves the content the least that shows the whole of an element inside it (as last laid
+    // out), never past an end: the keyboard's focus brings what it lands on into view.
+    void reveal(const RectTransform& element);
+    // Whether the content can still move toward its end (direction 1: down, or right in a view
+    // that scrolls sideways only) or its start (-1), and one wheel notch that way.
+    bool canScroll(int direction) const;
+    void scrollStep(int direction);
+
     void onBeginDrag(PointerEventData& e) override;
     void onDrag(PointerEventData& e) override;
     void onEndDrag(PointerEventData& e) override;

@@ -3,10 +3,16 @@
 // program's own script reader. Each screen on the way is named for screen readers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "app/script.h"
+#include "ball/prefs.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/scroll_rect.h"
 #include "menus/screen_manager.h"
 #include "scenes/scene_list.h"
 #include "tests/support/harness.h"
@@ -75,6 +81,36 @@ TEST(KeyboardRun, FromTheSelectionScreenIntoALevelOfEachGame) {
         }
         EXPECT_EQ(h.backend.screenLabel(), c.label);
     }
+}
+
+TEST(KeyboardRun, TabWalksTheWholeBallLevelListScrollingItAlong) {
+    test::Harness h;
+    scenes::registerScenes(*h.engine);
+    // Every level open, so every one is a control (a locked one cannot be pressed).
+    ball::Prefs::currentMode(*h.prefs, "Star");
+    ball::Prefs::SetUnlockedLevel(*h.prefs, "Star", 0, 119);
+    h.engine->loadSceneNow("LevelList");
+    h.advance(1.5f);
+    auto* scroll = h.object("Scroll View").get<eng::ScrollRect>();
+    ASSERT_TRUE(scroll);
+    // The list reuses its buttons as it scrolls: a level is told by its number.
+    // It opens at the frontier, the list's end: Shift+Tab walks up to its start, Tab down again.
+    std::set<std::string> reached;
+    float lowest = 1, highest = 0;
+    for (const eng::Key key : {eng::Key::BackTab, eng::Key::Tab}) {
+        for (int i = 0; i < 200; ++i) {
+            h.key(key);
+            if (eng::GameObject* g = h.engine->events().focus().focused()) {
+                const eng::Text* number = g->getInChildren<eng::Text>();
+                reached.insert(number ? number->text() : g->name());
+            }
+            lowest = std::min(lowest, scroll->verticalNormalizedPosition());
+            highest = std::max(highest, scroll->verticalNormalizedPosition());
+        }
+    }
+    EXPECT_EQ(reached.size(), 121u);  // every level of the world, and the way back
+    EXPECT_LT(lowest, 0.01f);
+    EXPECT_GT(highest, 0.99f);
 }
 
 TEST(KeyboardRun, ScriptKeyAndWheelLines) {
