@@ -76,9 +76,12 @@ void Renderer::build(Engine& engine, DrawList& out) {
 void Renderer::emitFocusRing(Rect up, DrawList& out) const {
     const float t = std::max(3.f, std::round(std::min(screenW_, screenH_) * 0.006f));
     const Rect r{up.x, screenH_ - up.y - up.h, up.w, up.h};  // y down
+    // Kept on screen: a control at the edge gets its ring drawn inside the edge.
     auto frame = [&](float gap, float width, Color color) {
-        const Rect o{r.x - gap - width, r.y - gap - width, r.w + 2 * (gap + width),
-                     r.h + 2 * (gap + width)};
+        Rect o{r.x - gap - width, r.y - gap - width, r.w + 2 * (gap + width),
+               r.h + 2 * (gap + width)};
+        o = intersect(o, {0, 0, screenW_, screenH_});
+        if (o.w < 2 * width || o.h < 2 * width) return;
         const Rect bars[] = {{o.x, o.y, o.w, width},
                              {o.x, o.y + o.h - width, o.w, width},
                              {o.x, o.y + width, width, o.h - 2 * width},
