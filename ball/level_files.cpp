@@ -49,6 +49,10 @@ bool LevelFiles::Write(eng::Engine& engine, std::int32_t worldIndex, std::int32_
                        const Level& level, std::string& error) {
     const std::string path =
         "levels/ball/" + kelvor::Utils::LevelPath(worldIndex, levelIndex) + ".json";
+    if (!engine.resources().writable(path)) {
+        error = "the installed levels are read only; start the game with --levels-dir DIR";
+        return false;
+    }
     const std::string text = WriteLevel(level);
     if (!writeWhole(engine.resources().file(path), text, error)) return false;
     // An unfinished level (say, a Star level short of stars) is written but not playable.

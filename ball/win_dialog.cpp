@@ -11,7 +11,6 @@
 #include "common/reduce_motion.h"
 #include "engine/core/engine.h"
 #include "engine/tween/tweens.h"
-#include "shell/currency_controller.h"
 #include "shell/sound.h"
 
 namespace ball {
@@ -39,7 +38,7 @@ void WinDialog::onStart() {
     if (eng::Text* title = levelName.get())
         title->text("Level " + std::to_string(Prefs::currentLevel(engine().prefs()) + 1) +
                     " solved");
-    shell::CurrencyController::CreditBalance(engine(), kCoinReward);
+    // The coins and stars of the win were stored with it when the track was complete.
     startRoutine(ShowStars());
 }
 
