@@ -123,14 +123,22 @@ TEST(StartGoalCue, ShapesDifferUnderEveryDeficiencyAtTheSmallestCellSize) {
     std::string error;
     auto backend = eng::SdlBackend::create(options, error);
     ASSERT_TRUE(backend) << error;
-    // Each side's pair in a row: start on the left, goal on the right.
-    const char* sides[] = {"up", "down", "left", "right"};
+    // Each side's pair in a row, the start on the left.
+    const struct {
+        const char* a;
+        const char* b;
+    } pairs[] = {
+        {"ball/tile_start_up", "ball/tile_goal_up"},
+        {"ball/tile_start_down", "ball/tile_goal_down"},
+        {"ball/tile_start_left", "ball/tile_goal_left"},
+        {"ball/tile_start_right", "ball/tile_goal_right"},
+    };
     eng::DrawList list;
     list.clearColor = eng::Color::rgb(0x808080);
-    for (int i = 0; i < 4; ++i)
+    for (size_t i = 0; i < std::size(pairs); ++i)
         for (int k = 0; k < 2; ++k) {
             eng::DrawCommand c;
-            c.art = std::string(k == 0 ? "ball/tile_start_" : "ball/tile_goal_") + sides[i];
+            c.art = k == 0 ? pairs[i].a : pairs[i].b;
             c.rect = {static_cast<float>(k * (size + 8)), static_cast<float>(i * (size + 2)),
                       static_cast<float>(size), static_cast<float>(size)};
             c.color = eng::Color::rgb(0xffffff);
@@ -144,20 +152,21 @@ TEST(StartGoalCue, ShapesDifferUnderEveryDeficiencyAtTheSmallestCellSize) {
     ASSERT_EQ(p.width, options.width);
 
     // A pixel differs clearly when its lightness differs by 20 (of 100): a step a viewer sees
-    // at once. A quarter of the tile must differ so; the shared base and track never do.
+    // at once. A quarter of the picture must differ so; the tiles' shared base and track never do.
     constexpr double kClearStep = 20, kShare = 0.25;
     for (const auto& d : kDeficiencies)
-        for (int i = 0; i < 4; ++i) {
+        for (size_t i = 0; i < std::size(pairs); ++i) {
+            const int top = static_cast<int>(i) * (size + 2);
             int differ = 0;
             for (int y = 0; y < size; ++y)
                 for (int x = 0; x < size; ++x) {
-                    const double a = lightness(p.at(x, i * (size + 2) + y), d.m);
-                    const double b = lightness(p.at(size + 8 + x, i * (size + 2) + y), d.m);
+                    const double a = lightness(p.at(x, top + y), d.m);
+                    const double b = lightness(p.at(size + 8 + x, top + y), d.m);
                     differ += std::abs(a - b) >= kClearStep;
                 }
             const double share = static_cast<double>(differ) / (size * size);
-            EXPECT_GE(share, kShare) << d.name << ", " << sides[i] << " at " << size
-                                     << " px: " << share * 100 << "% of the tile";
+            EXPECT_GE(share, kShare) << d.name << ", " << pairs[i].a << " against " << pairs[i].b
+                                     << " at " << size << " px: " << share * 100 << "%";
         }
 }
 
