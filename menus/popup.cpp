@@ -69,7 +69,8 @@ void Popup::ZoomIn() {
         // The fade alone, over the same time.
         eng::GameObject& g = container->gameObject();
         for (auto type : {common::UIAnimation::Type::ScaleX, common::UIAnimation::Type::ScaleY})
-            if (common::UIAnimation* grow = common::UIAnimation::GetAnimation(g, type)) grow->Stop();
+            if (common::UIAnimation* grow = common::UIAnimation::GetAnimation(g, type))
+                grow->Stop();
         g.localScale({1, 1, g.localScale().z});
         return;
     }

@@ -212,9 +212,10 @@ void addDialogAnimator(eng::GameObject& root, eng::GameObject& panel) {
             engine.tweens().scaleTo(*p, {toScale, toScale, 1}, seconds).ease(ease);
         const float from = group->alpha();
         eng::Ref<eng::CanvasGroup> g = group;
-        engine.tweens().value(*group, from, toAlpha, still ? seconds : seconds * 0.7f, [g](float a) {
-            if (g) g->alpha(a);
-        });
+        engine.tweens().value(*group, from, toAlpha, still ? seconds : seconds * 0.7f,
+                              [g](float a) {
+                                  if (g) g->alpha(a);
+                              });
     };
     auto& a = root.add<eng::Animator>();
     a.addState({"Idle", 0, "", [pose](eng::GameObject&) { pose(1, 1); }});

@@ -112,10 +112,9 @@ void Focus::process(Engine& engine) {
     if (in.keys().empty() || editingText(events)) return;
     std::optional<std::vector<Control>> list;  // found once, at the first key that needs it
     for (const Key key : in.keys()) {
-        const int direction = key == Key::Tab || key == Key::Right || key == Key::Down ? 1
-                              : key == Key::BackTab || key == Key::Left || key == Key::Up
-                                  ? -1
-                                  : 0;
+        const int direction = key == Key::Tab || key == Key::Right || key == Key::Down    ? 1
+                              : key == Key::BackTab || key == Key::Left || key == Key::Up ? -1
+                                                                                          : 0;
         const bool pressKey = key == Key::Enter || key == Key::Space;
         if (direction == 0 && !pressKey) continue;
         if (!list) list = controls(events);

@@ -5,8 +5,9 @@
 // A control is an element that takes clicks, as drawn last frame: usable (its groups and its own
 // button or toggle allow it) and not covered at its centre by another element, so a dialog's
 // overlay leaves only the dialog's controls. A control reached inside a scroll view that shows
-// only part of it scrolls into view, so a list is walked from end to end. The ring shows from the first focus key on and hides
-// when the pointer goes down; while a text field is being edited the keys are the field's.
+// only part of it scrolls into view, so a list is walked from end to end. The ring shows from the
+// first focus key on and hides when the pointer goes down; while a text field is being edited the
+// keys are the field's.
 #pragma once
 
 #include <optional>

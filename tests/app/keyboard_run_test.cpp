@@ -55,17 +55,15 @@ TEST(KeyboardRun, FromTheSelectionScreenIntoALevelOfEachGame) {
         const char* label;
     } cases[] = {
         {"block",
-         start +
-             "key tab\nkey tab\nwait 0.1\nkey enter\nwait 1.5  # the block card\n"
-             "key tab\nkey tab\nkey tab\nwait 0.1\nkey enter\nwait 1  # Play\n"
-             "key tab\nkey tab\nwait 0.1\nkey enter\nwait 1.2  # the first pack\n"
-             "key tab\nkey tab\nwait 0.1\nkey enter\nwait 1.5  # its first level\n",
+         start + "key tab\nkey tab\nwait 0.1\nkey enter\nwait 1.5  # the block card\n"
+                 "key tab\nkey tab\nkey tab\nwait 0.1\nkey enter\nwait 1  # Play\n"
+                 "key tab\nkey tab\nwait 0.1\nkey enter\nwait 1.2  # the first pack\n"
+                 "key tab\nkey tab\nwait 0.1\nkey enter\nwait 1.5  # its first level\n",
          "Game", "Block Escape: playing a level"},
         {"ball",
-         start +
-             "key tab\nkey tab\nkey tab\nwait 0.1\nkey enter\nwait 1.5  # the ball card\n"
-             "key tab\nwait 0.1\nkey enter\nwait 1.5  # PLAY: the level list\n"
-             "key tab\nkey tab\nwait 0.1\nkey enter\nwait 1.5  # its first level\n",
+         start + "key tab\nkey tab\nkey tab\nwait 0.1\nkey enter\nwait 1.5  # the ball card\n"
+                 "key tab\nwait 0.1\nkey enter\nwait 1.5  # PLAY: the level list\n"
+                 "key tab\nkey tab\nwait 0.1\nkey enter\nwait 1.5  # its first level\n",
          "BallPlay", "Ball Track: playing a level"},
     };
     for (const auto& c : cases) {

@@ -3,6 +3,8 @@
 // the runs log the same lines, sounds and saves at the same frames but for the switch's own line;
 // with it on nothing loops: the resting stars keep their first picture, the screen stands still
 // while nobody plays, and no tween is left running at the end.
+#include "common/reduce_motion.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,7 +12,6 @@
 
 #include "ball/frame_animation.h"
 #include "ball/prefs.h"
-#include "common/reduce_motion.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/tween/tweens.h"
 #include "tests/ball/play_run.h"

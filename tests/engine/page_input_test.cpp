@@ -132,9 +132,7 @@ TEST(PageEvents, WheelTurnsKeepTheirPointAndAGarbledOneIsSkipped) {
     const InputBatch b = read(
         "W 10 20 1\nW 30.5 40 -2.5\nW 1 2\nW 1 2 3 4\nW 1 2 0\nW 1 2 nan\nW x 2 1\nW 5 6 0.25");
     ASSERT_EQ(b.wheel.size(), 3u);
-    const struct {
-        float x, y, lines;
-    } want[] = {{10, 20, 1}, {30.5f, 40, -2.5f}, {5, 6, 0.25f}};
+    const struct { float x, y, lines; } want[] = {{10, 20, 1}, {30.5f, 40, -2.5f}, {5, 6, 0.25f}};
     for (size_t i = 0; i < b.wheel.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_FLOAT_EQ(b.wheel[i].position.x, want[i].x);

@@ -8,8 +8,8 @@
 
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
-#include "menus/scroll_snap_rect.h"
 #include "menus/screen_manager.h"
+#include "menus/scroll_snap_rect.h"
 #include "scenes/scene_list.h"
 #include "tests/support/harness.h"
 

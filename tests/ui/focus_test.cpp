@@ -69,8 +69,8 @@ TEST_F(FocusTest, TabAndArrowsMoveWrappingEnterAndSpacePressTheRingFollows) {
         Key key;
         const char* focus;
     } steps[] = {
-        {Key::Tab, "a"},    {Key::Right, "b"},   {Key::Down, "box"}, {Key::Tab, "a"},
-        {Key::BackTab, "box"}, {Key::Up, "b"}, {Key::Left, "a"},
+        {Key::Tab, "a"},       {Key::Right, "b"}, {Key::Down, "box"}, {Key::Tab, "a"},
+        {Key::BackTab, "box"}, {Key::Up, "b"},    {Key::Left, "a"},
     };
     for (const auto& s : steps) {
         h.key(s.key);
