@@ -139,10 +139,10 @@ TEST_F(SdlInputTest, TabWithShiftIsBackTabAndTheWheelTurnsWhereTheMouseIs) {
         e.wheel.direction = direction;
         return e;
     };
-    eng::InputBatch in = poll({key(SDLK_TAB), shiftTab, key(SDLK_TAB, true), mouseMotion(30, 40),
-                               wheel(-1, SDL_MOUSEWHEEL_NORMAL),
-                               wheel(0.5f, SDL_MOUSEWHEEL_FLIPPED),
-                               wheel(2, SDL_MOUSEWHEEL_NORMAL, SDL_TOUCH_MOUSEID)});
+    eng::InputBatch in =
+        poll({key(SDLK_TAB), shiftTab, key(SDLK_TAB, true), mouseMotion(30, 40),
+              wheel(-1, SDL_MOUSEWHEEL_NORMAL), wheel(0.5f, SDL_MOUSEWHEEL_FLIPPED),
+              wheel(2, SDL_MOUSEWHEEL_NORMAL, SDL_TOUCH_MOUSEID)});
     EXPECT_EQ(in.keysPressed,
               (std::vector<eng::Key>{eng::Key::Tab, eng::Key::BackTab, eng::Key::Tab}));
     ASSERT_EQ(in.wheel.size(), 2u);  // a touch's made-up wheel is not the mouse's
