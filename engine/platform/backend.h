@@ -59,8 +59,8 @@ enum class Key {
     BackTab,  // Tab with Shift held
 };
 
-// Held keys repeat only where repeating means something (editing and moving a caret); every
-// backend passes on the repeats of these keys alone.
+// Held keys repeat only where repeating means something (editing, moving a caret or the
+// keyboard focus); every backend passes on the repeats of these keys alone.
 inline bool keyRepeats(Key key) {
     return key == Key::Backspace || key == Key::Left || key == Key::Right || key == Key::Up ||
            key == Key::Down || key == Key::Tab || key == Key::BackTab;
