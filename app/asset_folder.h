@@ -14,7 +14,8 @@ struct AssetFolder {
 
 // The first of: the --assets flag; the install's folder relative to the program (so a package
 // can be unpacked anywhere); an `assets` folder beside the program or above it (a build folder
-// in a checkout); the install prefix the program was built for. Nothing when none holds settings.json.
+// in a checkout); the install prefix the program was built for. Nothing when none holds
+// settings.json.
 std::optional<AssetFolder> findAssets(const std::filesystem::path& flag,
                                       const std::filesystem::path& program,
                                       const std::filesystem::path& fromProgram,

@@ -79,10 +79,12 @@ int main(int argc, char** argv) {
         }
     }
 
+    const auto program = app::programFile(argv[0]);
     const auto found =
-        app::findAssets(o.assets, app::programFile(argv[0]), PP_ASSETS_FROM_PROGRAM, PP_ASSETS_INSTALLED);
+        app::findAssets(o.assets, program, PP_ASSETS_FROM_PROGRAM, PP_ASSETS_INSTALLED);
     if (!found) {
-        std::cerr << "puzzlepair: cannot find the game's assets (settings.json); use --assets DIR\n";
+        std::cerr
+            << "puzzlepair: cannot find the game's assets (settings.json); use --assets DIR\n";
         return 2;
     }
     const auto& assets = found->path;
@@ -107,6 +109,9 @@ int main(int argc, char** argv) {
         so.height = o.height;
         so.assets = assets;
         so.artCache = eng::SdlBackend::defaultArtCache();
+        // The first screens' art, rasterised by the build: beside the program in a build
+        // folder, among the assets in an install.
+        so.artSeed = found->installed ? assets / "art-seed" : program.parent_path() / "art-seed";
         so.endsWithProgram = true;
         so.soundAfterFirstFrame = true;
         std::string why;

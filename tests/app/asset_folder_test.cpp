@@ -22,24 +22,48 @@ struct Case {
 
 TEST(AssetFolder, TheFirstPlaceThatHoldsTheSettingsWins) {
     const Case cases[] = {
-        {"the flag wins", {"usr/share/puzzlepair", "elsewhere"}, "elsewhere", "usr/bin/puzzlepair",
-         "elsewhere", false},
-        {"an install beside the program", {"usr/share/puzzlepair"}, "", "usr/bin/puzzlepair",
-         "usr/share/puzzlepair", true},
-        {"a package unpacked anywhere", {"x/usr/share/puzzlepair"}, "", "x/usr/bin/puzzlepair",
-         "x/usr/share/puzzlepair", true},
-        {"a build folder in a checkout", {"src/assets"}, "", "src/build/release/app/puzzlepair",
-         "src/assets", false},
+        {"the flag wins",
+         {"usr/share/puzzlepair", "elsewhere"},
+         "elsewhere",
+         "usr/bin/puzzlepair",
+         "elsewhere",
+         false},
+        {"an install beside the program",
+         {"usr/share/puzzlepair"},
+         "",
+         "usr/bin/puzzlepair",
+         "usr/share/puzzlepair",
+         true},
+        {"a package unpacked anywhere",
+         {"x/usr/share/puzzlepair"},
+         "",
+         "x/usr/bin/puzzlepair",
+         "x/usr/share/puzzlepair",
+         true},
+        {"a build folder in a checkout",
+         {"src/assets"},
+         "",
+         "src/build/release/app/puzzlepair",
+         "src/assets",
+         false},
         {"an install inside a checkout keeps its own",
-         {"src/assets", "src/prefix/share/puzzlepair"}, "", "src/prefix/bin/puzzlepair",
-         "src/prefix/share/puzzlepair", true},
-        {"the prefix it was built for", {"prefix/share/puzzlepair"}, "", "moved/puzzlepair",
-         "prefix/share/puzzlepair", true},
+         {"src/assets", "src/prefix/share/puzzlepair"},
+         "",
+         "src/prefix/bin/puzzlepair",
+         "src/prefix/share/puzzlepair",
+         true},
+        {"the prefix it was built for",
+         {"prefix/share/puzzlepair"},
+         "",
+         "moved/puzzlepair",
+         "prefix/share/puzzlepair",
+         true},
         {"a folder without the settings is not assets", {}, "", "usr/bin/puzzlepair", "", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const fs::path root = fs::temp_directory_path() / ("asset_folder_" + std::to_string(getpid()));
+        const fs::path root =
+            fs::temp_directory_path() / ("asset_folder_" + std::to_string(getpid()));
         fs::remove_all(root);
         fs::create_directories(root / "usr/share/puzzlepair/levels");  // no settings: not assets
         for (const char* dir : c.assets) {

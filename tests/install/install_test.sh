@@ -41,6 +41,7 @@ for f in bin/puzzlepair share/puzzlepair/settings.json share/puzzlepair/fonts/De
   share/doc/puzzlepair/LICENSES.md; do
   [ -f "$prefix/$f" ] || fail "the install lacks $f"
 done
+ls "$prefix"/share/puzzlepair/art-seed/*.raster >/dev/null 2>&1 || fail "the install lacks the first screens' rasterised art"
 [ "$(ls "$prefix/bin")" = puzzlepair ] || fail "the install holds more programs than the game: $(ls "$prefix/bin")"
 desktop-file-validate "$prefix/share/applications/$app_id.desktop" || fail "the desktop entry is not valid"
 appstreamcli validate --no-net --explain "$prefix/share/metainfo/$app_id.metainfo.xml" >/dev/null ||

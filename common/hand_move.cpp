@@ -1,11 +1,12 @@
-// The hint hand's glide from a piece toward its outline, restarting near the end.
-#include "block/hand_move.h"
+// The hand's glide from a piece toward where it should go, restarting near the end (with less
+// motion, resting there after one pass).
+#include "common/hand_move.h"
 
 #include "common/reduce_motion.h"
 #include "engine/core/engine.h"
 #include "engine/core/smooth_damp.h"
 
-namespace block {
+namespace common {
 
 void HandMove::ActiveHandMove(eng::Vec3 fromPosition, eng::Vec3 toPosition) {
     gameObject().localPosition(fromPosition);
@@ -24,9 +25,9 @@ void HandMove::onUpdate() {
     eng::GameObject& g = gameObject();
     g.localPosition(
         eng::smoothDamp(g.localPosition(), to, velocity, smoothSpeed, engine().time().deltaTime()));
-    if (eng::distance(g.localPosition(), to) > kRestartDistance) return;
-    // With less motion one pass is shown and the hand rests on the outline.
-    if (common::ReduceMotion::IsOn(engine())) {
+    if (eng::distance(g.localPosition(), to) > restartDistance) return;
+    // With less motion one pass is shown and the hand rests where it points.
+    if (ReduceMotion::IsOn(engine())) {
         g.localPosition(to);
         isUpdate = false;
         return;
@@ -34,4 +35,4 @@ void HandMove::onUpdate() {
     g.localPosition(from);
 }
 
-}  // namespace block
+}  // namespace common
