@@ -1,8 +1,8 @@
 // The reduce-motion switch on the ball game's first shipped level: a paid hint, an optimal
 // solution, the ball's run with its three stars and the win. Played with the switch off and on,
 // the runs log the same lines, sounds and saves at the same frames but for the switch's own line;
-// with it on nothing loops: the resting stars keep their first picture, the screen stands still
-// while nobody plays, and no tween is left running at the end.
+// with it on nothing loops: the resting stars keep their first picture, the demo hand rests after
+// one pass, the screen stands still while nobody plays, and no tween is left running at the end.
 #include "common/reduce_motion.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +55,7 @@ Outcome play(bool reduceMotion) {
     if (reduceMotion) common::ReduceMotion::Set(e, true);
     ball::Prefs::currentMode(*h.prefs, "Star");
     e.loadSceneNow("BallPlay");
-    wait(0.5f);
+    wait(2.5f);  // the first level's demo hand has made its one pass (with the switch on)
     for (int i = 0; i < 60; ++i) {
         const eng::DrawList before = e.drawList();
         wait(h.dt);
