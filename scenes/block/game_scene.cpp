@@ -152,7 +152,7 @@ menus::MainScreen& buildMainScreen(eng::GameObject& canvas, const Built& built,
             look::caption);
 
     textButton(g, "PlayButton", "Play", "button_green", {0, -300}, {620, 200}, std::move(play));
-    soundSwitches(g, "Main", {0, -620}, 140, *built.sound);
+    soundSwitches(g, "Main", {0, -620}, 150, *built.sound);
     balanceBadge(g, "MainBalance", {0, -115});
     return s;
 }
@@ -164,7 +164,7 @@ eng::Text& statCard(eng::GameObject& parent, const std::string& name, const std:
     card.cornerRadius(40);
     card.raycastTarget(false);
     card.gameObject().rect()->anchor({0.5f, 1}).place(pos, {330, 150});
-    caption(card.gameObject(), "Caption", title, {0, 38}, {300, 44}, 34, look::caption, true);
+    caption(card.gameObject(), "Caption", title, {0, 40}, {300, 46}, 38, look::caption, true);
     return caption(card.gameObject(), "Value", "0", {0, -22}, {300, 76}, 66, look::ink, true);
 }
 
@@ -189,7 +189,7 @@ menus::GameScreen& buildGameScreen(eng::GameObject& canvas, Built& built) {
 
     auto& title = element(g, "LevelTitle");
     title.rect()->anchor({0.5f, 1}).place({0, -118}, {600, 190});
-    caption(title, "Caption", "LEVEL", {0, 66}, {400, 44}, 36, look::caption, true);
+    caption(title, "Caption", "LEVEL", {0, 66}, {400, 46}, 38, look::caption, true);
     built.levelText = &caption(title, "LevelText", "1", {0, 2}, {400, 96}, 92, look::ink, true);
     built.packText = &caption(title, "PackText", "", {0, -70}, {600, 50}, 40, look::caption);
 
@@ -227,7 +227,10 @@ menus::GameScreen& buildGameScreen(eng::GameObject& canvas, Built& built) {
         caption(row, std::string(c.name) + "Caption", c.text, {c.x, -80}, {260, 50}, 38, look::ink,
                 true);
     }
-    caption(row, "HintPrice", "10", {60, 90}, {80, 44}, 34, look::white, true);
+    // The price on a dark tag of its own, as it stands half over the background.
+    auto& tag = decoration(row, "HintPriceTag", "", {62, 92}, {92, 54}, look::ink);
+    tag.cornerRadius(27);
+    caption(row, "HintPrice", "10", {62, 92}, {84, 48}, 38, look::white, true);
     balanceBadge(g, "GameBalance", {0, -520});
     return s;
 }
@@ -314,27 +317,29 @@ menus::Popup& buildPausePopup(eng::GameObject& canvas, const Built& built) {
     });
     textButton(*panel, "HomeButton", "Home", "button_orange", {0, -190}, {560, 160},
                [screens] { screens->Home(); });
-    soundSwitches(*panel, "Pause", {0, -365}, 130, *built.sound);
+    soundSwitches(*panel, "Pause", {0, -370}, 150, *built.sound);
     return pause;
 }
 
 menus::Popup& buildSettingsPopup(eng::GameObject& canvas, const Built& built) {
     eng::GameObject* panel = nullptr;
-    auto& settings = popupShell<menus::PopupSettings>(canvas, "PopupSettings", {840, 1050},
+    auto& settings = popupShell<menus::PopupSettings>(canvas, "PopupSettings", {840, 1200},
                                                       menus::Popup::AnimType::Zoom, &panel);
-    caption(*panel, "Title", "Settings", {0, 370}, {760, 110}, 92, look::ink, true);
-    caption(*panel, "MusicCaption", "Music", {-170, 150}, {300, 60}, 46, look::caption, true);
-    caption(*panel, "SoundCaption", "Sound", {170, 150}, {300, 60}, 46, look::caption, true);
-    soundSwitches(*panel, "Settings", {0, 10}, 170, *built.sound);
+    // The panel's art has a frame 6.8% of its height deep along the bottom: the Done button
+    // stays above it.
+    caption(*panel, "Title", "Settings", {0, 420}, {760, 110}, 92, look::ink, true);
+    caption(*panel, "MusicCaption", "Music", {-170, 215}, {300, 60}, 46, look::caption, true);
+    caption(*panel, "SoundCaption", "Sound", {170, 215}, {300, 60}, 46, look::caption, true);
+    soundSwitches(*panel, "Settings", {0, 70}, 170, *built.sound);
     // The shared players of the other game and the start scene have switches of their own.
-    toggleSwitch(*panel, "SharedMusic", "Music elsewhere", {-20, -140})
+    toggleSwitch(*panel, "SharedMusic", "Music elsewhere", {-20, -100})
         .gameObject()
         .add<menus::ToggleMusic>();
-    toggleSwitch(*panel, "SharedSound", "Sounds elsewhere", {-20, -250})
+    toggleSwitch(*panel, "SharedSound", "Sounds elsewhere", {-20, -260})
         .gameObject()
         .add<menus::ToggleSound>();
     menus::Popup* self = &settings;
-    textButton(*panel, "CloseButton", "Done", "button_green", {0, -400}, {560, 150},
+    textButton(*panel, "CloseButton", "Done", "button_green", {0, -420}, {560, 150},
                [self] { self->Hide(false); });
     return settings;
 }
@@ -387,6 +392,8 @@ void buildGame(eng::Scene& scene, std::vector<block::GameModeInfor> packs) {
     camera.orthographicSize(kCameraSize);
     auto& fit = cameraObject.add<menus::BoardCameraFit>();
     fit.minHalfHeight = kCameraSize;
+    // The exit arrow reaches 3.77 units right of the centre; a little margin beyond it.
+    fit.minHalfWidth = 3.85f;
     camera.background(look::sky);
     auto& background = scene.create("Background");
     background.add<eng::SpriteRenderer>("bg_block", eng::Vec2{9.f, 16.f}).sortingOrder(-100);

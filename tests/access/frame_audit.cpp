@@ -52,16 +52,14 @@ Rect inkBox(const DrawCommand& cmd, eng::TextMetrics& metrics) {
     return {x, cmd.rect.y + (cmd.rect.h - h) / 2, w, h};
 }
 
-// The pixel rows and columns of a rectangle that lie on the screen.
+// The pixels whose centres lie in a rectangle, on the screen.
 struct Span {
     int x0, y0, x1, y1;
-    bool empty() const { return x1 <= x0 || y1 <= y0; }
 };
 Span span(Rect r, const Pixels& p) {
-    return {std::max(0, static_cast<int>(std::floor(r.x))),
-            std::max(0, static_cast<int>(std::floor(r.y))),
-            std::min(p.width, static_cast<int>(std::ceil(r.x + r.w))),
-            std::min(p.height, static_cast<int>(std::ceil(r.y + r.h)))};
+    auto first = [](float v) { return static_cast<int>(std::ceil(v - 0.5f)); };
+    return {std::max(0, first(r.x)), std::max(0, first(r.y)),
+            std::min(p.width, first(r.x + r.w)), std::min(p.height, first(r.y + r.h))};
 }
 
 // The lowest contrast that all but the worst 5% of the pixels under a text reach.
@@ -162,12 +160,27 @@ Report audit(const eng::DrawList& list, const Pixels& background,
         const Rect full = inkBox(cmd, metrics);
         const Rect box = intersect(full, clips.back());
         if (area(box) < 4) continue;
-        // A text under a later picture (a popup's shade, a panel) is not what the player reads.
-        bool covered = false;
-        for (size_t j = i + 1; j < cmds.size() && !covered; ++j)
-            covered = cmds[j].kind == DrawCommand::Kind::Image && cmds[j].color.a >= 0.2f &&
-                      area(intersect(cmds[j].rect, box)) >= 0.5f * area(box);
-        if (covered) continue;
+        // A text under a later picture (a popup's shade, a panel) is not what the player reads;
+        // one that a picture cuts across (a list row passing under the banner) is read where
+        // it shows.
+        Rect shown = box;
+        for (size_t j = i + 1; j < cmds.size() && area(shown) >= 0.5f * area(box); ++j) {
+            if (cmds[j].kind != DrawCommand::Kind::Image || cmds[j].color.a < 0.2f) continue;
+            const Rect hit = intersect(cmds[j].rect, shown);
+            if (area(hit) <= 0) continue;
+            if (hit.w >= shown.w - 0.5f) {
+                const float above = hit.y - shown.y, below = shown.y + shown.h - hit.y - hit.h;
+                shown = above >= below ? Rect{shown.x, shown.y, shown.w, above}
+                                       : Rect{shown.x, hit.y + hit.h, shown.w, below};
+            } else if (hit.h >= shown.h - 0.5f) {
+                const float left = hit.x - shown.x, right = shown.x + shown.w - hit.x - hit.w;
+                shown = left >= right ? Rect{shown.x, shown.y, left, shown.h}
+                                      : Rect{hit.x + hit.w, shown.y, right, shown.h};
+            } else if (area(hit) >= 0.5f * area(shown)) {
+                shown = {};
+            }
+        }
+        if (area(shown) < 0.5f * area(box)) continue;
         ++report.texts;
         const std::string name = quoted(cmd.text);
         const float sp = cmd.fontSize / dp;
@@ -177,13 +190,13 @@ Report audit(const eng::DrawList& list, const Pixels& background,
                                     fixed(kSmallestText, 0) + " sp");
         const bool large = sp >= kLargeText || (cmd.bold && sp >= kLargeBoldText);
         const double need = large ? kLargeTextContrast : kTextContrast;
-        const double ratio = textContrast(cmd, box, background);
+        const double ratio = textContrast(cmd, shown, background);
         const std::string figure = fixed(ratio) + ":1 (needs " + fixed(need, 1) + ")";
         if (ratio / need < f.lowestContrast)
             f.lowestContrast = ratio / need, f.lowestContrastAt = name + " " + figure;
         const bool readable = ratio >= need;
         if (!readable) report.faults.push_back(name + ": contrast " + figure);
-        texts.push_back({box, readable});
+        texts.push_back({shown, readable});
     }
 
     for (const Control& c : controls) {

@@ -3,10 +3,12 @@
 
 #include "ball/world_item.h"
 #include "engine/ads/ad_service.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/toggle.h"
 #include "menus/level_list_item.h"
 #include "menus/pack_screen.h"
 #include "menus/popup_manager.h"
@@ -93,7 +95,11 @@ std::vector<Control> Visit::controls() {
         auto at = std::find(holders.begin(), holders.end(), holder);
         if (at == holders.end()) {
             holders.push_back(holder);
-            out.push_back({holder->name(), whole, seen, targets[i].interactable});
+            // A button or switch that is switched off (undo with nothing to undo) is not in use.
+            bool usable = targets[i].interactable;
+            if (auto* b = holder->get<eng::Button>()) usable = usable && b->interactable();
+            if (auto* t = holder->get<eng::Toggle>()) usable = usable && t->interactable();
+            out.push_back({holder->name(), whole, seen, usable});
             continue;
         }
         // Several targets of one control: its hit area is what they cover together.

@@ -165,4 +165,38 @@ TEST(ScreenShapes, LevelPagesShowOnePageAtRestAndTheGameBackgroundFillsTheWindow
     }
 }
 
+// The panel art's cream face ends this share of its height above the bottom; below lies its
+// frame (assets/art/panel.svg: the face ends at 466 of 500).
+constexpr float kPanelFrameShare = 34.f / 500.f;
+
+TEST(ScreenShapes, ExitArrowOnScreenAndSettingsDoneClearOfThePanelFrame) {
+    for (const Shape& s : kShapes) {
+        SCOPED_TRACE(s.name);
+        ShapeRun run(s);
+        test::Harness& h = run.h;
+        ASSERT_TRUE(menustest::playThroughMenus(h));
+        h.advance(2);
+        int arrows = 0;
+        for (const auto& cmd : h.engine->drawList().commands) {
+            if (cmd.art != "exit_arrow") continue;
+            ++arrows;
+            EXPECT_GE(cmd.rect.x, 0) << "the exit arrow leaves the screen on the left";
+            EXPECT_LE(cmd.rect.x + cmd.rect.w, static_cast<float>(s.w))
+                << "the exit arrow is " << cmd.rect.x + cmd.rect.w - static_cast<float>(s.w)
+                << " px off the screen";
+        }
+        EXPECT_EQ(arrows, 1);
+
+        h.click(h.object("GameSettingsButton"));
+        h.advance(1);
+        eng::GameObject& popup = h.object("PopupSettings");
+        const eng::Rect panel = box(*popup.find("Container"), s.h);
+        const eng::Rect done = box(*popup.find("CloseButton"), s.h);
+        const float face = panel.y + panel.h * (1 - kPanelFrameShare);  // y down
+        EXPECT_LE(done.y + done.h, face)
+            << "Done reaches " << done.y + done.h - face << " px into the panel's bottom frame";
+        EXPECT_GE(done.y, panel.y);
+    }
+}
+
 }  // namespace
