@@ -42,10 +42,13 @@ const eng::Color onMint = eng::Color::rgb(0x0f3d37);
 // art's tray is 560 of its 600 units.
 constexpr float kBoardSide = 1000;
 constexpr float kFrameSide = kBoardSide * 600 / 560;
-// Canvas units: the banner's room along the bottom, the header's and the controls' heights.
+// Canvas units: the banner's room along the bottom, the header's and the controls' heights, and
+// the room kept around the board. Tight enough that the cells of the largest boards shipped
+// (6 by 6) stay 48 dp wide on a 9:16 phone.
 constexpr float kBannerRoom = 170;
-constexpr float kHeader = 500;
-constexpr float kControls = 330;
+constexpr float kHeader = 480;
+constexpr float kControls = 310;
+constexpr float kBoardMargin = 8;
 
 eng::Text& caption(eng::GameObject& parent, const std::string& name, const std::string& text,
                    Vec2 pos, Vec2 size, float fontSize, eng::Color color, bool bold = true) {
@@ -113,7 +116,7 @@ void buildHeader(eng::GameObject& safe, ball::Board& b, eng::Engine& engine) {
     for (int i = 0; i < 3; ++i) {
         auto& slot = image(header, "StarSlot" + std::to_string(i), "ball/star_slot_empty");
         slot.raycastTarget(false);
-        slot.gameObject().rect()->place({static_cast<float>(i - 1) * 120, -430}, {104, 104});
+        slot.gameObject().rect()->place({static_cast<float>(i - 1) * 120, -420}, {104, 104});
         top(slot.gameObject());
         auto& filled = image(slot.gameObject(), "Star", "ball/star_slot_filled");
         filled.raycastTarget(false);
@@ -159,6 +162,7 @@ ball::Board& buildBoard(eng::GameObject& safe) {
     auto& fit = root.add<ball::BoardFit>();
     fit.area = area.rect();
     fit.size = {kFrameSide, kFrameSide};
+    fit.margin = kBoardMargin;
 
     auto& frame = image(root, "Frame", "ball/board_frame");
     frame.raycastTarget(false);

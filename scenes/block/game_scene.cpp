@@ -42,8 +42,11 @@ namespace {
 using eng::Vec2;
 
 // World layout: one unit per cell; the board's lower-left corner sits here, so the 6 by 6
-// board is centred a little below the middle of a 13.4-unit-high view, with room for the exit.
-constexpr float kCameraSize = 6.7f;
+// board is centred a little below the middle of a view at least 13.28 units high, with room for
+// the exit. On a 9:16 phone the 7.48 units across then set the scale: a cell is over 48 dp.
+constexpr float kCameraSize = 6.64f;
+// Half the width the camera shows at least: the board, its frame and the exit arrow.
+constexpr float kHalfWidth = 3.74f;
 const eng::Vec3 kBoardOrigin{-3.f, -3.4f, 0.f};
 
 // Everything the builder wires together after creating it.
@@ -392,8 +395,7 @@ void buildGame(eng::Scene& scene, std::vector<block::GameModeInfor> packs) {
     camera.orthographicSize(kCameraSize);
     auto& fit = cameraObject.add<menus::BoardCameraFit>();
     fit.minHalfHeight = kCameraSize;
-    // The exit arrow reaches 3.77 units right of the centre; a little margin beyond it.
-    fit.minHalfWidth = 3.85f;
+    fit.minHalfWidth = kHalfWidth;
     camera.background(look::sky);
     auto& background = scene.create("Background");
     background.add<eng::SpriteRenderer>("bg_block", eng::Vec2{9.f, 16.f}).sortingOrder(-100);

@@ -209,7 +209,8 @@ Report audit(const eng::DrawList& list, const Pixels& background,
             report.faults.push_back(name + ": " + fixed(c.area.w / dp, 1) + "x" +
                                     fixed(c.area.h / dp, 1) + " dp, under " +
                                     fixed(kSmallestTarget, 0) + " dp");
-        if (!c.interactable) continue;  // a control that cannot be used need not stand out
+        // A control that cannot be used need not stand out.
+        if (!c.interactable || !c.tapped) continue;
         // A control that says what it is in a readable text needs no outline of its own.
         const bool labelled = std::any_of(texts.begin(), texts.end(), [&](const CheckedText& t) {
             return t.readable && c.visible.contains(t.box.center());

@@ -39,12 +39,15 @@ struct Pixels {
     }
 };
 
-// An element that takes taps: its whole hit area and the part of it on screen (pixels, y down).
+// An element that takes taps or drags: its whole hit area and the part of it on screen (pixels,
+// y down). Only what is tapped (buttons, switches) has to stand out from what surrounds it; a
+// dragged piece or a scrolled list is checked for size alone.
 struct Control {
     std::string name;
     eng::Rect area;
     eng::Rect visible;
     bool interactable = true;
+    bool tapped = true;
 };
 
 // The worst of each figure in a frame, with the element it belongs to.

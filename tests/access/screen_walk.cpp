@@ -1,8 +1,10 @@
 // The screens and how each is reached.
 #include "tests/access/screen_walk.h"
 
+#include "ball/prefs.h"
 #include "ball/world_item.h"
 #include "engine/ads/ad_service.h"
+#include "engine/physics/collider.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
@@ -75,7 +77,8 @@ std::vector<Control> Visit::controls() {
         if (!g || !g->activeInHierarchy() || targets[i].screen.w <= 0 || targets[i].screen.h <= 0)
             continue;
         eng::GameObject* holder = nullptr;
-        if (!eng::findHandler<eng::PointerClickHandler>(g, &holder)) continue;
+        const bool tapped = eng::findHandler<eng::PointerClickHandler>(g, &holder) != nullptr;
+        if (!tapped && !eng::findHandler<eng::BeginDragHandler>(g, &holder)) continue;
         const eng::Vec2 centre = targets[i].screen.center();
         bool under = false;
         for (size_t j = i + 1; j < targets.size() && !under; ++j) {
@@ -83,7 +86,8 @@ std::vector<Control> Visit::controls() {
             if (!above || !above->activeInHierarchy() || !targets[j].screen.contains(centre))
                 continue;
             eng::GameObject* aboveHolder = nullptr;
-            eng::findHandler<eng::PointerClickHandler>(above, &aboveHolder);
+            if (!eng::findHandler<eng::PointerClickHandler>(above, &aboveHolder))
+                eng::findHandler<eng::BeginDragHandler>(above, &aboveHolder);
             under = aboveHolder != holder;
         }
         if (under) continue;
@@ -99,7 +103,7 @@ std::vector<Control> Visit::controls() {
             bool usable = targets[i].interactable;
             if (auto* b = holder->get<eng::Button>()) usable = usable && b->interactable();
             if (auto* t = holder->get<eng::Toggle>()) usable = usable && t->interactable();
-            out.push_back({holder->name(), whole, seen, usable});
+            out.push_back({holder->name(), whole, seen, usable, tapped});
             continue;
         }
         // Several targets of one control: its hit area is what they cover together.
@@ -111,6 +115,15 @@ std::vector<Control> Visit::controls() {
         };
         known.area = unite(known.area, whole);
         known.visible = unite(known.visible, seen);
+    }
+    // Pieces in the world (the block game's) are dragged by the hit areas of their cells.
+    for (eng::BoxCollider2D* box : h.scene().findObjectsOfType<eng::BoxCollider2D>()) {
+        if (!box->isActiveAndEnabled()) continue;
+        const eng::Rect w = box->worldBounds();
+        const eng::Vec2 a = h.screenOfWorld({w.x, w.y + w.h, 0});
+        const eng::Vec2 b = h.screenOfWorld({w.x + w.w, w.y, 0});
+        const eng::Rect r{a.x, a.y, b.x - a.x, b.y - a.y};
+        out.push_back({box->gameObject().name(), r, r, true, false});
     }
     return out;
 }
@@ -199,6 +212,14 @@ const std::vector<Screen>& screens() {
          }},
         {"ball levels", true, [](Visit& v) { v.enter("LevelList"); }},
         {"ball play", true, [](Visit& v) { v.enter("BallPlay"); }},
+        {"ball play 6x6", true,
+         [](Visit& v) {
+             // The largest boards shipped, with the smallest tiles.
+             ball::Prefs::UnlockWorld(*v.h.prefs, "Star", 3);
+             ball::Prefs::currentWorld(*v.h.prefs, 3);
+             ball::Prefs::currentLevel(*v.h.prefs, 0);
+             v.enter("BallPlay");
+         }},
         {"ad interstitial", true,
          [](Visit& v) {
              // A dialog opened in play brings an interstitial when one is loaded.
