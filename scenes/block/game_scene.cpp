@@ -17,6 +17,7 @@
 #include "menus/board_camera_fit.h"
 #include "menus/button_sound.h"
 #include "menus/game_screen.h"
+#include "menus/landscape_column.h"
 #include "menus/main_screen.h"
 #include "menus/pack_screen.h"
 #include "menus/popup.h"
@@ -48,6 +49,10 @@ constexpr float kCameraSize = 6.64f;
 // Half the width the camera shows at least: the board, its frame and the exit arrow.
 constexpr float kHalfWidth = 3.74f;
 const eng::Vec3 kBoardOrigin{-3.f, -3.4f, 0.f};
+// What a landscape window shows of the world: the board with its frame and the exit arrow.
+const eng::Rect kBoardBox{-3.3f, -3.7f, 3.3f + kHalfWidth, 6.6f};
+// Canvas units: the game screen's column on the left in landscape, beside the board.
+constexpr float kLandscapeColumn = 880;
 
 // Everything the builder wires together after creating it.
 struct Built {
@@ -174,6 +179,7 @@ eng::Text& statCard(eng::GameObject& parent, const std::string& name, const std:
 menus::GameScreen& buildGameScreen(eng::GameObject& canvas, Built& built) {
     auto& s = screen<menus::GameScreen>(canvas, "game", true);
     auto& g = s.gameObject();
+    g.add<menus::LandscapeColumn>().width = kLandscapeColumn;
     menus::PopupManager* popups = built.popups;
 
     // The board takes no input while a popup covers it.
@@ -417,6 +423,11 @@ void buildGame(eng::Scene& scene, std::vector<block::GameModeInfor> packs) {
 
     auto& ui = canvas(scene, "Canvas");
     auto& popupCanvas = canvas(scene, "PopupCanvas", 10);
+    // In landscape the board stands right of the game screen's column, above the banner.
+    fit.canvas = ui.get<eng::Canvas>();
+    fit.columnWidth = kLandscapeColumn;
+    fit.bottomRoom = kBannerRoom;
+    fit.box = kBoardBox;
 
     auto play = [&engine] {
         if (menus::ScreenManager* s = menus::ScreenManager::Instance(engine)) s->Show("packs");
