@@ -122,6 +122,9 @@ private:
     void placeTiles(Level& level);
     void placeHintCells(const Level& level);
     void onSolved();
+    // The stars of a solve, known as soon as the track is complete: in a Star level those on
+    // the track, which the ball's run collects; otherwise by the moves against the target.
+    int StarsEarned() const;
     eng::Routine revealHint();
 
     int currentMove_ = 0, targetMove_ = 0, bestMove_ = -1;

@@ -87,7 +87,17 @@ bool WholeCell(float v, std::int32_t size) {
 
 }  // namespace
 
+std::optional<std::string> CheckNumbers(const Level& level) {
+    for (std::size_t k = 0; k < level.hintPath.size(); ++k) {
+        const Vec3& h = level.hintPath[k];
+        if (!std::isfinite(h.x) || !std::isfinite(h.y) || !std::isfinite(h.z))
+            return "hint cell " + std::to_string(k) + " has a coordinate that is not finite";
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> CheckLevel(const Level& level) {
+    if (auto broken = CheckNumbers(level)) return broken;
     const std::int32_t size = level.size;
     if (size < kMinSize || size > kMaxSize)
         return "size " + std::to_string(size) + " is outside 2-8";

@@ -15,6 +15,7 @@
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "scenes/ball/ball_kit.h"
+#include "scenes/ball/play_demo.h"
 #include "scenes/ball/tile_catalogue.h"
 #include "scenes/ball/tile_templates.h"
 #include "scenes/ui_kit.h"
@@ -215,6 +216,7 @@ void buildBallPlay(eng::Scene& scene) {
     ball::Board& b = buildBoard(safe);
     buildHeader(safe, b, engine);
     buildControls(safe, b);
+    addFirstLevelDemo(safe, b);
     auto& layout = safe.add<ball::PlayLayout>();
     layout.header = safe.find("Header")->rect();
     layout.controls = safe.find("Controls")->rect();

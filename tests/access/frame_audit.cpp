@@ -134,8 +134,8 @@ void Figures::add(const Figures& o) {
 }
 
 Report audit(const eng::DrawList& list, const Pixels& background,
-             const std::vector<Control>& controls, const Shape& shape,
-             eng::TextMetrics& metrics) {
+             const std::vector<Control>& controls, const std::vector<Rect>& shownOff,
+             const Shape& shape, eng::TextMetrics& metrics) {
     Report report;
     Figures& f = report.figures;
     const float dp = shape.dp();
@@ -188,6 +188,10 @@ Report audit(const eng::DrawList& list, const Pixels& background,
         if (sp < kSmallestText - 0.005f)
             report.faults.push_back(name + ": " + fixed(sp) + " sp, under " +
                                     fixed(kSmallestText, 0) + " sp");
+        // A control shown off need not be read against its background, nor its caption.
+        const bool off = std::any_of(shownOff.begin(), shownOff.end(),
+                                     [&](Rect r) { return r.contains(cmd.rect.center()); });
+        if (off) continue;
         const bool large = sp >= kLargeText || (cmd.bold && sp >= kLargeBoldText);
         const double need = large ? kLargeTextContrast : kTextContrast;
         const double ratio = textContrast(cmd, shown, background);

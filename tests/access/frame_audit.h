@@ -70,9 +70,11 @@ struct Report {
 };
 
 // list: the frame's draw list; background: the same list drawn without its texts; controls: the
-// tappable elements in drawing order; metrics: those of the font the frame was drawn with.
+// tappable elements in drawing order; shownOff: boxes of texts that belong to a control shown
+// off (faded with it), whose contrast is not asked; metrics: those of the font the frame was
+// drawn with.
 Report audit(const eng::DrawList& list, const Pixels& background,
-             const std::vector<Control>& controls, const Shape& shape,
-             eng::TextMetrics& metrics);
+             const std::vector<Control>& controls, const std::vector<eng::Rect>& shownOff,
+             const Shape& shape, eng::TextMetrics& metrics);
 
 }  // namespace a11y

@@ -61,7 +61,8 @@ TEST(ReadableAndReachable, EveryTextAndControlOfEveryScreenAtEveryShape) {
             const eng::DrawList& list = visit.h.engine->drawList();
             const a11y::Pixels background = pictures(*paint, list);
             const a11y::Report r =
-                a11y::audit(list, background, visit.controls(), shape, paint->text());
+                a11y::audit(list, background, visit.controls(), visit.textsShownOff(), shape,
+                            paint->text());
             EXPECT_GT(r.texts, 0) << screen.name << " at " << shape.name << " shows no text";
             EXPECT_GT(r.controls, 0) << screen.name << " at " << shape.name << " has no control";
             std::string faults;

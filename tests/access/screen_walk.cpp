@@ -25,6 +25,21 @@ using shell::DialogType;
 
 shell::DialogController& dialogs() { return *shell::DialogController::instance; }
 
+// The opacity the groups above an element give it.
+float groupAlpha(eng::GameObject* g) {
+    float a = 1;
+    for (; g; g = g->parent())
+        if (auto* group = g->get<eng::CanvasGroup>()) a *= group->alpha();
+    return a;
+}
+
+// An element's box in screen pixels (y down).
+eng::Rect screenBox(eng::GameObject& g, float screenH) {
+    const eng::Rect c = g.rect()->canvasRect();
+    const float s = g.getInParent<eng::Canvas>()->scaleFactor();
+    return {c.x * s, screenH - (c.y + c.h) * s, c.w * s, c.h * s};
+}
+
 void blockGameScreen(Visit& v) {
     v.enter("Game");
     v.click("PlayButton");
@@ -92,15 +107,14 @@ std::vector<Control> Visit::controls() {
         }
         if (under) continue;
         // The whole element, also where a scroll view's mask hides part of it.
-        const eng::Rect c = g->rect()->canvasRect();
-        const float s = g->getInParent<eng::Canvas>()->scaleFactor();
-        const eng::Rect whole = down({c.x * s, c.y * s, c.w * s, c.h * s});
+        const eng::Rect whole = screenBox(*g, screenH);
         const eng::Rect seen = down(targets[i].screen);
         auto at = std::find(holders.begin(), holders.end(), holder);
         if (at == holders.end()) {
             holders.push_back(holder);
             // A button or switch that is switched off (undo with nothing to undo) is not in use.
-            bool usable = targets[i].interactable;
+            // So is one its group shows faded at rest.
+            bool usable = targets[i].interactable && groupAlpha(holder) > 0.99f;
             if (auto* b = holder->get<eng::Button>()) usable = usable && b->interactable();
             if (auto* t = holder->get<eng::Toggle>()) usable = usable && t->interactable();
             out.push_back({holder->name(), whole, seen, usable, tapped});
@@ -124,6 +138,24 @@ std::vector<Control> Visit::controls() {
         const eng::Vec2 b = h.screenOfWorld({w.x + w.w, w.y, 0});
         const eng::Rect r{a.x, a.y, b.x - a.x, b.y - a.y};
         out.push_back({box->gameObject().name(), r, r, true, false});
+    }
+    return out;
+}
+
+std::vector<eng::Rect> Visit::textsShownOff() {
+    std::vector<eng::Rect> out;
+    const float screenH = static_cast<float>(h.backend.screen().height);
+    for (eng::Text* t : h.scene().findObjectsOfType<eng::Text>()) {
+        eng::GameObject& g = t->gameObject();
+        if (!g.activeInHierarchy() || groupAlpha(&g) > 0.99f) continue;
+        // Only with a control of its group shown off: a faded text on its own is still read.
+        bool withControl = false;
+        for (eng::GameObject* up = &g; up && !withControl; up = up->parent()) {
+            if (!up->get<eng::CanvasGroup>()) continue;
+            withControl = up->getInChildren<eng::Button>() != nullptr;
+            break;
+        }
+        if (withControl) out.push_back(screenBox(g, screenH));
     }
     return out;
 }

@@ -24,6 +24,9 @@ public:
     // The elements that take taps on the current frame, in drawing order, less those under a
     // later target (a shade over a popup's screen).
     std::vector<Control> controls();
+    // The boxes of the texts drawn faded at rest with their control, which so shows itself off
+    // (the block hint while the balance is short of its price), pixels, y down.
+    std::vector<eng::Rect> textsShownOff();
 };
 
 struct Screen {

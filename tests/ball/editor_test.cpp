@@ -2,6 +2,7 @@
 // scrambling target, the save checks, refused inputs, and a level authored from an empty grid
 // that the game reads, balltool validates and the play scene solves.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
@@ -169,6 +170,29 @@ TEST_F(EditorTest, AFailedWriteLeavesTheOldFileAndSaysSo) {
     EXPECT_FALSE(ball::LevelFiles::Write(*run.h->engine, 0, 0, second, error));
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(readFile(run.levelFile(0, 0)), before);
+}
+
+// An installed game's assets are read only: the editor's save is refused with the way out, and a
+// folder given with --levels-dir takes the level.
+TEST(EditorInstalledAssets, ASaveIntoTheInstalledLevelsIsRefusedUntilALevelsFolderIsGiven) {
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("installed_assets_" + std::to_string(getpid()));
+    std::filesystem::create_directories(root / "assets");
+    test::Harness::Options options;
+    options.assets = root / "assets";
+    test::Harness h(options);
+    h.engine->resources().readOnly(true);
+    ball::Level level;
+    level.size = 2;
+    std::string error;
+    EXPECT_FALSE(ball::LevelFiles::Write(*h.engine, 0, 0, level, error));
+    EXPECT_NE(error.find("--levels-dir"), std::string::npos) << error;
+    EXPECT_FALSE(std::filesystem::exists(root / "assets" / "levels"));
+
+    h.engine->resources().mount("levels/ball/", root / "mine");
+    EXPECT_TRUE(ball::LevelFiles::Write(*h.engine, 0, 0, level, error)) << error;
+    EXPECT_TRUE(std::filesystem::exists(root / "mine" / "World_0" / "Level_0.json"));
+    std::filesystem::remove_all(root);
 }
 
 TEST(EditorRoundTrip, ALevelAuthoredFromAnEmptyGridIsPlayedAndSolved) {
