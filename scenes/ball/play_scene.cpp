@@ -100,7 +100,7 @@ void buildHeader(eng::GameObject& safe, ball::Board& b, eng::Engine& engine) {
     top(home.gameObject());
     // Pause: replay the level (after a confirmation), the level list, sound and music.
     eng::Button& pause = controlButton(header, "PauseButton", "round_blue", "icon_pause",
-                                       {-295, -110}, 140, nullptr);
+                                       {-285, -110}, 150, nullptr);
     pause.gameObject().add<ball::PlayPauseButton>();
     top(pause.gameObject());
     b.worldNameText =
