@@ -21,6 +21,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
+#include "engine/core/signal.h"
 #include "engine/core/tracked.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -72,6 +73,8 @@ public:
     std::deque<eng::Ref<eng::GameObject>> flyingStars;
     Tile::Path outPath = Tile::Path::Right;
     bool hintBeginShowing = false, hintShowing = false, usedHint = false;
+    // A hint press the coin balance could not pay for (nothing else happens then).
+    eng::Signal<> onHintRefused;
 
     inline static eng::Ref<Board> instance;
 

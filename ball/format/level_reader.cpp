@@ -335,7 +335,7 @@ private:
 
 }  // namespace
 
-LevelRead ReadLevel(std::string_view text) {
+LevelRead ReadLevel(std::string_view text, LevelRules rules) {
     LevelRead result;
     Level level;
     if (!CompactForm(text).read(level)) {
@@ -346,7 +346,7 @@ LevelRead ReadLevel(std::string_view text) {
         }
         level = std::move(events.level);
     }
-    if (auto broken = CheckLevel(level)) {
+    if (auto broken = CheckLevel(level, rules)) {
         result.error = std::move(*broken);
         return result;
     }

@@ -17,8 +17,10 @@ namespace scenes {
 namespace ballui {
 inline const eng::Color sky = eng::Color::rgb(0x5cc4b4);
 inline const eng::Color ink = eng::Color::rgb(0x173f3a);
-inline const eng::Color caption = eng::Color::rgb(0x2e8274);
+inline const eng::Color caption = eng::Color::rgb(0x1d6156);
 inline const eng::Color white = eng::Color::rgb(0xffffff);
+// Text straight on the mint background: deep teal, as white on the mint cannot be read.
+inline const eng::Color onMint = eng::Color::rgb(0x0f3d37);
 inline const eng::Color card = eng::Color::rgb(0xffffff, 0.86f);
 }  // namespace ballui
 
@@ -41,7 +43,9 @@ eng::Text& ballHeader(eng::GameObject& safe, const std::string& title, int backS
 // Wires the controller's scene data shared by every ball scene and adds the scene's ads facade
 // and its dialog layer, whose table also holds the win and unlock dialogs. Call it last, so
 // the dialogs are drawn over everything and take the back key after the scene's own controls.
+// The pause dialog's exit button goes to pauseExit.
 shell::DialogController& ballServices(eng::Scene& scene, ball::BaseController& controller,
-                                      const std::string& sceneName);
+                                      const std::string& sceneName,
+                                      int pauseExit = ball::BallScenes::kHome);
 
 }  // namespace scenes

@@ -8,16 +8,19 @@
 #include "ball/board_fit.h"
 #include "ball/main_controller.h"
 #include "ball/play_layout.h"
+#include "ball/play_pause_button.h"
 #include "ball/tile.h"
 #include "ball/tile_art.h"
 #include "common/c_utils.h"
 #include "common/ui/interactable_look.h"
+#include "common/ui/pulse.h"
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "scenes/ball/ball_kit.h"
 #include "scenes/ball/play_demo.h"
 #include "scenes/ball/tile_catalogue.h"
 #include "scenes/ball/tile_templates.h"
+#include "scenes/ball/video_offer.h"
 #include "scenes/ui_kit.h"
 #include "shell/adjust_rect_for_safe_area.h"
 #include "shell/currency_controller.h"
@@ -32,19 +35,24 @@ using eng::Vec2;
 namespace colour {
 const eng::Color sky = eng::Color::rgb(0x5cc4b4);
 const eng::Color card = eng::Color::rgb(0xffffff, 0.86f);
-const eng::Color caption = eng::Color::rgb(0x2e8274);
+const eng::Color caption = eng::Color::rgb(0x1d6156);
 const eng::Color ink = eng::Color::rgb(0x173f3a);
 const eng::Color white = eng::Color::rgb(0xffffff);
+// Text straight on the mint background.
+const eng::Color onMint = eng::Color::rgb(0x0f3d37);
 }  // namespace colour
 
 // Board units: the board rectangle is this wide and high whatever the level's size; the frame
 // art's tray is 560 of its 600 units.
 constexpr float kBoardSide = 1000;
 constexpr float kFrameSide = kBoardSide * 600 / 560;
-// Canvas units: the banner's room along the bottom, the header's and the controls' heights.
+// Canvas units: the banner's room along the bottom, the header's and the controls' heights, and
+// the room kept around the board. Tight enough that the cells of the largest boards shipped
+// (6 by 6) stay 48 dp wide on a 9:16 phone.
 constexpr float kBannerRoom = 170;
-constexpr float kHeader = 500;
-constexpr float kControls = 330;
+constexpr float kHeader = 480;
+constexpr float kControls = 310;
+constexpr float kBoardMargin = 8;
 
 eng::Text& caption(eng::GameObject& parent, const std::string& name, const std::string& text,
                    Vec2 pos, Vec2 size, float fontSize, eng::Color color, bool bold = true) {
@@ -69,7 +77,7 @@ eng::Text& counterCard(eng::GameObject& parent, const std::string& name, const s
     card.cornerRadius(36);
     card.raycastTarget(false);
     card.gameObject().rect()->anchor({0.5f, 1}).place(pos, {290, 140});
-    caption(card.gameObject(), "Caption", title, {0, 36}, {270, 44}, 32, colour::caption);
+    caption(card.gameObject(), "Caption", title, {0, 36}, {270, 44}, 38, colour::caption);
     return caption(card.gameObject(), "Value", "0", {0, -20}, {270, 74}, 62, colour::ink);
 }
 
@@ -85,25 +93,40 @@ void buildHeader(eng::GameObject& safe, ball::Board& b, eng::Engine& engine) {
     auto top = [](eng::GameObject& g) { g.rect()->anchor({0.5f, 1}); };
 
     auto& home = controlButton(
-        header, "HomeButton", "round_orange", "icon_home", {-440, -110}, 140, [&engine] {
+        header, "HomeButton", "round_orange", "icon_home", {-440, -110}, 150, [&engine] {
             if (!ball::BaseController::IsLeaving())
                 common::CUtils::LoadScene(engine, ball::BallScenes::kHome, true);
         });
     top(home.gameObject());
+    // Pause: replay the level (after a confirmation), the level list, sound and music.
+    eng::Button& pause = controlButton(header, "PauseButton", "round_blue", "icon_pause",
+                                       {-285, -110}, 150, nullptr);
+    pause.gameObject().add<ball::PlayPauseButton>();
+    top(pause.gameObject());
     b.worldNameText =
-        caption(header, "WorldName", "Pack 1", {0, -62}, {500, 56}, 44, colour::white);
+        caption(header, "WorldName", "Pack 1", {0, -62}, {300, 56}, 44, colour::onMint, true);
     b.levelNameText =
-        caption(header, "LevelName", "Level 1", {0, -135}, {500, 96}, 76, colour::white);
+        caption(header, "LevelName", "Level 1", {0, -135}, {300, 96}, 76, colour::onMint, true);
+    b.levelNameText->shrinkToFit(0.7f);
     top(b.worldNameText->gameObject());
     top(b.levelNameText->gameObject());
 
+    // Coins, and beside them the way to more: a video while one can be watched.
     auto& coins = image(header, "CoinBadge", "ball/coin_badge");
     coins.raycastTarget(false);
-    coins.gameObject().rect()->place({390, -110}, {270, 90});
+    coins.gameObject().rect()->place({420, -110}, {230, 90});
     top(coins.gameObject());
     auto& balance =
-        caption(coins.gameObject(), "Balance", "0", {27, 0}, {160, 80}, 50, colour::white);
+        caption(coins.gameObject(), "Balance", "0", {25, 0}, {140, 80}, 50, colour::white);
     balance.gameObject().add<shell::CurrencyBallance>();
+    eng::GameObject& offer = videoOffer(header, {228, -110});
+    top(offer);
+    // A hint the coins cannot pay for points at both.
+    eng::Ref<eng::GameObject> offerRef(offer), coinsRef(coins.gameObject());
+    b.onHintRefused.subscribe([offerRef, coinsRef] {
+        for (const eng::Ref<eng::GameObject>& g : {offerRef, coinsRef})
+            if (eng::GameObject* o = g.get()) common::Pulse::Once(*o);
+    });
 
     b.currentMoveText = counterCard(header, "MovesCard", "MOVES", {-330, -290});
     b.targetMoveText = counterCard(header, "TargetCard", "TARGET", {0, -290});
@@ -112,7 +135,7 @@ void buildHeader(eng::GameObject& safe, ball::Board& b, eng::Engine& engine) {
     for (int i = 0; i < 3; ++i) {
         auto& slot = image(header, "StarSlot" + std::to_string(i), "ball/star_slot_empty");
         slot.raycastTarget(false);
-        slot.gameObject().rect()->place({static_cast<float>(i - 1) * 120, -430}, {104, 104});
+        slot.gameObject().rect()->place({static_cast<float>(i - 1) * 120, -420}, {104, 104});
         top(slot.gameObject());
         auto& filled = image(slot.gameObject(), "Star", "ball/star_slot_filled");
         filled.raycastTarget(false);
@@ -139,13 +162,13 @@ void buildControls(eng::GameObject& safe, ball::Board& b) {
     });
     const std::pair<const char*, float> captions[] = {{"Undo", -300}, {"Hint", 0}, {"Redo", 300}};
     for (auto [text, x] : captions)
-        caption(row, std::string(text) + "Caption", text, {x, -85}, {240, 50}, 40, colour::white);
+        caption(row, std::string(text) + "Caption", text, {x, -85}, {240, 50}, 40, colour::onMint, true);
     // The hint's price sits on its button's shoulder.
     auto& price = image(row, "HintPrice", "ball/coin_badge");
     price.raycastTarget(false);
-    price.gameObject().rect()->place({105, 120}, {150, 50});
-    caption(price.gameObject(), "Price", std::to_string(ball::Board::kHintPrice), {17, 0}, {90, 46},
-            32, colour::white);
+    price.gameObject().rect()->place({110, 122}, {180, 66});
+    caption(price.gameObject(), "Price", std::to_string(ball::Board::kHintPrice), {20, 1}, {110, 52},
+            38, colour::white, true);
 }
 
 // The board: frame, rectangle of tiles, hint cells and ball, scaled to fit between header and
@@ -158,6 +181,7 @@ ball::Board& buildBoard(eng::GameObject& safe) {
     auto& fit = root.add<ball::BoardFit>();
     fit.area = area.rect();
     fit.size = {kFrameSide, kFrameSide};
+    fit.margin = kBoardMargin;
 
     auto& frame = image(root, "Frame", "ball/board_frame");
     frame.raycastTarget(false);
@@ -223,7 +247,8 @@ void buildBallPlay(eng::Scene& scene) {
     flying.rect()->pivot({0, 0});
     b.starFlyingRegion = flying;
 
-    ballServices(scene, mc, "BallPlay");
+    // The pause dialog's way out is the level list, as the back key's.
+    ballServices(scene, mc, "BallPlay", ball::BallScenes::kLevelList);
 }
 
 }  // namespace scenes

@@ -177,6 +177,50 @@ INSTANTIATE_TEST_SUITE_P(
         Text("HintAcrossBeyondFloat", R"({"hintPath":[{"x":3.5e38}]})", "x is out of range")),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
+// The editor reopens its own unfinished levels: only the star count is let go, and never past
+// three stars.
+TEST(DraftRules, LetGoOfTheStarCountAndNothingElse) {
+    struct Draft {
+        const char* name;
+        std::function<void(Level&)> edit;
+        const char* draftRefusal;  // nothing: the draft rules read it
+    };
+    const Draft cases[] = {
+        {"StarLevelWithTwoStars", [](Level& l) { l.maps[6].hasStar = false; }, nullptr},
+        {"StarLevelWithNoStars",
+         [](Level& l) {
+             for (TileP& t : l.maps) t.hasStar = false;
+         },
+         nullptr},
+        {"NoStarLevelWithStars", [](Level& l) { l.mode = Level::LevelMode::NoStar; }, nullptr},
+        {"FourStars", [](Level& l) { l.maps[0].hasStar = true; }, "4 stars, more than three"},
+        {"NoStart",
+         [](Level& l) {
+             l.maps[0] = {T::Normal, {P::Up, P::Right}, false};
+         },
+         "no start tile"},
+        {"OneHintCell", [](Level& l) { l.hintPath.resize(1); }, "exactly one cell"},
+    };
+    for (const Draft& c : cases) {
+        SCOPED_TRACE(c.name);
+        Level level = testing::SmallLevel();
+        c.edit(level);
+        const std::string text = WriteLevel(level);
+        EXPECT_FALSE(ReadLevel(text).level);
+        const LevelRead draft = ReadLevel(text, LevelRules::Draft);
+        if (c.draftRefusal) {
+            EXPECT_FALSE(draft.level);
+            EXPECT_NE(draft.error.find(c.draftRefusal), std::string::npos) << draft.error;
+        } else {
+            ASSERT_TRUE(draft.level) << draft.error;
+            EXPECT_EQ(*draft.level, level);
+        }
+    }
+    // A sound level reads the same under both.
+    EXPECT_EQ(ReadLevel(WriteLevel(testing::SmallLevel()), LevelRules::Draft).level,
+              ReadLevel(WriteLevel(testing::SmallLevel())).level);
+}
+
 // A record built in memory may hold what no text can: it is refused before anything is written.
 TEST(BrokenLevel, ANumberThatIsNotFiniteIsRefused) {
     for (float bad :
