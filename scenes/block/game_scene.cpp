@@ -461,7 +461,7 @@ void buildGame(eng::Scene& scene, std::vector<block::GameModeInfor> packs) {
 
     wireBoard(buildBlockBoard(scene, playArea, std::move(packs)), built);
     buildFirstLevelDemo(game.gameObject(), controllers);
-    addNoticeLayer(scene);
+    addNoticeLayer(scene, kBannerRoom);
 }
 
 }  // namespace scenes

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "common/toast.h"
 #include "engine/ads/ad_service.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -130,6 +131,23 @@ TEST(ScreenShapes, NothingThatTakesTapsSitsUnderTheBanner) {
             if (tile->current) run.h.click(tile->gameObject());
         run.h.advance(2);
         run.expectButtonsClearOfTheBanner("game");
+    }
+}
+
+// A message shown on any screen of the block game stands above the banner, where it is seen.
+TEST(ScreenShapes, AToastShowsAboveTheBanner) {
+    for (const Shape& s : kShapes) {
+        SCOPED_TRACE(s.name);
+        ShapeRun run(s);
+        eng::GameObject* banner = run.h.engine->keptScene().find("AdBanner");
+        ASSERT_TRUE(banner && banner->activeInHierarchy());
+        common::Toast& t = *common::Toast::instance;
+        t.ShowMessage("Not enough stars");
+        run.h.advance(0.5f);
+        const eng::Rect strip = box(*banner->find("Strip"), s.h);
+        const eng::Rect toast = box(t.backgroundTransform->gameObject(), s.h);
+        EXPECT_GT(toast.h, 0);
+        EXPECT_EQ(overlapArea(toast, strip), 0) << "the toast is under the banner";
     }
 }
 
