@@ -6,6 +6,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_offsets.h"
 #include "shell/ratio_resolution.h"
 
@@ -27,11 +28,13 @@ void AdjustRectForSafeArea::onStart() {
     const int longSafe = static_cast<int>(std::max(screen.safeArea.w, screen.safeArea.h));
     widthScreenSafe = heightScreenSafe = static_cast<float>(longScreen - longSafe);
     ComputeInsets();
-    eng::Log& log = engine().log();
-    log.info(pair("Width : ", screen.width, " - Height: ", screen.height));
-    log.info(pair("Safe Area Width : ", screen.safeArea.w, " - Height: ", screen.safeArea.h));
-    log.info(pair("Width Screen Safe : ", widthScreenSafe,
-                  ",Height Screen Safe : ", heightScreenSafe, "   "));
+    if (!exactInsets) {
+        eng::Log& log = engine().log();
+        log.info(pair("Width : ", screen.width, " - Height: ", screen.height));
+        log.info(pair("Safe Area Width : ", screen.safeArea.w, " - Height: ", screen.safeArea.h));
+        log.info(pair("Width Screen Safe : ", widthScreenSafe,
+                      ",Height Screen Safe : ", heightScreenSafe, "   "));
+    }
     if (!adjustForBannerAd) bannerHeight = 0;
 }
 
@@ -60,6 +63,7 @@ void AdjustRectForSafeArea::ComputeInsets() {
 void AdjustRectForSafeArea::UpdateUI() {
     eng::RectTransform* rect = rectT.get();
     if (!rect) return;
+    if (exactInsets) return ApplyExactInsets(*rect);
     const eng::ScreenInfo screen = engine().screen();
     if (screen.height < screen.width) {
         eng::offsetMax(*rect, {-widthSafe / ratio, offSetMax.y});
@@ -68,6 +72,19 @@ void AdjustRectForSafeArea::UpdateUI() {
         eng::offsetMax(*rect, {offSetMax.x, -widthSafe / ratio});
         eng::offsetMin(*rect, {offSetMin.x, heightSafe / ratio + bannerHeight});
     }
+}
+
+void AdjustRectForSafeArea::ApplyExactInsets(eng::RectTransform& rect) {
+    const auto* canvas = gameObject().getInParent<eng::Canvas>();
+    const float scale = canvas && canvas->scaleFactor() > 0 ? canvas->scaleFactor() : 1.f;
+    const eng::ScreenInfo s = engine().screen();
+    const eng::Rect& safe = s.safeArea;
+    const auto inset = [scale](float px) { return std::max(0.f, px) / scale; };
+    const float left = inset(safe.x), bottom = inset(safe.y);
+    const float right = inset(static_cast<float>(s.width) - (safe.x + safe.w));
+    const float top = inset(static_cast<float>(s.height) - (safe.y + safe.h));
+    eng::offsetMax(rect, {originOffSetMax.x - right, originOffSetMax.y - top});
+    eng::offsetMin(rect, {originOffSetMin.x + left, originOffSetMin.y + bottom + bannerHeight});
 }
 
 }  // namespace shell
