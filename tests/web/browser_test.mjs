@@ -16,6 +16,7 @@ import { Figures } from "./figures.mjs";
 import { installProblems, nextBuild, offlineReady, uncached } from "./offline.mjs";
 import { playBall, playBlock, seeBallProgress, seeBlockProgress } from "./play.mjs";
 import { Screen } from "./screen.mjs";
+import { doubleTapPlay, liftWithASecondFingerDown, toBlockMain } from "./touch.mjs";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 // A phone: 390 by 844 CSS pixels at three device pixels each, touch only.
@@ -32,15 +33,16 @@ function parseArgs(argv) {
     balltool: process.env.PP_BALLTOOL || path.join(root, "build/release-tests/tools/balltool/balltool"),
     chromium: process.env.PP_CHROMIUM || "",
     loads: 5,
+    only: "",  // run only the steps whose name holds this text (the steps on fresh phones)
   };
   for (let i = 0; i < argv.length; i += 2) {
     const name = argv[i].replace(/^--/, "");
     if (!(name in o) || i + 1 >= argv.length) {
       console.error("usage: browser_test.mjs [--site DIR] [--shots DIR] [--levels DIR] [--balltool FILE] " +
-        "[--chromium FILE] [--loads N]   (PP_CHROMIUM, PP_BALLTOOL set the two programs too)");
+        "[--chromium FILE] [--loads N] [--only TEXT]   (PP_CHROMIUM, PP_BALLTOOL set the two programs too)");
       process.exit(2);
     }
-    o[name] = name === "loads" ? Number(argv[i + 1]) : path.resolve(argv[i + 1]);
+    o[name] = name === "loads" ? Number(argv[i + 1]) : name === "only" ? argv[i + 1] : path.resolve(argv[i + 1]);
   }
   return o;
 }
@@ -56,10 +58,14 @@ function findChromium(given) {
   throw new Error("no chromium on PATH: install Debian's (tools/setup/install-deps.sh --web-test) or set PP_CHROMIUM");
 }
 
-// Every console error and page error of a context's pages, with the page's own words.
-function watch(context, errors) {
+// Every console error and page error of a context's pages, with the page's own words; any other
+// console line goes to `chatter` (the page prints nothing in normal play).
+function watch(context, errors, chatter = errors) {
   context.on("page", (page) => {
-    page.on("console", (m) => { if (m.type() === "error") errors.push(`console: ${m.text()} (${m.location().url})`); });
+    page.on("console", (m) => {
+      if (m.type() === "error") errors.push(`console: ${m.text()} (${m.location().url})`);
+      else chatter.push(`console ${m.type()}: ${m.text()}`);
+    });
     page.on("pageerror", (e) => errors.push(`page error: ${e.message}`));
   });
   context.on("weberror", (e) => errors.push(`web error: ${e.error().message}`));
@@ -116,6 +122,7 @@ async function main() {
   let step = "starting";
   let current = null;  // the scenario's screen, for a picture of a failure
   const run = async (name, body) => {
+    if (o.only && !name.includes(o.only)) return;
     step = name;
     const t0 = Date.now();
     await body();
@@ -142,6 +149,12 @@ async function main() {
     });
     await run("a block level solved by touch drags", () => playBlock(screen, o.levels, shot, figures));
     await run("a ball level solved by touch slides", () => playBall(screen, o.levels, o.balltool, shot, figures));
+    await run("the game's log stays on the page, out of the console", async () => {
+      const log = await page.evaluate(() => globalThis.ppPage.log.map((l) => l.text));
+      for (const want of ["Width : ", "npa = "]) {
+        if (!log.some((l) => l.startsWith(want))) throw new Error(`no "${want}..." line in the page's log (${log.length} lines)`);
+      }
+    });
     await run("progress kept across a reload", async () => {
       await page.reload();
       await firstFrame(page);
@@ -176,6 +189,24 @@ async function main() {
       if (asked > 20) throw new Error(`the update asked the server for ${asked} files: unchanged ones were not carried over`);
     });
     await context.close();
+
+    // Each on a fresh phone of its own.
+    const fresh = async (name, body) => run(name, async () => {
+      const c = await browser.newContext(PHONE);
+      watch(c, errors);
+      const opened = await openPage(c);
+      current = opened.screen;
+      try {
+        await body(opened);
+      } finally {
+        await c.close();
+      }
+    });
+    await fresh("touch: a double tap on Play, a dragging finger lifted beside another", async ({ screen: s }) => {
+      await toBlockMain(s, base);
+      await doubleTapPlay(s);
+      await liftWithASecondFingerDown(s, o.levels);
+    });
   } catch (e) {
     failures.push(`${step}: ${e.stack || e}`);
     if (current) await current.shot(o.shots, "failed").catch(() => {});

@@ -8,6 +8,13 @@
   globalThis.ppPage = {
     firstFrameMs: null,
     frameTimes: [],
+    // The game's log lines, the last 2000 ({level: 0 info, 1 warning, 2 error, text}).
+    log: [],
+    verbose: /[?&]log(=|&|$)/.test(location.search),
+    keep: function (level, text) {
+      this.log.push({ level: level, text: text });
+      if (this.log.length > 2000) this.log.shift();
+    },
     firstFrame: function () {
       this.firstFrameMs = performance.now();
       performance.mark("pp-first-frame");
