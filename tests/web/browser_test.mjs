@@ -16,6 +16,7 @@ import { Figures } from "./figures.mjs";
 import { installProblems, nextBuild, offlineReady, uncached } from "./offline.mjs";
 import { playBall, playBlock, seeBallProgress, seeBlockProgress } from "./play.mjs";
 import { Screen } from "./screen.mjs";
+import { damagedStoreKept, damagedStoreLeftAlone } from "./store.mjs";
 import { doubleTapPlay, liftWithASecondFingerDown, toBlockMain } from "./touch.mjs";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
@@ -190,14 +191,15 @@ async function main() {
     });
     await context.close();
 
-    // Each on a fresh phone of its own.
-    const fresh = async (name, body) => run(name, async () => {
+    // Each on a fresh phone of its own; `expected` collects the errors a step provokes.
+    const fresh = async (name, body, expected = null) => run(name, async () => {
       const c = await browser.newContext(PHONE);
-      watch(c, errors);
+      if (expected) watch(c, expected);
+      else watch(c, errors);
       const opened = await openPage(c);
       current = opened.screen;
       try {
-        await body(opened);
+        await body({ ...opened, context: c });
       } finally {
         await c.close();
       }
@@ -207,6 +209,11 @@ async function main() {
       await doubleTapPlay(s);
       await liftWithASecondFingerDown(s, o.levels);
     });
+    const provoked = [];
+    await fresh("a damaged store is kept aside exactly under a time-stamped key",
+      ({ context: c, screen: s }) => damagedStoreKept(c, s, base), provoked);
+    await fresh("a damaged store that cannot be kept aside is not written over",
+      ({ context: c, screen: s }) => damagedStoreLeftAlone(c, s, base), provoked);
   } catch (e) {
     failures.push(`${step}: ${e.stack || e}`);
     if (current) await current.shot(o.shots, "failed").catch(() => {});
