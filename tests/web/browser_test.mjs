@@ -16,6 +16,7 @@ import { Figures } from "./figures.mjs";
 import { installProblems, nextBuild, offlineReady, uncached } from "./offline.mjs";
 import { playBall, playBlock, seeBallProgress, seeBlockProgress } from "./play.mjs";
 import { Screen } from "./screen.mjs";
+import { rastersStayBounded, watchCanvases } from "./memory.mjs";
 import { damagedStoreKept, damagedStoreLeftAlone } from "./store.mjs";
 import { doubleTapPlay, liftWithASecondFingerDown, toBlockMain } from "./touch.mjs";
 
@@ -208,6 +209,11 @@ async function main() {
       await toBlockMain(s, base);
       await doubleTapPlay(s);
       await liftWithASecondFingerDown(s, o.levels);
+    });
+    await fresh("the art rasters stay within 48 MiB and flat while popups zoom", async ({ context: c, screen: s }) => {
+      await watchCanvases(c);
+      await toBlockMain(s, base);
+      await rastersStayBounded(s);
     });
     const provoked = [];
     await fresh("a damaged store is kept aside exactly under a time-stamped key",
