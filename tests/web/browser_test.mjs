@@ -16,6 +16,7 @@ import { Figures } from "./figures.mjs";
 import { installProblems, nextBuild, offlineReady, uncached } from "./offline.mjs";
 import { playBall, playBlock, seeBallProgress, seeBlockProgress } from "./play.mjs";
 import { Screen } from "./screen.mjs";
+import { loadingScreenOnASlowNetwork, unsupportedBrowser } from "./loading.mjs";
 import { rastersStayBounded, watchCanvases } from "./memory.mjs";
 import { damagedStoreKept, damagedStoreLeftAlone } from "./store.mjs";
 import { doubleTapPlay, liftWithASecondFingerDown, toBlockMain } from "./touch.mjs";
@@ -210,6 +211,15 @@ async function main() {
       await doubleTapPlay(s);
       await liftWithASecondFingerDown(s, o.levels);
     });
+    await fresh("loading: a light loading screen with the downloads' share on a slow network",
+      ({ screen: s }) => loadingScreenOnASlowNetwork(s, base));
+    for (const what of ["WebAssembly", "canvas", "FontFace"]) {
+      await fresh(`loading: without ${what} the page ${what === "FontFace" ? "plays in the browser's font" : "says what it lacks"}`,
+        async ({ context: c, screen: s }) => {
+          await unsupportedBrowser(c, s, base, what);
+          if (what === "WebAssembly") await s.shot(o.shots, "16-no-webassembly");
+        });
+    }
     await fresh("the art rasters stay within 48 MiB and flat while popups zoom", async ({ context: c, screen: s }) => {
       await watchCanvases(c);
       await toBlockMain(s, base);
