@@ -63,6 +63,12 @@ void frame(void* arg) {
     if (dt <= 0) dt = 1.0 / app.engine->targetFrameRate();
     app.last = now;
     app.engine->frame(dt);
+    if (app.engine->quitRequested()) {
+        // Saved first: the page may be gone before another frame.
+        app.prefs->flush();
+        app.backend.leave();
+        app.engine->quitRefused();
+    }
     pp_frame_time(app.backend.now() * 1000 - now * 1000);
     if (!app.firstFrameTold && app.backend.pictureComplete()) {
         app.firstFrameTold = true;

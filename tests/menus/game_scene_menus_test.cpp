@@ -187,6 +187,18 @@ TEST_F(GameMenusTest, ButtonsClickAndTheBackControlReturnsToGameSelection) {
 
 }  // namespace
 
+TEST_F(GameMenusTest, BackOnTheMainScreenQuitsOrWhereItCannotGoesToTheGameSelection) {
+    start();
+    h.key(eng::Key::Escape);
+    EXPECT_TRUE(h.engine->quitRequested());
+    h.engine->quitRefused();
+    h.backend.canQuit(false);
+    h.key(eng::Key::Escape);
+    h.advance(1);
+    EXPECT_FALSE(h.engine->quitRequested());
+    EXPECT_EQ(h.scene().name(), "Selectgame");
+}
+
 // A quick second tap on Play lands on the pack list while it still slides in, where a locked
 // pack's card lies under the finger on a phone: it must not open "More stars".
 TEST(GameMenusDoubleTap, ASecondTapOnPlayReachesNothingOnTheArrivingPackList) {

@@ -16,6 +16,7 @@ import { Figures } from "./figures.mjs";
 import { installProblems, nextBuild, offlineReady, uncached } from "./offline.mjs";
 import { playBall, playBlock, seeBallProgress, seeBlockProgress } from "./play.mjs";
 import { Screen } from "./screen.mjs";
+import { aloneInATab, quitClosesTheInstalledApp, quitGoesBack } from "./leave.mjs";
 import { loadingScreenOnASlowNetwork, unsupportedBrowser } from "./loading.mjs";
 import { rastersStayBounded, watchCanvases } from "./memory.mjs";
 import { damagedStoreKept, damagedStoreLeftAlone } from "./store.mjs";
@@ -220,6 +221,10 @@ async function main() {
           if (what === "WebAssembly") await s.shot(o.shots, "16-no-webassembly");
         });
     }
+    await fresh("leaving: Quit goes back to the page before the game", ({ screen: s }) => quitGoesBack(s, base));
+    await fresh("leaving: Quit closes the installed app", ({ context: c, screen: s }) => quitClosesTheInstalledApp(c, s, base));
+    await fresh("leaving: alone in a tab, Stay only, and Back on the block game goes to the selection",
+      ({ context: c, screen: s }) => aloneInATab(c, s, base));
     await fresh("the art rasters stay within 48 MiB and flat while popups zoom", async ({ context: c, screen: s }) => {
       await watchCanvases(c);
       await toBlockMain(s, base);

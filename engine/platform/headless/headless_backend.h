@@ -67,6 +67,9 @@ public:
     std::string platformName() const override { return "headless"; }
     bool screenshot(const std::filesystem::path&) override { return false; }
     double now() const override { return clock_; }
+    bool canQuit() const override { return canQuit_; }
+    // As a browser tab opened on the game alone, where quitting can do nothing.
+    void canQuit(bool can) { canQuit_ = can; }
 
     // Scripting: what the next frame will see. Positions are screen pixels, y down.
     void press(Vec2 p, int finger = 0);
@@ -96,6 +99,7 @@ private:
     double clock_ = 0;
     long presented_ = 0;
     size_t lastCount_ = 0;
+    bool canQuit_ = true;
 };
 
 }  // namespace eng

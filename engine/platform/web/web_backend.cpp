@@ -15,6 +15,8 @@ namespace {
 // A new tab with no way back to this page's script.
 EM_JS(void, pp_open_url, (const char* url),
       { window.open(UTF8ToString(url), "_blank", "noopener,noreferrer"); });
+EM_JS(int, pp_can_leave, (), { return ppInput.canLeave() ? 1 : 0; });
+EM_JS(void, pp_leave, (), { ppInput.leave(); });
 // clang-format on
 
 }  // namespace
@@ -37,6 +39,10 @@ AudioDevice& WebBackend::audio() { return *audio_; }
 TextMetrics& WebBackend::text() { return *canvas_; }
 
 void WebBackend::openUrl(const std::string& url) { pp_open_url(url.c_str()); }
+
+bool WebBackend::canQuit() const { return pp_can_leave() != 0; }
+
+void WebBackend::leave() { pp_leave(); }
 
 bool WebBackend::pictureComplete() const { return canvas_->complete(); }
 
