@@ -75,6 +75,7 @@ public:
     // The host could not end the program (a browser page that stayed): play goes on.
     void quitRefused() { quit_ = false; }
     bool canQuit() const { return backend_.canQuit(); }
+    bool takeUpdateReady() { return backend_.takeUpdateReady(); }
     void openUrl(const std::string& url) { backend_.openUrl(url); }
     std::string platform() const { return backend_.platformName(); }
     // Tells every live behaviour that the application was paused or resumed.

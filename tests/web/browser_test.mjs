@@ -188,9 +188,24 @@ async function main() {
       if (problems.length > 0) throw new Error(problems.join("\n"));
     });
     await run("a new build replaces the offline copy", async () => {
-      const asked = await nextBuild(page, site, path.join(root, "app/web/page/sw.js"), server);
+      const { asked, build } = await nextBuild(page, site, path.join(root, "app/web/page/sw.js"), server);
       // The worker, the changed file and a few checks of the page; not the whole site again.
       if (asked > 20) throw new Error(`the update asked the server for ${asked} files: unchanged ones were not carried over`);
+      // The player hears of it at the next scene change, once, and the next start runs it.
+      await firstFrame(page);
+      await screen.record();
+      await screen.tapText("Block Escape");
+      await screen.waitForText("A new version is ready", 10000);
+      await shot("16-new-version");
+      await page.reload();
+      await firstFrame(page);
+      const running = await page.evaluate(() => globalThis.ppBuild);
+      if (running !== build) throw new Error(`the start after the update runs ${running || "the old build"}, not ${build}`);
+      await screen.record();
+      await screen.tapText("Block Escape");
+      await screen.waitForText("Play");
+      await screen.frame(30);
+      if ((await screen.texts()).includes("A new version is ready")) throw new Error("the new version was announced again");
     });
     await context.close();
 

@@ -12,6 +12,17 @@ async function started(screen) {
   await screen.waitForText("Block Escape");
 }
 
+// A tap that leaves the page: no waiting for the page's frames after it (the page it leaves may
+// be kept frozen by the browser, and its frames never come).
+async function tapAway(screen, text) {
+  const target = await screen.waitForText(text);
+  await screen.waitUncovered(target);
+  const id = screen.nextTouch++;
+  await screen.touch("touchStart", [{ ...screen.centre(target), id }]);
+  await screen.page.waitForTimeout(60);
+  await screen.touch("touchEnd", []);
+}
+
 async function quitDialog(screen) {
   await screen.waitForText("Leaving already?");
   await screen.frame(30);  // it grows in
@@ -26,7 +37,7 @@ export async function quitGoesBack(screen, base) {
   await screen.page.goBack({ waitUntil: "commit" });
   const texts = await quitDialog(screen);
   if (!texts.includes("Quit")) throw new Error(`the quit dialog offers no Quit though a page came before: ${texts.join(", ")}`);
-  await screen.tapText("Quit");
+  await tapAway(screen, "Quit");
   await screen.page.waitForURL(before, { timeout: 10000 }).catch(() => {
     throw new Error(`Quit left the player on ${screen.page.url()}, not the page before the game`);
   });

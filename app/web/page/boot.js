@@ -15,6 +15,7 @@
     firstFrameMs: null,
     frameTimes: [],
     load: { bytes: 0, total: 0, problem: null },
+    updateReady: false,
     // The game's log lines, the last 2000 ({level: 0 info, 1 warning, 2 error, text}).
     log: [],
     verbose: /[?&]log(=|&|$)/.test(location.search),
@@ -113,9 +114,20 @@
 
   // Offline play: the service worker keeps the whole site once the game is up, so its
   // downloads never hold up the first picture. Browsers allow one only on https or this machine.
+  // A worker that takes over from one that already served the page brings a new version: the
+  // game says so at its next scene change (ppPage.updateReady), and the next start runs it.
   function keepForOffline() {
     if (!("serviceWorker" in navigator) || !window.isSecureContext) return;
-    navigator.serviceWorker.register("sw.js").catch(function (e) {
+    var workers = navigator.serviceWorker;
+    var served = !!workers.controller;
+    workers.addEventListener("controllerchange", function () {
+      if (served) globalThis.ppPage.updateReady = true;
+      served = true;
+    });
+    workers.register("sw.js").then(function (registration) {
+      // Looked for now rather than at some later load; offline, there is nothing to find.
+      if (served) registration.update().catch(function () {});
+    }, function (e) {
       console.warn("[Page] offline play is not available (" + e + ")");
     });
   }

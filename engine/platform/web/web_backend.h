@@ -32,6 +32,7 @@ public:
     void openUrl(const std::string& url) override;
     std::string platformName() const override { return "Web"; }
     bool canQuit() const override;
+    bool takeUpdateReady() override;
     // Leaves the game as a page can: closes an installed app's window, or goes back through
     // the history to what was before the page.
     void leave();
