@@ -233,7 +233,7 @@ async function main() {
       await fresh(`loading: without ${what} the page ${what === "FontFace" ? "plays in the browser's font" : "says what it lacks"}`,
         async ({ context: c, screen: s }) => {
           await unsupportedBrowser(c, s, base, what);
-          if (what === "WebAssembly") await s.shot(o.shots, "16-no-webassembly");
+          if (what === "WebAssembly") await s.shot(o.shots, "17-no-webassembly");
         });
     }
     await fresh("leaving: Quit goes back to the page before the game", ({ screen: s }) => quitGoesBack(s, base));
