@@ -7,6 +7,7 @@
 #include <sstream>
 #include <thread>
 
+#include "app/asset_folder.h"
 #include "app/options.h"
 #include "app/script_player.h"
 #include "common/protected_prefs.h"
@@ -21,16 +22,6 @@
 #endif
 
 namespace {
-
-std::filesystem::path findAssets(const app::Options& o, const char* argv0) {
-    if (!o.assets.empty()) return o.assets;
-    std::error_code ec;
-    const auto exe = std::filesystem::canonical("/proc/self/exe", ec);
-    for (auto dir = ec ? std::filesystem::path(argv0).parent_path() : exe.parent_path();
-         !dir.empty() && dir != dir.root_path(); dir = dir.parent_path())
-        if (std::filesystem::exists(dir / "assets" / "settings.json")) return dir / "assets";
-    return std::filesystem::path(PP_SOURCE_DIR) / "assets";
-}
 
 // Without a window: a short run that says what the start scene shows.
 void describe(const eng::DrawList& list) {
@@ -88,7 +79,15 @@ int main(int argc, char** argv) {
         }
     }
 
-    const auto assets = findAssets(o, argv[0]);
+    const auto program = app::programFile(argv[0]);
+    const auto found =
+        app::findAssets(o.assets, program, PP_ASSETS_FROM_PROGRAM, PP_ASSETS_INSTALLED);
+    if (!found) {
+        std::cerr
+            << "puzzlepair: cannot find the game's assets (settings.json); use --assets DIR\n";
+        return 2;
+    }
+    const auto& assets = found->path;
     const auto settings = eng::Settings::load(assets / "settings.json", log);
     const auto dataDir = o.dataDir.empty() ? app::defaultDataDir() : o.dataDir;
     auto prefs = eng::PreferenceStore::open(dataDir / "prefs.sqlite", log);
@@ -96,6 +95,9 @@ int main(int argc, char** argv) {
     if (!settings.has("protected_prefs_salt"))
         log.error("[Settings] protected_prefs_salt is missing; protected entries use salt 0");
     common::CProtectedPrefs::setSalt(settings.getInt("protected_prefs_salt", 0));
+    // Enciphered before anything reads or writes a protected value, so none is ever stored plain
+    // (a plain one would be refused as forged).
+    common::CProtectedPrefs::useRijndael(true);
 
     std::unique_ptr<eng::Backend> backend;
     if (o.headless) {
@@ -107,6 +109,9 @@ int main(int argc, char** argv) {
         so.height = o.height;
         so.assets = assets;
         so.artCache = eng::SdlBackend::defaultArtCache();
+        // The first screens' art, rasterised by the build: beside the program in a build
+        // folder, among the assets in an install.
+        so.artSeed = found->installed ? assets / "art-seed" : program.parent_path() / "art-seed";
         so.endsWithProgram = true;
         so.soundAfterFirstFrame = true;
         std::string why;
@@ -125,6 +130,8 @@ int main(int argc, char** argv) {
 
     {
         eng::Engine engine({player, *prefs, log, settings, assets});
+        // An installed game's files are not ours to change; the editor saves under --levels-dir.
+        engine.resources().readOnly(found->installed);
         if (!o.levelsDir.empty()) engine.resources().mount("levels/ball/", o.levelsDir);
         scenes::registerScenes(engine);
         if (engine.sceneIndex(o.scene) < 0) {

@@ -21,6 +21,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
+#include "engine/core/signal.h"
 #include "engine/core/tracked.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -72,6 +73,8 @@ public:
     std::deque<eng::Ref<eng::GameObject>> flyingStars;
     Tile::Path outPath = Tile::Path::Right;
     bool hintBeginShowing = false, hintShowing = false, usedHint = false;
+    // A hint press the coin balance could not pay for (nothing else happens then).
+    eng::Signal<> onHintRefused;
 
     inline static eng::Ref<Board> instance;
 
@@ -122,6 +125,9 @@ private:
     void placeTiles(Level& level);
     void placeHintCells(const Level& level);
     void onSolved();
+    // The stars of a solve, known as soon as the track is complete: in a Star level those on
+    // the track, which the ball's run collects; otherwise by the moves against the target.
+    int StarsEarned() const;
     eng::Routine revealHint();
 
     int currentMove_ = 0, targetMove_ = 0, bestMove_ = -1;

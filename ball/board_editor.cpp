@@ -9,6 +9,7 @@
 #include "common/toast.h"
 #include "engine/core/engine.h"
 #include "engine/ui/input_field.h"
+#include "shell/dialogs/dialog_controller.h"
 
 namespace ball {
 
@@ -218,6 +219,10 @@ void BoardEditor::onUpdate() {
         for (const auto& f :
              {panel->worldInput, panel->levelInput, panel->boardsizeInput, panel->targetMoveInput})
             if (f && f->isFocused()) return;
+    // Nor is a key pressed while a dialog (the replace question) waits for an answer.
+    if (shell::DialogController* d = shell::DialogController::instance.get();
+        d && d->IsDialogShowing())
+        return;
     if (in.keyPressed(eng::Key::Space))
         OnTileSelected(18);
     else if (in.keyPressed(eng::Key::D))

@@ -87,6 +87,7 @@ public:
     void RemoveHint();
     void ShowHint();
     void HideHint() override;
+    // Asks first when the chosen world and level hold a file other than the one being edited.
     void SaveLevel();
     // Sets the target input to the solver's optimum (when known).
     void UseOptimalTarget();
@@ -121,6 +122,8 @@ private:
     void DestroyTile(Tile& tile);
     void BuildHintCells(const std::vector<Vec3>& path);
     void SetTargetInput(int value);
+    // The write and its report, once it is clear the file may be replaced.
+    void WriteLevelFile(std::int32_t world, std::int32_t index, const Level& record);
     bool Ready();
     void UpdateOptimal();
     eng::Routine OpenPaletteSoon();

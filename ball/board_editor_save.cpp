@@ -1,10 +1,12 @@
 // The editor board's save: the checks, the assembled record and its file.
 #include <string>
+#include <utility>
 
 #include "ball/board_editor.h"
 #include "ball/level_editor_controller.h"
 #include "ball/level_files.h"
 #include "engine/core/engine.h"
+#include "shell/dialogs/dialog_controller.h"
 
 namespace ball {
 
@@ -42,20 +44,51 @@ void BoardEditor::SaveLevel() {
     level.hintPath = cells;
     level.maps = CurrentMaps();
 
-    std::string error;
     const std::int32_t world = panel ? panel->worldIndex : 0;
     const std::int32_t index = panel ? panel->levelIndex : 0;
-    if (!LevelFiles::Write(engine(), world, index, level, error)) {
+    if (!panel || !panel->WouldReplaceAnotherFile()) {
+        WriteLevelFile(world, index, level);
+        return;
+    }
+    // Another level's file is there: replace it only when the author says so. The record is
+    // kept as it is now, so what is written is what was asked about.
+    shell::DialogController* dialogs = shell::DialogController::instance.get();
+    if (!dialogs) {
+        Say("Not saved: " + panel->ChosenPath() + " already holds a level", true);
+        return;
+    }
+    eng::Ref<BoardEditor> self(this);
+    const Level record = level;
+    dialogs->ShowYesNoDialog(
+        "Replace level?",
+        panel->ChosenPath() + " already holds a level file. Replace it with this level?",
+        [self, world, index, record] {
+            if (self) self->WriteLevelFile(world, index, record);
+        },
+        [self] {
+            if (self) self->Say("Not saved");
+        });
+}
+
+void BoardEditor::WriteLevelFile(std::int32_t world, std::int32_t index, const Level& record) {
+    LevelEditorController* panel = LevelEditorController::instance.get();
+    std::string error;
+    if (!LevelFiles::Write(engine(), world, index, record, error)) {
         Say("Can not save the level: " + error, true);
         return;
     }
-    if (panel) panel->UpdateLoadLevelText();
+    if (panel) {
+        // The file is the author's own work from now on.
+        if (panel->worldIndex == world && panel->levelIndex == index)
+            panel->editedFile = std::make_pair(world, index);
+        panel->UpdateLoadLevelText();
+    }
 
     int stars = 0;
-    for (const TileP& p : level.maps) stars += p.hasStar ? 1 : 0;
-    if (level.mode == Level::LevelMode::NoStar && stars > 0)
+    for (const TileP& p : record.maps) stars += p.hasStar ? 1 : 0;
+    if (record.mode == Level::LevelMode::NoStar && stars > 0)
         Say("No need star in Classic mode");
-    else if (stars == kMaxStars || level.mode != Level::LevelMode::Star)
+    else if (stars == kMaxStars || record.mode != Level::LevelMode::Star)
         Say("SAVED");
     else
         Say("We need 3 stars in Star mode");

@@ -14,7 +14,10 @@ void Board::ShowHint() {
         return;
     }
     // Paid once per visit of the play scene.
-    if (!usedHint && !shell::CurrencyController::DebitBalance(engine(), kHintPrice)) return;
+    if (!usedHint && !shell::CurrencyController::DebitBalance(engine(), kHintPrice)) {
+        onHintRefused.emit();
+        return;
+    }
     usedHint = true;
     startRoutine(revealHint());
 }

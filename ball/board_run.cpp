@@ -1,5 +1,6 @@
 // The track trace and the ball's run: the ball rolls tile by tile at one speed, picks up the
 // stars on its way, and they fly to the header's slots.
+#include <algorithm>
 #include <cmath>
 
 #include "ball/board.h"
@@ -49,12 +50,31 @@ bool Board::CheckComplete() {
     return trace.complete && pathTiles.size() == trace.cells.size();
 }
 
+int Board::StarsEarned() const {
+    if (level && level->mode == Level::LevelMode::Star) {
+        int onTrack = 0;
+        for (const auto& t : pathTiles)
+            if (const Tile* tile = t.get(); tile && tile->p && tile->p->hasStar && tile->star)
+                ++onTrack;
+        return std::min(onTrack, static_cast<int>(headerStarTransforms.size()));
+    }
+    const float r = currentMove() > 0
+                        ? static_cast<float>(targetMove()) / static_cast<float>(currentMove())
+                        : 1.f;
+    return r >= 1 ? 3 : r >= 0.75f ? 2 : 1;
+}
+
 void Board::onSolved() {
+    // The whole result is known now, before the ball rolls: the board stores its part (best
+    // moves, stars) and the controller the rest of the win, in one write it flushes once, so a
+    // kill at any moment keeps the win whole or not at all.
     eng::PreferenceStore& store = engine().prefs();
     if (currentMove() < bestMove() || bestMove() == -1) {
         bestMove(currentMove());
         Prefs::bestMove(store, currentMove());
     }
+    Prefs::SetNumStar(store, Prefs::currentWorld(store), Prefs::currentLevel(store),
+                      StarsEarned());
     MoveBall();
     if (MainController* mc = MainController::instance.get()) mc->OnComplete();
 }
@@ -62,16 +82,7 @@ void Board::onSolved() {
 void Board::MoveBall() {
     const int n = static_cast<int>(pathTiles.size());
     if (moveBallIndex >= n) {
-        int stars = starCollected;
-        if (!level || level->mode == Level::LevelMode::NoStar) {
-            const float r = currentMove() > 0 ? static_cast<float>(targetMove()) /
-                                                    static_cast<float>(currentMove())
-                                              : 1.f;
-            stars = r >= 1 ? 3 : r >= 0.75f ? 2 : 1;
-        }
-        eng::PreferenceStore& store = engine().prefs();
-        Prefs::SetNumStar(store, Prefs::currentWorld(store), Prefs::currentLevel(store), stars);
-        store.flush();  // a kill right after the run keeps the solve
+        // The stars were stored with the win; the run only shows them arriving.
         if (MainController* mc = MainController::instance.get()) mc->OnBallToGoal();
         play(shell::Sound::Others::BallEnd);
         return;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "ball/board_editor.h"
+#include "ball/format/level_reader.h"
 #include "ball/kelvor_utils.h"
 #include "engine/core/engine.h"
 #include "engine/prefs/preference_store.h"
@@ -25,6 +26,11 @@ std::optional<std::int32_t> parseInt(std::string_view text) {
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
     return value;
+}
+
+// The resource path of a level file, from its "World_<w>/Level_<l>".
+std::string resourcePath(const std::string& levelPath) {
+    return "levels/ball/" + levelPath + ".json";
 }
 
 void say(const std::string& message) {
@@ -81,22 +87,44 @@ void LevelEditorController::OnModeValueChanged() {
     UpdateLoadLevelText();
 }
 
+std::string LevelEditorController::ChosenPath() const {
+    return kelvor::Utils::LevelPath(worldIndex, levelIndex);
+}
+
 void LevelEditorController::UpdateLoadLevelText() {
     // Asked only when the file is there: an absent level is the usual case, not a fault to log.
-    const std::string path =
-        "levels/ball/" + kelvor::Utils::LevelPath(worldIndex, levelIndex) + ".json";
-    level = engine().resources().exists(path)
-                ? kelvor::Utils::GetLevel(engine(), worldIndex, levelIndex)
-                : nullptr;
+    const std::string path = resourcePath(ChosenPath());
+    level.reset();
+    fileProblem.clear();
+    if (engine().resources().exists(path)) {
+        if (const std::string* text = engine().resources().text(path)) {
+            LevelRead read = ReadLevel(*text, LevelRules::Draft);
+            level = std::move(read.level);
+            fileProblem = std::move(read.error);
+        } else {
+            fileProblem = "it cannot be read";
+        }
+    }
     if (eng::Text* t = loadLevelText.get()) t->text(level ? "load" : "add");
+}
+
+bool LevelEditorController::WouldReplaceAnotherFile() const {
+    return engine().resources().exists(resourcePath(ChosenPath())) &&
+           editedFile != std::make_pair(worldIndex, levelIndex);
 }
 
 void LevelEditorController::OnLoadClick() {
     if (BoardEditor* b = BoardEditor::instance.get()) {
-        if (level)
+        if (level) {
             b->LoadLevel(*level);
-        else
+            editedFile = std::make_pair(worldIndex, levelIndex);
+        } else {
             b->AddLevel();
+            editedFile.reset();
+            if (!fileProblem.empty())
+                say(ChosenPath() + " holds a file the editor cannot read (" + fileProblem +
+                    "); saving there asks before replacing it");
+        }
     }
     eng::PreferenceStore& store = engine().prefs();
     store.setInt(kWorldKey, worldIndex);

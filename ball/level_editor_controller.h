@@ -4,6 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "ball/format/level.h"
 #include "engine/core/component.h"
@@ -31,7 +34,14 @@ public:
     // State.
     std::int32_t worldIndex = 0, levelIndex = 0, targetMove = 0;
     Level::LevelMode levelmode = Level::LevelMode::NoStar;
-    const Level* level = nullptr;  // the level at (worldIndex, levelIndex), or none
+    // The level at (worldIndex, levelIndex) as the editor reads its files (the game's reader
+    // without the star-count rules, so an unfinished level it saved opens again), or none.
+    std::optional<Level> level;
+    // Why the file at (worldIndex, levelIndex) cannot be read; empty when it reads or is absent.
+    std::string fileProblem;
+    // The file the board was loaded from or last saved to: saving there replaces the author's
+    // own work; saving over any other file asks first.
+    std::optional<std::pair<std::int32_t, std::int32_t>> editedFile;
 
     inline static eng::Ref<LevelEditorController> instance;
 
@@ -39,6 +49,10 @@ public:
     void OnModeValueChanged();
     void OnLoadClick();
     void UpdateLoadLevelText();
+    // The chosen world and level hold a file that is not the one being edited.
+    bool WouldReplaceAnotherFile() const;
+    // "World_<w>/Level_<l>" of the chosen world and level.
+    std::string ChosenPath() const;
 
     void onCreate() override { instance = this; }
     void onStart() override;

@@ -8,8 +8,10 @@
 #include "ball/kelvor_utils.h"
 #include "ball/level_progress.h"
 #include "ball/prefs.h"
+#include "ball/win_dialog.h"
 #include "common/timer.h"
 #include "engine/core/engine.h"
+#include "shell/currency_controller.h"
 #include "shell/dialogs/dialog_controller.h"
 #include "shell/sound.h"
 
@@ -56,7 +58,10 @@ void MainController::OnComplete() {
     Prefs::continuePlayMode(store, Prefs::currentMode(store));
     Prefs::continuePlayWorld(store, next.world);
     Prefs::continuePlayLevel(store, next.level);
-    store.flush();  // a kill during the ball's run keeps the solve
+    // Every solve pays, a replay too; the win dialog shows what is already stored.
+    shell::CurrencyController::CreditBalanceUnflushed(engine(), WinDialog::kCoinReward);
+    // The board stored the best moves and stars just before: the whole win in one flush.
+    store.flush();
 }
 
 void MainController::OnBallToGoal() {

@@ -19,7 +19,9 @@ public:
 
     inline static eng::Ref<MainController> instance;
 
-    // The solve's bookkeeping, at the moment the track is complete; flushed to storage at once.
+    // The solve's bookkeeping, at the moment the track is complete: the frontier, the continue
+    // position and the win's coins, flushed at once with the best moves and stars the board
+    // stored just before (the whole win in one write).
     void OnComplete();
     // Opens the win dialog (through the scene's dialog controller) half a second from now.
     void OnBallToGoal();

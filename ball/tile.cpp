@@ -87,14 +87,18 @@ void Tile::onBeginDrag(eng::PointerEventData& e) {
     if (TileHost* board = Host(); board && board->HintShowing()) board->HideHint();
     dragging = true;
     beginDragTime = engine().time().time();
+    beginScreen_ = e.position;
     beginMousePosition = toBoardUnits(e.position);
 }
 
 void Tile::onDrag(eng::PointerEventData& e) {
     if (!dragging) return;
-    const eng::Vec3 d = toBoardUnits(e.position) - beginMousePosition;
+    // Subtracted in pixels, then scaled: scaling each point first rounds the two sides
+    // differently, and a tie would go sideways.
+    const eng::Vec2 moved = e.position - beginScreen_;
+    const eng::Vec3 d = toBoardUnits(moved);
     float along = 0;
-    if (std::abs(d.x) > std::abs(d.y)) {
+    if (std::abs(moved.x) > std::abs(moved.y) + kTiePixels) {
         moveDirect = Board::GetPathVector(d.x > 0 ? Path::Right : Path::Left);
         along = std::abs(d.x);
     } else {  // ties are vertical

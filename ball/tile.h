@@ -29,6 +29,9 @@ public:
     static constexpr float kSpringSeconds = 0.02f;
     // Gap between neighbouring tiles, board units.
     static constexpr float kGap = 2.5f;
+    // Across and up (or down) differing by less than this, in pixels, are equal: a tie, so
+    // vertical. Far below a pixel, yet above the rounding of a pointer position.
+    static constexpr float kTiePixels = 1e-3f;
 
     TileP* p = nullptr;  // the level's record, shared with the level cache (not owned)
     float width = 0;     // cell width, board units
@@ -69,6 +72,9 @@ private:
     void completeSlide();
     void springBack();
     bool sliding_ = false;
+    // The pointer where the drag began, screen pixels: the displacement is taken there, where
+    // equal distances across and up are equal, before it is scaled to board units.
+    eng::Vec2 beginScreen_;
 };
 
 }  // namespace ball

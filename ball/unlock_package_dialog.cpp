@@ -31,7 +31,9 @@ void UnlockPackageDialog::OnUnlockbyCoin() {
     if (!AcceptsTaps() || !unlockGuard_.accept(engine().time().unscaledTime())) return;
     if (shell::Sound* sound = shell::Sound::instance.get()) sound->PlayButton();
     eng::Engine& e = engine();
-    if (!shell::CurrencyController::DebitBalance(e, kPrice)) {
+    // The payment and the world reach storage in one write: a kill or a failed save never keeps
+    // one without the other.
+    if (!shell::CurrencyController::DebitBalanceUnflushed(e, kPrice)) {
         if (eng::Text* m = message.get())
             m->text("You need " + std::to_string(kPrice) + " coins and have " +
                     std::to_string(shell::CurrencyController::GetBalance(e)) +
@@ -40,7 +42,6 @@ void UnlockPackageDialog::OnUnlockbyCoin() {
         return;
     }
     Prefs::UnlockWorld(e.prefs(), Prefs::currentMode(e.prefs()), worldIndex);
-    // The coins are already gone from storage; the world they bought must be there too.
     e.prefs().flush();
     if (WorldController* list = WorldController::instance.get()) list->UpdateUI();
     e.log().info("Unlock :" + std::to_string(worldIndex));

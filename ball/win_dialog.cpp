@@ -10,7 +10,6 @@
 #include "common/c_utils.h"
 #include "engine/core/engine.h"
 #include "engine/tween/tweens.h"
-#include "shell/currency_controller.h"
 #include "shell/sound.h"
 
 namespace ball {
@@ -38,7 +37,7 @@ void WinDialog::onStart() {
     if (eng::Text* title = levelName.get())
         title->text("Level " + std::to_string(Prefs::currentLevel(engine().prefs()) + 1) +
                     " solved");
-    shell::CurrencyController::CreditBalance(engine(), kCoinReward);
+    // The coins and stars of the win were stored with it when the track was complete.
     startRoutine(ShowStars());
 }
 

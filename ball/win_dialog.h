@@ -14,7 +14,8 @@ namespace ball {
 
 class WinDialog : public shell::Dialog {
 public:
-    // Coins paid on every solve, replays included.
+    // Coins paid on every solve, replays included (stored with the win by
+    // MainController::OnComplete).
     static constexpr int kCoinReward = 4;
     // The star marks: the wait before the first, then each one's landing (and the gap to the
     // next), from this far above, this many times its size and this opacity.

@@ -21,6 +21,13 @@ float& Along(eng::Vec3& v, bool horizontal) { return horizontal ? v.x : v.y; }
 
 }  // namespace
 
+BlockObj* PlayingManager::PieceAt(eng::Vec2 world) const {
+    eng::BoxCollider2D* hit = eng::overlapPoint(gameObject().scene(), world, kHitLayerMask);
+    if (!hit || hit->gameObject().tag() != "Block") return nullptr;
+    eng::GameObject* piece = hit->body.get();
+    return piece ? piece->get<BlockObj>() : nullptr;
+}
+
 void PlayingManager::SelectedAndDragBlock() {
     if (!isMoveBeginGame || isPause || isWinGame) return;
     eng::Engine& e = engine();
@@ -29,7 +36,7 @@ void PlayingManager::SelectedAndDragBlock() {
     if (!camera || !blockContainer) return;
     const eng::Vec3 world = camera->screenToWorld(input.pointerPosition());
     const eng::Vec3 p = blockContainer->inverseTransformPoint(world);
-    eng::BoxCollider2D* hit = eng::overlapPoint(gameObject().scene(), world.xy(), kHitLayerMask);
+    BlockObj* hit = PieceAt(world.xy());
     if (input.touchCount() > 1) return;
     const double now = e.time().time();
 
@@ -38,11 +45,8 @@ void PlayingManager::SelectedAndDragBlock() {
         startDrag = now;
         startInput = {p.x, p.y, 0};
         if (selectedBlock) return;
-        eng::GameObject* cell = hit ? &hit->gameObject() : nullptr;
-        eng::GameObject* piece = hit ? hit->body.get() : nullptr;
-        BlockObj* b = piece ? piece->get<BlockObj>() : nullptr;
-        if (cell && cell->tag() == "Block" && b) {
-            selectedBlock = piece;
+        if (BlockObj* b = hit) {
+            selectedBlock = &b->gameObject();
             Play(soundTouchBlock);
             blockDrag = true;
             originPositionBlock = b->position();

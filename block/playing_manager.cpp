@@ -96,6 +96,7 @@ void PlayingManager::PlaceLevel() {
         blockObjsInGame.emplace_back(piece);
         listStartPosition.push_back(at);
     }
+    if (onLockedStart) onLockedStart(LockTime());
 }
 
 void PlayingManager::SetButton(size_t index, bool interactable) {

@@ -67,6 +67,9 @@ public:
 
     // Effects, wired by the scene to the block game's sound controller; empty = silent.
     std::function<void()> soundTouchBlock, soundBlockPlace, soundWinGame;
+    // Told with the lock time when a placing or a replay has set the pieces with input locked
+    // (the scene shows the lock with it); empty = nothing shown.
+    std::function<void(float lock)> onLockedStart;
 
     const std::array<GridContainer, 6>& GridInGame() const { return gridInGame; }
 
@@ -83,6 +86,8 @@ public:
     float LockTime() const;
 
     // Input.
+    // The piece whose hit area (default layer, tagged "Block") lies under a world point.
+    BlockObj* PieceAt(eng::Vec2 world) const;
     void SelectedAndDragBlock();
     void NewPositionSelectedBlock();
 

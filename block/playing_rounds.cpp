@@ -74,6 +74,7 @@ void PlayingManager::ReplayGame(bool move) {
     if (HandMove::instance) HandMove::instance->DeActiveHandMove();
     if (shadowBlock) shadowBlock->gameObject().setActive(false);
     if (GameManager::instance) GameManager::instance->PlayGame();
+    if (move && onLockedStart) onLockedStart(LockTime());
 }
 
 void PlayingManager::HintGame() {

@@ -193,23 +193,27 @@ bool CProtectedPrefs::read(const eng::PreferenceStore& store, const std::string&
     const eng::PreferenceStore::Value* value = store.find(hash);
     if (value == nullptr) return false;
     const std::string* text = std::get_if<std::string>(value);
+    auto refused = [&] {
+        store.log().error("[CProtectedPrefs] The value under " + hash +
+                          " was altered or cannot be deciphered; using the default");
+        return false;
+    };
 
     std::optional<std::string> plain;
     if (text != nullptr) {
         if (const Key* cipher = cipherKey(key)) plain = unseal(*cipher, *text);
     }
     if (plain) {
-        if (plain->size() < 2 || (*plain)[1] < '0' || (*plain)[1] > '1') {
-            store.log().error("[CProtectedPrefs] The value under " + hash +
-                              " was altered or cannot be deciphered; using the default");
-            return false;
-        }
+        if (plain->size() < 2 || (*plain)[1] < '0' || (*plain)[1] > '1') return refused();
         if ((*plain)[0] != type) return false;
         found.masked = (*plain)[1] == '1';
         found.text = plain->substr(2);
         return true;
     }
-    // Stored as itself: plain mode, or written in plain mode before the enciphered mode was on.
+    // In the enciphered mode only sealed values are the game's own: a plain entry under a
+    // protected key is what anyone could write, so it is refused like an altered one. Both
+    // builds switch the mode on before the store is first used, so the game never wrote one.
+    if (_useRijndael) return refused();
     if (auto i = std::get_if<int>(value)) {
         if (type != kInt) return false;
         found.text = toText(*i);
@@ -221,12 +225,7 @@ bool CProtectedPrefs::read(const eng::PreferenceStore& store, const std::string&
         found.text = toText(*f);
         return true;
     }
-    if (type == kInt || type == kFloat) {
-        if (_useRijndael)
-            store.log().error("[CProtectedPrefs] The value under " + hash +
-                              " was altered or cannot be deciphered; using the default");
-        return false;
-    }
+    if (type == kInt || type == kFloat) return false;
     found.text = *text;
     found.masked = _useXor && type == kLong;
     return true;
@@ -328,56 +327,6 @@ std::string CProtectedPrefs::GetString(const eng::PreferenceStore& store, const 
     Found found;
     if (!read(store, key, kString, found)) return fallback;
     return found.text;
-}
-
-bool CProtectedPrefs::writtenPlain(const eng::PreferenceStore& store, const std::string& key,
-                                   char type) {
-    if (!_useRijndael) return false;
-    const eng::PreferenceStore::Value* value = store.find(hashedKey(key));
-    if (value == nullptr) return false;
-    if (std::holds_alternative<int>(*value)) return type == kInt;
-    if (std::holds_alternative<float>(*value)) return type == kFloat;
-    if (type == kInt || type == kFloat) return false;
-    const Key* cipher = cipherKey(key);
-    return cipher == nullptr || !unseal(*cipher, std::get<std::string>(*value));
-}
-
-int CProtectedPrefs::GetInt(eng::PreferenceStore& store, const std::string& key, int fallback) {
-    const int v = GetInt(std::as_const(store), key, fallback);
-    if (writtenPlain(store, key, kInt)) SetInt(store, key, v);
-    return v;
-}
-
-int64_t CProtectedPrefs::GetLong(eng::PreferenceStore& store, const std::string& key,
-                                 int64_t fallback) {
-    const int64_t v = GetLong(std::as_const(store), key, fallback);
-    if (writtenPlain(store, key, kLong)) SetLong(store, key, v);
-    return v;
-}
-
-float CProtectedPrefs::GetFloat(eng::PreferenceStore& store, const std::string& key,
-                                float fallback) {
-    const float v = GetFloat(std::as_const(store), key, fallback);
-    if (writtenPlain(store, key, kFloat)) SetFloat(store, key, v);
-    return v;
-}
-
-bool CProtectedPrefs::GetBool(eng::PreferenceStore& store, const std::string& key, bool fallback) {
-    return GetInt(store, key, fallback ? 1 : 0) != 0;
-}
-
-double CProtectedPrefs::GetDouble(eng::PreferenceStore& store, const std::string& key,
-                                  double fallback) {
-    const double v = GetDouble(std::as_const(store), key, fallback);
-    if (writtenPlain(store, key, kDouble)) SetDouble(store, key, v);
-    return v;
-}
-
-std::string CProtectedPrefs::GetString(eng::PreferenceStore& store, const std::string& key,
-                                       const std::string& fallback) {
-    std::string v = GetString(std::as_const(store), key, fallback);
-    if (writtenPlain(store, key, kString)) SetString(store, key, v);
-    return v;
 }
 
 void CProtectedPrefs::setSalt(int32_t value) {

@@ -47,18 +47,6 @@ public:
                             double fallback = 0);
     static std::string GetString(const eng::PreferenceStore& store, const std::string& key,
                                  const std::string& fallback = {});
-    // The same reads on a store that may be written: a value found as plain-mode data while the
-    // enciphered mode is on (written before it was switched on) is taken as it is and rewritten
-    // enciphered at once, so no coin or switch is lost by the switch.
-    static int GetInt(eng::PreferenceStore& store, const std::string& key, int fallback = 0);
-    static int64_t GetLong(eng::PreferenceStore& store, const std::string& key,
-                           int64_t fallback = 0);
-    static float GetFloat(eng::PreferenceStore& store, const std::string& key, float fallback = 0);
-    static bool GetBool(eng::PreferenceStore& store, const std::string& key, bool fallback = false);
-    static double GetDouble(eng::PreferenceStore& store, const std::string& key,
-                            double fallback = 0);
-    static std::string GetString(eng::PreferenceStore& store, const std::string& key,
-                                 const std::string& fallback = {});
 
     // Changing the salt changes every key hash and cipher key, so the caches are dropped.
     static void setSalt(int32_t value);
@@ -76,8 +64,6 @@ private:
                       const std::string& text);
     static bool read(const eng::PreferenceStore& store, const std::string& key, char type,
                      Found& found);
-    // Whether the enciphered mode is on and the value under key is plain-mode data of the type.
-    static bool writtenPlain(const eng::PreferenceStore& store, const std::string& key, char type);
 
     // Process-wide state of the layer: the cached hashes and operands, the salt and the modes.
     static inline std::map<std::string, std::string> keyHashs;

@@ -59,6 +59,11 @@ void PopupManager::HideAllPopup() {
     }
 }
 
+void PopupManager::HideEverything() {
+    HideAllPopup();
+    if (eng::GameObject* panel = rewardPanel.get()) panel->setActive(false);
+}
+
 Popup* PopupManager::GetPopupById(const std::string& id) const {
     for (auto& info : popupInfos)
         if (info.popupId == id) return info.popup.get();

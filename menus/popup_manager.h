@@ -35,6 +35,9 @@ public:
     void OnPopupHiding(Popup& popup);
     // Hides every open popup, newest first, not cancelled.
     void HideAllPopup();
+    // HideAllPopup and the rewards panel too: what a screen opened does not stay over the
+    // screen shown after it.
+    void HideEverything();
     Popup* GetPopupById(const std::string& id) const;
     void showRewardPanel();
 

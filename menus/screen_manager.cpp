@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/input.h"
+#include "menus/popup_manager.h"
 
 namespace menus {
 
@@ -40,6 +41,8 @@ void ScreenManager::onUpdate() {
         WarnEmptyBackStack();
         return;
     }
+    // The popups of the screen being left close with it, as the game screen's own do.
+    if (PopupManager* popups = PopupManager::instance.get()) popups->HideEverything();
     Back(backStack.back());
 }
 

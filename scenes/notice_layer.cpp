@@ -10,11 +10,11 @@
 
 namespace scenes {
 
-void addNoticeLayer(eng::Scene& scene) {
+void addNoticeLayer(eng::Scene& scene, float bannerRoom) {
     auto& layer = canvas(scene, "NoticeCanvas", 100);
     auto& root = element(layer, "Toast");
     // Low on the screen, where a passing notice covers the least.
-    root.rect()->anchor({0.5f, 0}).place({0, 130}, {1000, 120});
+    root.rect()->anchor({0.5f, 0}).place({0, kToastBottom + bannerRoom}, {1000, 120});
     auto& animator = root.add<eng::Animator>();
     animator.addState({"hidden", 0, "", {}});
     animator.addState({"shown", 0.3f, "", {}});

@@ -5,7 +5,11 @@
 
 namespace scenes {
 
-// Adds the notice canvas with its toast and the behaviour that reports unsaved progress.
-void addNoticeLayer(eng::Scene& scene);
+// Canvas units from the screen's bottom edge to the toast's middle.
+inline constexpr float kToastBottom = 130;
+
+// Adds the notice canvas with its toast and the behaviour that reports unsaved progress. A
+// scene with a banner along the bottom lifts the toast above it by bannerRoom.
+void addNoticeLayer(eng::Scene& scene, float bannerRoom = 0);
 
 }  // namespace scenes

@@ -39,42 +39,69 @@ public:
 int CurrencyController::GetBalance(eng::Engine& engine) {
     auto& store = engine.prefs();
     if (!common::CProtectedPrefs::HasKey(store, CURRENCY)) return DEFAULT_CURRENCY;
-    // Two different fallbacks tell an unreadable value from a stored one.
-    const int low = common::CProtectedPrefs::GetInt(store, CURRENCY, INT_MIN);
-    const int high = common::CProtectedPrefs::GetInt(store, CURRENCY, INT_MAX);
-    if (low != high) {
+    // One read (an unreadable value is logged once by the layer); INT_MIN, which no balance the
+    // game keeps can be, tells an unreadable value apart.
+    const int stored = common::CProtectedPrefs::GetInt(store, CURRENCY, INT_MIN);
+    if (stored == INT_MIN) {
         engine.log().warning("[CurrencyController] The stored balance is not a number; reading 0");
         return 0;
     }
-    if (low < 0) {
-        engine.log().warning("[CurrencyController] The stored balance " + std::to_string(low) +
+    if (stored < 0) {
+        engine.log().warning("[CurrencyController] The stored balance " + std::to_string(stored) +
                              " is negative; reading 0");
         return 0;
     }
-    return low;
+    return stored;
 }
 
-void CurrencyController::SetBalance(eng::Engine& engine, int value) {
-    common::CProtectedPrefs::SetInt(engine.prefs(), CURRENCY, value);
-    common::CProtectedPrefs::Save(engine.prefs());
+namespace {
+
+// Whether a change of the balance is flushed at once or waits for the caller's one flush.
+enum class Flush { Now, ByCaller };
+
+void StoreBalance(eng::Engine& engine, int value, Flush flush) {
+    common::CProtectedPrefs::SetInt(engine.prefs(), CurrencyController::CURRENCY, value);
+    if (flush == Flush::Now) common::CProtectedPrefs::Save(engine.prefs());
 }
 
-void CurrencyController::CreditBalance(eng::Engine& engine, int value) {
+void Credit(eng::Engine& engine, int value, Flush flush) {
     // Saturate rather than wrap: a huge credit must not turn the balance negative.
-    const long long sum = static_cast<long long>(GetBalance(engine)) + value;
-    SetBalance(engine, static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX)));
+    const long long sum = static_cast<long long>(CurrencyController::GetBalance(engine)) + value;
+    StoreBalance(engine, static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX)), flush);
     auto& signals = BalanceSignals::of(engine);
     signals.changed.emit();
     signals.increased.emit(value);
 }
 
-bool CurrencyController::DebitBalance(eng::Engine& engine, int value) {
-    const int balance = GetBalance(engine);
+bool Debit(eng::Engine& engine, int value, Flush flush) {
+    const int balance = CurrencyController::GetBalance(engine);
     // A negative debit would be a credit in disguise.
     if (value < 0 || balance < value) return false;
-    SetBalance(engine, balance - value);
+    StoreBalance(engine, balance - value, flush);
     BalanceSignals::of(engine).changed.emit();
     return true;
+}
+
+}  // namespace
+
+void CurrencyController::SetBalance(eng::Engine& engine, int value) {
+    StoreBalance(engine, value, Flush::Now);
+}
+
+void CurrencyController::CreditBalance(eng::Engine& engine, int value) {
+    Credit(engine, value, Flush::Now);
+}
+
+bool CurrencyController::DebitBalance(eng::Engine& engine, int value) {
+    return Debit(engine, value, Flush::Now);
+}
+
+void CurrencyController::CreditBalanceUnflushed(eng::Engine& engine, int value) {
+    Credit(engine, value, Flush::ByCaller);
+}
+
+bool CurrencyController::DebitBalanceUnflushed(eng::Engine& engine, int value) {
+    return Debit(engine, value, Flush::ByCaller);
 }
 
 eng::Signal<>& CurrencyController::onBalanceChanged(eng::Engine& engine) {

@@ -31,6 +31,11 @@ public:
     // Takes value when the balance covers it (then raises onBalanceChanged and answers true);
     // otherwise, or for a negative value, changes nothing and answers false.
     static bool DebitBalance(eng::Engine& engine, int value);
+    // The same two changes without the flush, for a change that must reach storage in one
+    // write with others (a purchase, a win): the caller stores the rest and flushes once, so a
+    // kill or a failed flush never keeps one without the others.
+    static void CreditBalanceUnflushed(eng::Engine& engine, int value);
+    static bool DebitBalanceUnflushed(eng::Engine& engine, int value);
 
     static eng::Signal<>& onBalanceChanged(eng::Engine& engine);
     static eng::Signal<int>& onBallanceIncreased(eng::Engine& engine);

@@ -98,6 +98,9 @@ int main() {
     if (!app.settings.has("protected_prefs_salt"))
         app.log.error("[Settings] protected_prefs_salt is missing; protected entries use salt 0");
     common::CProtectedPrefs::setSalt(app.settings.getInt("protected_prefs_salt", 0));
+    // Enciphered before anything reads or writes a protected value, so none is ever stored plain
+    // (a plain one would be refused as forged).
+    common::CProtectedPrefs::useRijndael(true);
     app.engine = std::make_unique<eng::Engine>(
         eng::Engine::Services{app.backend, *app.prefs, app.log, app.settings, kAssets});
     scenes::registerScenes(*app.engine);

@@ -87,7 +87,17 @@ bool WholeCell(float v, std::int32_t size) {
 
 }  // namespace
 
-std::optional<std::string> CheckLevel(const Level& level) {
+std::optional<std::string> CheckNumbers(const Level& level) {
+    for (std::size_t k = 0; k < level.hintPath.size(); ++k) {
+        const Vec3& h = level.hintPath[k];
+        if (!std::isfinite(h.x) || !std::isfinite(h.y) || !std::isfinite(h.z))
+            return "hint cell " + std::to_string(k) + " has a coordinate that is not finite";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> CheckLevel(const Level& level, LevelRules rules) {
+    if (auto broken = CheckNumbers(level)) return broken;
     const std::int32_t size = level.size;
     if (size < kMinSize || size > kMaxSize)
         return "size " + std::to_string(size) + " is outside 2-8";
@@ -113,10 +123,13 @@ std::optional<std::string> CheckLevel(const Level& level) {
     }
     if (starts != 1) return starts == 0 ? "no start tile" : std::to_string(starts) + " start tiles";
     if (goals != 1) return goals == 0 ? "no goal tile" : std::to_string(goals) + " goal tiles";
-    if (level.mode == Level::LevelMode::Star && stars != 3)
+    if (rules == LevelRules::Draft) {
+        if (stars > 3) return std::to_string(stars) + " stars, more than three";
+    } else if (level.mode == Level::LevelMode::Star && stars != 3) {
         return "Star level has " + std::to_string(stars) + " stars, not three";
-    if (level.mode == Level::LevelMode::NoStar && stars != 0)
+    } else if (level.mode == Level::LevelMode::NoStar && stars != 0) {
         return "NoStar level has " + std::to_string(stars) + " stars, not none";
+    }
 
     // One hint cell is no track at all; none is a level without a hint.
     if (level.hintPath.size() == 1) return "hintPath has exactly one cell";

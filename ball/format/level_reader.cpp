@@ -1,6 +1,7 @@
 // Level text to record: a fast path for the compact form, else nlohmann's event (SAX) parser.
 #include "ball/format/level_reader.h"
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -220,6 +221,9 @@ private:
             case Field::Z: {
                 if (kind != Value::Integer && kind != Value::Float)
                     return fail(name + " is not a number");
+                // A number past float's range would turn into infinity, which no JSON can hold.
+                if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max())
+                    return fail(name + " is out of range");
                 Vec3& h = level.hintPath.back();
                 (f == Field::X ? h.x : f == Field::Y ? h.y : h.z) = static_cast<float>(d);
                 return true;
@@ -331,7 +335,7 @@ private:
 
 }  // namespace
 
-LevelRead ReadLevel(std::string_view text) {
+LevelRead ReadLevel(std::string_view text, LevelRules rules) {
     LevelRead result;
     Level level;
     if (!CompactForm(text).read(level)) {
@@ -342,7 +346,7 @@ LevelRead ReadLevel(std::string_view text) {
         }
         level = std::move(events.level);
     }
-    if (auto broken = CheckLevel(level)) {
+    if (auto broken = CheckLevel(level, rules)) {
         result.error = std::move(*broken);
         return result;
     }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "ball/format/level.h"
+#include "ball/format/level_check.h"
 
 namespace ball {
 
@@ -16,6 +17,7 @@ struct LevelRead {
     std::string error;
 };
 
-LevelRead ReadLevel(std::string_view text);
+// The record and every rule of `rules` (the game plays only what the Play rules pass).
+LevelRead ReadLevel(std::string_view text, LevelRules rules = LevelRules::Play);
 
 }  // namespace ball

@@ -2,17 +2,23 @@
 // the shipped levels.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <unordered_set>
 #include <vector>
 
 #include "ball/format/level_reader.h"
 #include "ball/format/puzzle_view.h"
+#include "bench/support/paired.h"
+#include "puzzles/ball/component.h"
+#include "puzzles/ball/distance_map.h"
 #include "puzzles/ball/solver.h"
 #include "puzzles/ball/text.h"
 
@@ -56,32 +62,117 @@ const ShippedLevels& Levels() {
 
 const std::vector<pb::Position>& Shipped() { return Levels().positions; }
 
-// The index of the shipped level whose proof expands the most positions (found once, on 8
-// threads), or -1 when none ships.
+// A figure of every shipped level, measured once on 8 threads, each with a Worker of its own.
+template <class Worker, class Measure>
+std::vector<size_t> MeasureShipped(const Measure& measure) {
+    const auto& levels = Shipped();
+    std::vector<size_t> figure(levels.size());
+    std::atomic<size_t> next{0};
+    std::vector<std::thread> pool;
+    for (int t = 0; t < 8; ++t) {
+        pool.emplace_back([&] {
+            Worker worker;
+            for (size_t i = next++; i < levels.size(); i = next++)
+                figure[i] = measure(worker, levels[i]);
+        });
+    }
+    for (auto& t : pool) t.join();
+    return figure;
+}
+
+int IndexOfLargest(const std::vector<size_t>& figure) {
+    if (figure.empty()) return -1;
+    return static_cast<int>(std::max_element(figure.begin(), figure.end()) - figure.begin());
+}
+
+// The index of the shipped level whose proof expands the most positions, or -1 when none ships.
 int Hardest() {
-    static const int hardest = [] {
-        const auto& levels = Shipped();
-        std::vector<size_t> expanded(levels.size());
-        std::atomic<size_t> next{0};
-        std::vector<std::thread> pool;
-        for (int t = 0; t < 8; ++t) {
-            pool.emplace_back([&] {
-                pb::Solver solver;
-                for (size_t i = next++; i < levels.size(); i = next++) {
-                    expanded[i] = solver.Solve(levels[i]).expanded;
-                }
-            });
-        }
-        for (auto& t : pool) t.join();
-        int most = -1;
-        size_t best = 0;
-        for (size_t i = 0; i < levels.size(); ++i) {
-            if (expanded[i] > best) best = expanded[i], most = static_cast<int>(i);
-        }
-        return most;
-    }();
+    static const int hardest = IndexOfLargest(MeasureShipped<pb::Solver>(
+        [](pb::Solver& solver, const pb::Position& p) { return solver.Solve(p).expanded; }));
     return hardest;
 }
+
+// The index of the shipped level with the largest component: the one whose distance map takes
+// longest to make and holds the most.
+size_t LargestComponent() {
+    static const int largest = IndexOfLargest(
+        MeasureShipped<pb::ComponentSearch>([](pb::ComponentSearch& search, const pb::Position& p) {
+            const auto layout = pb::Layout::Make(p);
+            return search.Explore(*layout, *layout->Encode(p), 2'000'000).keys.size();
+        }));
+    return static_cast<size_t>(std::max(largest, 0));
+}
+
+struct KeyHash {
+    size_t operator()(pb::Key k) const {
+        return std::hash<uint64_t>()(static_cast<uint64_t>(k) ^
+                                     static_cast<uint64_t>(k >> 64) * 31);
+    }
+};
+
+// The level's distance map (every position, every distance, packed and sorted) against the
+// barest breadth-first pass over the same positions: a queue and a standard hash set.
+void BM_BallDistanceMapVsBareBreadthFirst(benchmark::State& state) {
+    const pb::Position& level = Shipped()[LargestComponent()];
+    const pb::Layout layout = *pb::Layout::Make(level);
+    size_t positions = 0, bytes = 0;
+    pb::DistanceMap map(Shipped()[0]);
+    bench::Paired(
+        state,
+        [&] {
+            map.Restart(level);
+            map.Advance();
+            positions = map.positions();
+            bytes = map.bytes();
+            benchmark::DoNotOptimize(map.MovesToGo(level));
+        },
+        [&] {
+            std::unordered_set<pb::Key, KeyHash> seen;
+            std::vector<pb::Key> queue = {*layout.Encode(level)};
+            seen.insert(queue[0]);
+            for (size_t head = 0; head < queue.size(); ++head) {
+                const pb::Key key = queue[head];
+                for (int hole = 0; hole < layout.slots(); ++hole) {
+                    if (layout.Value(key, hole) != 0) continue;
+                    for (int8_t from : layout.slotNeighbours(hole)) {
+                        if (from < 0 || layout.Value(key, from) == 0) continue;
+                        const pb::Key child = layout.Moved(key, from, hole);
+                        if (seen.insert(child).second) queue.push_back(child);
+                    }
+                }
+            }
+            benchmark::DoNotOptimize(queue.size());
+        });
+    state.counters["positions"] = static_cast<double>(positions);
+    state.counters["map_MB"] = static_cast<double>(bytes) / (1 << 20);
+    state.SetLabel(Levels().names[LargestComponent()]);
+}
+BENCHMARK(BM_BallDistanceMapVsBareBreadthFirst)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// One question from the player's position: the moves to go and the next slide of an optimal
+// solution, on the largest shipped component, at positions a player reaches by random slides.
+void BM_BallDistanceLookup(benchmark::State& state) {
+    const pb::Position& start = Shipped()[LargestComponent()];
+    pb::DistanceMap map(start);
+    map.Advance();
+    std::vector<pb::Position> positions;
+    std::mt19937 rng(29);
+    pb::Position at = start;
+    for (int i = 0; i < 256; ++i) {
+        const std::vector<pb::Slide> moves = at.Moves();
+        at.Apply(moves[std::uniform_int_distribution<size_t>(0, moves.size() - 1)(rng)]);
+        if (at.Complete()) at = start;
+        positions.push_back(at);
+    }
+    size_t i = 0;
+    for (auto _ : state) {
+        const pb::Position& p = positions[i++ & 255];
+        benchmark::DoNotOptimize(map.MovesToGo(p));
+        benchmark::DoNotOptimize(map.NextSlide(p));
+    }
+    state.SetLabel(Levels().names[LargestComponent()]);
+}
+BENCHMARK(BM_BallDistanceLookup)->Unit(benchmark::kMicrosecond);
 
 // A track through every row of the board, snaking up from the start in the bottom-left
 // corner to the goal in the top-left one: 36 cells, 34 pieces, 10 of them corners.

@@ -3,14 +3,18 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
+#include <random>
 #include <sstream>
 #include <stdexcept>
+#include <unordered_set>
 
 #include "bench/support/paired.h"
 #include "block/format/layout_board.h"
 #include "block/format/pack_files.h"
 #include "block/level_block.h"
 #include "puzzles/block/cluster.h"
+#include "puzzles/block/distance_map.h"
 #include "puzzles/block/generator.h"
 #include "puzzles/block/solver.h"
 #include "puzzles/block/state_map.h"
@@ -173,6 +177,92 @@ void BM_SolveSlowestShipped(benchmark::State& state) {
     state.SetLabel(shipped.allNames[which]);
 }
 BENCHMARK(BM_SolveSlowestShipped)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The shipped level with the largest cluster, which takes its distance map longest to make.
+size_t LargestCluster() {
+    static const size_t which = [] {
+        pb::ClusterSearch search;
+        pb::Cluster c;
+        size_t best = 0, most = 0;
+        for (size_t k = 0; k < Levels().allBoards.size(); ++k) {
+            search.Positions(Levels().allBoards[k], 0, c);
+            if (c.size() > most) {
+                most = c.size();
+                best = k;
+            }
+        }
+        return best;
+    }();
+    return which;
+}
+
+// A level's distance map made when it opens (every position, every move, every distance)
+// against the barest breadth-first pass over the same positions: a queue and a standard hash set.
+// Arg 0: a fresh map, as for the first level of a session; 1: the map of the session restarted
+// on the level, as for every later one.
+void BM_DistanceMapVsBareBreadthFirst(benchmark::State& state) {
+    const pb::Board& board = Levels().allBoards[LargestCluster()];
+    const bool kept = state.range(0) == 1;
+    pb::DistanceMap session(Levels().allBoards[0]);
+    session.Advance();
+    size_t positions = 0, bytes = 0;
+    bench::Paired(
+        state,
+        [&] {
+            std::optional<pb::DistanceMap> fresh;
+            pb::DistanceMap& map = kept ? session : fresh.emplace(board);
+            if (kept) session.Restart(board);
+            map.Advance();
+            positions = map.positions();
+            bytes = map.bytes();
+            benchmark::DoNotOptimize(map.MovesToGo(board));
+        },
+        [&] {
+            const pb::Geometry g(board);
+            std::unordered_set<pb::Key> seen;
+            std::vector<pb::Key> queue = {g.Encode(board)};
+            seen.insert(queue[0]);
+            for (size_t head = 0; head < queue.size(); ++head)
+                g.ForEachMove(queue[head], [&](pb::Key child, int, int, int) {
+                    if (seen.insert(child).second) queue.push_back(child);
+                });
+            benchmark::DoNotOptimize(queue.size());
+        });
+    state.counters["positions"] = static_cast<double>(positions);
+    state.counters["map_MB"] = static_cast<double>(bytes) / (1 << 20);
+    state.SetLabel(Levels().allNames[LargestCluster()]);
+}
+BENCHMARK(BM_DistanceMapVsBareBreadthFirst)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(31)
+    ->ArgName("kept")
+    ->Arg(0)
+    ->Arg(1);
+
+// One question from the player's position: the moves to go and the next optimal move, on the
+// largest shipped cluster, at positions a player reaches by random moves.
+void BM_DistanceLookup(benchmark::State& state) {
+    const pb::Board& start = Levels().allBoards[LargestCluster()];
+    pb::DistanceMap map(start);
+    map.Advance();
+    std::vector<pb::Board> boards;
+    std::mt19937 rng(29);
+    pb::Board at = start;
+    for (int i = 0; i < 256; ++i) {
+        const std::vector<pb::Step> moves = at.Moves();
+        at.Apply(moves[std::uniform_int_distribution<size_t>(0, moves.size() - 1)(rng)]);
+        if (at.Solved()) at = start;
+        boards.push_back(at);
+    }
+    size_t i = 0;
+    for (auto _ : state) {
+        const pb::Board& b = boards[i++ & 255];
+        benchmark::DoNotOptimize(map.MovesToGo(b));
+        benchmark::DoNotOptimize(map.NextStep(b));
+    }
+    state.SetLabel(Levels().allNames[LargestCluster()]);
+}
+BENCHMARK(BM_DistanceLookup)->Unit(benchmark::kMicrosecond);
 
 // The keys a cluster search looks up, in its order: every move of every position.
 struct Probes {

@@ -52,8 +52,10 @@ Run Spawn(const std::vector<std::string>& args) {
 }
 
 // The game started on a scene for one frame, against the floor, in turn. The art cache is
-// filled by a first run, as on every start after the first.
-void StartVsFloor(benchmark::State& state, const std::string& scene) {
+// filled by a first run, as on every start after the first; a cold start empties it before
+// every run, as on a player's first start (the art the build rasterised beside the program is
+// all it has).
+void StartVsFloor(benchmark::State& state, const std::string& scene, bool cold = false) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     const auto data = std::filesystem::temp_directory_path() / "puzzlepair-start-bench";
@@ -69,6 +71,7 @@ void StartVsFloor(benchmark::State& state, const std::string& scene) {
     }
     std::vector<double> ms, floorMs, ratio, peak, floorPeak, peakRatio;
     for (auto _ : state) {
+        if (cold) std::filesystem::remove_all(data / "cache");
         const Run a = Spawn(game);
         const Run b = Spawn(floor);
         ms.push_back(a.ms);
@@ -92,5 +95,13 @@ BENCHMARK(BM_StartSelectgameVsFloor)->Unit(benchmark::kMillisecond)->Iterations(
 
 void BM_StartGameVsFloor(benchmark::State& state) { StartVsFloor(state, "Game"); }
 BENCHMARK(BM_StartGameVsFloor)->Unit(benchmark::kMillisecond)->Iterations(21)->UseRealTime();
+
+void BM_FirstStartSelectgameVsFloor(benchmark::State& state) {
+    StartVsFloor(state, "Selectgame", true);
+}
+BENCHMARK(BM_FirstStartSelectgameVsFloor)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(21)
+    ->UseRealTime();
 
 }  // namespace

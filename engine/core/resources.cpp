@@ -45,6 +45,12 @@ std::filesystem::path Resources::file(const std::string& path) const {
     return root_ / path;
 }
 
+bool Resources::writable(const std::string& path) const {
+    for (const auto& mounted : mounts_)
+        if (path.starts_with(mounted.first)) return true;
+    return !readOnly_;
+}
+
 bool Resources::exists(const std::string& path) const {
     std::error_code ec;
     return std::filesystem::exists(file(path), ec);

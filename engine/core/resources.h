@@ -30,6 +30,11 @@ public:
     void mount(std::string prefix, std::filesystem::path dir);
     // The file a resource path stands for.
     std::filesystem::path file(const std::string& path) const;
+    // An installed assets folder is read only; mounted folders stay writable.
+    bool readOnly() const { return readOnly_; }
+    void readOnly(bool value) { readOnly_ = value; }
+    // Whether the game may write the file a resource path stands for.
+    bool writable(const std::string& path) const;
 
     // Replaces the cached record at path (after the file was rewritten), so later lookups see
     // it at once; nothing records that the path has no usable record. Pointers handed out
@@ -74,6 +79,7 @@ private:
     std::filesystem::path root_;
     std::vector<std::pair<std::string, std::filesystem::path>> mounts_;
     Log& log_;
+    bool readOnly_ = false;
     std::map<std::string, std::optional<std::string>> cache_;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> records_;
     std::vector<std::shared_ptr<void>> retired_;

@@ -34,6 +34,9 @@ std::optional<std::string> openAesGcm(const Digest& key, std::span<const unsigne
 void cleanse(std::span<unsigned char> secret);
 // Standard base64 with padding and no line breaks.
 std::string base64(std::span<const unsigned char> data);
+// Strict, the same on both builds: only what base64() writes is taken (the standard alphabet,
+// padding only to end the last group, the bits past the last byte zero, no blanks or line
+// breaks, not the empty text); the cases are in tests/engine/base64_cases.json.
 std::optional<Bytes> unbase64(std::string_view text);
 
 }  // namespace eng::crypto

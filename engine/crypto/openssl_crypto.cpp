@@ -5,6 +5,7 @@
 #include <openssl/kdf.h>
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/crypto/crypto.h"
@@ -22,6 +23,16 @@ struct CipherCtxFree {
 
 const unsigned char* bytes(std::string_view text) {
     return reinterpret_cast<const unsigned char*>(text.data());
+}
+
+// A character's value in the standard base64 alphabet, or -1.
+int sextet(char c) {
+    if (c >= 'A' && c <= 'Z') return c - 'A';
+    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+    if (c >= '0' && c <= '9') return c - '0' + 52;
+    if (c == '+') return 62;
+    if (c == '/') return 63;
+    return -1;
 }
 
 }  // namespace
@@ -105,14 +116,18 @@ std::string base64(std::span<const unsigned char> data) {
 }
 
 std::optional<Bytes> unbase64(std::string_view text) {
-    // At most two padding characters, as the browser's decoder insists too.
-    if (text.empty() || text.size() % 4 != 0 || text.ends_with("===")) return std::nullopt;
+    // As strict as the browser's decoder (engine/platform/web/base64.mjs): OpenSSL's decoder
+    // alone would also take blanks, a trailing '-' and padding inside the text.
+    if (text.empty() || text.size() % 4 != 0) return std::nullopt;
+    const size_t pad = text.ends_with("==") ? 2 : text.ends_with('=') ? 1 : 0;
+    const std::string_view body = text.substr(0, text.size() - pad);
+    if (!std::ranges::all_of(body, [](char c) { return sextet(c) >= 0; })) return std::nullopt;
+    // The bits past the last byte are zero, so each byte string has one text.
+    if (pad > 0 && (sextet(body.back()) & (pad == 2 ? 0x0f : 0x03)) != 0) return std::nullopt;
     Bytes out(text.size() / 4 * 3);
     int n = EVP_DecodeBlock(out.data(), bytes(text), static_cast<int>(text.size()));
     if (n < 0) return std::nullopt;
     // The decoder counts padding as zero bytes.
-    size_t pad = text.ends_with("==") ? 2 : text.ends_with('=') ? 1 : 0;
-    if (static_cast<size_t>(n) < pad) return std::nullopt;
     out.resize(static_cast<size_t>(n) - pad);
     return out;
 }

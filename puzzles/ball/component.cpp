@@ -1,6 +1,8 @@
 // Explores a component of positions and measures every distance from the complete ones.
 #include "puzzles/ball/component.h"
 
+#include "puzzles/slice.h"
+
 namespace puzzles::ball {
 namespace {
 
@@ -17,45 +19,106 @@ void ForEachChild(const Layout& layout, Key key, const Visit& visit) {
 }  // namespace
 
 const Component& ComponentSearch::Explore(const Layout& layout, Key from, size_t most) {
+    Begin(layout, from, most);
+    Continue(~size_t{0});
+    return c_;
+}
+
+void ComponentSearch::Begin(const Layout& layout, Key from, size_t most) {
+    layout_ = &layout;
+    most_ = most;
     c_.keys.clear();
     c_.distance.clear();
     c_.complete = 0;
     c_.farthest = 0;
     c_.whole = false;
     index_.Clear();
-    auto keyOf = [this](uint32_t n) { return c_.keys[n]; };
     c_.keys.push_back(from);
-    index_.FindOrAdd(from, 0, keyOf);
-    for (size_t q = 0; q < c_.keys.size(); ++q) {
-        if (c_.keys.size() > most) return c_;
+    index_.FindOrAdd(from, 0, [this](uint32_t n) { return c_.keys[n]; });
+    head_ = 0;
+    phase_ = Phase::Forward;
+}
+
+bool ComponentSearch::Continue(size_t expansions) {
+    if (phase_ == Phase::Forward) {
+        const size_t before = head_;
+        if (!Forward(expansions)) return false;
+        if (phase_ == Phase::Done) return true;  // stopped at its size limit
+        StartBackward();
+        expansions = expansions > head_ - before ? expansions - (head_ - before) : 0;
+        head_ = 0;
+        if (expansions == 0) return false;
+    }
+    if (phase_ == Phase::Backward) return Backward(expansions);
+    return true;
+}
+
+bool ComponentSearch::Forward(size_t expansions) {
+    const Layout& layout = *layout_;
+    auto keyOf = [this](uint32_t n) { return c_.keys[n]; };
+    size_t q = head_;
+    for (const size_t stop = SliceEnd(q, expansions); q < c_.keys.size(); ++q) {
+        if (c_.keys.size() > most_) {
+            phase_ = Phase::Done;
+            return true;
+        }
+        if (q == stop) {
+            head_ = q;
+            return false;
+        }
         ForEachChild(layout, c_.keys[q], [&](Key child) {
             const uint32_t id = static_cast<uint32_t>(c_.keys.size());
             if (index_.FindOrAdd(child, id, keyOf) == KeyIndex::kAbsent) c_.keys.push_back(child);
         });
     }
+    head_ = q;
+    return true;
+}
+
+// Outward from every complete layout at once.
+void ComponentSearch::StartBackward() {
     c_.whole = true;
-    // Outward from every complete layout at once.
     c_.distance.assign(c_.keys.size(), kUnreached);
-    std::vector<uint32_t> frontier;
+    frontier_.clear();
     for (size_t i = 0; i < c_.keys.size(); ++i) {
-        if (layout.Complete(c_.keys[i])) {
+        if (layout_->Complete(c_.keys[i])) {
             c_.distance[i] = 0;
-            frontier.push_back(static_cast<uint32_t>(i));
+            frontier_.push_back(static_cast<uint32_t>(i));
         }
     }
-    c_.complete = frontier.size();
-    for (size_t q = 0; q < frontier.size(); ++q) {
-        const uint32_t at = frontier[q];
+    c_.complete = frontier_.size();
+    phase_ = Phase::Backward;
+}
+
+bool ComponentSearch::Backward(size_t expansions) {
+    const Layout& layout = *layout_;
+    auto keyOf = [this](uint32_t n) { return c_.keys[n]; };
+    size_t q = head_;
+    for (const size_t stop = SliceEnd(q, expansions); q < frontier_.size(); ++q) {
+        if (q == stop) {
+            head_ = q;
+            return false;
+        }
+        const uint32_t at = frontier_[q];
         const uint16_t d = static_cast<uint16_t>(c_.distance[at] + 1);
         ForEachChild(layout, c_.keys[at], [&](Key child) {
             const uint32_t id = index_.FindOrAdd(child, KeyIndex::kAbsent, keyOf);
             if (c_.distance[id] != kUnreached) return;
             c_.distance[id] = d;
             c_.farthest = d;
-            frontier.push_back(id);
+            frontier_.push_back(id);
         });
     }
-    return c_;
+    head_ = q;
+    phase_ = Phase::Done;
+    return true;
+}
+
+void ComponentSearch::Release() {
+    c_ = Component{};
+    index_.Release();
+    frontier_ = {};
+    phase_ = Phase::Done;
 }
 
 }  // namespace puzzles::ball

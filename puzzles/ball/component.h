@@ -26,9 +26,28 @@ public:
     // without distances.
     const Component& Explore(const Layout& layout, Key from, size_t most);
 
+    // The same in slices, for a caller that cannot wait: Begin, then Continue until it answers
+    // true; the layout must outlive the search. component() is then what Explore returns.
+    void Begin(const Layout& layout, Key from, size_t most);
+    // Works through at most `expansions` more positions (of either search); true once done.
+    bool Continue(size_t expansions);
+    const Component& component() const { return c_; }
+    // Gives the memory of the last component back.
+    void Release();
+
 private:
+    enum class Phase { Forward, Backward, Done };
+    bool Forward(size_t expansions);
+    void StartBackward();
+    bool Backward(size_t expansions);
+
     Component c_;
     KeyIndex index_;
+    const Layout* layout_ = nullptr;
+    size_t most_ = 0;
+    Phase phase_ = Phase::Done;
+    size_t head_ = 0;                 // the next position to expand in the current phase
+    std::vector<uint32_t> frontier_;  // the backward search's queue
 };
 
 }  // namespace puzzles::ball

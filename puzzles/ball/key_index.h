@@ -41,6 +41,11 @@ public:
     }
 
     size_t size() const { return size_; }
+    // Gives the slots' memory back; the next Clear makes them again.
+    void Release() {
+        slots_ = {};
+        size_ = 0;
+    }
 
 private:
     static uint64_t Hash(Key key) {

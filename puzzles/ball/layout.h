@@ -45,6 +45,7 @@ public:
     int startExit() const { return startExit_; }  // kStops when the start has no side
     int goal() const { return goal_; }
 
+    int keyBits() const { return slots() * bits_; }  // how many low bits of a key are used
     int Value(Key key, int slot) const { return static_cast<int>(key >> (slot * bits_)) & mask_; }
     Key Field(int slot, int value) const { return static_cast<Key>(value) << (slot * bits_); }
     // The key after the tile in slot `from` slides into the hole in slot `to`.

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "puzzles/slice.h"
+
 namespace puzzles::block {
 
 Cluster ClusterSearch::Explore(const Board& board, size_t limit) {
@@ -12,7 +14,7 @@ Cluster ClusterSearch::Explore(const Board& board, size_t limit) {
 }
 
 template <bool kMoves>
-void ClusterSearch::Forward(const Board& board, size_t limit, Cluster& c) {
+void ClusterSearch::Start(const Board& board, size_t limit, Cluster& c) {
     c.geometry = Geometry(board);
     c.states.clear();
     c.distance.clear();
@@ -35,7 +37,21 @@ void ClusterSearch::Forward(const Board& board, size_t limit, Cluster& c) {
     c.states.push_back(start);
     nodes_.push_back(g.Start(start));
     if constexpr (kMoves) c.edgeStart.push_back(0);
-    for (size_t head = 0; head < c.states.size(); ++head) {
+    head_ = 0;
+    limit_ = limit;
+    phase_ = Phase::Forward;
+}
+
+template <bool kMoves>
+bool ClusterSearch::Forward(Cluster& c, size_t expansions) {
+    const Geometry& g = c.geometry;
+    const size_t limit = limit_;
+    size_t head = head_;
+    for (const size_t stop = SliceEnd(head, expansions); head < c.states.size(); ++head) {
+        if (head == stop) {
+            head_ = head;
+            return false;
+        }
         ++c.expanded;
         const Geometry::Node node = nodes_[head];
         g.ForEachMove(node, [&](Key child, int piece, int from, int to) {
@@ -49,22 +65,44 @@ void ClusterSearch::Forward(const Board& board, size_t limit, Cluster& c) {
         if (limit && c.states.size() > limit) {
             c.truncated = true;
             lastSize_ = limit;
-            return;
+            phase_ = Phase::Done;
+            return true;
         }
     }
+    head_ = head;
+    return true;
 }
 
 void ClusterSearch::Positions(const Board& board, size_t limit, Cluster& c) {
-    Forward<false>(board, limit, c);
+    Start<false>(board, limit, c);
+    Forward<false>(c, ~size_t{0});
+    phase_ = Phase::Done;
     if (!c.truncated) lastSize_ = c.states.size();
 }
 
 void ClusterSearch::Explore(const Board& board, size_t limit, Cluster& c) {
-    // Forward: every position, and every move between two of them.
-    Forward<true>(board, limit, c);
-    if (c.truncated) return;
+    Begin(board, limit, c);
+    Continue(c, ~size_t{0});
+}
 
-    // Backward from every solved position at once, over the moves found.
+void ClusterSearch::Begin(const Board& board, size_t limit, Cluster& c) {
+    Start<true>(board, limit, c);
+}
+
+bool ClusterSearch::Continue(Cluster& c, size_t expansions) {
+    if (phase_ == Phase::Forward) {
+        const size_t before = head_;
+        if (!Forward<true>(c, expansions)) return false;
+        if (phase_ == Phase::Done) return true;  // stopped at the limit
+        StartBackward(c);
+        expansions = expansions > head_ - before ? expansions - (head_ - before) : 0;
+        if (expansions == 0) return false;
+    }
+    if (phase_ == Phase::Backward) return Backward(c, expansions);
+    return true;
+}
+
+void ClusterSearch::StartBackward(Cluster& c) {
     c.distance.assign(c.states.size(), -1);
     queue_.clear();
     for (size_t i = 0; i < c.states.size(); ++i)
@@ -74,7 +112,17 @@ void ClusterSearch::Explore(const Board& board, size_t limit, Cluster& c) {
         }
     lastSize_ = c.states.size();
     if (!queue_.empty()) c.depth = 0;
-    for (size_t head = 0; head < queue_.size(); ++head) {
+    head_ = 0;
+    phase_ = Phase::Backward;
+}
+
+bool ClusterSearch::Backward(Cluster& c, size_t expansions) {
+    size_t head = head_;
+    for (const size_t stop = SliceEnd(head, expansions); head < queue_.size(); ++head) {
+        if (head == stop) {
+            head_ = head;
+            return false;
+        }
         const uint32_t at = queue_[head];
         const int16_t next = static_cast<int16_t>(c.distance[at] + 1);
         for (uint32_t e = c.edgeStart[at]; e < c.edgeStart[at + 1]; ++e) {
@@ -85,21 +133,23 @@ void ClusterSearch::Explore(const Board& board, size_t limit, Cluster& c) {
             queue_.push_back(to);
         }
     }
+    head_ = head;
+    phase_ = Phase::Done;
+    return true;
+}
+
+int64_t Cluster::NextFrom(size_t index) const {
+    if (distance[index] <= 0) return -1;
+    for (uint32_t e = edgeStart[index]; e < edgeStart[index + 1]; ++e)
+        if (distance[edges[e]] == distance[index] - 1) return edges[e];
+    return -1;
 }
 
 std::vector<Step> Cluster::PathFrom(size_t index) const {
     std::vector<Step> steps;
-    if (distance[index] <= 0) return steps;
-    size_t at = index;
-    while (distance[at] > 0) {
-        for (uint32_t e = edgeStart[at]; e < edgeStart[at + 1]; ++e) {
-            const uint32_t to = edges[e];
-            if (distance[to] == distance[at] - 1) {
-                steps.push_back(Geometry::StepBetween(states[at], states[to]));
-                at = to;
-                break;
-            }
-        }
+    for (int64_t next = NextFrom(index); next >= 0; next = NextFrom(index)) {
+        steps.push_back(Geometry::StepBetween(states[index], states[static_cast<size_t>(next)]));
+        index = static_cast<size_t>(next);
     }
     return steps;
 }

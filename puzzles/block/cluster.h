@@ -27,6 +27,9 @@ struct Cluster {
     Board BoardAt(size_t index) const { return geometry.Decode(states[index]); }
     // An optimal solution from the position at index (empty when it is solved or unsolvable).
     std::vector<Step> PathFrom(size_t index) const;
+    // The position one move nearer a solution: the first such move in move order, or -1 when
+    // the position at index is solved or unsolvable.
+    int64_t NextFrom(size_t index) const;
     // The farthest position from a solution; among equals, the one with the smallest code.
     size_t Farthest() const;
     // The same for every layout of the cluster: the smallest code of all its positions.
@@ -46,15 +49,38 @@ public:
     // (distance stays empty and depth -1). For a cluster whose depth is known already.
     void Positions(const Board& board, size_t limit, Cluster& c);
 
+    // Explore in slices, for a caller that cannot wait for a whole cluster: Begin, then
+    // Continue until it answers true. The cluster comes out as Explore makes it.
+    void Begin(const Board& board, size_t limit, Cluster& c);
+    // Works through at most `expansions` more positions (of either search); true once done.
+    bool Continue(Cluster& c, size_t expansions);
+    // Sizes the buffers of the next search for about this many positions (later searches size
+    // themselves from the last).
+    void Expect(size_t positions) { lastSize_ = positions; }
+    // The place of a position's key in the states of the cluster this search explored last.
+    uint32_t Find(Key key, const Cluster& c) const { return index_.Find(key, c.states); }
+    static constexpr uint32_t kMissing = StateMap::kMissing;
+    size_t indexBytes() const { return index_.bytes(); }
+
 private:
+    enum class Phase { Forward, Backward, Done };
     // Breadth-first from board; with kMoves, the moves between positions are listed too.
     template <bool kMoves>
-    void Forward(const Board& board, size_t limit, Cluster& c);
+    void Start(const Board& board, size_t limit, Cluster& c);
+    // Goes on with the breadth-first search; true when it has finished or stopped at its limit.
+    template <bool kMoves>
+    bool Forward(Cluster& c, size_t expansions);
+    // Backward from every solved position at once, over the moves found.
+    void StartBackward(Cluster& c);
+    bool Backward(Cluster& c, size_t expansions);
 
     StateMap index_;                     // key -> position in the cluster's states
     size_t lastSize_ = 0;                // the previous cluster's size, to size the next
     std::vector<Geometry::Node> nodes_;  // parallel to the cluster's states
     std::vector<uint32_t> queue_;
+    Phase phase_ = Phase::Done;
+    size_t head_ = 0;  // the next position to expand in the current phase
+    size_t limit_ = 0;
 };
 
 }  // namespace puzzles::block

@@ -28,6 +28,7 @@ public:
     }
 
     size_t size() const { return size_; }
+    size_t bytes() const { return slots_.capacity() * sizeof(uint64_t); }
 
     // The place of key in keys, the list of every key inserted so far in insertion order. When
     // absent, it is recorded at keys.size() (the caller appends key next) and true is returned.

@@ -61,14 +61,14 @@ eng::Text& ballHeader(eng::GameObject& safe, const std::string& title, int backS
 }
 
 shell::DialogController& ballServices(eng::Scene& scene, ball::BaseController& controller,
-                                      const std::string& sceneName) {
+                                      const std::string& sceneName, int pauseExit) {
     controller.gameMaster = addPersistentServices;
     controller.sceneName = sceneName;
     scene.create("Ads").add<shell::AdmobController>();
-    auto& manager = addDialogs(scene, {ball::BallScenes::kHome});
+    auto& manager = addDialogs(scene, {pauseExit});
     addBallDialogs(manager);
-    // "Progress can't be saved right now" shows over every ball screen too.
-    addNoticeLayer(scene);
+    // "Progress can't be saved right now" shows over every ball screen too, above the banner.
+    addNoticeLayer(scene, kBallBannerRoom);
     return manager;
 }
 

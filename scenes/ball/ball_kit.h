@@ -41,7 +41,9 @@ eng::Text& ballHeader(eng::GameObject& safe, const std::string& title, int backS
 // Wires the controller's scene data shared by every ball scene and adds the scene's ads facade
 // and its dialog layer, whose table also holds the win and unlock dialogs. Call it last, so
 // the dialogs are drawn over everything and take the back key after the scene's own controls.
+// The pause dialog's exit button goes to pauseExit.
 shell::DialogController& ballServices(eng::Scene& scene, ball::BaseController& controller,
-                                      const std::string& sceneName);
+                                      const std::string& sceneName,
+                                      int pauseExit = ball::BallScenes::kHome);
 
 }  // namespace scenes

@@ -19,6 +19,7 @@
 #include "engine/ui/input_field.h"
 #include "scenes/ball/tile_catalogue.h"
 #include "scenes/ball/tile_templates.h"
+#include "scenes/dialog_kit.h"
 #include "scenes/ui_kit.h"
 #include "shell/adjust_rect_for_safe_area.h"
 
@@ -345,6 +346,8 @@ void buildBallEditor(eng::Scene& scene) {
     buildToast(ui);
     buildPalette(ui, b);
     buildHintPanel(ui, b);
+    // The question before a save replaces another level's file.
+    addDialogs(scene);
 }
 
 }  // namespace scenes

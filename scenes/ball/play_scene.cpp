@@ -8,15 +8,19 @@
 #include "ball/board_fit.h"
 #include "ball/main_controller.h"
 #include "ball/play_layout.h"
+#include "ball/play_pause_button.h"
 #include "ball/tile.h"
 #include "ball/tile_art.h"
 #include "common/c_utils.h"
 #include "common/ui/interactable_look.h"
+#include "common/ui/pulse.h"
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "scenes/ball/ball_kit.h"
+#include "scenes/ball/play_demo.h"
 #include "scenes/ball/tile_catalogue.h"
 #include "scenes/ball/tile_templates.h"
+#include "scenes/ball/video_offer.h"
 #include "scenes/ui_kit.h"
 #include "shell/adjust_rect_for_safe_area.h"
 #include "shell/currency_controller.h"
@@ -89,20 +93,35 @@ void buildHeader(eng::GameObject& safe, ball::Board& b, eng::Engine& engine) {
                 common::CUtils::LoadScene(engine, ball::BallScenes::kHome, true);
         });
     top(home.gameObject());
+    // Pause: replay the level (after a confirmation), the level list, sound and music.
+    eng::Button& pause = controlButton(header, "PauseButton", "round_blue", "icon_pause",
+                                       {-295, -110}, 140, nullptr);
+    pause.gameObject().add<ball::PlayPauseButton>();
+    top(pause.gameObject());
     b.worldNameText =
-        caption(header, "WorldName", "Pack 1", {0, -62}, {500, 56}, 44, colour::white);
+        caption(header, "WorldName", "Pack 1", {0, -62}, {300, 56}, 44, colour::white);
     b.levelNameText =
-        caption(header, "LevelName", "Level 1", {0, -135}, {500, 96}, 76, colour::white);
+        caption(header, "LevelName", "Level 1", {0, -135}, {300, 96}, 72, colour::white);
+    b.levelNameText->shrinkToFit(0.7f);
     top(b.worldNameText->gameObject());
     top(b.levelNameText->gameObject());
 
+    // Coins, and beside them the way to more: a video while one can be watched.
     auto& coins = image(header, "CoinBadge", "ball/coin_badge");
     coins.raycastTarget(false);
-    coins.gameObject().rect()->place({390, -110}, {270, 90});
+    coins.gameObject().rect()->place({420, -110}, {230, 90});
     top(coins.gameObject());
     auto& balance =
-        caption(coins.gameObject(), "Balance", "0", {27, 0}, {160, 80}, 50, colour::white);
+        caption(coins.gameObject(), "Balance", "0", {25, 0}, {140, 80}, 50, colour::white);
     balance.gameObject().add<shell::CurrencyBallance>();
+    eng::GameObject& offer = videoOffer(header, {228, -110});
+    top(offer);
+    // A hint the coins cannot pay for points at both.
+    eng::Ref<eng::GameObject> offerRef(offer), coinsRef(coins.gameObject());
+    b.onHintRefused.subscribe([offerRef, coinsRef] {
+        for (const eng::Ref<eng::GameObject>& g : {offerRef, coinsRef})
+            if (eng::GameObject* o = g.get()) common::Pulse::Once(*o);
+    });
 
     b.currentMoveText = counterCard(header, "MovesCard", "MOVES", {-330, -290});
     b.targetMoveText = counterCard(header, "TargetCard", "TARGET", {0, -290});
@@ -209,6 +228,7 @@ void buildBallPlay(eng::Scene& scene) {
     ball::Board& b = buildBoard(safe);
     buildHeader(safe, b, engine);
     buildControls(safe, b);
+    addFirstLevelDemo(safe, b);
     auto& layout = safe.add<ball::PlayLayout>();
     layout.header = safe.find("Header")->rect();
     layout.controls = safe.find("Controls")->rect();
@@ -221,7 +241,8 @@ void buildBallPlay(eng::Scene& scene) {
     flying.rect()->pivot({0, 0});
     b.starFlyingRegion = flying;
 
-    ballServices(scene, mc, "BallPlay");
+    // The pause dialog's way out is the level list, as the back key's.
+    ballServices(scene, mc, "BallPlay", ball::BallScenes::kLevelList);
 }
 
 }  // namespace scenes

@@ -8,6 +8,7 @@
 #include "ball/world_item.h"
 #include "engine/ui/scroll_rect.h"
 #include "scenes/ball/ball_kit.h"
+#include "scenes/ball/video_offer.h"
 #include "scenes/ui_kit.h"
 
 namespace scenes {
@@ -20,6 +21,10 @@ using eng::Vec2;
 constexpr Vec2 kCard{900, 360};
 constexpr float kPitch = 400;
 constexpr float kListPadding = 30;
+// Header units from its edges: the video offer's middle from the right (left of the coins), the
+// title's room from the left (past the back button).
+constexpr float kOfferFromRight = 400;
+constexpr float kTitleLeft = 215;
 
 const char* const kWorldNames[] = {"Meadow", "Desert", "Sea", "Snow", "Night"};
 
@@ -62,7 +67,15 @@ void buildWorldList(eng::Scene& scene) {
 
     const BallScreen screen = ballScreen(scene);
     worlds.rootCanvas = screen.canvas->rect();
-    ballHeader(*screen.safe, "Worlds", ball::BallScenes::kHome);
+    eng::Text& title = ballHeader(*screen.safe, "Worlds", ball::BallScenes::kHome);
+    // The video offer sits left of the coins; the title keeps to the room between it and the
+    // back button.
+    eng::GameObject& header = *title.gameObject().parent();
+    videoOffer(header, {-kOfferFromRight, 0}).rect()->anchor({1, 0.5f});
+    title.gameObject().rect()->stretch(kTitleLeft, (kBallHeader - 110) / 2,
+                                       kOfferFromRight + kVideoOfferSide / 2 + 20,
+                                       (kBallHeader - 110) / 2);
+    title.shrinkToFit(0.7f);
 
     auto& view = element(*screen.safe, "Scroll View");
     view.rect()->stretch(0, 0, 0, kBallHeader);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "block/block_obj.h"
+#include "block/board_arrival.h"
 #include "block/format/pack_files.h"
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
@@ -163,6 +164,12 @@ BoardParts buildBlockBoard(eng::Scene& scene, eng::GameObject& playArea,
     for (const PieceForm& form : kForms)
         pm.blockTemplates[static_cast<size_t>(form.kind)] =
             [form](eng::GameObject& parent) -> eng::GameObject& { return makePiece(parent, form); };
+    auto& arrival = controllers.add<block::BoardArrival>();
+    arrival.board = pm;
+    eng::Ref<block::BoardArrival> shown(&arrival);
+    pm.onLockedStart = [shown](float lock) {
+        if (shown) shown->Arrive(lock);
+    };
     return {board, gm, pm, hand};
 }
 

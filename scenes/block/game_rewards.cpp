@@ -1,6 +1,7 @@
 // Builds the balance badge and the rewards panel.
 #include "scenes/block/game_rewards.h"
 
+#include "menus/hint_price_look.h"
 #include "menus/reward_panel.h"
 #include "menus/update_coin_move_block.h"
 #include "scenes/block/game_widgets.h"
@@ -19,6 +20,21 @@ eng::GameObject& balanceBadge(eng::GameObject& parent, const std::string& name, 
         caption(pill.gameObject(), "Balance", "0", {40, 0}, {180, 90}, 58, look::ink, true);
     value.gameObject().add<menus::UpdateCoinMoveBlock>();
     return pill.gameObject();
+}
+
+void hintPriceBadge(eng::GameObject& parent, eng::GameObject& control, eng::Vec2 pos) {
+    auto& pill = image(parent, "HintPrice", "", look::lockBadge);
+    pill.cornerRadius(28);
+    pill.raycastTarget(false);
+    pill.gameObject().rect()->place(pos, {124, 56});
+    auto& star = image(pill.gameObject(), "Star", "star");
+    star.gameObject().rect()->anchor({0, 0.5f}).place({30, 0}, {44, 44});
+    star.raycastTarget(false);
+    auto& price = caption(pill.gameObject(), "Price", "", {20, 0}, {70, 50}, 38, look::white, true);
+    auto& fade = control.add<eng::CanvasGroup>();
+    auto& look = control.add<menus::HintPriceLook>();
+    look.group = fade;
+    look.price = price;
 }
 
 eng::GameObject& buildRewardPanel(eng::GameObject& canvas) {

@@ -26,6 +26,7 @@
 #include "menus/shared_audio_toggles.h"
 #include "menus/sound_manager.h"
 #include "scenes/block/game_board.h"
+#include "scenes/block/game_demo.h"
 #include "scenes/block/game_rewards.h"
 #include "scenes/block/game_widgets.h"
 #include "scenes/block/level_screen_builder.h"
@@ -221,13 +222,17 @@ menus::GameScreen& buildGameScreen(eng::GameObject& canvas, Built& built) {
              if (auto* b = block::BoosterManager::instance.get()) b->OnEventUndo();
          }},
     };
+    // The hint and its caption fade while the balance is short of its price.
+    auto& hintControl = element(row, "HintControl");
+    hintControl.rect()->stretch();
     for (const Control& c : controls) {
+        eng::GameObject& parent = std::string(c.name) == "HintButton" ? hintControl : row;
         built.boardButtons.push_back(
-            &roundButton(row, c.name, c.art, c.icon, {c.x, 25}, 150, c.action));
-        caption(row, std::string(c.name) + "Caption", c.text, {c.x, -80}, {260, 50}, 38, look::ink,
-                true);
+            &roundButton(parent, c.name, c.art, c.icon, {c.x, 25}, 150, c.action));
+        caption(parent, std::string(c.name) + "Caption", c.text, {c.x, -80}, {260, 50}, 38,
+                look::ink, true);
     }
-    caption(row, "HintPrice", "10", {60, 90}, {80, 44}, 34, look::white, true);
+    hintPriceBadge(row, hintControl, {78, 100});
     balanceBadge(g, "GameBalance", {0, -520});
     return s;
 }
@@ -429,6 +434,7 @@ void buildGame(eng::Scene& scene, std::vector<block::GameModeInfor> packs) {
     built.popups->rewardPanel = &buildRewardPanel(popupCanvas);
 
     wireBoard(buildBlockBoard(scene, playArea, std::move(packs)), built);
+    buildFirstLevelDemo(game.gameObject(), controllers);
     addNoticeLayer(scene);
 }
 

@@ -23,6 +23,7 @@ struct CurrencyTest : ::testing::Test {
         shell::CurrencyController::onBallanceIncreased(e).subscribe(
             [this](int v) { events.push_back("increased " + std::to_string(v)); });
     }
+    void TearDown() override { common::CProtectedPrefs::useRijndael(false); }
 };
 
 TEST_F(CurrencyTest, NewInstallReadsTenWithoutWriting) {
@@ -81,6 +82,19 @@ TEST_F(CurrencyTest, BadStoredBalancesReadAsZeroWithALogLine) {
         shell::CurrencyController::CreditBalance(e, 4);
         EXPECT_EQ(shell::CurrencyController::GetBalance(e), 4) << c.what;
     }
+}
+
+// A number written plain under the balance's key, as anyone who knows the key hash could: in the
+// enciphered mode the game runs in, it buys nothing.
+TEST_F(CurrencyTest, AForgedPlainBalanceReadsZeroWithOneLineFromEachLayer) {
+    common::CProtectedPrefs::useRijndael(true);
+    h.prefs->setInt(common::CProtectedPrefs::hashedKey("coins"), 999999);
+    h.log.clear();
+    EXPECT_EQ(shell::CurrencyController::GetBalance(e), 0);
+    ASSERT_EQ(h.log.lines().size(), 2u);
+    EXPECT_NE(h.log.lines()[0].text.find("[CProtectedPrefs]"), std::string::npos);
+    EXPECT_NE(h.log.lines()[1].text.find("not a number"), std::string::npos);
+    EXPECT_FALSE(shell::CurrencyController::DebitBalance(e, 480));
 }
 
 TEST_F(CurrencyTest, TheLabelFollowsTheBalanceUntilDestroyed) {

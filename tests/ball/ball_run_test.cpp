@@ -1,11 +1,16 @@
 // The solve and the ball's run: stars earned in both modes, the flight of picked-up stars to the
-// header, the win dialog half a second after the goal, the progress bookkeeping and its flush.
+// header, the win dialog half a second after the goal, the progress bookkeeping and its one write.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "ball/prefs.h"
+#include "common/protected_prefs.h"
 #include "engine/prefs/preference_store.h"
 #include "tests/ball/play_run.h"
 
@@ -40,7 +45,7 @@ struct StarCase {
 
 class StarsEarnedTest : public ::testing::TestWithParam<StarCase> {};
 
-TEST_P(StarsEarnedTest, StarsAreStoredWhenTheBallReachesTheGoal) {
+TEST_P(StarsEarnedTest, StarsAreStoredWithTheSolve) {
     const StarCase& c = GetParam();
     PlayRun run;
     run.AddLevel(0, 0, SolveLevel(c.mode, c.target));
@@ -129,6 +134,81 @@ TEST(BallRun, AKillRightAfterTheGoalKeepsTheSolve) {
     }
     std::filesystem::remove(file);
 }
+
+// What storage holds of a win of world 0, level 0.
+struct StoredWin {
+    int frontier, bestMove, stars, continueLevel, coins;
+    friend bool operator==(const StoredWin&, const StoredWin&) = default;
+    friend std::ostream& operator<<(std::ostream& os, const StoredWin& w) {
+        return os << "frontier " << w.frontier << ", best " << w.bestMove << ", stars " << w.stars
+                  << ", continue " << w.continueLevel << ", coins " << w.coins;
+    }
+};
+
+StoredWin storedWin(const std::filesystem::path& file) {
+    eng::Log log;
+    auto store = eng::PreferenceStore::open(file, log);
+    return {ball::Prefs::unlockedLevel(*store), ball::Prefs::bestMove(*store),
+            ball::Prefs::GetNumStar(*store, 0, 0), ball::Prefs::continuePlayLevel(*store),
+            common::CProtectedPrefs::GetInt(*store, "coins", 10)};
+}
+
+struct WholeWinCase {
+    const char* name;
+    LM mode;
+    int frontierBefore;
+    StoredWin after;
+};
+
+class WholeWinTest : public ::testing::TestWithParam<WholeWinCase> {};
+
+// A kill can come at any moment of a win: at every change of the store and every frame from the
+// solving slide until the win dialog is up, storage holds the level as it was before or the
+// whole win (solved, best moves, the stars the track collects, the continue position and the
+// win's coins), never a part of it.
+TEST_P(WholeWinTest, AKillAtAnyMomentKeepsTheWinWholeOrNotAtAll) {
+    const WholeWinCase& c = GetParam();
+    const auto file =
+        std::filesystem::temp_directory_path() /
+        ("ballplay_whole_" + std::to_string(::getpid()) + "_" + c.name + ".sqlite");
+    std::filesystem::remove(file);
+    {
+        PlayRun run(file);
+        run.AddLevel(0, 0, SolveLevel(c.mode, 4));
+        ball::Prefs::SetUnlockedLevel(*run.h->prefs, "Star", 0, c.frontierBefore);
+        run.Start(0, 0);
+        ASSERT_TRUE(run.h->prefs->flush());
+        const StoredWin before = storedWin(file);
+        std::vector<StoredWin> seen;
+        const int listener = run.h->prefs->changed.subscribe(
+            [&](std::string_view) { seen.push_back(storedWin(file)); });
+        run.slide({1, 1, 0}, {0, -1});
+        ASSERT_TRUE(run.controller().isComplete);
+        for (int frame = 0; frame < 150 && run.winsShown.empty(); ++frame) {
+            run.h->step();
+            seen.push_back(storedWin(file));
+        }
+        run.h->prefs->changed.unsubscribe(listener);
+        EXPECT_EQ(run.winsShown.size(), 1u);
+        const auto part = std::find_if(seen.begin(), seen.end(), [&](const StoredWin& s) {
+            return s != before && s != c.after;
+        });
+        EXPECT_TRUE(part == seen.end()) << "a part of the win: " << *part;
+        EXPECT_EQ(seen.back(), c.after);
+        EXPECT_EQ(run.board().starCollected, c.mode == LM::Star ? c.after.stars : 0);
+    }
+    std::filesystem::remove(file);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wins, WholeWinTest,
+    ::testing::Values(
+        // The track passes two of the level's three stars.
+        WholeWinCase{"StarsOnTheTrack", LM::Star, 0, {1, 1, 2, 1, 14}},
+        WholeWinCase{"MovesAgainstTheTarget", LM::NoStar, 0, {1, 1, 3, 1, 14}},
+        // A replay leaves the frontier and pays again.
+        WholeWinCase{"Replay", LM::NoStar, 5, {5, 1, 3, 1, 14}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct ProgressCase {
     const char* name;

@@ -80,6 +80,7 @@ TEST_F(HintRun, AfterTheSolveUndoRedoAndHintDoNothing) {
     run.slide({2, 1, 0}, {0, -1});  // and down: solved
     ball::Board& b = run.board();
     ASSERT_TRUE(run.controller().isComplete);
+    const int afterTheWin = coins();  // the win's own coins are stored with it
     const size_t sounds = run.h->soundsPlayed().size();
     run.click("UndoButton");
     run.click("RedoButton");
@@ -89,7 +90,7 @@ TEST_F(HintRun, AfterTheSolveUndoRedoAndHintDoNothing) {
     b.RedoMove();
     EXPECT_EQ(b.currentMove(), 3);
     b.ShowHint();
-    EXPECT_EQ(coins(), 25);
+    EXPECT_EQ(coins(), afterTheWin);
     EXPECT_FALSE(b.hintBeginShowing);
     // Neither the slide of an undo nor a hint click.
     for (size_t i = sounds; i < run.h->soundsPlayed().size(); ++i)

@@ -2,6 +2,7 @@
 // scrambling target, the save checks, refused inputs, and a level authored from an empty grid
 // that the game reads, balltool validates and the play scene solves.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
@@ -9,6 +10,8 @@
 #include "ball/format/level_reader.h"
 #include "ball/format/level_writer.h"
 #include "ball/level_files.h"
+#include "shell/dialogs/basic_dialogs.h"
+#include "shell/dialogs/dialog_controller.h"
 #include "tests/ball/editor_run.h"
 #include "tests/ball/play_run.h"
 #include "tools/balltool/world_check.h"
@@ -169,6 +172,97 @@ TEST_F(EditorTest, AFailedWriteLeavesTheOldFileAndSaysSo) {
     EXPECT_FALSE(ball::LevelFiles::Write(*run.h->engine, 0, 0, second, error));
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(readFile(run.levelFile(0, 0)), before);
+}
+
+TEST_F(EditorTest, ATwoStarLevelItSavedLoadsAgainAndSavingOverAnotherFileAsksFirst) {
+    // A Star level with two stars: the game's play refuses it, the editor opens it again.
+    run.mode(1);
+    run.input("BoardSizeInput", "3");
+    run.load();
+    run.place(0, 0, "ball/tile_start_right");
+    run.click("AddStarButton");
+    run.place(1, 0, "ball/tile_straight_horizontal");
+    run.click("AddStarButton");
+    run.place(2, 0, "ball/tile_goal_left");
+    ed().GenerateHintPath();
+    run.click("SaveButton");
+    EXPECT_TRUE(run.h->logged("We need 3 stars in Star mode"));
+    EXPECT_FALSE(ball::ReadLevel(readFile(run.levelFile(0, 0))).level);
+    EXPECT_EQ(run.panel().loadLevelText->text(), "load");
+    run.load();
+    EXPECT_TRUE(ed().loadLevel);
+    EXPECT_EQ(ed().numStarLoaded, 2);
+    ASSERT_NE(run.tile(1, 0), nullptr);
+    EXPECT_TRUE(run.tile(1, 0)->p->hasStar);
+    EXPECT_EQ(run.hintCells(), 3);
+    // Its own file is saved again without a question.
+    run.h->log.clear();
+    run.click("SaveButton");
+    EXPECT_FALSE(shell::DialogController::instance->IsDialogShowing());
+    EXPECT_TRUE(run.h->logged("We need 3 stars in Star mode"));
+
+    // A file the editor cannot read shows "add"; saving the new level over it asks, and only
+    // "Yes" replaces it.
+    const std::string broken = R"({"size":1})";
+    std::filesystem::create_directories(run.levelFile(0, 1).parent_path());
+    std::ofstream(run.levelFile(0, 1), std::ios::binary) << broken;
+    run.input("LevelInput", "1");
+    EXPECT_EQ(run.panel().loadLevelText->text(), "add");
+    run.load();
+    EXPECT_TRUE(run.h->logged("World_0/Level_1 holds a file the editor cannot read"));
+    run.place(0, 0, "ball/tile_start_right");
+    run.place(1, 0, "ball/tile_straight_horizontal");
+    run.place(2, 0, "ball/tile_goal_left");
+    ed().GenerateHintPath();
+    for (const char* answer : {"NoButton", "YesButton"}) {
+        SCOPED_TRACE(answer);
+        run.click("SaveButton");
+        run.h->advance(0.4f);
+        shell::Dialog* ask = shell::DialogController::instance->current();
+        ASSERT_NE(ask, nullptr);
+        EXPECT_NE(dynamic_cast<shell::YesNoDialog&>(*ask).message->text().find(
+                      "World_0/Level_1 already holds a level file"),
+                  std::string::npos);
+        EXPECT_EQ(readFile(run.levelFile(0, 1)), broken);
+        run.h->click(*ask->gameObject().find(answer));
+        run.h->advance(0.4f);
+        EXPECT_FALSE(shell::DialogController::instance->IsDialogShowing());
+    }
+    EXPECT_TRUE(run.h->logged("Not saved"));
+    const ball::LevelRead replaced =
+        ball::ReadLevel(readFile(run.levelFile(0, 1)), ball::LevelRules::Draft);
+    ASSERT_TRUE(replaced.level) << replaced.error;
+    EXPECT_EQ(replaced.level->maps[1].type, Type::Normal);
+    EXPECT_EQ(run.panel().loadLevelText->text(), "load");
+
+    // Switching to another level's file and saving there asks too.
+    run.input("LevelInput", "0");
+    run.click("SaveButton");
+    run.h->advance(0.4f);
+    EXPECT_TRUE(shell::DialogController::instance->IsDialogShowing(shell::DialogType::YesNo));
+}
+
+// An installed game's assets are read only: the editor's save is refused with the way out, and a
+// folder given with --levels-dir takes the level.
+TEST(EditorInstalledAssets, ASaveIntoTheInstalledLevelsIsRefusedUntilALevelsFolderIsGiven) {
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("installed_assets_" + std::to_string(getpid()));
+    std::filesystem::create_directories(root / "assets");
+    test::Harness::Options options;
+    options.assets = root / "assets";
+    test::Harness h(options);
+    h.engine->resources().readOnly(true);
+    ball::Level level;
+    level.size = 2;
+    std::string error;
+    EXPECT_FALSE(ball::LevelFiles::Write(*h.engine, 0, 0, level, error));
+    EXPECT_NE(error.find("--levels-dir"), std::string::npos) << error;
+    EXPECT_FALSE(std::filesystem::exists(root / "assets" / "levels"));
+
+    h.engine->resources().mount("levels/ball/", root / "mine");
+    EXPECT_TRUE(ball::LevelFiles::Write(*h.engine, 0, 0, level, error)) << error;
+    EXPECT_TRUE(std::filesystem::exists(root / "mine" / "World_0" / "Level_0.json"));
+    std::filesystem::remove_all(root);
 }
 
 TEST(EditorRoundTrip, ALevelAuthoredFromAnEmptyGridIsPlayedAndSolved) {

@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
+#include <string>
 
+#include "ball/format/level_check.h"
 #include "ball/format/level_reader.h"
 #include "ball/format/level_writer.h"
 #include "tests/ball/level_fixtures.h"
@@ -22,6 +25,10 @@ struct Case {
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+std::string PointName(float v, int axis) {
+    return std::string(1, static_cast<char>('x' + axis)) + " = " + std::to_string(v);
+}
 
 class BrokenLevel : public ::testing::TestWithParam<Case> {};
 
@@ -158,8 +165,82 @@ INSTANTIATE_TEST_SUITE_P(
         Text("SideAsText", R"({"maps":[{"type":0,"paths":["Up"]}]})", "side is not a whole"),
         Text("StarAsNumber", R"({"maps":[{"type":0,"hasStar":1}]})", "hasStar is not true"),
         Text("HintNotAnObject", R"({"hintPath":[[0,0,0]]})", "hintPath entry is not an object"),
-        Text("HintCoordinateAsText", R"({"hintPath":[{"x":"0"}]})", "x is not a number")),
+        Text("HintCoordinateAsText", R"({"hintPath":[{"x":"0"}]})", "x is not a number"),
+        // Past float's range a coordinate would read as infinity, which the writer cannot write.
+        Text("HintDepthBeyondFloat",
+             R"({"mode":0,"size":2,"targetMove":0,"maps":[{"type":0,"paths":[3],"hasStar":false},)"
+             R"({"type":1,"paths":[2],"hasStar":false}],"hintPath":[{"x":0,"y":0,"z":0},)"
+             R"({"x":1,"y":0,"z":1e39}]})",
+             "z is out of range"),
+        // Past double's range the JSON parser refuses the number itself.
+        Text("HintDepthBeyondDouble", R"({"hintPath":[{"x":0,"y":0,"z":-1e400}]})", "bad JSON"),
+        Text("HintAcrossBeyondFloat", R"({"hintPath":[{"x":3.5e38}]})", "x is out of range")),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// The editor reopens its own unfinished levels: only the star count is let go, and never past
+// three stars.
+TEST(DraftRules, LetGoOfTheStarCountAndNothingElse) {
+    struct Draft {
+        const char* name;
+        std::function<void(Level&)> edit;
+        const char* draftRefusal;  // nothing: the draft rules read it
+    };
+    const Draft cases[] = {
+        {"StarLevelWithTwoStars", [](Level& l) { l.maps[6].hasStar = false; }, nullptr},
+        {"StarLevelWithNoStars",
+         [](Level& l) {
+             for (TileP& t : l.maps) t.hasStar = false;
+         },
+         nullptr},
+        {"NoStarLevelWithStars", [](Level& l) { l.mode = Level::LevelMode::NoStar; }, nullptr},
+        {"FourStars", [](Level& l) { l.maps[0].hasStar = true; }, "4 stars, more than three"},
+        {"NoStart",
+         [](Level& l) {
+             l.maps[0] = {T::Normal, {P::Up, P::Right}, false};
+         },
+         "no start tile"},
+        {"OneHintCell", [](Level& l) { l.hintPath.resize(1); }, "exactly one cell"},
+    };
+    for (const Draft& c : cases) {
+        SCOPED_TRACE(c.name);
+        Level level = testing::SmallLevel();
+        c.edit(level);
+        const std::string text = WriteLevel(level);
+        EXPECT_FALSE(ReadLevel(text).level);
+        const LevelRead draft = ReadLevel(text, LevelRules::Draft);
+        if (c.draftRefusal) {
+            EXPECT_FALSE(draft.level);
+            EXPECT_NE(draft.error.find(c.draftRefusal), std::string::npos) << draft.error;
+        } else {
+            ASSERT_TRUE(draft.level) << draft.error;
+            EXPECT_EQ(*draft.level, level);
+        }
+    }
+    // A sound level reads the same under both.
+    EXPECT_EQ(ReadLevel(WriteLevel(testing::SmallLevel()), LevelRules::Draft).level,
+              ReadLevel(WriteLevel(testing::SmallLevel())).level);
+}
+
+// A record built in memory may hold what no text can: it is refused before anything is written.
+TEST(BrokenLevel, ANumberThatIsNotFiniteIsRefused) {
+    for (float bad :
+         {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+          std::numeric_limits<float>::quiet_NaN()}) {
+        for (int axis = 0; axis < 3; ++axis) {
+            Level level = testing::SmallLevel();
+            Vec3& h = level.hintPath[1];
+            (axis == 0 ? h.x : axis == 1 ? h.y : h.z) = bad;
+            SCOPED_TRACE(PointName(bad, axis));
+            const auto numbers = CheckNumbers(level);
+            ASSERT_TRUE(numbers);
+            EXPECT_NE(numbers->find("hint cell 1 has a coordinate that is not finite"),
+                      std::string::npos)
+                << *numbers;
+            EXPECT_EQ(CheckLevel(level), numbers);
+        }
+    }
+    EXPECT_FALSE(CheckNumbers(testing::SmallLevel()));
+}
 
 }  // namespace
 }  // namespace ball

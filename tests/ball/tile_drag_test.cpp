@@ -2,6 +2,7 @@
 // springs back, drags after the solve and drags over the hint.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "shell/currency_controller.h"
@@ -62,6 +63,64 @@ INSTANTIATE_TEST_SUITE_P(
                       DragCase{"TieUpIsVertical", {1, 1, 0}, {0.4f, 0.4f}, true, {1, 2, 0}},
                       // ...and down into the occupied cell below, though the right is free.
                       DragCase{"TieDownIsVertical", {1, 1, 0}, {0.4f, -0.4f}, false, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Drags in whole pixels on the 540 by 960 screen, from a point off the cell's centre, so the
+// pointer's positions in board units round differently on the two axes: equal pixel distances
+// across and up (or down) are still a tie, and a tie is vertical.
+struct PixelDragCase {
+    const char* name;
+    eng::Vec3 cell;
+    eng::Vec2 begin;  // where the drag begins, pixels from the cell's centre (x right, y down)
+    eng::Vec2 moved;  // then the finger moves this far, pixels (x right, y up)
+    bool lands;
+    eng::Vec3 to;
+};
+
+void PrintTo(const PixelDragCase& c, std::ostream* os) { *os << c.name; }
+
+class PixelDragTest : public ::testing::TestWithParam<PixelDragCase> {};
+
+TEST_P(PixelDragTest, EqualPixelDistancesAcrossAndUpAreATie) {
+    const PixelDragCase& c = GetParam();
+    PlayRun run;
+    run.AddLevel(0, 0, DragLevel());
+    run.Start(0, 0);
+    ball::Tile* tile = run.tile(static_cast<int>(c.cell.x), static_cast<int>(c.cell.y));
+    ASSERT_NE(tile, nullptr);
+    const eng::Vec2 centre = run.cellScreen(c.cell);
+    const eng::Vec2 from{std::round(centre.x), std::round(centre.y)};
+    const eng::Vec2 begin = from + c.begin;
+    const eng::Vec2 end = begin + eng::Vec2{c.moved.x, -c.moved.y};
+    run.h->press(from);
+    run.h->move(begin);  // past the drag threshold: the drag begins here
+    run.h->move(end);
+    run.wait(0.5f);  // slowly, so the release is no flick
+    run.h->release(end);
+    run.wait(0.1f);
+    ball::Board& b = run.board();
+    EXPECT_EQ(b.currentMove(), c.lands ? 1 : 0);
+    EXPECT_EQ(tile->position, c.lands ? c.to : c.cell);
+    EXPECT_EQ(b.GetTile(tile->position), tile);
+    EXPECT_TRUE(PlayRun::atRest(*tile));
+}
+
+// (0, 2) has the board's edge above, an occupied cell below and the empty cell to its right;
+// (1, 1) has the empty cell above and to its right and an occupied cell below.
+INSTANTIATE_TEST_SUITE_P(
+    Ties, PixelDragTest,
+    ::testing::Values(
+        PixelDragCase{"UpRightWithUpOffTheBoard", {0, 2, 0}, {-30, -12}, {41, 41}, false, {}},
+        PixelDragCase{"UpRightWithUpOffTheBoardAgain", {0, 2, 0}, {-30, -17}, {34, 34}, false, {}},
+        PixelDragCase{"DownRightWithDownOccupied", {0, 2, 0}, {-30, -12}, {41, -41}, false, {}},
+        PixelDragCase{"DownRightFromTheMiddle", {1, 1, 0}, {-30, -12}, {34, -34}, false, {}},
+        PixelDragCase{"UpRightGoesUp", {1, 1, 0}, {-30, -22}, {34, 34}, true, {1, 2, 0}},
+        PixelDragCase{"UpRightGoesUpAgain", {1, 1, 0}, {-30, -27}, {27, 27}, true, {1, 2, 0}},
+        // One pixel more either way decides.
+        PixelDragCase{"OnePixelMoreAcross", {0, 2, 0}, {-30, -12}, {42, 41}, true, {1, 2, 0}},
+        PixelDragCase{
+            "OnePixelMoreAcrossFromTheMiddle", {1, 1, 0}, {-30, -22}, {35, 34}, true, {2, 1, 0}},
+        PixelDragCase{"OnePixelMoreUp", {1, 1, 0}, {-30, -22}, {34, 35}, true, {1, 2, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // How a drag toward the empty cell ends depends on how far and how fast it went.

@@ -4,10 +4,13 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "ball/home_controller.h"
 #include "ball/prefs.h"
 #include "common/protected_prefs.h"
+#include "engine/config/settings.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/ui/canvas.h"
 #include "shell/admob_controller.h"
@@ -199,6 +202,35 @@ TEST_F(HomeTest, ABannerLiftsTheBottomRowOnceAndItStaysWhenTheBannerGoes) {
     facade->isBannerVisible(false);
     h.step();
     EXPECT_EQ(row.position().y, marker.y);
+}
+
+TEST_F(HomeTest, DeveloperUnlockOpensEveryWorldOfBothModesTheStoreReads) {
+    nlohmann::json shipped =
+        nlohmann::json::parse(std::ifstream(test::Harness::assetsDir() / "settings.json"));
+    shipped["dev_unlock_all_levels"] = true;
+    h.settings = eng::Settings::fromJson(shipped);
+    enter("Home");
+    for (const char* mode : {"NoStar", "Star"})
+        for (int w = 0; w < 5; ++w) {
+            SCOPED_TRACE(std::string(mode) + " " + std::to_string(w));
+            EXPECT_TRUE(ball::Prefs::IsWorldUnlocked(*h.prefs, mode, w));
+            EXPECT_EQ(ball::Prefs::GetUnlockedLevel(*h.prefs, mode, w), 120);
+        }
+    const nlohmann::json stored = h.prefs->toJson();
+    for (auto it = stored.begin(); it != stored.end(); ++it)
+        EXPECT_EQ(it.key().find("Classic"), std::string::npos) << it.key();
+
+    // As the player sees it: every world of the list is open and done.
+    h.click(h.object("WorldsButton"));
+    settle();
+    ASSERT_EQ(sceneName(), "WorldList");
+    h.advance(0.7f);
+    for (int w = 0; w < 5; ++w) {
+        SCOPED_TRACE(w);
+        eng::GameObject& card = h.object("World_" + std::to_string(w));
+        EXPECT_FALSE(card.find("Locked")->activeSelf());
+        EXPECT_EQ(card.find("Progress")->get<eng::Text>()->text(), "120/120");
+    }
 }
 
 }  // namespace

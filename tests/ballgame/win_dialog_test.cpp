@@ -1,4 +1,4 @@
-// The win dialog: its title, the coins on every solve, the star marks landing one by one, and
+// The win dialog: its title, the star marks (as stored with the win) landing one by one, and
 // where "Next" leads (the next level, the world list after the last, never a broken level).
 #include "ball/win_dialog.h"
 
@@ -35,15 +35,15 @@ struct WinDialogTest : BallGame {
     }
 };
 
-TEST_F(WinDialogTest, TitleNamesTheLevelAndEverySolvePaysFourCoins) {
+// The win's four coins were stored with the rest of the win when the track was complete
+// (tests/ball/ball_run_test.cpp): the dialog only shows the win, so a kill while it opens loses
+// nothing and opening it pays nothing twice.
+TEST_F(WinDialogTest, TitleNamesTheLevelAndOpeningItPaysNothingMore) {
     const int before = coins();
     ball::WinDialog& win = show(7, 1);
     h.step();
     EXPECT_EQ(win.levelName->text(), "Level 8 solved");
-    EXPECT_EQ(coins(), before + 4);
-    show(7, 1);  // a replay of the same level pays again
-    h.step();
-    EXPECT_EQ(coins(), before + 8);
+    EXPECT_EQ(coins(), before);
 }
 
 TEST_F(WinDialogTest, TwoStarsLandOneAfterTheOtherFromHalfASecond) {

@@ -1,6 +1,8 @@
 // The world list: progress and locks, the staggered slide-in, opening a world, and unlocking one
-// for coins (enough, too few, a double tap, a kill right after).
+// for coins (enough, too few, a double tap, a kill right after or between its writes, a save that
+// fails).
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -8,6 +10,7 @@
 #include "ball/prefs.h"
 #include "ball/unlock_package_dialog.h"
 #include "ball/world_item.h"
+#include "common/protected_prefs.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -166,6 +169,82 @@ TEST_F(WorldListTest, ABoughtWorldSurvivesAKillRightAfter) {
     EXPECT_TRUE(ball::Prefs::IsWorldUnlocked(*store, "Star", 1));
     store.reset();
     std::filesystem::remove(file);
+}
+
+// What storage holds of a purchase of world 1: the balance and whether the world is open.
+struct Stored {
+    int coins;
+    bool unlocked;
+    friend bool operator==(const Stored&, const Stored&) = default;
+    friend std::ostream& operator<<(std::ostream& os, const Stored& s) {
+        return os << s.coins << " coins, world " << (s.unlocked ? "open" : "locked");
+    }
+};
+
+Stored storedAt(const std::filesystem::path& file) {
+    eng::Log log;
+    auto store = eng::PreferenceStore::open(file, log);
+    return {common::CProtectedPrefs::GetInt(*store, "coins", -1),
+            ball::Prefs::IsWorldUnlocked(*store, "Star", 1)};
+}
+
+struct StoredPurchase : WorldListTest {
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() /
+        ("pp_unlock_" + std::to_string(::getpid()) + "_" +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".sqlite");
+    StoredPurchase() {
+        std::filesystem::remove(file);
+        useStoreFile(file);
+        ball::Prefs::currentMode(*h.prefs, "Star");
+        setCoins(500);
+    }
+    ~StoredPurchase() override {
+        h.engine.reset();
+        h.prefs.reset();
+        std::filesystem::remove(file);
+    }
+    void openOffer() {
+        open();
+        h.click(card(1));
+        h.advance(0.4f);
+        ASSERT_NE(unlockDialog(), nullptr);
+    }
+};
+
+// A kill can come between any two writes of the purchase: at every change of the store, storage
+// holds the coins and the world as before, or the payment with the world, never the payment
+// alone.
+TEST_F(StoredPurchase, AKillBetweenItsWritesNeverKeepsThePaymentWithoutTheWorld) {
+    openOffer();
+    std::vector<Stored> seen;
+    const int listener = h.prefs->changed.subscribe([&](std::string_view) {
+        seen.push_back(storedAt(file));
+    });
+    h.click(h.object("UnlockButton"));
+    h.prefs->changed.unsubscribe(listener);
+    seen.push_back(storedAt(file));
+    const Stored before{500, false}, after{20, true};
+    for (const Stored& s : seen) EXPECT_TRUE(s == before || s == after) << s;
+    EXPECT_EQ(seen.back(), after);
+}
+
+// A second connection holds the write lock, so the purchase's save fails: both changes wait
+// together and reach storage together with the next save that can.
+TEST_F(StoredPurchase, AFailedSaveKeepsThePaymentAndTheWorldPendingTogether) {
+    openOffer();
+    sqlite3* locker = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &locker), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(locker, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    h.click(h.object("UnlockButton"));
+    EXPECT_EQ(coins(), 20);
+    EXPECT_TRUE(ball::Prefs::IsWorldUnlocked(*h.prefs, "Star", 1));
+    EXPECT_TRUE(h.prefs->saveFailing());
+    EXPECT_EQ(storedAt(file), (Stored{500, false}));
+    sqlite3_exec(locker, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(locker);
+    EXPECT_TRUE(h.prefs->flush());
+    EXPECT_EQ(storedAt(file), (Stored{20, true}));
 }
 
 }  // namespace

@@ -8,7 +8,10 @@
 #include <filesystem>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <tuple>
 #include <variant>
+
+#include "engine/prefs/store_text.h"
 
 namespace {
 
@@ -231,76 +234,131 @@ void notBase64(eng::PreferenceStore& store, const std::string& hash) {
     store.setString(hash, "*** not sealed at all ***");
 }
 
+// What a forger writes in place of a sealed value: a plain number, a plain text, and the entry
+// of the browser's stored text edited to a plain number.
+void plainInteger(eng::PreferenceStore& store, const std::string& hash) {
+    store.setInt(hash, 999999);
+}
+
+void plainText(eng::PreferenceStore& store, const std::string& hash) {
+    store.setString(hash, "999999");
+}
+
+void browserStoredForm(eng::PreferenceStore& store, const std::string& hash) {
+    eng::StoreValues values;
+    if (!eng::decodeStoreText(R"({"v":1,"entries":{")" + hash + R"(":["i",999999]}})", values))
+        ADD_FAILURE() << "not a store text";
+    for (const auto& [key, value] : values) {
+        if (auto* i = std::get_if<int>(&value)) store.setInt(key, *i);
+        if (auto* f = std::get_if<float>(&value)) store.setFloat(key, *f);
+        if (auto* t = std::get_if<std::string>(&value)) store.setString(key, *t);
+    }
+}
+
 // Another key's genuine sealed value, copied over.
 void copiedFromAnotherKey(eng::PreferenceStore& store, const std::string& hash) {
     P::SetInt(store, "other", 999999);
     store.setString(hash, store.getString(P::hashedKey("other")));
 }
 
-// A plain number under a key is what plain mode writes: once the enciphered mode is on it is read
-// as it is and rewritten enciphered (the switch must not cost a coin), so it is no tampering.
-TEST_F(ProtectedPrefs, ValuesWrittenInPlainModeAreReadOnceAndRewrittenEnciphered) {
+// Both builds switch the enciphered mode on before the store is first used, so a plain entry
+// under a protected key was never written by the game: it is refused, not taken and sealed.
+// Left as it is, it still reads back in the plain mode it was written in.
+TEST_F(ProtectedPrefs, ValuesWrittenInPlainModeAreRefusedInTheEncipheredMode) {
     P::useRijndael(false);
     P::useXor(true);
     P::SetInt(store, "coins", 4242);
     P::SetBool(store, "music", true);
     P::SetLong(store, "last_ad", 1234567890123);
     P::SetFloat(store, "volume", 0.75f);
+    P::SetDouble(store, "show_ads_time", 1767225600.5);
     P::SetString(store, "name", "ann");
+    const std::string before = dump();
     P::useRijndael(true);
-    log.clear();
-
-    // A read-only look sees the values too, before any rewrite.
-    const eng::PreferenceStore& view = store;
-    EXPECT_EQ(P::GetInt(view, "coins"), 4242);
-    EXPECT_TRUE(std::holds_alternative<int>(*store.find(P::hashedKey("coins"))));
-
-    EXPECT_EQ(P::GetInt(store, "coins"), 4242);
-    EXPECT_TRUE(P::GetBool(store, "music"));
-    EXPECT_EQ(P::GetLong(store, "last_ad"), 1234567890123);
-    EXPECT_EQ(P::GetFloat(store, "volume"), 0.75f);
-    EXPECT_EQ(P::GetString(store, "name"), "ann");
-    for (const char* key : {"coins", "music", "last_ad", "volume", "name"}) {
-        const auto* stored = store.find(P::hashedKey(key));
-        ASSERT_TRUE(stored != nullptr && std::holds_alternative<std::string>(*stored)) << key;
-        EXPECT_EQ(std::get<std::string>(*stored).find("4242"), std::string::npos);
-        EXPECT_NE(std::get<std::string>(*stored), "ann");
-    }
-    // Read back from the enciphered entries, with nothing reported.
-    EXPECT_EQ(P::GetInt(store, "coins"), 4242);
-    EXPECT_EQ(P::GetString(store, "name"), "ann");
-    EXPECT_TRUE(log.lines().empty());
-}
-
-class TamperedValue : public ProtectedPrefs, public ::testing::WithParamInterface<Tamper> {};
-
-TEST_P(TamperedValue, ReadsTheDefaultWithOneLineNamingTheHashOnly) {
-    P::useRijndael(true);
-    P::useXor(true);
-    P::SetInt(store, "coins", 4242);
-    const std::string hash = P::hashedKey("coins");
-    GetParam().apply(store, hash);
     log.clear();
 
     EXPECT_EQ(P::GetInt(store, "coins", 10), 10);
+    EXPECT_FALSE(P::GetBool(store, "music"));
+    EXPECT_EQ(P::GetLong(store, "last_ad"), 0);
+    EXPECT_EQ(P::GetFloat(store, "volume", 1.f), 1.f);
+    EXPECT_EQ(P::GetDouble(store, "show_ads_time"), 0);
+    EXPECT_EQ(P::GetString(store, "name", "none"), "none");
+    EXPECT_EQ(log.lines().size(), 6u) << "one line a read";
+    EXPECT_EQ(dump(), before) << "nothing sealed over";
+
+    P::useRijndael(false);
+    EXPECT_EQ(P::GetInt(store, "coins", 10), 4242);
+    EXPECT_EQ(P::GetLong(store, "last_ad"), 1234567890123);
+    EXPECT_EQ(P::GetString(store, "name"), "ann");
+}
+
+// The protected entries of the game, each with a genuine value (all holding 4242) and whether
+// a read gives the caller's default.
+struct Entry {
+    const char* name;
+    const char* key;
+    void (*write)(eng::PreferenceStore& store);
+    bool (*readsDefault)(const eng::PreferenceStore& store);
+};
+
+const Entry kEntries[] = {
+    {"Coins", "coins", [](eng::PreferenceStore& s) { P::SetInt(s, "coins", 4242); },
+     [](const eng::PreferenceStore& s) { return P::GetInt(s, "coins", 10) == 10; }},
+    {"RemoveAds", "remove_ads",
+     [](eng::PreferenceStore& s) { P::SetInt(s, "remove_ads", 4242); },
+     [](const eng::PreferenceStore& s) { return P::GetInt(s, "remove_ads", 0) == 0; }},
+    {"ActionTime", "show_ads_time",
+     [](eng::PreferenceStore& s) { P::SetDouble(s, "show_ads_time", 4242.5); },
+     [](const eng::PreferenceStore& s) { return P::GetDouble(s, "show_ads_time", 0) == 0; }},
+    {"Long", "last_ad", [](eng::PreferenceStore& s) { P::SetLong(s, "last_ad", 4242); },
+     [](const eng::PreferenceStore& s) { return P::GetLong(s, "last_ad", -1) == -1; }},
+    {"Text", "name", [](eng::PreferenceStore& s) { P::SetString(s, "name", "4242"); },
+     [](const eng::PreferenceStore& s) { return P::GetString(s, "name", "none") == "none"; }},
+};
+
+void PrintTo(const Tamper& t, std::ostream* os) { *os << t.name; }
+void PrintTo(const Entry& e, std::ostream* os) { *os << e.name; }
+
+class TamperedValue : public ProtectedPrefs,
+                      public ::testing::WithParamInterface<std::tuple<Tamper, Entry>> {};
+
+TEST_P(TamperedValue, ReadsTheDefaultWithOneLineNamingTheHashOnly) {
+    const auto& [tamper, entry] = GetParam();
+    P::useRijndael(true);
+    P::useXor(true);
+    entry.write(store);
+    const std::string hash = P::hashedKey(entry.key);
+    tamper.apply(store, hash);
+    log.clear();
+
+    EXPECT_TRUE(entry.readsDefault(store));
     ASSERT_EQ(log.lines().size(), 1u);
     const std::string& line = log.lines()[0].text;
     EXPECT_EQ(log.lines()[0].level, eng::Log::Level::Error);
     EXPECT_NE(line.find(hash), std::string::npos) << line;
-    EXPECT_EQ(line.find("coins"), std::string::npos) << line;
+    EXPECT_EQ(line.find(entry.key), std::string::npos) << line;
     EXPECT_EQ(line.find("4242"), std::string::npos) << line;
     EXPECT_EQ(line.find("999999"), std::string::npos) << line;
 
     // Writing again repairs the entry.
-    P::SetInt(store, "coins", 11);
-    EXPECT_EQ(P::GetInt(store, "coins", 10), 11);
+    entry.write(store);
+    log.clear();
+    EXPECT_FALSE(entry.readsDefault(store));
+    EXPECT_TRUE(log.lines().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, TamperedValue,
-                         ::testing::Values(Tamper{"FlipOneCharacter", flipOneCharacter},
-                                           Tamper{"CutShort", cutShort},
-                                           Tamper{"NotBase64", notBase64},
-                                           Tamper{"CopiedFromAnotherKey", copiedFromAnotherKey}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, TamperedValue,
+    ::testing::Combine(::testing::Values(Tamper{"FlipOneCharacter", flipOneCharacter},
+                                         Tamper{"CutShort", cutShort},
+                                         Tamper{"NotBase64", notBase64},
+                                         Tamper{"CopiedFromAnotherKey", copiedFromAnotherKey},
+                                         Tamper{"PlainInteger", plainInteger},
+                                         Tamper{"PlainText", plainText},
+                                         Tamper{"BrowserStoredForm", browserStoredForm}),
+                       ::testing::ValuesIn(kEntries)),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+    });
 
 }  // namespace

@@ -2,9 +2,12 @@
 // against the same results by the browser test).
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/crypto/crypto.h"
+#include "tests/support/harness.h"
 
 namespace {
 
@@ -63,15 +66,24 @@ TEST(Crypto, RandomBytesAreNotAllTheSame) {
     EXPECT_NE(a, b);
 }
 
-TEST(Crypto, Base64RoundTripsAndRefusesWhatIsNotBase64) {
-    const std::pair<const char*, const char*> known[] = {
-        {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foobar", "Zm9vYmFy"}};
-    for (auto [plain, coded] : known) {
-        EXPECT_EQ(crypto::base64(bytes(plain)), coded);
-        EXPECT_EQ(crypto::unbase64(coded), bytes(plain)) << coded;
+// The table the browser's decoder is held to as well (tests/web/base64_test.mjs).
+TEST(Crypto, Base64TakesExactlyWhatItWritesOnTheTableBothBuildsShare) {
+    std::ifstream in(test::Harness::sourceDir() / "tests" / "engine" / "base64_cases.json");
+    ASSERT_TRUE(in) << "no table of base64 cases";
+    const auto table = nlohmann::json::parse(in);
+    ASSERT_FALSE(table.at("cases").empty());
+    for (const auto& c : table.at("cases")) {
+        const std::string text = c.at("text");
+        SCOPED_TRACE(c.at("why").get<std::string>() + ": " + c.at("text").dump());
+        const auto decoded = crypto::unbase64(text);
+        if (c.at("bytes").is_null()) {
+            EXPECT_FALSE(decoded) << hex(*decoded);
+            continue;
+        }
+        ASSERT_TRUE(decoded);
+        EXPECT_EQ(hex(*decoded), c.at("bytes").get<std::string>());
+        EXPECT_EQ(crypto::base64(*decoded), text);
     }
-    for (const char* bad : {"", "Zg=", "Zm9v!A==", "Z===", "Zm 9"})
-        EXPECT_FALSE(crypto::unbase64(bad)) << bad;
 }
 
 }  // namespace

@@ -3,11 +3,14 @@
 // scene.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "block/booster_manager.h"
 #include "block/game_manager.h"
 #include "block/playing_manager.h"
 #include "engine/ads/ad_service.h"
 #include "engine/core/engine.h"
+#include "menus/hint_price_look.h"
 #include "menus/popup_manager.h"
 #include "menus/screen_manager.h"
 #include "scenes/block/game_scene.h"
@@ -61,6 +64,33 @@ TEST_F(BoostersTest, HintCostsTenStarsFromABalanceOfTen) {
         EXPECT_EQ(board().isHint, c.starts);
         EXPECT_EQ(h.logged("item hint given"), c.starts);
     }
+}
+
+TEST_F(BoostersTest, HintPriceShowsAndTheHintFadesWhileTheBalanceIsShort) {
+    start();
+    auto* control = h.object("HintControl").get<eng::CanvasGroup>();
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(h.object("HintPrice").find("Price")->get<eng::Text>()->text(), "10");
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        bool faded;
+    };
+    const Step steps[] = {
+        {"a fresh balance of 0", [] {}, true},
+        {"9 stars", [this] { h.prefs->setInt(kStars, 9); }, true},
+        {"10 stars", [this] { h.prefs->setInt(kStars, 10); }, false},
+        {"the hint spends them", [this] { tap("HintButton"); }, true},
+        {"a video pays 5, still short", [this] { h.prefs->setInt(kStars, 5); }, true},
+        {"a win's 4 and more", [this] { h.prefs->setInt(kStars, 25); }, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        h.step();
+        EXPECT_FLOAT_EQ(control->alpha(), step.faded ? menus::HintPriceLook::kShortAlpha : 1.f);
+    }
+    EXPECT_TRUE(board().isHint);
 }
 
 TEST_F(BoostersTest, DoubleTapPaysOnceButALaterPressPaysAgain) {

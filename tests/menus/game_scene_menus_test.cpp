@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "block/game_manager.h"
 #include "block/playing_manager.h"
@@ -120,6 +121,67 @@ TEST_F(GameMenusTest, BackKeyWithTheWinPopupOpenLeavesTheGameScreenAndHidesIt) {
     for (auto& piece : board().blockObjsInGame) EXPECT_FALSE(piece->gameObject().activeSelf());
     h.advance(0.5f);
     EXPECT_FALSE(h.object("PopupWin").activeSelf());
+}
+
+TEST_F(GameMenusTest, BackKeyLeavesNoPopupOfTheScreenItLeavesOpen) {
+    struct Case {
+        const char* name;
+        const char* screen;          // where the popup opens
+        std::function<void()> open;  // opens it there
+        const char* back;            // where the back key leads
+    };
+    auto lockedPacks = menustest::examplePacks();
+    lockedPacks[1].starRequest = 20;
+    auto tapLockedPack = [this] {
+        auto& list = h.scene().findObjectOfType<menus::PackScreen>(true)->expandableListHandler;
+        h.click(list->ItemAt(1)->gameObject());
+    };
+    const Case cases[] = {
+        {"stars panel on the pack list", "packs", tapLockedPack, "main"},
+        {"settings on the pack list", "packs", [this] { popups().Show("settings"); }, "main"},
+        {"stars panel on the level pages", "levels", [this] { popups().showRewardPanel(); },
+         "packs"},
+        {"pause on the game screen", "game", [this] { h.click(h.object("PauseButton")); },
+         "levels"},
+        {"stars panel and win on the game screen", "game",
+         [this] {
+             popups().showRewardPanel();
+             popups().Show("win", menus::PopupData{1, 9, 9});
+         },
+         "levels"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        start(lockedPacks);
+        h.click(h.object("PlayButton"));
+        h.advance(0.5f);
+        if (std::string(c.screen) != "packs") {
+            h.click(h.scene()
+                        .findObjectOfType<menus::PackScreen>(true)
+                        ->expandableListHandler->ItemAt(0)
+                        ->gameObject());
+            h.advance(0.6f);
+        }
+        if (std::string(c.screen) == "game") {
+            for (auto* tile : h.scene().findObjectsOfType<menus::LevelListItem>())
+                if (tile->current) h.click(tile->gameObject());
+            h.advance(0.6f);
+        }
+        ASSERT_EQ(screens().CurrentScreenId(), c.screen);
+        c.open();
+        h.advance(0.4f);
+        const bool opened = !popups().activePopups.empty() || h.object("RewardPanel").activeSelf();
+        ASSERT_TRUE(opened);
+
+        h.key(eng::Key::Escape);
+        EXPECT_EQ(screens().CurrentScreenId(), c.back);
+        EXPECT_TRUE(popups().activePopups.empty());
+        EXPECT_FALSE(h.object("RewardPanel").activeSelf());
+        EXPECT_FALSE(board().isPause);
+        h.advance(0.5f);
+        for (const char* popup : {"PopupWin", "PopupPause", "PopupSettings"})
+            EXPECT_FALSE(h.object(popup).activeSelf()) << popup;
+    }
 }
 
 TEST_F(GameMenusTest, PausePopupStopsInputUntilItClosesAndHomeLeavesTheGame) {

@@ -54,6 +54,27 @@ TEST_F(ArtStoreTest, KeptRasterReadsBackAsWrittenAndLeavesNoTemporaryFile) {
         EXPECT_FALSE(store.load(other)) << other.name << " " << other.w << " " << other.tint;
 }
 
+// The build's seed is read when the player's cache lacks a raster, never written, and a stale
+// seed raster (its picture changed since the build) reads as absent.
+TEST_F(ArtStoreTest, ASeedIsReadAfterTheCacheAndNeverWritten) {
+    ASSERT_TRUE(ArtStore(dir / "seed").store(key, sample()));
+    const ArtStore store(dir / "cache", dir / "seed");
+    const auto seeded = store.load(key);
+    ASSERT_TRUE(seeded);
+    EXPECT_EQ(seeded->pixels, sample().pixels);
+
+    Raster newer = sample();
+    newer.pixels[0] = 0xff0000ff;
+    ASSERT_TRUE(store.store(key, newer));
+    EXPECT_EQ(store.load(key)->pixels, newer.pixels) << "the player's cache comes first";
+    EXPECT_EQ(ArtStore(dir / "seed").load(key)->pixels, sample().pixels) << "the seed is kept";
+
+    RasterKey edited = key;
+    edited.source = 43;
+    EXPECT_FALSE(ArtStore(dir / "empty", dir / "seed").load(edited));
+    EXPECT_TRUE(ArtStore({}, dir / "seed").load(key)) << "a seed without a cache";
+}
+
 TEST_F(ArtStoreTest, ChangedPictureFileMakesTheKeptRasterStale) {
     const ArtStore store(dir);
     ASSERT_TRUE(store.store(key, sample()));

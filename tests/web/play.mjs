@@ -77,7 +77,7 @@ export async function playBlock(screen, levelsDir, shot, figures) {
 
   const level = blockLevel(levelsDir, PACK, 0);
   // A level starts with the board locked for a time that grows with its layout (closing element
-  // included); nothing on screen shows it, so the test waits it out as a player would.
+  // included) while its pieces arrive; the test waits it out as a player would.
   await screen.page.waitForTimeout((level.blocks.length / 1.7) * 0.45 * 1000 + 300);
   const geometry = await blockBoard(screen);
   const blocks = level.blocks.map((b) => ({ ...b }));

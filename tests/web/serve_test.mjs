@@ -1,15 +1,17 @@
-// The site server's rules on a small folder: types, compression, revalidation, and the paths it
+// The site server's rules on a small folder: types, compression, revalidation, the paths it
 // must never serve (outside the folder by "..", encoded dots, backslashes, hidden files or a
-// symbolic link). Run: node --test tests/web/serve_test.mjs
+// symbolic link), and its limits on connections and slow requests.
+// Run: node --test tests/web/serve_test.mjs
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import http from "node:http";
+import net from "node:net";
 import os from "node:os";
 import path from "node:path";
 import { after, before, describe, test } from "node:test";
 import zlib from "node:zlib";
 
-import { createSiteServer } from "../../tools/web/serve.mjs";
+import { createSiteServer, LIMITS } from "../../tools/web/serve.mjs";
 
 let top;
 let port;
@@ -164,4 +166,108 @@ test("the bytes sent are counted as sent, compressed", async () => {
   const r = await get("/", { headers: { "accept-encoding": "br" } });
   assert.equal(server.sent - before, r.body.length);
   assert.ok(r.body.length < INDEX.length);
+});
+
+describe("limits", () => {
+  // A server of its own with the shipped limits, so the held connections disturb no other test.
+  let limited;
+  let limitedPort;
+  const refusals = [];
+  const held = [];
+
+  before(async () => {
+    limited = createSiteServer(path.join(top, "site"), { onProblem: (line) => refusals.push(line) });
+    await new Promise((ok) => limited.listen(0, "127.0.0.1", ok));
+    limitedPort = limited.address().port;
+  });
+  after(() => {
+    for (const s of held) s.destroy();
+    limited.close();
+  });
+
+  // A connection from one of the loopback addresses (each a client of its own) that sends the
+  // start of a request and no more; resolves once connected. `gone` settles when the server
+  // closes it, with the milliseconds that took.
+  function halfOpen(from) {
+    return new Promise((resolve) => {
+      const started = Date.now();
+      const socket = net.connect({ host: "127.0.0.1", port: limitedPort, localAddress: from });
+      socket.gone = new Promise((done) => socket.on("close", () => done(Date.now() - started)));
+      socket.on("error", () => {});
+      socket.resume();  // read what the server sends, so its close is seen
+      socket.on("connect", () => {
+        socket.write("GET / HTTP/1.1\r\nHost: localhost\r\n");
+        resolve(socket);
+      });
+      socket.on("close", () => resolve(socket));
+      held.push(socket);
+    });
+  }
+  const within = (promise, ms) =>
+    Promise.race([promise, new Promise((ok) => setTimeout(() => ok(null), ms))]);
+
+  function answered(from) {
+    return new Promise((resolve, reject) => {
+      const req = http.request({ host: "127.0.0.1", port: limitedPort, path: "/boot.js", localAddress: from,
+        agent: false }, (res) => {
+        res.resume();
+        res.on("end", () => resolve(res.statusCode));
+      });
+      req.on("error", reject);
+      req.end();
+    });
+  }
+
+  test("the limits are a few seconds and a few dozen connections", () => {
+    assert.ok(LIMITS.headersSeconds >= 2 && LIMITS.headersSeconds <= 5, `${LIMITS.headersSeconds} s`);
+    assert.ok(LIMITS.perClient >= 12 && LIMITS.perClient < LIMITS.connections);
+    assert.ok(LIMITS.connections <= 200);
+  });
+
+  test("a client holding its share is refused more, and other clients are still answered", async () => {
+    const mine = [];
+    for (let i = 0; i < LIMITS.perClient; ++i) mine.push(await halfOpen("127.0.0.2"));
+    const extra = await halfOpen("127.0.0.2");
+    assert.notEqual(await within(extra.gone, 1000), null, "the connection past the cap stays open");
+    for (const s of mine) assert.equal(await within(s.gone, 0), null, "a connection within the cap was closed");
+    assert.equal(await answered("127.0.0.1"), 200);
+    assert.equal(refusals.filter((l) => l.includes("127.0.0.2")).length, 1, refusals.join("\n"));
+    for (const s of mine) s.destroy();
+    await Promise.all(mine.map((s) => s.gone));
+  });
+
+  test("past the cap in all a new connection is refused, and once some close others get in", async () => {
+    const all = [];
+    // Spread over many clients, each within its own share.
+    for (let i = 0; all.length < LIMITS.connections; ++i) {
+      all.push(await halfOpen(`127.0.1.${1 + (i % 200)}`));
+    }
+    const extra = await halfOpen("127.0.2.1");
+    assert.notEqual(await within(extra.gone, 1000), null, "the connection past the cap stays open");
+    for (const s of all.splice(0, 4)) {
+      s.destroy();
+      await s.gone;
+    }
+    assert.equal(await answered("127.0.2.1"), 200);
+    for (const s of all) s.destroy();
+    await Promise.all(all.map((s) => s.gone));
+  });
+
+  describe("a request whose headers do not arrive in time is closed", { concurrency: true }, () => {
+    const slack = 1500;  // the server checks its deadlines several times per limit
+    const limitMs = () => LIMITS.headersSeconds * 1000;
+    test("half sent, then nothing", { timeout: 15000 }, async () => {
+      const s = await halfOpen("127.0.3.1");
+      const ms = await within(s.gone, limitMs() + slack);
+      assert.notEqual(ms, null, `still open after ${limitMs() + slack} ms`);
+      assert.ok(ms >= limitMs() - 100, `closed after ${ms} ms`);
+    });
+    test("one byte at a time, never finished", { timeout: 15000 }, async () => {
+      const s = await halfOpen("127.0.3.2");
+      const drip = setInterval(() => s.writable && s.write("X"), 300);
+      const ms = await within(s.gone, limitMs() + slack);
+      clearInterval(drip);
+      assert.notEqual(ms, null, `still open after ${limitMs() + slack} ms`);
+    });
+  });
 });

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, only those that are missing. With --web also
-# those of the browser build (Emscripten, Node and npm, the icon drawer); with --web-test the
-# browser that its test drives as well.
+# Installs the Debian packages the build needs, only those that are missing (the icon drawer
+# among them: the menu's and the page's icons are drawn from SVG). With --web also those of the
+# browser build (Emscripten, Node and npm); with --web-test, what the whole test run needs: the
+# browser that its test drives, and the checkers of the install and its Debian package.
 set -euo pipefail
 
 packages=(
@@ -9,14 +10,15 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libsqlite3-dev libssl-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev librsvg2-dev libvorbis-dev libxxhash-dev
+  librsvg2-bin
 )
-web=(emscripten nodejs librsvg2-bin)
+web=(emscripten nodejs)
 # A Node from elsewhere brings its own npm (and Debian's npm would want Debian's Node).
 command -v npm >/dev/null 2>&1 || web+=(npm)
 case "${1:-}" in
   "") ;;
   --web) packages+=("${web[@]}") ;;
-  --web-test) packages+=("${web[@]}" chromium) ;;
+  --web-test) packages+=("${web[@]}" chromium desktop-file-utils appstream dpkg-dev) ;;
   *)
     echo "usage: $0 [--web | --web-test]" >&2
     exit 2

@@ -35,6 +35,16 @@ const COMPRESSIBLE = new Set([".html", ".js", ".mjs", ".css", ".json", ".webmani
   ".data", ".svg", ".ico", ".ttf", ".txt", ".md"]);
 const CACHE_LIMIT = 64 * 1024 * 1024;  // compressed bodies kept, in bytes
 
+// What one client, and all of them together, may hold open, and how long a request's headers
+// may take to arrive. A browser opens about six connections to a site; a half-sent request
+// held open by the hundred would otherwise take every descriptor the server has.
+export const LIMITS = Object.freeze({
+  connections: 128,
+  perClient: 24,
+  headersSeconds: 4,
+  idleSeconds: 30,  // a connection that moves no byte for this long is closed
+});
+
 // The file under root that a request path names, or null when it may not be served: a path that
 // does not decode, a NUL or backslash, and any segment starting with a dot ("..", ".", hidden).
 export function fileOf(root, urlPath) {
@@ -86,8 +96,10 @@ function compress(body, encoding) {
 }
 
 // An http.Server for the folder. `server.sent` counts the body bytes written (as sent, that is
-// compressed), `server.requests` the requests answered; `onProblem` hears of refused paths.
-export function createSiteServer(rootDir, { onProblem = () => {} } = {}) {
+// compressed), `server.requests` the requests answered; `onProblem` hears of refused paths and,
+// once each time a cap is reached, of refused connections. `limits` replaces some of LIMITS.
+export function createSiteServer(rootDir, { onProblem = () => {}, limits = {} } = {}) {
+  const caps = { ...LIMITS, ...limits };
   const root = fs.realpathSync(rootDir);
   const compressed = new Map();  // "file|mtime|size|encoding" -> Buffer, oldest first
   let cachedBytes = 0;
@@ -188,7 +200,13 @@ export function createSiteServer(rootDir, { onProblem = () => {} } = {}) {
     send(res, 200, headers, body, head);
   }
 
-  const server = http.createServer((req, res) => {
+  const headersMs = caps.headersSeconds * 1000;
+  const server = http.createServer({
+    headersTimeout: headersMs,
+    requestTimeout: Math.max(headersMs, caps.idleSeconds * 1000),
+    // How often the deadlines are checked: they are kept to within an eighth.
+    connectionsCheckingInterval: Math.max(100, headersMs / 8),
+  }, (req, res) => {
     answer(req, res).catch((e) => {
       onProblem(`failed on ${req.url}: ${e.message}`);
       if (!res.headersSent) fail(res, 500, "server error", false);
@@ -198,6 +216,35 @@ export function createSiteServer(rootDir, { onProblem = () => {} } = {}) {
   server.sent = 0;
   server.requests = 0;
   server.on("request", () => { server.requests += 1; });
+  server.setTimeout(caps.idleSeconds * 1000, (socket) => socket.destroy());
+
+  // Past the cap in all, Node closes a new connection before anything reads it.
+  server.maxConnections = caps.connections;
+  let full = false;
+  server.on("drop", () => {
+    if (!full) onProblem(`refusing connections: ${caps.connections} are open`);
+    full = true;
+  });
+  const open = new Map();  // client address -> connections open
+  const over = new Set();  // clients refused since they were last under their cap
+  server.on("connection", (socket) => {
+    const client = socket.remoteAddress || "?";
+    const count = (open.get(client) || 0) + 1;
+    if (count > caps.perClient) {
+      if (!over.has(client)) onProblem(`refusing connections from ${client}: ${caps.perClient} are open`);
+      over.add(client);
+      socket.destroy();
+      return;
+    }
+    open.set(client, count);
+    socket.once("close", () => {
+      const left = open.get(client) - 1;
+      if (left > 0) open.set(client, left);
+      else open.delete(client);
+      over.delete(client);
+      full = false;
+    });
+  });
   return server;
 }
 

@@ -59,10 +59,10 @@ std::optional<uint64_t> ArtStore::hashFile(const std::filesystem::path& file) {
     return XXH3_64bits(bytes.data(), bytes.size());
 }
 
-std::filesystem::path ArtStore::fileOf(uint64_t id) const {
+std::filesystem::path ArtStore::fileOf(const std::filesystem::path& folder, uint64_t id) {
     char name[32];
     std::snprintf(name, sizeof name, "%016llx.raster", static_cast<unsigned long long>(id));
-    return folder_ / name;
+    return folder / name;
 }
 
 std::optional<Raster> ArtStore::load(const RasterKey& key) const {
@@ -73,9 +73,15 @@ std::optional<Raster> ArtStore::load(const RasterKey& key) const {
 }
 
 bool ArtStore::loadInto(const RasterKey& key, void* pixels, int pitch, bool& opaque) const {
-    if (folder_.empty() || key.w <= 0 || key.h <= 0 || pitch < key.w * 4) return false;
+    if (key.w <= 0 || key.h <= 0 || pitch < key.w * 4) return false;
+    return (!folder_.empty() && readFrom(folder_, key, pixels, pitch, opaque)) ||
+           (!seed_.empty() && readFrom(seed_, key, pixels, pitch, opaque));
+}
+
+bool ArtStore::readFrom(const std::filesystem::path& folder, const RasterKey& key, void* pixels,
+                        int pitch, bool& opaque) {
     const uint64_t id = idOf(key);
-    std::ifstream in(fileOf(id), std::ios::binary | std::ios::ate);
+    std::ifstream in(fileOf(folder, id), std::ios::binary | std::ios::ate);
     if (!in) return false;
     const size_t row = static_cast<size_t>(key.w) * 4;
     const size_t count = static_cast<size_t>(key.w) * static_cast<size_t>(key.h);
@@ -122,7 +128,7 @@ bool ArtStore::store(const RasterKey& key, const Raster& raster) const {
     h.tint = key.tint;
     h.checksum = XXH3_64bits(raster.pixels.data(), count * 4);
     return replaceFile(
-        fileOf(id),
+        fileOf(folder_, id),
         {std::string_view(reinterpret_cast<const char*>(&h), sizeof h),
          std::string_view(reinterpret_cast<const char*>(raster.pixels.data()), count * 4)},
         serial_++);

@@ -29,8 +29,11 @@ struct RasterKey {
 
 class ArtStore {
 public:
-    // No folder: nothing is kept.
-    explicit ArtStore(std::filesystem::path folder) : folder_(std::move(folder)) {}
+    // No folder: nothing is kept. A seed is a second folder, read only and read after the first:
+    // the art of the first screens, rasterised when the game was built, so a first start (an
+    // empty cache) reads them too.
+    explicit ArtStore(std::filesystem::path folder, std::filesystem::path seed = {})
+        : folder_(std::move(folder)), seed_(std::move(seed)) {}
 
     // $XDG_CACHE_HOME/puzzlepair/art, else ~/.cache/puzzlepair/art; empty when neither is known.
     static std::filesystem::path defaultFolder();
@@ -48,8 +51,11 @@ public:
     const std::filesystem::path& folder() const { return folder_; }
 
 private:
-    std::filesystem::path fileOf(uint64_t id) const;
+    static std::filesystem::path fileOf(const std::filesystem::path& folder, uint64_t id);
+    static bool readFrom(const std::filesystem::path& folder, const RasterKey& key, void* pixels,
+                         int pitch, bool& opaque);
     std::filesystem::path folder_;
+    std::filesystem::path seed_;
     mutable unsigned serial_ = 0;  // numbers this store's temporary files
 };
 

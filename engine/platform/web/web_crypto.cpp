@@ -61,27 +61,19 @@ EM_JS(int, pp_aes_gcm,
       });
 
 EM_JS(int, pp_base64, (const unsigned char* data, int n, char* out), {
-    var s = "";
-    for (var i = 0; i < n; i += 0x8000)
-        s += String.fromCharCode.apply(null,
-                                       HEAPU8.subarray(data + i, data + Math.min(n, i + 0x8000)));
-    var b = btoa(s);
+    var b = globalThis.ppCrypto.base64(HEAPU8.subarray(data, data + n));
     for (var k = 0; k < b.length; ++k) HEAPU8[out + k] = b.charCodeAt(k);
     return b.length;
 });
 
-// Strict: only the standard alphabet, length a multiple of four, padding only at the end.
+// Strict, by the same rules as the desktop's decoder (engine/platform/web/base64.mjs).
 EM_JS(int, pp_unbase64, (const char* text, int n, unsigned char* out), {
     var s = "";
     for (var i = 0; i < n; ++i) s += String.fromCharCode(HEAPU8[text + i]);
-    if (!new RegExp("^[A-Za-z0-9+/]*={0,2}$").test(s)) return -1;
-    try {
-        var bin = atob(s);
-        for (var k = 0; k < bin.length; ++k) HEAPU8[out + k] = bin.charCodeAt(k);
-        return bin.length;
-    } catch (e) {
-        return -1;
-    }
+    var bytes = globalThis.ppCrypto.unbase64(s);
+    if (!bytes) return -1;
+    HEAPU8.set(bytes, out);
+    return bytes.length;
 });
 // clang-format on
 
@@ -144,8 +136,8 @@ std::string base64(std::span<const unsigned char> data) {
 }
 
 std::optional<Bytes> unbase64(std::string_view text) {
-    if (text.empty() || text.size() % 4 != 0) return std::nullopt;
-    Bytes out(text.size() / 4 * 3);
+    // Room for what any text of this length decodes to; the decoder has the rules.
+    Bytes out((text.size() + 3) / 4 * 3);
     const int n = pp_unbase64(text.data(), len(text.size()), out.data());
     if (n < 0) return std::nullopt;
     out.resize(static_cast<size_t>(n));

@@ -1,10 +1,10 @@
 // The hint hand's glide from a piece toward its outline, restarting near the end.
-#include "block/hand_move.h"
+#include "common/hand_move.h"
 
 #include "engine/core/engine.h"
 #include "engine/core/smooth_damp.h"
 
-namespace block {
+namespace common {
 
 void HandMove::ActiveHandMove(eng::Vec3 fromPosition, eng::Vec3 toPosition) {
     gameObject().localPosition(fromPosition);
@@ -23,7 +23,7 @@ void HandMove::onUpdate() {
     eng::GameObject& g = gameObject();
     g.localPosition(
         eng::smoothDamp(g.localPosition(), to, velocity, smoothSpeed, engine().time().deltaTime()));
-    if (eng::distance(g.localPosition(), to) <= kRestartDistance) g.localPosition(from);
+    if (eng::distance(g.localPosition(), to) <= restartDistance) g.localPosition(from);
 }
 
-}  // namespace block
+}  // namespace common

@@ -1,0 +1,191 @@
+// The component explored, packed into sorted buckets, and the answers read from them.
+#include "puzzles/ball/distance_map.h"
+
+#include <algorithm>
+
+namespace puzzles::ball {
+
+namespace {
+
+// Buckets are picked by a key's high bits: enough that the rest fits 64 bits, and up to 16 so a
+// bucket holds a few dozen keys; past 2^22 buckets the table would outweigh the keys.
+constexpr int kBucketBits = 16;
+constexpr int kMostBucketBits = 22;
+
+}  // namespace
+
+DistanceMap::DistanceMap(const Position& start, size_t most) { Restart(start, most); }
+
+void DistanceMap::Restart(const Position& start, size_t most) {
+    start_ = start;
+    ready_ = false;
+    cursor_ = 0;
+    rests_.clear();
+    distance_.clear();
+    layout_ = Layout::Make(start);
+    const std::optional<Key> from = layout_ ? layout_->Encode(start) : std::nullopt;
+    const int width = layout_ ? layout_->keyBits() : 0;
+    const int bucketBits = std::max(width - 64, std::min(width, kBucketBits));
+    if (!from || bucketBits > kMostBucketBits) {
+        Fail();
+        return;
+    }
+    shift_ = width - bucketBits;
+    restMask_ = shift_ == 0 ? Key{0} : (~Key{0} >> (128 - shift_));
+    search_.Begin(*layout_, *from, most);
+    phase_ = Phase::Search;
+    bucketStart_.assign((size_t{1} << bucketBits) + 1, 0);
+}
+
+void DistanceMap::Fail() {
+    phase_ = Phase::Done;
+    ready_ = false;
+    search_.Release();
+    rests_ = {};
+    distance_ = {};
+    bucketStart_ = {};
+}
+
+bool DistanceMap::Advance(size_t work) {
+    // A slice that finishes a phase ends there; the next phase starts with the next slice.
+    const bool all = work == ~size_t{0};
+    if (phase_ == Phase::Search) {
+        if (!search_.Continue(work)) return false;
+        const Component& c = search_.component();
+        if (!c.whole || c.farthest >= kNone) {
+            Fail();
+            return true;
+        }
+        phase_ = Phase::Count;
+        cursor_ = 0;
+        if (!all) return false;
+    }
+    const Component& c = search_.component();
+    const size_t n = c.keys.size();
+    if (phase_ == Phase::Count) {
+        for (const size_t end = std::min(n, cursor_ + std::min(work, n)); cursor_ < end; ++cursor_)
+            ++bucketStart_[Bucket(c.keys[cursor_]) + 1];
+        if (cursor_ < n) return false;
+        for (size_t b = 1; b < bucketStart_.size(); ++b) bucketStart_[b] += bucketStart_[b - 1];
+        fill_.assign(bucketStart_.begin(), bucketStart_.end() - 1);
+        rests_.resize(n);
+        distance_.resize(n);
+        phase_ = Phase::Place;
+        cursor_ = 0;
+        if (!all) return false;
+    }
+    if (phase_ == Phase::Place) {
+        for (const size_t end = std::min(n, cursor_ + std::min(work, n)); cursor_ < end;
+             ++cursor_) {
+            const Key key = c.keys[cursor_];
+            const uint32_t at = fill_[Bucket(key)]++;
+            rests_[at] = Rest(key);
+            const uint16_t d = c.distance[cursor_];
+            distance_[at] = d == ComponentSearch::kUnreached ? kNone : static_cast<uint8_t>(d);
+        }
+        if (cursor_ < n) return false;
+        fill_ = {};
+        search_.Release();  // the packed table is all that is kept
+        phase_ = Phase::Sort;
+        cursor_ = 0;
+        if (!all) return false;
+    }
+    if (phase_ == Phase::Sort) {
+        const size_t buckets = bucketStart_.size() - 1;
+        while (cursor_ < buckets) {
+            const uint32_t first = bucketStart_[cursor_], last = bucketStart_[cursor_ + 1];
+            scratch_.clear();
+            for (uint32_t i = first; i < last; ++i) scratch_.emplace_back(rests_[i], distance_[i]);
+            std::sort(scratch_.begin(), scratch_.end());
+            for (uint32_t i = first; i < last; ++i) {
+                rests_[i] = scratch_[i - first].first;
+                distance_[i] = scratch_[i - first].second;
+            }
+            ++cursor_;
+            const size_t done = 1 + (last - first);
+            if (work <= done) {
+                work = 0;
+                if (cursor_ < buckets) return false;
+            } else {
+                work -= done;
+            }
+        }
+        scratch_ = {};
+        phase_ = Phase::Done;
+        ready_ = true;
+    }
+    return true;
+}
+
+std::optional<Key> DistanceMap::KeyOf(const Position& position) const {
+    if (!ready_ || position.cellCount() != start_.cellCount()) return std::nullopt;
+    // The cells that never move must be this level's.
+    for (int cell = 0; cell < start_.cellCount(); ++cell)
+        if (layout_->cellSlot(cell) < 0 && !(position.at(cell) == start_.at(cell)))
+            return std::nullopt;
+    return layout_->Encode(position);
+}
+
+std::optional<uint8_t> DistanceMap::DistanceOf(Key key) const {
+    const size_t b = Bucket(key);
+    if (b + 1 >= bucketStart_.size()) return std::nullopt;
+    const auto first = rests_.begin() + bucketStart_[b],
+               last = rests_.begin() + bucketStart_[b + 1];
+    const uint64_t rest = Rest(key);
+    const auto it = std::lower_bound(first, last, rest);
+    if (it == last || *it != rest) return std::nullopt;
+    return distance_[static_cast<size_t>(it - rests_.begin())];
+}
+
+std::optional<std::pair<Key, Slide>> DistanceMap::Nearer(Key key, uint8_t distance) const {
+    if (distance == 0 || distance == kNone) return std::nullopt;
+    const Layout& l = *layout_;
+    for (int hole = 0; hole < l.slots(); ++hole) {
+        if (l.Value(key, hole) != 0) continue;
+        for (int8_t from : l.slotNeighbours(hole)) {
+            if (from < 0 || l.Value(key, from) == 0) continue;
+            const Key child = l.Moved(key, from, hole);
+            if (DistanceOf(child) != distance - 1) continue;
+            const int cell = l.slotCell(from);
+            for (int side = 0; side < 4; ++side)
+                if (l.neighbour(cell, side) == l.slotCell(hole))
+                    return std::make_pair(child, Slide{cell, static_cast<Side>(side)});
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<int> DistanceMap::MovesToGo(const Position& position) const {
+    const auto key = KeyOf(position);
+    const auto d = key ? DistanceOf(*key) : std::nullopt;
+    if (!d) return std::nullopt;
+    return *d == kNone ? -1 : int{*d};
+}
+
+std::optional<Slide> DistanceMap::NextSlide(const Position& position) const {
+    const auto key = KeyOf(position);
+    const auto d = key ? DistanceOf(*key) : std::nullopt;
+    if (!d) return std::nullopt;
+    const auto next = Nearer(*key, *d);
+    if (!next) return std::nullopt;
+    return next->second;
+}
+
+std::optional<Trace> DistanceMap::TrackFrom(const Position& position) const {
+    auto key = KeyOf(position);
+    auto d = key ? DistanceOf(*key) : std::nullopt;
+    if (!d || *d == kNone) return std::nullopt;
+    for (; *d > 0; d = static_cast<uint8_t>(*d - 1)) {
+        const auto next = Nearer(*key, *d);
+        if (!next) return std::nullopt;
+        key = next->first;
+    }
+    return layout_->Decode(*key).TraceTrack();
+}
+
+size_t DistanceMap::bytes() const {
+    return rests_.capacity() * sizeof(uint64_t) + distance_.capacity() +
+           bucketStart_.capacity() * sizeof(uint32_t);
+}
+
+}  // namespace puzzles::ball

@@ -1,0 +1,76 @@
+// Every position of a level's component with its distance to a complete track, worked out once
+// when the level opens, so the moves to go, the next slide of an optimal solution and the track
+// it ends in are look-ups from wherever the player stands. The work runs all at once (a worker
+// thread) or in slices (a browser's frames). Kept compact: a component's keys are sorted into
+// buckets by their high bits, each key stored as its low 64 bits beside one byte of distance.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "puzzles/ball/component.h"
+#include "puzzles/ball/layout.h"
+#include "puzzles/ball/position.h"
+
+namespace puzzles::ball {
+
+class DistanceMap {
+public:
+    // The generator's own limit: no shipped level's component is larger.
+    static constexpr size_t kMostPositions = 1'500'000;
+
+    explicit DistanceMap(const Position& start, size_t most = kMostPositions);
+    // Starts over for another level, keeping what buffers it can.
+    void Restart(const Position& start, size_t most = kMostPositions);
+
+    // Works through at most `work` more steps (a position expanded, stored or sorted); true
+    // once finished.
+    bool Advance(size_t work = ~size_t{0});
+    bool finished() const { return phase_ == Phase::Done; }
+    // Finished without an answer: the component is past the limit, or the level does not fit.
+    bool tooLarge() const { return finished() && !ready_; }
+    bool ready() const { return ready_; }
+
+    // The fewest slides from position to a complete track (0 when complete, -1 when none can
+    // be reached); nothing before ready or for a position not of this level.
+    std::optional<int> MovesToGo(const Position& position) const;
+    // The first slide of an optimal solution; nothing when complete, unsolvable or unknown.
+    std::optional<Slide> NextSlide(const Position& position) const;
+    // The complete track an optimal solution from position ends in.
+    std::optional<Trace> TrackFrom(const Position& position) const;
+
+    size_t positions() const { return rests_.size(); }
+    // What the finished map holds, in bytes.
+    size_t bytes() const;
+
+private:
+    enum class Phase { Search, Count, Place, Sort, Done };
+    static constexpr uint8_t kNone = 0xFF;  // no way to a complete track
+
+    std::optional<Key> KeyOf(const Position& position) const;
+    // The distance stored for a key, or nothing when it is not in the component.
+    std::optional<uint8_t> DistanceOf(Key key) const;
+    // The key one slide nearer a complete track, with the slide; nothing at 0 or kNone.
+    std::optional<std::pair<Key, Slide>> Nearer(Key key, uint8_t distance) const;
+    size_t Bucket(Key key) const { return static_cast<size_t>(key >> shift_); }
+    uint64_t Rest(Key key) const { return static_cast<uint64_t>(key & restMask_); }
+    void Fail();
+
+    std::optional<Layout> layout_;
+    Position start_;
+    ComponentSearch search_;
+    Phase phase_ = Phase::Done;
+    bool ready_ = false;
+    size_t cursor_ = 0;
+    int shift_ = 0;
+    Key restMask_ = 0;
+    std::vector<uint32_t> bucketStart_;  // keys of bucket b: [bucketStart_[b], bucketStart_[b + 1])
+    std::vector<uint32_t> fill_;         // while placing: the next free place of each bucket
+    std::vector<uint64_t> rests_;        // the keys' low bits, sorted within each bucket
+    std::vector<uint8_t> distance_;      // parallel to rests_
+    std::vector<std::pair<uint64_t, uint8_t>> scratch_;
+};
+
+}  // namespace puzzles::ball

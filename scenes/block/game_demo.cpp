@@ -1,0 +1,28 @@
+// The block game's first-level goal line.
+#include "scenes/block/game_demo.h"
+
+#include "block/first_level_demo.h"
+#include "scenes/block/game_widgets.h"
+
+namespace scenes {
+
+void buildFirstLevelDemo(eng::GameObject& gameScreen, eng::GameObject& host) {
+    // In the balance badge's place, wherever the screen's layout puts it.
+    eng::GameObject* balance = gameScreen.find("GameBalance");
+    eng::GameObject& parent = balance && balance->parent() ? *balance->parent() : gameScreen;
+    const eng::Vec2 at = balance ? balance->rect()->anchoredPosition() : eng::Vec2{0, -520};
+    auto& pill = image(parent, "GoalLine", "", look::card);
+    pill.cornerRadius(50);
+    pill.raycastTarget(false);
+    pill.gameObject().rect()->anchor({0.5f, 1}).place(at, {980, 100});
+    caption(pill.gameObject(), "Goal", "Slide the red block out through the exit", {0, 0},
+            {920, 90}, 48, look::ink, true);
+    auto& demo = host.add<block::FirstLevelDemo>();
+    demo.goal = pill.gameObject();
+    if (balance) {
+        eng::CanvasGroup* group = balance->get<eng::CanvasGroup>();
+        demo.hiddenWhileShown.emplace_back(group ? *group : balance->add<eng::CanvasGroup>());
+    }
+}
+
+}  // namespace scenes

@@ -1,0 +1,153 @@
+// The block level's distance map: from the start and from positions a player reaches by random
+// moves, following its next step solves the level in exactly its moves to go, which is the
+// solver's optimum; slices give what one pass gives; boards of another level get no answer.
+#include "puzzles/block/distance_map.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "block/format/layout_board.h"
+#include "block/format/level_texts.h"
+#include "block/format/pack_files.h"
+#include "puzzles/block/solver.h"
+
+namespace {
+
+namespace pb = puzzles::block;
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Level `number` (from 1) of the shipped pack of that name.
+pb::Board Shipped(const std::string& pack, size_t number) {
+    const std::string dir = std::string(PP_SOURCE_DIR) + "/assets/levels/block/";
+    const auto list = block::ReadPackList(ReadFile(dir + "packs.json"), nullptr);
+    for (const auto& entry : *list) {
+        if (entry.nameGameMode != pack) continue;
+        const auto file = block::ReadPackFile(ReadFile(dir + entry.file), nullptr);
+        const auto layout = block::ParseLayout(file->levels.at(number - 1).layout, nullptr);
+        return *block::LayoutBoard(*layout, nullptr);
+    }
+    throw std::runtime_error("no pack " + pack);
+}
+
+// Plays the map's next steps from board until solved; the number of moves, or -1 when a step is
+// missing or illegal.
+int Follow(const pb::DistanceMap& map, pb::Board board) {
+    int moves = 0;
+    while (!board.Solved()) {
+        const auto step = map.NextStep(board);
+        if (!step || !board.Apply(*step)) return -1;
+        ++moves;
+    }
+    return moves;
+}
+
+pb::Board RandomWalk(pb::Board board, std::mt19937& rng, int moves) {
+    for (int i = 0; i < moves; ++i) {
+        const std::vector<pb::Step> all = board.Moves();
+        const pb::Step s = all[std::uniform_int_distribution<size_t>(0, all.size() - 1)(rng)];
+        pb::Board next = board;
+        next.Apply(s);
+        if (next.Solved()) continue;  // a walk stays short of the exit
+        board = next;
+    }
+    return board;
+}
+
+TEST(DistanceMap, FollowingTheNextStepSolvesInExactlyTheMovesToGo) {
+    const struct {
+        const char* pack;
+        size_t number;
+    } cases[] = {{"Beginner", 60}, {"Intermediate", 60}, {"Advanced", 11}, {"Advanced", 12},
+                 {"Advanced", 60}, {"Expert", 60},       {"Master", 60},   {"Beginner", 1}};
+    std::mt19937 rng(29);
+    // One map for the whole table, restarted per level as a game session keeps it.
+    pb::DistanceMap map(Shipped("Master", 1));
+    map.Advance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.pack) + " " + std::to_string(c.number));
+        const pb::Board start = Shipped(c.pack, c.number);
+        map.Restart(start);
+        EXPECT_FALSE(map.MovesToGo(start)) << "an answer before the map is ready";
+        map.Advance();
+        ASSERT_TRUE(map.ready());
+        std::vector<pb::Board> from = {start};
+        for (int walk : {3, 10, 40}) from.push_back(RandomWalk(start, rng, walk));
+        for (const pb::Board& b : from) {
+            const auto togo = map.MovesToGo(b);
+            ASSERT_TRUE(togo) << b.ToString();
+            const pb::Solution best = pb::Solve(b);
+            EXPECT_EQ(*togo, static_cast<int>(best.steps.size())) << b.ToString();
+            EXPECT_EQ(Follow(map, b), *togo) << b.ToString();
+        }
+    }
+}
+
+TEST(DistanceMap, SlicesGiveTheAnswersOfOnePass) {
+    const pb::Board start = Shipped("Advanced", 12);
+    pb::DistanceMap whole(start);
+    whole.Advance();
+    for (size_t slice : {1, 7, 1000}) {
+        SCOPED_TRACE(slice);
+        pb::DistanceMap sliced(start);
+        size_t calls = 0;
+        while (!sliced.Advance(slice)) ++calls;
+        EXPECT_GT(calls, 0u);
+        EXPECT_EQ(sliced.positions(), whole.positions());
+        std::mt19937 rng(7);
+        for (int i = 0; i < 20; ++i) {
+            const pb::Board b = RandomWalk(start, rng, 1 + i);
+            EXPECT_EQ(sliced.MovesToGo(b), whole.MovesToGo(b));
+            EXPECT_EQ(sliced.NextStep(b), whole.NextStep(b));
+        }
+    }
+}
+
+TEST(DistanceMap, AnswersOnlyForPositionsOfItsOwnLevel) {
+    const pb::Board start = Shipped("Beginner", 1);
+    pb::DistanceMap map(start);
+    map.Advance();
+    pb::Board solved = start;
+    while (!solved.Solved()) solved.Apply(*map.NextStep(solved));
+    EXPECT_EQ(map.MovesToGo(solved), 0);
+    EXPECT_FALSE(map.NextStep(solved));
+    // Another level's board, and the same pieces in an order of their own.
+    EXPECT_FALSE(map.MovesToGo(Shipped("Master", 60)));
+    std::vector<pb::Piece> swapped = start.pieces();
+    std::swap(swapped[1], swapped.back());
+    if (swapped[1] != start.pieces()[1]) {
+        EXPECT_FALSE(map.MovesToGo(*pb::Board::Make(swapped)));
+    }
+    // A horizontal block in the exit row, right of the key block, never leaves it.
+    const auto walled = pb::Board::FromString(
+        "......"
+        "......"
+        "AA.BB."
+        "......"
+        "......"
+        "......");
+    pb::DistanceMap stuck(*walled);
+    stuck.Advance();
+    EXPECT_EQ(stuck.MovesToGo(*walled), -1);
+    EXPECT_FALSE(stuck.NextStep(*walled));
+}
+
+TEST(DistanceMap, AClusterPastItsLimitIsReportedTooLargeAndAnswersNothing) {
+    const pb::Board start = Shipped("Advanced", 12);
+    pb::DistanceMap map(start, 100);
+    EXPECT_TRUE(map.Advance());
+    EXPECT_TRUE(map.tooLarge());
+    EXPECT_FALSE(map.ready());
+    EXPECT_FALSE(map.MovesToGo(start));
+    EXPECT_FALSE(map.NextStep(start));
+}
+
+}  // namespace
