@@ -41,20 +41,15 @@ void YesNoDialog::OnNoClick() {
 
 void QuitGameDialog::Show() {
     const bool can = engine().canQuit();
-    if (eng::GameObject* quit = quitButton.get()) {
-        quit->setActive(can);
-        if (eng::GameObject* stay = stayButton.get()) {
-            eng::RectTransform* q = quit->rect();
-            eng::RectTransform* s = stay->rect();
-            if (q && s) {
-                if (!stayAt_) stayAt_ = s->anchoredPosition();
-                s->anchoredPosition(can ? *stayAt_ : eng::Vec2{0, stayAt_->y});
-            }
-        }
+    if (eng::GameObject* quit = quitButton.get()) quit->setActive(can);
+    eng::GameObject* stay = stayButton.get();
+    if (eng::RectTransform* s = stay ? stay->rect() : nullptr) {
+        if (!stayAt_) stayAt_ = s->anchoredPosition();
+        s->anchoredPosition(can ? *stayAt_ : eng::Vec2{0, stayAt_->y});
     }
     if (eng::Text* m = message.get()) {
         if (!text_) text_ = m->text();
-        m->text(can ? *text_ : "Your progress is saved. Close the tab to leave the game.");
+        m->text(can ? *text_ : kCannotQuit);
     }
     Dialog::Show();
 }

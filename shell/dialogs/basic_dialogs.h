@@ -43,6 +43,8 @@ public:
     // Where quitting can do nothing (a browser tab opened on the game alone), the quit button
     // is hidden, the stay button centred and the message says how to leave instead.
     void Show() override;
+    static constexpr const char* kCannotQuit =
+        "Your progress is saved. Close the tab to leave the game.";
     // Scene data.
     eng::Ref<eng::GameObject> quitButton;
     eng::Ref<eng::GameObject> stayButton;

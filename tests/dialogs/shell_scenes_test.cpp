@@ -88,7 +88,7 @@ TEST_F(ShellScenesTest, WhereQuittingCanDoNothingTheQuitDialogOffersOnlyToStay) 
         EXPECT_EQ(dialog.find("QuitButton")->activeInHierarchy(), can);
         const auto* shown = static_cast<shell::QuitGameDialog*>(current())->message.get();
         ASSERT_NE(shown, nullptr);
-        EXPECT_EQ(shown->text().find("Close the tab") != std::string::npos, !can);
+        EXPECT_EQ(shown->text() == shell::QuitGameDialog::kCannotQuit, !can);
         // The stay button stands alone in the middle, or beside the quit button.
         EXPECT_EQ(h.screenOf(*dialog.find("StayButton")).x == h.screenOf(dialog).x, !can);
         h.click(*dialog.find("StayButton"));

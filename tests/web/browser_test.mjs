@@ -239,7 +239,7 @@ async function main() {
     await fresh("leaving: Quit goes back to the page before the game", ({ screen: s }) => quitGoesBack(s, base));
     await fresh("leaving: Quit closes the installed app", ({ context: c, screen: s }) => quitClosesTheInstalledApp(c, s, base));
     await fresh("leaving: alone in a tab, Stay only, and Back on the block game goes to the selection",
-      ({ context: c, screen: s }) => aloneInATab(c, s, base));
+      ({ context: c, screen: s }) => aloneInATab(c, s, base, { dir: o.shots, name: "18-quit-alone-in-a-tab" }));
     await fresh("the art rasters stay within 48 MiB and flat while popups zoom", async ({ context: c, screen: s }) => {
       await watchCanvases(c);
       await toBlockMain(s, base);

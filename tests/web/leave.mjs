@@ -62,7 +62,7 @@ export async function quitClosesTheInstalledApp(context, screen, base) {
 }
 
 // A tab the game opened in by itself (as from a link that opens a new tab): nothing before it.
-export async function aloneInATab(context, opener, base) {
+export async function aloneInATab(context, opener, base, shot) {
   const [page] = await Promise.all([context.waitForEvent("page"), opener.page.evaluate((u) => { window.open(u, "_blank"); }, base)]);
   const screen = new Screen(page, await context.newCDPSession(page), opener.ratio);
   await started(screen);
@@ -70,6 +70,7 @@ export async function aloneInATab(context, opener, base) {
   await screen.page.keyboard.press("Escape");
   const texts = await quitDialog(screen);
   if (texts.includes("Quit")) throw new Error("the quit dialog offers a Quit that can do nothing in a tab opened on the game");
+  if (shot) await screen.shot(shot.dir, shot.name);
   if (!texts.includes("Stay")) throw new Error(`the quit dialog has no Stay: ${texts.join(", ")}`);
   await screen.tapText("Stay");
   await screen.waitTextGone("Leaving already?");
