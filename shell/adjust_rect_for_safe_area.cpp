@@ -28,13 +28,11 @@ void AdjustRectForSafeArea::onStart() {
     const int longSafe = static_cast<int>(std::max(screen.safeArea.w, screen.safeArea.h));
     widthScreenSafe = heightScreenSafe = static_cast<float>(longScreen - longSafe);
     ComputeInsets();
-    if (!exactInsets) {
-        eng::Log& log = engine().log();
-        log.info(pair("Width : ", screen.width, " - Height: ", screen.height));
-        log.info(pair("Safe Area Width : ", screen.safeArea.w, " - Height: ", screen.safeArea.h));
-        log.info(pair("Width Screen Safe : ", widthScreenSafe,
-                      ",Height Screen Safe : ", heightScreenSafe, "   "));
-    }
+    eng::Log& log = engine().log();
+    log.info(pair("Width : ", screen.width, " - Height: ", screen.height));
+    log.info(pair("Safe Area Width : ", screen.safeArea.w, " - Height: ", screen.safeArea.h));
+    log.info(pair("Width Screen Safe : ", widthScreenSafe,
+                  ",Height Screen Safe : ", heightScreenSafe, "   "));
     if (!adjustForBannerAd) bannerHeight = 0;
 }
 

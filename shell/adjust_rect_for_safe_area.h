@@ -35,7 +35,6 @@ public:
     // Off: the computed insets above. On: every edge is pulled in by that edge's own inset,
     // converted with the canvas's scale and measured again every frame (a rotation, a window
     // resized), with the banner room above the bottom inset; the panel's own offsets still apply.
-    // The start's three diagnostic lines describe the computed insets, so they are not written.
     bool exactInsets = false;
 
     // Applies the computed offsets to the panel's edges.

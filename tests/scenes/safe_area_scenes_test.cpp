@@ -11,6 +11,7 @@
 #include "menus/level_list_item.h"
 #include "menus/pack_screen.h"
 #include "scenes/block/game_scene.h"
+#include "scenes/scene_list.h"
 #include "scenes/select_game_scene.h"
 #include "tests/support/harness.h"
 
@@ -102,6 +103,28 @@ TEST(SafeAreaScenes, EveryBlockScreenKeepsItsTopControlsAndTheBannerInsideTheSaf
         run.expectInside("game", run.screen("game"),
                          {"PauseButton", "GameSettingsButton", "LevelTitle", "MovesCard"});
         run.expectBannerAboveTheBottomInset("game");
+    }
+}
+
+TEST(SafeAreaScenes, EveryBallScreenKeepsItsHeaderInsideTheSafeArea) {
+    struct Screen {
+        const char* scene;
+        std::vector<std::string> names;
+    };
+    const Screen screens[] = {
+        {"WorldList", {"BackButton", "CoinBadge"}},
+        {"LevelList", {"BackButton", "CoinBadge"}},
+        {"BallPlay", {"HomeButton", "PauseButton", "CoinBadge"}},
+    };
+    for (const Phone& p : kPhones) {
+        for (const Screen& s : screens) {
+            SCOPED_TRACE(std::string(p.name) + " " + s.scene);
+            SafeRun run(p);
+            scenes::registerScenes(*run.h.engine);
+            run.h.engine->loadSceneNow(s.scene);
+            run.h.advance(1);
+            run.expectInside(s.scene, run.h.object("Canvas"), s.names);
+        }
     }
 }
 
