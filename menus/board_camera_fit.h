@@ -1,9 +1,11 @@
 // Keeps the whole board in view on any screen shape: the camera shows at least a given width
-// and a given height of the world.
+// and a given height of the world inside the screen's safe area, centred on it, so the board
+// keeps its place between the controls that the safe area pulls in from the edges.
 #pragma once
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "engine/platform/backend.h"
 
 namespace menus {
 
@@ -19,6 +21,8 @@ public:
     void onUpdate() override { fit(); }
     // The orthographic size for a screen of w by h pixels.
     float sizeFor(int w, int h) const;
+    // The same with only the safe area's part of the screen for the board.
+    float sizeFor(const eng::ScreenInfo& screen) const;
 
 private:
     void fit();

@@ -103,6 +103,15 @@ TEST(SafeAreaScenes, EveryBlockScreenKeepsItsTopControlsAndTheBannerInsideTheSaf
         run.expectInside("game", run.screen("game"),
                          {"PauseButton", "GameSettingsButton", "LevelTitle", "MovesCard"});
         run.expectBannerAboveTheBottomInset("game");
+        // The board with its frame (cells span x -3..3 and y -3.4..2.6 in the world) inside
+        // the safe area and clear of the stat cards above and the booster row below.
+        const eng::Vec2 topLeft = h.screenOfWorld({-3.3f, 2.9f, 0});
+        const eng::Vec2 bottomRight = h.screenOfWorld({3.6f, -3.7f, 0});
+        const eng::Rect cards = box(h.object("MovesCard"));
+        const eng::Rect row = box(h.object("ReplayButton"));
+        const float screenH = static_cast<float>(p.h);
+        EXPECT_GE(cards.y, screenH - topLeft.y) << "the board reaches the stat cards";
+        EXPECT_LE(row.y + row.h, screenH - bottomRight.y) << "the booster row reaches the board";
     }
 }
 
