@@ -58,11 +58,11 @@ shell::Dialog& quitDialog(eng::GameObject& parent) {
     d.message = dialogMessage(*panel, "Your progress is saved. Quit the game?", 80);
     eng::Ref<shell::QuitGameDialog> self(d);
     d.quitButton =
-        dialogButton(*panel, "QuitButton", "Quit", "button_red", {-190, -200}, {330, 140}, [self] {
+        dialogButton(*panel, "QuitButton", "Quit", "button_red", {-190, -200}, {330, 150}, [self] {
             if (self) self->Quit();
         }).gameObject();
     d.stayButton =
-        dialogButton(*panel, "StayButton", "Stay", "button_green", {190, -200}, {330, 140}, [self] {
+        dialogButton(*panel, "StayButton", "Stay", "button_green", {190, -200}, {330, 150}, [self] {
             if (self) self->Close();
         }).gameObject();
     return d;
@@ -74,10 +74,10 @@ shell::Dialog& yesNoDialog(eng::GameObject& parent) {
     d.title = dialogTitle(*panel, "", kShortPanel);
     d.message = dialogMessage(*panel, "", 80);
     eng::Ref<shell::YesNoDialog> self(d);
-    dialogButton(*panel, "NoButton", "No", "button_grey", {-190, -200}, {330, 140}, [self] {
+    dialogButton(*panel, "NoButton", "No", "button_grey", {-190, -200}, {330, 150}, [self] {
         if (self) self->OnNoClick();
     });
-    dialogButton(*panel, "YesButton", "Yes", "button_green", {190, -200}, {330, 140}, [self] {
+    dialogButton(*panel, "YesButton", "Yes", "button_green", {190, -200}, {330, 150}, [self] {
         if (self) self->OnYesClick();
     });
     return d;
@@ -89,7 +89,7 @@ shell::Dialog& okDialog(eng::GameObject& parent) {
     d.title = dialogTitle(*panel, "", kShortPanel);
     d.message = dialogMessage(*panel, "", 80);
     eng::Ref<shell::OkDialog> self(d);
-    dialogButton(*panel, "OkButton", "OK", "button_green", {0, -200}, {420, 140}, [self] {
+    dialogButton(*panel, "OkButton", "OK", "button_green", {0, -200}, {420, 150}, [self] {
         if (self) self->OnOkClick();
     });
     return d;
@@ -106,10 +106,10 @@ shell::Dialog& rateDialog(eng::GameObject& parent) {
     }
     d.message = dialogMessage(*panel, "A rating in the store helps us a lot.", -10);
     eng::Ref<shell::RateDialog> self(d);
-    dialogButton(*panel, "LaterButton", "Later", "button_grey", {-190, -270}, {330, 140}, [self] {
+    dialogButton(*panel, "LaterButton", "Later", "button_grey", {-190, -270}, {330, 150}, [self] {
         if (self) self->OnNoClick();
     });
-    dialogButton(*panel, "RateButton", "Rate", "button_orange", {190, -270}, {330, 140}, [self] {
+    dialogButton(*panel, "RateButton", "Rate", "button_orange", {190, -270}, {330, 150}, [self] {
         if (self) self->OnYesClick();
     });
     return d;
@@ -124,10 +124,10 @@ shell::Dialog& settingsDialog(eng::GameObject& parent) {
     audioSwitch<shell::ButtonSoundToggle>(*panel, "SoundSwitch", "Sound", "icon_sound_on",
                                           "icon_sound_off", {170, 110});
     auto& rate = dialogButton(*panel, "RateButton", "Rate us", "button_orange", {-190, -300},
-                              {330, 140}, nullptr);
+                              {330, 150}, nullptr);
     rate.gameObject().add<shell::ButtonRate>();
     eng::Ref<shell::SettingsDialog> self(d);
-    dialogButton(*panel, "DoneButton", "Done", "button_green", {190, -300}, {330, 140}, [self] {
+    dialogButton(*panel, "DoneButton", "Done", "button_green", {190, -300}, {330, 150}, [self] {
         if (self) self->Close();
     });
     return d;

@@ -77,10 +77,23 @@ void AdjustRectForSafeArea::ApplyExactInsets(eng::RectTransform& rect) {
     const float scale = canvas && canvas->scaleFactor() > 0 ? canvas->scaleFactor() : 1.f;
     const eng::ScreenInfo s = engine().screen();
     const eng::Rect& safe = s.safeArea;
-    const auto inset = [scale](float px) { return std::max(0.f, px) / scale; };
-    const float left = inset(safe.x), bottom = inset(safe.y);
-    const float right = inset(static_cast<float>(s.width) - (safe.x + safe.w));
-    const float top = inset(static_cast<float>(s.height) - (safe.y + safe.h));
+    // Only the parent's edges that lie on the screen's edges meet the insets (a screen in a
+    // column along the left keeps its right edge); a slide moves no anchor, so none jumps.
+    bool atLeft = true, atBottom = true, atRight = true, atTop = true;
+    if (eng::GameObject* up = gameObject().parent(); up && !up->get<eng::Canvas>()) {
+        if (const eng::RectTransform* p = up->rect()) {
+            atLeft = p->anchorMin().x <= 0;
+            atBottom = p->anchorMin().y <= 0;
+            atRight = p->anchorMax().x >= 1;
+            atTop = p->anchorMax().y >= 1;
+        }
+    }
+    const auto inset = [scale](bool edge, float px) {
+        return edge ? std::max(0.f, px) / scale : 0.f;
+    };
+    const float left = inset(atLeft, safe.x), bottom = inset(atBottom, safe.y);
+    const float right = inset(atRight, static_cast<float>(s.width) - (safe.x + safe.w));
+    const float top = inset(atTop, static_cast<float>(s.height) - (safe.y + safe.h));
     eng::offsetMax(rect, {originOffSetMax.x - right, originOffSetMax.y - top});
     eng::offsetMin(rect, {originOffSetMin.x + left, originOffSetMin.y + bottom + bannerHeight});
 }

@@ -17,7 +17,7 @@ namespace {
 const Color kShade = Color::rgb(0x101424, 0.92f);
 const Color kCard = Color::rgb(0xfdf6ec);
 const Color kInk = Color::rgb(0x2b2d42);
-const Color kAccent = Color::rgb(0x3a86ff);
+const Color kAccent = Color::rgb(0x0d5ea8);
 const Color kWhite = Color::rgb(0xffffff);
 const Color kStrip = Color::rgb(0xe9ecef);
 

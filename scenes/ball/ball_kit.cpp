@@ -40,7 +40,7 @@ eng::Text& ballHeader(eng::GameObject& safe, const std::string& title, int backS
     go.useKeyCode = true;
     go.keyCode = eng::Key::Escape;
 
-    auto& t = label(header, "Title", title, 84, ballui::white, true);
+    auto& t = label(header, "Title", title, 84, ballui::onMint, true);
     t.gameObject().rect()->place({0, 0}, {560, 110});
     t.raycastTarget(false);
 

@@ -17,6 +17,7 @@
 #include "menus/board_camera_fit.h"
 #include "menus/button_sound.h"
 #include "menus/game_screen.h"
+#include "menus/landscape_column.h"
 #include "menus/main_screen.h"
 #include "menus/pack_screen.h"
 #include "menus/popup.h"
@@ -43,9 +44,16 @@ namespace {
 using eng::Vec2;
 
 // World layout: one unit per cell; the board's lower-left corner sits here, so the 6 by 6
-// board is centred a little below the middle of a 13.4-unit-high view, with room for the exit.
-constexpr float kCameraSize = 6.7f;
+// board is centred a little below the middle of a view at least 13.28 units high, with room for
+// the exit. On a 9:16 phone the 7.48 units across then set the scale: a cell is over 48 dp.
+constexpr float kCameraSize = 6.64f;
+// Half the width the camera shows at least: the board, its frame and the exit arrow.
+constexpr float kHalfWidth = 3.74f;
 const eng::Vec3 kBoardOrigin{-3.f, -3.4f, 0.f};
+// What a landscape window shows of the world: the board with its frame and the exit arrow.
+const eng::Rect kBoardBox{-3.3f, -3.7f, 3.3f + kHalfWidth, 6.6f};
+// Canvas units: the game screen's column on the left in landscape, beside the board.
+constexpr float kLandscapeColumn = 880;
 
 // Everything the builder wires together after creating it.
 struct Built {
@@ -153,7 +161,7 @@ menus::MainScreen& buildMainScreen(eng::GameObject& canvas, const Built& built,
             look::caption);
 
     textButton(g, "PlayButton", "Play", "button_green", {0, -300}, {620, 200}, std::move(play));
-    soundSwitches(g, "Main", {0, -620}, 140, *built.sound);
+    soundSwitches(g, "Main", {0, -620}, 150, *built.sound);
     balanceBadge(g, "MainBalance", {0, -115});
     return s;
 }
@@ -165,12 +173,13 @@ eng::Text& statCard(eng::GameObject& parent, const std::string& name, const std:
     card.cornerRadius(40);
     card.raycastTarget(false);
     card.gameObject().rect()->anchor({0.5f, 1}).place(pos, {330, 150});
-    caption(card.gameObject(), "Caption", title, {0, 38}, {300, 44}, 34, look::caption, true);
+    caption(card.gameObject(), "Caption", title, {0, 40}, {300, 46}, 38, look::caption, true);
     return caption(card.gameObject(), "Value", "0", {0, -22}, {300, 76}, 66, look::ink, true);
 }
 
 menus::GameScreen& buildGameScreen(eng::GameObject& canvas, Built& built) {
     auto& s = screen<menus::GameScreen>(canvas, "game", true);
+    s.gameObject().add<menus::LandscapeColumn>().width = kLandscapeColumn;
     auto& g = safeArea(s.gameObject());
     menus::PopupManager* popups = built.popups;
 
@@ -190,7 +199,7 @@ menus::GameScreen& buildGameScreen(eng::GameObject& canvas, Built& built) {
 
     auto& title = element(g, "LevelTitle");
     title.rect()->anchor({0.5f, 1}).place({0, -118}, {600, 190});
-    caption(title, "Caption", "LEVEL", {0, 66}, {400, 44}, 36, look::caption, true);
+    caption(title, "Caption", "LEVEL", {0, 66}, {400, 46}, 38, look::caption, true);
     built.levelText = &caption(title, "LevelText", "1", {0, 2}, {400, 96}, 92, look::ink, true);
     built.packText = &caption(title, "PackText", "", {0, -70}, {600, 50}, 40, look::caption);
 
@@ -319,27 +328,29 @@ menus::Popup& buildPausePopup(eng::GameObject& canvas, const Built& built) {
     });
     textButton(*panel, "HomeButton", "Home", "button_orange", {0, -190}, {560, 160},
                [screens] { screens->Home(); });
-    soundSwitches(*panel, "Pause", {0, -365}, 130, *built.sound);
+    soundSwitches(*panel, "Pause", {0, -370}, 150, *built.sound);
     return pause;
 }
 
 menus::Popup& buildSettingsPopup(eng::GameObject& canvas, const Built& built) {
     eng::GameObject* panel = nullptr;
-    auto& settings = popupShell<menus::PopupSettings>(canvas, "PopupSettings", {840, 1050},
+    auto& settings = popupShell<menus::PopupSettings>(canvas, "PopupSettings", {840, 1200},
                                                       menus::Popup::AnimType::Zoom, &panel);
-    caption(*panel, "Title", "Settings", {0, 370}, {760, 110}, 92, look::ink, true);
-    caption(*panel, "MusicCaption", "Music", {-170, 150}, {300, 60}, 46, look::caption, true);
-    caption(*panel, "SoundCaption", "Sound", {170, 150}, {300, 60}, 46, look::caption, true);
-    soundSwitches(*panel, "Settings", {0, 10}, 170, *built.sound);
+    // The panel's art has a frame 6.8% of its height deep along the bottom: the Done button
+    // stays above it.
+    caption(*panel, "Title", "Settings", {0, 420}, {760, 110}, 92, look::ink, true);
+    caption(*panel, "MusicCaption", "Music", {-170, 215}, {300, 60}, 46, look::caption, true);
+    caption(*panel, "SoundCaption", "Sound", {170, 215}, {300, 60}, 46, look::caption, true);
+    soundSwitches(*panel, "Settings", {0, 70}, 170, *built.sound);
     // The shared players of the other game and the start scene have switches of their own.
-    toggleSwitch(*panel, "SharedMusic", "Music elsewhere", {-20, -140})
+    toggleSwitch(*panel, "SharedMusic", "Music elsewhere", {-20, -100})
         .gameObject()
         .add<menus::ToggleMusic>();
-    toggleSwitch(*panel, "SharedSound", "Sounds elsewhere", {-20, -250})
+    toggleSwitch(*panel, "SharedSound", "Sounds elsewhere", {-20, -260})
         .gameObject()
         .add<menus::ToggleSound>();
     menus::Popup* self = &settings;
-    textButton(*panel, "CloseButton", "Done", "button_green", {0, -400}, {560, 150},
+    textButton(*panel, "CloseButton", "Done", "button_green", {0, -420}, {560, 150},
                [self] { self->Hide(false); });
     return settings;
 }
@@ -392,6 +403,7 @@ void buildGame(eng::Scene& scene, std::vector<block::GameModeInfor> packs) {
     camera.orthographicSize(kCameraSize);
     auto& fit = cameraObject.add<menus::BoardCameraFit>();
     fit.minHalfHeight = kCameraSize;
+    fit.minHalfWidth = kHalfWidth;
     camera.background(look::sky);
     auto& background = scene.create("Background");
     background.add<eng::SpriteRenderer>("bg_block", eng::Vec2{9.f, 16.f}).sortingOrder(-100);
@@ -413,6 +425,11 @@ void buildGame(eng::Scene& scene, std::vector<block::GameModeInfor> packs) {
 
     auto& ui = canvas(scene, "Canvas");
     auto& popupCanvas = canvas(scene, "PopupCanvas", 10);
+    // In landscape the board stands right of the game screen's column, above the banner.
+    fit.canvas = ui.get<eng::Canvas>();
+    fit.columnWidth = kLandscapeColumn;
+    fit.bottomRoom = kBannerRoom;
+    fit.box = kBoardBox;
 
     auto play = [&engine] {
         if (menus::ScreenManager* s = menus::ScreenManager::Instance(engine)) s->Show("packs");

@@ -25,7 +25,7 @@ constexpr float kTileSpacing = 30;
 constexpr float kMini = 240;  // the miniature board's side
 // The page counter and its arrows, which sit this high just above the banner's room.
 constexpr float kPageBarHeight = 150;
-constexpr float kArrow = 130;
+constexpr float kArrow = 150;
 
 // A block picture spanning cols by rows cells of the miniature, a little inset so blocks side
 // by side stay apart.

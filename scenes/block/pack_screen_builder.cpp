@@ -35,7 +35,7 @@ eng::GameObject& makeCard(eng::GameObject& parent) {
     // The texts end 30 units short of the badge on the right (from x = 230).
     card.gameModeText = caption(g, "PackName", "", {40, 55}, {360, 80}, 54, look::ink, true,
                                 eng::DrawCommand::Align::Left);
-    caption(g, "ProgressCaption", "LEVEL", {40, -25}, {360, 44}, 34, look::caption, true,
+    caption(g, "ProgressCaption", "LEVEL", {40, -25}, {360, 46}, 38, look::caption, true,
             eng::DrawCommand::Align::Left);
     card.levelText = caption(g, "Progress", "1/1", {40, -80}, {360, 64}, 52, look::ink, true,
                              eng::DrawCommand::Align::Left);

@@ -104,14 +104,24 @@ TEST(SafeAreaScenes, EveryBlockScreenKeepsItsTopControlsAndTheBannerInsideTheSaf
                          {"PauseButton", "GameSettingsButton", "LevelTitle", "MovesCard"});
         run.expectBannerAboveTheBottomInset("game");
         // The board with its frame (cells span x -3..3 and y -3.4..2.6 in the world) inside
-        // the safe area and clear of the stat cards above and the booster row below.
+        // the safe area, clear of the stat cards and the booster row: below and above them in
+        // portrait, right of their column in landscape.
         const eng::Vec2 topLeft = h.screenOfWorld({-3.3f, 2.9f, 0});
         const eng::Vec2 bottomRight = h.screenOfWorld({3.6f, -3.7f, 0});
-        const eng::Rect cards = box(h.object("MovesCard"));
-        const eng::Rect row = box(h.object("ReplayButton"));
         const float screenH = static_cast<float>(p.h);
-        EXPECT_GE(cards.y, screenH - topLeft.y) << "the board reaches the stat cards";
-        EXPECT_LE(row.y + row.h, screenH - bottomRight.y) << "the booster row reaches the board";
+        const eng::Rect board{topLeft.x, screenH - bottomRight.y, bottomRight.x - topLeft.x,
+                              bottomRight.y - topLeft.y};
+        const eng::Rect& s = p.safe;
+        EXPECT_GE(board.x, s.x - 0.5f);
+        EXPECT_LE(board.x + board.w, s.x + s.w + 0.5f);
+        EXPECT_GE(board.y, s.y - 0.5f);
+        EXPECT_LE(board.y + board.h, s.y + s.h + 0.5f);
+        for (const char* name : {"MovesCard", "BestCard", "ReplayButton", "UndoButton"}) {
+            const eng::Rect c = box(h.object(name));
+            const bool clear =
+                p.w > p.h ? c.x + c.w <= board.x : c.y >= board.y + board.h || c.y + c.h <= board.y;
+            EXPECT_TRUE(clear) << name << " reaches the board";
+        }
     }
 }
 

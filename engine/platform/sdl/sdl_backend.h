@@ -84,6 +84,9 @@ public:
     std::string platformName() const override;
     bool screenshot(const std::filesystem::path& file) override;
     double now() const override;
+    // The last presented frame drawn again and read back as 0xAARRGGBB pixels, row by row from
+    // the top; false (out untouched) when the renderer cannot read it.
+    bool readPixels(std::vector<uint32_t>& out, int& width, int& height);
 
     // Missing files and similar trouble seen since the last call, each distinct line once.
     std::vector<std::string> takeWarnings();
