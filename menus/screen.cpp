@@ -1,6 +1,7 @@
 // Screen transitions: fades and horizontal swipes, or an instant switch.
 #include "menus/screen.h"
 
+#include "common/reduce_motion.h"
 #include "engine/core/game_object.h"
 
 namespace menus {
@@ -17,10 +18,15 @@ void Screen::Transition(TransitionInfo& info, bool back, bool immediate, bool sh
         // Neither screen takes a tap while one slides or fades over the other, so a quick
         // second tap never lands on a screen that is still arriving.
         if (duration > 0) CG().interactable(false);
-        if (info.animationType == TransitionInfo::Type::Swipe)
+        // With less motion a swipe is a fade of the same length, the screen in its place.
+        const bool still = common::ReduceMotion::IsOn(engine());
+        if (info.animationType == TransitionInfo::Type::Swipe && !still) {
             Swipe(info, duration, back, show);
-        else
+        } else {
+            if (eng::RectTransform* rect = RectT(); rect && still)
+                rect->anchoredPosition({0, rect->anchoredPosition().y});
             Fade(info, duration, show);
+        }
         if (immediate && !show) SetVisibility(false);
     } else {
         SetVisibility(show);

@@ -55,13 +55,15 @@ enum class Key {
     X,
     Y,
     Z,
+    Tab,
+    BackTab,  // Tab with Shift held
 };
 
-// Held keys repeat only where repeating means something (editing and moving a caret); every
-// backend passes on the repeats of these keys alone.
+// Held keys repeat only where repeating means something (editing, moving a caret or the
+// keyboard focus); every backend passes on the repeats of these keys alone.
 inline bool keyRepeats(Key key) {
     return key == Key::Backspace || key == Key::Left || key == Key::Right || key == Key::Up ||
-           key == Key::Down;
+           key == Key::Down || key == Key::Tab || key == Key::BackTab;
 }
 
 struct PointerSample {
@@ -69,6 +71,12 @@ struct PointerSample {
     Phase phase = Phase::Move;
     Vec2 position;   // screen pixels, origin top-left, y down
     int finger = 0;  // 0 is the mouse; touches count from 1
+};
+
+// A turn of the mouse wheel (or a two-finger scroll of a touchpad) over a point.
+struct WheelSample {
+    Vec2 position;    // screen pixels, origin top-left, y down
+    float lines = 0;  // notches turned; positive scrolls the view up (the wheel pushed away)
 };
 
 // Everything the backend saw since the previous frame, in order.
@@ -79,6 +87,7 @@ struct InputBatch {
     bool resized = false;
     std::string text;               // UTF-8 typed since the previous frame, for text fields
     bool secondaryPressed = false;  // the secondary mouse button went down (not a pointer sample)
+    std::vector<WheelSample> wheel;
 };
 
 class AudioDevice {
@@ -120,6 +129,10 @@ public:
     virtual bool screenshot(const std::filesystem::path& file) = 0;
     // Seconds since an arbitrary start, for real-time pacing; headless returns its virtual clock.
     virtual double now() const = 0;
+    // Whether the system asks for less motion; the game's own switch starts from it.
+    virtual bool prefersReducedMotion() const = 0;
+    // Names the game and its current screen for assistive technology (the page's canvas label).
+    virtual void describeScreen(const std::string& label) = 0;
 };
 
 }  // namespace eng

@@ -20,6 +20,17 @@ bool EventSystem::interactable(const GameObject& object) const {
 
 void EventSystem::process(Engine& engine) {
     using Phase = PointerSample::Phase;
+    focus_.process(engine);
+    for (const WheelSample& w : engine.input().wheel()) {
+        GameObject* hit = raycast(w.position);
+        if (!hit) continue;
+        if (auto* h = findHandler<ScrollHandler>(hit)) {
+            PointerEventData e;
+            e.position = e.pressPosition = w.position;
+            e.scrollLines = w.lines;
+            h->onScroll(e);
+        }
+    }
     for (const PointerSample& s : engine.input().samples()) {
         data_.delta = s.position - data_.position;
         data_.position = s.position;

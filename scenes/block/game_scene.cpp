@@ -10,6 +10,7 @@
 #include "block/game_manager.h"
 #include "block/playing_manager.h"
 #include "common/ui/interactable_look.h"
+#include "common/ui/reduce_motion_toggle.h"
 #include "common/ui_animation.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
@@ -33,6 +34,7 @@
 #include "scenes/block/level_screen_builder.h"
 #include "scenes/block/pack_screen_builder.h"
 #include "scenes/notice_layer.h"
+#include "scenes/screen_labels.h"
 #include "scenes/ui_kit.h"
 #include "shell/google_mobile_ads_script.h"
 #include "shell/multiple_window.h"
@@ -334,23 +336,27 @@ menus::Popup& buildPausePopup(eng::GameObject& canvas, const Built& built) {
 
 menus::Popup& buildSettingsPopup(eng::GameObject& canvas, const Built& built) {
     eng::GameObject* panel = nullptr;
-    auto& settings = popupShell<menus::PopupSettings>(canvas, "PopupSettings", {840, 1200},
+    auto& settings = popupShell<menus::PopupSettings>(canvas, "PopupSettings", {840, 1360},
                                                       menus::Popup::AnimType::Zoom, &panel);
     // The panel's art has a frame 6.8% of its height deep along the bottom: the Done button
-    // stays above it.
-    caption(*panel, "Title", "Settings", {0, 420}, {760, 110}, 92, look::ink, true);
-    caption(*panel, "MusicCaption", "Music", {-170, 215}, {300, 60}, 46, look::caption, true);
-    caption(*panel, "SoundCaption", "Sound", {170, 215}, {300, 60}, 46, look::caption, true);
-    soundSwitches(*panel, "Settings", {0, 70}, 170, *built.sound);
+    // stays above it. The switches' hit areas are 150 tall: their rows are 155 apart.
+    caption(*panel, "Title", "Settings", {0, 500}, {760, 110}, 92, look::ink, true);
+    caption(*panel, "MusicCaption", "Music", {-170, 295}, {300, 60}, 46, look::caption, true);
+    caption(*panel, "SoundCaption", "Sound", {170, 295}, {300, 60}, 46, look::caption, true);
+    soundSwitches(*panel, "Settings", {0, 150}, 170, *built.sound);
     // The shared players of the other game and the start scene have switches of their own.
-    toggleSwitch(*panel, "SharedMusic", "Music elsewhere", {-20, -100})
+    toggleSwitch(*panel, "SharedMusic", "Music elsewhere", {-20, -10})
         .gameObject()
         .add<menus::ToggleMusic>();
-    toggleSwitch(*panel, "SharedSound", "Sounds elsewhere", {-20, -260})
+    toggleSwitch(*panel, "SharedSound", "Sounds elsewhere", {-20, -165})
         .gameObject()
         .add<menus::ToggleSound>();
+    // Shared with the other game and the start scene: one stored switch.
+    toggleSwitch(*panel, "ReduceMotion", "Reduce motion", {-20, -320})
+        .gameObject()
+        .add<common::ReduceMotionToggle>();
     menus::Popup* self = &settings;
-    textButton(*panel, "CloseButton", "Done", "button_green", {0, -420}, {560, 150},
+    textButton(*panel, "CloseButton", "Done", "button_green", {0, -490}, {560, 150},
                [self] { self->Hide(false); });
     return settings;
 }
@@ -414,6 +420,9 @@ void buildGame(eng::Scene& scene, std::vector<block::GameModeInfor> packs) {
     Built built;
     auto& controllers = scene.create("Controllers");
     built.screens = &controllers.add<menus::ScreenManager>();
+    built.screens->OnShowingScreen = [&engine](const std::string& id) {
+        engine.backend().describeScreen(screenLabel("Game", id));
+    };
     built.popups = &controllers.add<menus::PopupManager>();
     controllers.add<block::BoosterManager>();
     controllers.add<shell::MultipleWindow>();

@@ -1,5 +1,6 @@
 // A seeded random-input script for the real program: visits to each game from the selection
-// scene, each a run of random taps, drags and pauses anywhere on the screen.
+// scene, each a run of random taps, drags, wheel turns, focus keys and key presses, and pauses
+// anywhere on the screen.
 #pragma once
 
 #include <cstdint>

@@ -3,7 +3,8 @@
 // Chromium, headless, at a phone's size with touch: game selection and the consent, a block
 // level solved by touch drags, a ball level by touch slides, progress kept across a reload, the
 // game started offline, the page's crypto against Node's, and no console or page error at any
-// point. Prints the load and frame figures; a screenshot of each screen goes to --shots.
+// point; then a desktop's keyboard, wheel and reduced-motion wish. Prints the load and frame
+// figures; a screenshot of each screen goes to --shots.
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
@@ -13,6 +14,7 @@ import { chromium } from "playwright-core";
 import { createSiteServer } from "../../tools/web/serve.mjs";
 import { checkCrypto } from "./crypto_check.mjs";
 import { Figures } from "./figures.mjs";
+import { playByKeyboard } from "./keyboard.mjs";
 import { installProblems, nextBuild, offlineReady, uncached } from "./offline.mjs";
 import { playBall, playBlock, seeBallProgress, seeBlockProgress } from "./play.mjs";
 import { Screen } from "./screen.mjs";
@@ -208,6 +210,8 @@ async function main() {
       if ((await screen.texts()).includes("A new version is ready")) throw new Error("the new version was announced again");
     });
     await context.close();
+    await run("a desktop with the keyboard, the wheel and reduced motion", () =>
+      playByKeyboard(browser, base, (c) => watch(c, errors), firstFrame, o.shots));
 
     // Each on a fresh phone of its own; `expected` collects the errors a step provokes.
     const fresh = async (name, body, expected = null) => run(name, async () => {

@@ -80,6 +80,13 @@ public:
     void move(Vec2 p, int finger = 0);
     void release(Vec2 p, int finger = 0);
     void key(Key k);
+    // The wheel turned over a point (lines > 0 scrolls the view up).
+    void wheel(Vec2 p, float lines) { pending_.wheel.push_back({p, lines}); }
+    // What the system is told to ask of the game's motion, and the label it was last given.
+    void prefersReducedMotion(bool on) { reducedMotion_ = on; }
+    bool prefersReducedMotion() const override { return reducedMotion_; }
+    void describeScreen(const std::string& label) override { screenLabel_ = label; }
+    const std::string& screenLabel() const { return screenLabel_; }
     void secondaryPress() { pending_.secondaryPressed = true; }
     // Text typed on the keyboard (UTF-8), as the next frame's typed text.
     void type(const std::string& text) { pending_.text += text; }
@@ -105,6 +112,8 @@ private:
     size_t lastCount_ = 0;
     bool canQuit_ = true;
     bool updateReady_ = false;
+    bool reducedMotion_ = false;
+    std::string screenLabel_;
 };
 
 }  // namespace eng

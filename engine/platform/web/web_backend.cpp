@@ -24,6 +24,14 @@ EM_JS(int, pp_take_update_ready, (), {
     page.updateReady = false;
     return 1;
 });
+EM_JS(int, pp_prefers_reduced_motion, (), {
+    return window.matchMedia && window.matchMedia("(prefers-reduced-motion: reduce)").matches ? 1 : 0;
+});
+// What a screen reader says of the canvas, the game's only element.
+EM_JS(void, pp_describe_screen, (const char* label), {
+    var canvas = document.getElementById("canvas");
+    if (canvas) canvas.setAttribute("aria-label", UTF8ToString(label));
+});
 // clang-format on
 
 }  // namespace
@@ -52,6 +60,10 @@ bool WebBackend::canQuit() const { return pp_can_leave() != 0; }
 void WebBackend::leave() { pp_leave(); }
 
 bool WebBackend::takeUpdateReady() { return pp_take_update_ready() != 0; }
+
+bool WebBackend::prefersReducedMotion() const { return pp_prefers_reduced_motion() != 0; }
+
+void WebBackend::describeScreen(const std::string& label) { pp_describe_screen(label.c_str()); }
 
 bool WebBackend::pictureComplete() const { return canvas_->complete(); }
 

@@ -39,6 +39,9 @@ public:
     // The page's test takes screenshots itself; nothing is written from here.
     bool screenshot(const std::filesystem::path&) override { return false; }
     double now() const override;
+    // The page's `prefers-reduced-motion` media query, and the canvas's aria-label.
+    bool prefersReducedMotion() const override;
+    void describeScreen(const std::string& label) override;
 
     // Whether the last picture drawn had all its art (for the page's first-frame figure).
     bool pictureComplete() const;
