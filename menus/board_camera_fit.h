@@ -1,11 +1,12 @@
-// Keeps the whole board in view on any screen shape: in portrait the camera, centred on the
-// world's origin, shows at least a given width and a given height of the world; in landscape
-// (with a column given) it puts the board's box as large as it fits right of the interface's
-// left column and above the banner's room.
+// Keeps the whole board in view on any screen shape, inside the screen's safe area: in portrait
+// the camera, with the world's origin on the safe area's centre, shows at least a given width
+// and a given height of the world there; in landscape (with a column given) it puts the board's
+// box as large as it fits right of the interface's left column and above the banner's room.
 #pragma once
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "engine/platform/backend.h"
 #include "engine/ui/canvas.h"
 
 namespace menus {
@@ -37,6 +38,8 @@ public:
         float size = 0;
     };
     View viewFor(int w, int h) const;
+    // The same on a screen whose safe area is smaller than the screen.
+    View viewFor(const eng::ScreenInfo& screen) const;
 
 private:
     void fit();

@@ -77,14 +77,16 @@ shell::Dialog& quitDialog(eng::GameObject& parent) {
     auto& d =
         dialogFrame<shell::QuitGameDialog>(parent, "QuitGameDialog", {860, kShortPanel}, &panel);
     dialogTitle(*panel, "Leaving already?", kShortPanel);
-    dialogMessage(*panel, "Your progress is saved. Quit the game?", 80);
+    d.message = dialogMessage(*panel, "Your progress is saved. Quit the game?", 80);
     eng::Ref<shell::QuitGameDialog> self(d);
-    dialogButton(*panel, "QuitButton", "Quit", "button_red", {-190, -200}, {330, 150}, [self] {
-        if (self) self->Quit();
-    });
-    dialogButton(*panel, "StayButton", "Stay", "button_green", {190, -200}, {330, 150}, [self] {
-        if (self) self->Close();
-    });
+    d.quitButton =
+        dialogButton(*panel, "QuitButton", "Quit", "button_red", {-190, -200}, {330, 150}, [self] {
+            if (self) self->Quit();
+        }).gameObject();
+    d.stayButton =
+        dialogButton(*panel, "StayButton", "Stay", "button_green", {190, -200}, {330, 150}, [self] {
+            if (self) self->Close();
+        }).gameObject();
     return d;
 }
 

@@ -65,9 +65,11 @@ void buildSelectGame(eng::Scene& scene) {
     bg.gameObject().rect()->stretch();
     bg.raycastTarget(false);
 
-    auto& title = label(root, "Title", "Puzzle Pair", 110, kOnSky, true);
+    // The title and the gear keep clear of the notch; the cards sit in the middle.
+    auto& safe = safeArea(root);
+    auto& title = label(safe, "Title", "Puzzle Pair", 110, kOnSky, true);
     title.gameObject().rect()->anchor({0.5f, 1}).place({0, -190}, {1000, 140});
-    auto& sub = label(root, "Subtitle", "Pick a game", 48, kOnSky, true);
+    auto& sub = label(safe, "Subtitle", "Pick a game", 48, kOnSky, true);
     sub.gameObject().rect()->anchor({0.5f, 1}).place({0, -300}, {1000, 70});
 
     card(root, "BlockCard", {0, 250}, "card_block", "Block Escape",
@@ -76,7 +78,7 @@ void buildSelectGame(eng::Scene& scene) {
     card(root, "BallCard", {0, -450}, "card_ball", "Ball Track", "Slide the tiles, join the track",
          eng::Color::rgb(0x1b635b), [&controller] { controller.SlideBall(); });
 
-    auto& gear = image(root, "SettingsButton", "round_blue");
+    auto& gear = image(safe, "SettingsButton", "round_blue");
     gear.gameObject().rect()->anchor({1, 1}).place({-110, -110}, {150, 150});
     auto& gearIcon = image(gear.gameObject(), "Icon", "icon_settings");
     gearIcon.gameObject().rect()->place({0, 4}, {76, 76});
@@ -84,10 +86,10 @@ void buildSelectGame(eng::Scene& scene) {
     gear.gameObject().add<eng::Button>();
     gear.gameObject().add<shell::ButtonOpenDialog>().dialogType = shell::DialogType::Settings;
 
-    controller.GDPR_Popup = &consentPanel(
-        root, {[&controller] { controller.OnUserClickAccept(); },
-               [&controller] { controller.OnUserClickCancel(); },
-               [&controller] { controller.OnUserClickPrivacyPolicy(); }});
+    controller.GDPR_Popup =
+        &consentPanel(root, {[&controller] { controller.OnUserClickAccept(); },
+                             [&controller] { controller.OnUserClickCancel(); },
+                             [&controller] { controller.OnUserClickPrivacyPolicy(); }});
     addDialogs(scene);
     addPersistentServices(scene);
     addNoticeLayer(scene);

@@ -39,6 +39,10 @@ eng::Button& button(eng::GameObject& parent, const std::string& name, const std:
 eng::Button& iconButton(eng::GameObject& parent, const std::string& name, const std::string& art,
                         const std::string& icon, eng::Vec2 pos, float size,
                         std::function<void()> action, eng::Image** iconOut = nullptr);
+// A stretched element pulled in from the notch and the rounded corners by each edge's own inset
+// (and, given banner room, clear of the banner above the bottom inset): the parent of a
+// screen's edge controls.
+eng::GameObject& safeArea(eng::GameObject& parent, float bannerRoom = 0);
 // A full-screen shade that catches the pointer, so nothing under it can be used.
 eng::GameObject& blocker(eng::GameObject& parent, const std::string& name);
 

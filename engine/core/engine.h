@@ -72,6 +72,10 @@ public:
     void targetFrameRate(int fps) { targetFrameRate_ = fps; }
     void quit() { quit_ = true; }
     bool quitRequested() const { return quit_; }
+    // The host could not end the program (a browser page that stayed): play goes on.
+    void quitRefused() { quit_ = false; }
+    bool canQuit() const { return backend_.canQuit(); }
+    bool takeUpdateReady() { return backend_.takeUpdateReady(); }
     void openUrl(const std::string& url) { backend_.openUrl(url); }
     std::string platform() const { return backend_.platformName(); }
     // Tells every live behaviour that the application was paused or resumed.

@@ -120,6 +120,11 @@ public:
     // Hands the address to the desktop's opener as one argument; the outcome is ignored.
     virtual void openUrl(const std::string& url) = 0;
     virtual std::string platformName() const = 0;
+    // Whether quitting can end the game here: a browser page can leave only back through its
+    // history or close an installed app's window; a tab opened on the game alone cannot.
+    virtual bool canQuit() const { return true; }
+    // True once after a new version of the game has installed (it runs from the next start).
+    virtual bool takeUpdateReady() { return false; }
     // Writes the last presented frame as PNG; false when it cannot.
     virtual bool screenshot(const std::filesystem::path& file) = 0;
     // Seconds since an arbitrary start, for real-time pacing; headless returns its virtual clock.

@@ -43,6 +43,8 @@ void EventSystem::process(Engine& engine) {
             pressed_ = hit;
             dragging_ = nullptr;
             if (!hit) continue;
+            // A screen that becomes usable under a held finger does not get its release.
+            pressUsable_ = interactable(*hit);
             GameObject* holder = nullptr;
             if (auto* h = findHandler<PointerDownHandler>(hit, &holder)) h->onPointerDown(data_);
             if (findHandler<DragHandler>(hit, &holder) ||
@@ -73,7 +75,7 @@ void EventSystem::process(Engine& engine) {
                 bool inside = false;
                 for (GameObject* g = over; g; g = g->parent())
                     if (g == clickHolder) inside = true;
-                if (click && inside) click->onPointerClick(data_);
+                if (click && inside && pressUsable_) click->onPointerClick(data_);
             }
             pressed_ = nullptr;
             dragging_ = nullptr;

@@ -1,6 +1,8 @@
 // Routes the primary pointer to interface elements: press, release, click, drag begin, drag
 // and drag end go to the topmost raycast target under the pointer (as drawn last frame); the
 // wheel goes to the topmost scroll handler under it; the keyboard focus moves and presses first.
+// A click needs the press and the release on the element, and the element usable when the press
+// began.
 #pragma once
 
 #include <vector>
@@ -48,6 +50,7 @@ private:
     Ref<GameObject> dragging_;  // the element receiving the drag
     PointerEventData data_;
     bool dragStarted_ = false;
+    bool pressUsable_ = false;  // the pressed element was interactable when the press began
     float threshold_ = 10;
     Focus focus_;
 };

@@ -22,7 +22,6 @@
 #include "scenes/ball/tile_templates.h"
 #include "scenes/ball/video_offer.h"
 #include "scenes/ui_kit.h"
-#include "shell/adjust_rect_for_safe_area.h"
 #include "shell/currency_controller.h"
 #include "shell/scene_navigation.h"
 
@@ -224,12 +223,7 @@ void buildBallPlay(eng::Scene& scene) {
     auto& bg = image(ui, "Background", "bg_ball");
     bg.gameObject().rect()->stretch();
     bg.raycastTarget(false);
-    auto& safe = element(ui, "SafeArea");
-    safe.rect()->stretch();
-    auto& fitSafe = safe.add<shell::AdjustRectForSafeArea>();
-    fitSafe.adjustForBannerAd = true;
-    fitSafe.bannerHeightMobile = kBannerRoom;
-    fitSafe.bannerHeightTable = kBannerRoom;
+    auto& safe = safeArea(ui, kBannerRoom);
 
     ball::Board& b = buildBoard(safe);
     buildHeader(safe, b, engine);

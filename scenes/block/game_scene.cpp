@@ -143,9 +143,9 @@ menus::SoundManager& buildSound(eng::Scene& scene) {
 menus::MainScreen& buildMainScreen(eng::GameObject& canvas, const Built& built,
                                    std::function<void()> play) {
     auto& s = screen<menus::MainScreen>(canvas, "main", true);
-    auto& g = s.gameObject();
-    auto& bg = image(g, "Background", "bg_block");
+    auto& bg = image(s.gameObject(), "Background", "bg_block");
     bg.gameObject().rect()->stretch();
+    auto& g = safeArea(s.gameObject());
 
     auto& back = roundButton(g, "Back", "round_orange", "icon_back", {0, 0}, 150,
                              [&s] { s.gotoMainMenu(); });
@@ -181,8 +181,8 @@ eng::Text& statCard(eng::GameObject& parent, const std::string& name, const std:
 
 menus::GameScreen& buildGameScreen(eng::GameObject& canvas, Built& built) {
     auto& s = screen<menus::GameScreen>(canvas, "game", true);
-    auto& g = s.gameObject();
-    g.add<menus::LandscapeColumn>().width = kLandscapeColumn;
+    s.gameObject().add<menus::LandscapeColumn>().width = kLandscapeColumn;
+    auto& g = safeArea(s.gameObject());
     menus::PopupManager* popups = built.popups;
 
     // The board takes no input while a popup covers it.

@@ -116,10 +116,11 @@ menus::PackScreen& buildPackScreen(eng::GameObject& screenRoot, const std::strin
     auto& bg = image(g, "Background", "bg_block");
     bg.gameObject().rect()->stretch();
     bg.raycastTarget(false);
-    s.starAllModeText = pages::topBar(g, "Packs", nullptr);
+    auto& safe = safeArea(g);
+    s.starAllModeText = pages::topBar(safe, "Packs", nullptr);
 
     // The viewport catches drags between the cards too: a transparent picture is still a target.
-    auto& view = element(g, "PackScroll");
+    auto& view = element(safe, "PackScroll");
     view.rect()->stretch(0, kBannerRoom + 10, 0, pages::kTopBar);
     view.add<eng::Image>("", eng::Color{1, 1, 1, 0});
     view.add<eng::RectMask>();

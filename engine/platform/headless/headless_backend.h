@@ -5,6 +5,7 @@
 #include <deque>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/backend.h"
@@ -67,6 +68,12 @@ public:
     std::string platformName() const override { return "headless"; }
     bool screenshot(const std::filesystem::path&) override { return false; }
     double now() const override { return clock_; }
+    bool canQuit() const override { return canQuit_; }
+    // As a browser tab opened on the game alone, where quitting can do nothing.
+    void canQuit(bool can) { canQuit_ = can; }
+    bool takeUpdateReady() override { return std::exchange(updateReady_, false); }
+    // As a page whose next version has just installed.
+    void updateReady() { updateReady_ = true; }
 
     // Scripting: what the next frame will see. Positions are screen pixels, y down.
     void press(Vec2 p, int finger = 0);
@@ -103,6 +110,8 @@ private:
     double clock_ = 0;
     long presented_ = 0;
     size_t lastCount_ = 0;
+    bool canQuit_ = true;
+    bool updateReady_ = false;
     bool reducedMotion_ = false;
     std::string screenLabel_;
 };

@@ -126,6 +126,15 @@ globalThis.ppInput = (function () {
   });
   ["pointerup", "keydown"].forEach(function (type) { window.addEventListener(type, guard, true); });
 
+  // An installed app runs in a window of its own, which it may close.
+  function installed() {
+    return (window.matchMedia && (window.matchMedia("(display-mode: standalone)").matches ||
+      window.matchMedia("(display-mode: fullscreen)").matches ||
+      window.matchMedia("(display-mode: minimal-ui)").matches)) || navigator.standalone === true;
+  }
+  // Entries before the page's own (its guard entry not counted).
+  function before() { return history.length - 1 - (guarded ? 1 : 0); }
+
   window.addEventListener("keydown", function (e) {
     if (e.ctrlKey || e.metaKey || e.altKey || e.isComposing) return;  // the browser's shortcuts
     var key = e.key;
@@ -190,5 +199,14 @@ globalThis.ppInput = (function () {
     },
     // The screen as last measured: canvas in device pixels, insets in CSS pixels.
     screen: function () { return shape; },
+    // Whether leaving can do anything: an installed app's window, or a page to go back to.
+    canLeave: function () { return installed() || before() > 0; },
+    leave: function () {
+      if (installed()) {
+        window.close();
+        return;
+      }
+      if (before() > 0) history.go(guarded ? -2 : -1);
+    },
   };
 })();
