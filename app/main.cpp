@@ -171,7 +171,7 @@ int main(int argc, char** argv) {
                     o.relaunchOnQuit && !player.quitRequested() ? player.relaunch() : std::nullopt;
                 if (!line) break;
                 log.info("[Script] the game quit; relaunched at line " + std::to_string(*line));
-                engine.quitRequested(false);
+                engine.quitRefused();
             }
             // Vsync paces a window that presents; a frame with nothing new to show does not.
             // After the last frame there is nothing to pace.

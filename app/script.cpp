@@ -13,7 +13,8 @@ const std::map<std::string, eng::Key>& keyNames() {
         {"escape", eng::Key::Escape}, {"enter", eng::Key::Enter},
         {"space", eng::Key::Space},   {"backspace", eng::Key::Backspace},
         {"left", eng::Key::Left},     {"right", eng::Key::Right},
-        {"up", eng::Key::Up},         {"down", eng::Key::Down}};
+        {"up", eng::Key::Up},         {"down", eng::Key::Down},
+        {"tab", eng::Key::Tab},       {"backtab", eng::Key::BackTab}};
     return names;
 }
 }  // namespace
@@ -47,6 +48,11 @@ Script parseScript(const std::string& text) {
             if (!(line >> step.at.x >> step.at.y) || !std::isfinite(step.at.x) ||
                 !std::isfinite(step.at.y))
                 return fail(word + " takes two coordinates");
+        } else if (word == "wheel") {
+            step.kind = ScriptStep::Kind::Wheel;
+            if (!(line >> step.at.x >> step.at.y >> step.seconds) || !std::isfinite(step.at.x) ||
+                !std::isfinite(step.at.y) || !std::isfinite(step.seconds))
+                return fail("wheel takes two coordinates and notches");
         } else if (word == "key") {
             std::string name;
             line >> name;

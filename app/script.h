@@ -7,7 +7,9 @@
 //   move 300 480       pointer moves (while down: a drag)
 //   release 300 480    pointer up
 //   click 270 480      press, then release one frame later
-//   key escape         a key press: escape, enter, space, backspace, left, right, up, down
+//   key escape         a key press: escape, enter, space, backspace, left, right, up, down,
+//                      tab, backtab (Tab with Shift held)
+//   wheel 270 480 -1   the mouse wheel turned over a point by notches (positive: toward the top)
 //   scene Selectgame   load a scene by name, as the game loads one (a soak's next visit)
 //   quit               end the program
 #pragma once
@@ -21,9 +23,9 @@
 namespace app {
 
 struct ScriptStep {
-    enum class Kind { Wait, Press, Move, Release, Click, Key, Quit, Scene };
+    enum class Kind { Wait, Press, Move, Release, Click, Key, Quit, Scene, Wheel };
     Kind kind = Kind::Wait;
-    float seconds = 0;
+    float seconds = 0;  // a wait's seconds, a wheel's notches
     eng::Vec2 at;
     eng::Key key = eng::Key::Escape;
     std::string scene;

@@ -44,6 +44,9 @@ void ScriptPlayer::advance(float dt) {
             case ScriptStep::Kind::Key:
                 queued_.keysPressed.push_back(s.key);
                 break;
+            case ScriptStep::Kind::Wheel:
+                queued_.wheel.push_back({s.at, s.seconds});
+                break;
             case ScriptStep::Kind::Quit:
                 quit_ = true;
                 break;
@@ -75,6 +78,7 @@ void ScriptPlayer::pollInput(eng::InputBatch& out) {
     inner_.pollInput(out);
     for (auto& p : queued_.pointer) out.pointer.push_back(p);
     for (auto k : queued_.keysPressed) out.keysPressed.push_back(k);
+    for (auto& w : queued_.wheel) out.wheel.push_back(w);
     out.quitRequested = out.quitRequested || quit_;
     queued_ = {};
 }

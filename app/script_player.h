@@ -34,6 +34,8 @@ public:
     std::string platformName() const override { return inner_.platformName(); }
     bool screenshot(const std::filesystem::path& f) override { return inner_.screenshot(f); }
     double now() const override { return inner_.now(); }
+    bool prefersReducedMotion() const override { return inner_.prefersReducedMotion(); }
+    void describeScreen(const std::string& label) override { inner_.describeScreen(label); }
 
 private:
     eng::Backend& inner_;

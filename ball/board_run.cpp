@@ -7,6 +7,7 @@
 #include "ball/frame_animation.h"
 #include "ball/main_controller.h"
 #include "ball/prefs.h"
+#include "common/reduce_motion.h"
 #include "common/timer.h"
 #include "engine/core/engine.h"
 #include "engine/tween/tweens.h"
@@ -155,9 +156,14 @@ void Board::CollectStar(eng::GameObject& star) {
     flyingStars.emplace_back(star);
     if (auto* frames = star.getInChildren<FrameAnimation>()) frames->fps = kStarFlyingFps;
     eng::Ref<Board> self(this);
-    engine().tweens().movePath(star, {mid, to}, kStarFlight).onComplete([self] {
+    auto landed = [self] {
         if (Board* board = self.get()) board->OnStarMoveComplete();
-    });
+    };
+    // With less motion the star fades where it was picked up, over the flight's time.
+    if (common::ReduceMotion::IsOn(engine()))
+        common::ReduceMotion::Fade(star, 1, 0, kStarFlight).onComplete(landed);
+    else
+        engine().tweens().movePath(star, {mid, to}, kStarFlight).onComplete(landed);
     ++starCollected;
 }
 
@@ -166,8 +172,13 @@ void Board::OnStarMoveComplete() {
         eng::GameObject* g = slot.get();
         if (!g || g->activeSelf()) continue;
         g->setActive(true);
-        g->localScale({0, 0, 0});
-        engine().tweens().scaleTo(*g, {1, 1, 1}, kSlotPop);
+        if (common::ReduceMotion::IsOn(engine())) {
+            g->localScale({1, 1, 1});
+            common::ReduceMotion::Fade(*g, 0, 1, kSlotPop);
+        } else {
+            g->localScale({0, 0, 0});
+            engine().tweens().scaleTo(*g, {1, 1, 1}, kSlotPop);
+        }
         break;
     }
     if (flyingStars.empty()) return;

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "common/reduce_motion.h"
 #include "engine/core/engine.h"
 
 namespace ball {
@@ -17,7 +18,10 @@ void FrameAnimation::onUpdate() {
     if (!i || frames.empty() || fps <= 0) return;
     elapsed_ += engine().time().deltaTime();
     const auto n = static_cast<long>(frames.size());
-    const int next = static_cast<int>(static_cast<long>(std::floor(elapsed_ * fps)) % n);
+    // With less motion the picture rests on its first frame.
+    const int next = common::ReduceMotion::IsOn(engine())
+                         ? 0
+                         : static_cast<int>(static_cast<long>(std::floor(elapsed_ * fps)) % n);
     if (next == frame_) return;
     frame_ = next;
     i->art(frames[static_cast<size_t>(frame_)]);

@@ -1,5 +1,5 @@
 // Cycles an image through a list of pictures at a number of frames per second (the star pickup's
-// sparkle), in scaled game time.
+// sparkle), in scaled game time; with the reduce-motion switch on it rests on the first picture.
 #pragma once
 
 #include <string>

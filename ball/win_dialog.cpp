@@ -8,6 +8,7 @@
 #include "ball/level_progress.h"
 #include "ball/prefs.h"
 #include "common/c_utils.h"
+#include "common/reduce_motion.h"
 #include "engine/core/engine.h"
 #include "engine/tween/tweens.h"
 #include "shell/sound.h"
@@ -53,13 +54,16 @@ eng::Routine WinDialog::ShowStars() {
     for (int i = 0; i < earned && i < static_cast<int>(stars.size()); ++i) {
         if (eng::GameObject* star = stars[static_cast<size_t>(i)].get()) {
             ShowMark(*star, true);
-            const eng::Vec3 rest = star->localPosition();
-            star->localPosition(rest + eng::Vec3{0, kStarRise, 0});
-            star->localScale({kStarStartScale, kStarStartScale, 1});
             SetAlpha(*star, kStarStartAlpha);
             eng::Tweens& tweens = engine().tweens();
-            tweens.moveTo(*star, rest, kStarSeconds);
-            tweens.scaleTo(*star, {1, 1, 1}, kStarSeconds);
+            // With less motion the star only fades in, in its place.
+            if (!common::ReduceMotion::IsOn(engine())) {
+                const eng::Vec3 rest = star->localPosition();
+                star->localPosition(rest + eng::Vec3{0, kStarRise, 0});
+                star->localScale({kStarStartScale, kStarStartScale, 1});
+                tweens.moveTo(*star, rest, kStarSeconds);
+                tweens.scaleTo(*star, {1, 1, 1}, kStarSeconds);
+            }
             eng::Ref<eng::GameObject> mark(*star);
             tweens
                 .value(*star, kStarStartAlpha, 1, kStarSeconds,

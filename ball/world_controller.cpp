@@ -3,6 +3,8 @@
 
 #include "ball/world_item.h"
 #include "common/c_utils.h"
+#include "common/reduce_motion.h"
+#include "common/ui_animation.h"
 #include "engine/core/engine.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/layout_rebuilder.h"
@@ -40,7 +42,15 @@ eng::Routine WorldController::SlideIn() {
         if (!content || i >= content->childCount()) co_return;
         eng::GameObject& item = content->child(i);
         const eng::Vec3 p = item.localPosition();
-        engine().tweens().moveTo(item, {0, p.y, 0}, kSlideSeconds);
+        if (common::ReduceMotion::IsOn(engine())) {
+            // In place at once, fading in over the slide's time.
+            item.localPosition({0, p.y, 0});
+            common::UIAnimation& fade = common::UIAnimation::Alpha(item, 0, 1, kSlideSeconds);
+            fade.startOnFirstFrame = true;
+            fade.Play();
+        } else {
+            engine().tweens().moveTo(item, {0, p.y, 0}, kSlideSeconds);
+        }
         co_await eng::WaitSeconds{kSlideStagger};
     }
 }

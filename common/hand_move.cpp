@@ -1,6 +1,8 @@
-// The hint hand's glide from a piece toward its outline, restarting near the end.
+// The hand's glide from a piece toward where it should go, restarting near the end (with less
+// motion, resting there after one pass).
 #include "common/hand_move.h"
 
+#include "common/reduce_motion.h"
 #include "engine/core/engine.h"
 #include "engine/core/smooth_damp.h"
 
@@ -23,7 +25,14 @@ void HandMove::onUpdate() {
     eng::GameObject& g = gameObject();
     g.localPosition(
         eng::smoothDamp(g.localPosition(), to, velocity, smoothSpeed, engine().time().deltaTime()));
-    if (eng::distance(g.localPosition(), to) <= restartDistance) g.localPosition(from);
+    if (eng::distance(g.localPosition(), to) > restartDistance) return;
+    // With less motion one pass is shown and the hand rests where it points.
+    if (ReduceMotion::IsOn(engine())) {
+        g.localPosition(to);
+        isUpdate = false;
+        return;
+    }
+    g.localPosition(from);
 }
 
 }  // namespace common

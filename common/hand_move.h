@@ -1,5 +1,6 @@
-// The pointing hand: glides from a piece to where it should go, again and again. The block
-// game's hint playback and both games' first-level demos show it.
+// The pointing hand: glides from a piece to where it should go, again and again (once, resting
+// there, with the reduce-motion switch on). The block game's hint playback and both games'
+// first-level demos show it.
 #pragma once
 
 #include "engine/core/component.h"

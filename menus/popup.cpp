@@ -1,6 +1,7 @@
 // Opening and closing popups with their animations.
 #include "menus/popup.h"
 
+#include "common/reduce_motion.h"
 #include "common/ui_animation.h"
 #include "engine/core/game_object.h"
 #include "menus/popup_manager.h"
@@ -64,6 +65,15 @@ void Popup::ZoomIn() {
     fade.Play();
     eng::RectTransform* container = animContainer.get();
     if (!container) return;
+    if (common::ReduceMotion::IsOn(engine())) {
+        // The fade alone, over the same time.
+        eng::GameObject& g = container->gameObject();
+        for (auto type : {common::UIAnimation::Type::ScaleX, common::UIAnimation::Type::ScaleY})
+            if (common::UIAnimation* grow = common::UIAnimation::GetAnimation(g, type))
+                grow->Stop();
+        g.localScale({1, 1, g.localScale().z});
+        return;
+    }
     for (common::UIAnimation* grow :
          {&common::UIAnimation::ScaleX(*container, 0, 1, animDuration),
           &common::UIAnimation::ScaleY(*container, 0, 1, animDuration)}) {

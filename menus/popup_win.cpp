@@ -3,8 +3,10 @@
 
 #include <algorithm>
 
+#include "common/reduce_motion.h"
 #include "common/timer.h"
 #include "common/ui_animation.h"
+#include "engine/core/engine.h"
 #include "menus/sound_manager.h"
 
 namespace menus {
@@ -32,13 +34,27 @@ void PopupWin::OnShowing(const PopupData& inData) {
     if (eng::Text* t = bestMoveText.get()) t->text("best:" + std::to_string(intAt(inData, 2)));
 }
 
+// The star at its size, fading in over the time its growth would take.
+void PopupWin::FadeInInstead(eng::GameObject& star) {
+    float seconds = 0;
+    for (common::UIAnimation* grow : common::UIAnimation::GetAnimationsById(star, kStarAppear))
+        seconds = std::max(seconds, grow->duration);
+    star.localScale({1, 1, star.localScale().z});
+    common::UIAnimation& fade = common::UIAnimation::Alpha(star, 0, 1, seconds);
+    fade.startOnFirstFrame = true;
+    fade.Play();
+}
+
 eng::Routine PopupWin::StarRoutine(int count) {
     for (int i = 0; i < count; ++i) {
         co_await eng::WaitSeconds{kStarInterval};
         if (static_cast<size_t>(i) < stars.size()) {
             if (eng::GameObject* star = stars[static_cast<size_t>(i)].get()) {
                 star->setActive(true);
-                common::UIAnimation::PlayAllById(*star, kStarAppear);
+                if (common::ReduceMotion::IsOn(engine()))
+                    FadeInInstead(*star);
+                else
+                    common::UIAnimation::PlayAllById(*star, kStarAppear);
             }
         }
         // The sound runs on this popup too: closing the popup first silences it.

@@ -28,6 +28,7 @@ public:
 
 private:
     eng::Routine StarRoutine(int count);
+    static void FadeInInstead(eng::GameObject& star);
 };
 
 }  // namespace menus

@@ -1,6 +1,7 @@
 // Screen transitions: fades and horizontal swipes, or an instant switch.
 #include "menus/screen.h"
 
+#include "common/reduce_motion.h"
 #include "engine/core/game_object.h"
 
 namespace menus {
@@ -14,10 +15,18 @@ void Screen::Transition(TransitionInfo& info, bool back, bool immediate, bool sh
         // A screen being hidden stays visible while it animates out.
         SetVisibility(true);
         const float duration = immediate ? 0 : info.animationDuration;
-        if (info.animationType == TransitionInfo::Type::Swipe)
+        // Neither screen takes a tap while one slides or fades over the other, so a quick
+        // second tap never lands on a screen that is still arriving.
+        if (duration > 0) CG().interactable(false);
+        // With less motion a swipe is a fade of the same length, the screen in its place.
+        const bool still = common::ReduceMotion::IsOn(engine());
+        if (info.animationType == TransitionInfo::Type::Swipe && !still) {
             Swipe(info, duration, back, show);
-        else
+        } else {
+            if (eng::RectTransform* rect = RectT(); rect && still)
+                rect->anchoredPosition({0, rect->anchoredPosition().y});
             Fade(info, duration, show);
+        }
         if (immediate && !show) SetVisibility(false);
     } else {
         SetVisibility(show);
@@ -37,14 +46,10 @@ void Screen::Start(common::UIAnimation& anim, const TransitionInfo& info, bool s
     anim.style = info.animationStyle;
     anim.animationCurve = info.animationCurve;
     anim.startOnFirstFrame = true;
-    if (show) {
-        anim.OnAnimationFinished = nullptr;
-    } else {
-        eng::Ref<Screen> self(this);
-        anim.OnAnimationFinished = [self](eng::GameObject&) {
-            if (self) self->SetVisibility(false);
-        };
-    }
+    eng::Ref<Screen> self(this);
+    anim.OnAnimationFinished = [self, show](eng::GameObject&) {
+        if (self) self->SetVisibility(show);
+    };
     anim.Play();
 }
 
@@ -57,7 +62,10 @@ void Screen::Fade(TransitionInfo& info, float duration, bool show) {
 
 void Screen::Swipe(TransitionInfo& info, float duration, bool back, bool show) {
     eng::RectTransform* rect = RectT();
-    if (!rect) return;
+    if (!rect) {
+        CG().interactable(true);
+        return;
+    }
     const float w = Width();
     float from = 0, to = 0;
     if (show)

@@ -27,6 +27,12 @@ void ScreenManager::onCreate() {
 void ScreenManager::onUpdate() {
     if (!engine().input().keyPressed(eng::Key::Escape)) return;
     if (MainScreen()) {
+        // Where quitting can do nothing (a browser tab opened on the game alone), the back key
+        // goes where the screen's back control goes, to the game selection.
+        if (!engine().canQuit()) {
+            engine().loadScene("Selectgame");
+            return;
+        }
         engine().log().info("Quit Game");
         engine().quit();
         return;

@@ -17,7 +17,7 @@ public:
     std::vector<eng::Ref<Screen>> screens;
     std::vector<std::string> backStack;
     eng::Ref<Screen> currentScreen;
-    // Hooks for other code; nothing in the game sets them.
+    // Hooks for other code; the scene builder names each screen shown for screen readers.
     std::function<void(const std::string& from, const std::string& to)> OnSwitchingScreens;
     std::function<void(const std::string& id)> OnShowingScreen;
 

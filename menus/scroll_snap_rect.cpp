@@ -213,3 +213,18 @@ void ScrollSnapRect::onEndDrag(eng::PointerEventData& /*e*/) {
 }
 
 }  // namespace menus
+
+namespace menus {
+
+void ScrollSnapRect::onScroll(eng::PointerEventData& e) {
+    if (_dragging) return;
+    // A touchpad sends fractions of a notch: they add up to a page.
+    wheelCarry_ += e.scrollLines;
+    if (std::abs(wheelCarry_) < 1) return;
+    const int32_t toward = wheelCarry_ > 0 ? -1 : 1;
+    wheelCarry_ = 0;
+    LerpToPage(currentPage + toward);
+    if (eng::ScrollRect* s = scrollRectComponent.get()) s->enabled(false);
+}
+
+}  // namespace menus

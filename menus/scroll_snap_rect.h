@@ -1,6 +1,7 @@
 // A paging scroller on a horizontal scroll view: one slot per page in a row (the content's grid
 // lays them out), snapping to the nearest page when a drag ends, flipping one page on a short
-// fast swipe, and gliding the content to the chosen page with critically damped smoothing.
+// fast swipe, and gliding the content to the chosen page with critically damped smoothing. A
+// notch of the mouse wheel turns one page (toward the top: the page before).
 //
 // It sits on the scroll view's own object, after the scroll view, which hands it the same drag
 // events once it has moved the content. The content is anchored at the view's left edge with its
@@ -26,6 +27,7 @@ class ScrollSnapRect : public eng::Behaviour,
                        public eng::BeginDragHandler,
                        public eng::DragHandler,
                        public eng::EndDragHandler,
+                       public eng::ScrollHandler,
                        public shell::IWindowChangeAction {
 public:
     using Action = std::function<void()>;
@@ -69,6 +71,7 @@ public:
     void onBeginDrag(eng::PointerEventData& e) override;
     void onDrag(eng::PointerEventData& e) override;
     void onEndDrag(eng::PointerEventData& e) override;
+    void onScroll(eng::PointerEventData& e) override;
     void WindowChangeStart() override {}
     void WindowChangeUpdate() override;
 
@@ -82,6 +85,7 @@ private:
 
     bool registered_ = false;
     bool forwarding_ = false;
+    float wheelCarry_ = 0;  // notches of the wheel not yet turned into a page
 };
 
 }  // namespace menus

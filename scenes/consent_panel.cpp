@@ -5,11 +5,16 @@
 
 namespace scenes {
 
+namespace {
+// A link on the paper panel: a deeper blue than the buttons' so it reads as text.
+const eng::Color kLink = eng::Color::rgb(0x1a56c4);
+}  // namespace
+
 eng::GameObject& consentPanel(eng::GameObject& root, ConsentActions actions) {
     auto& popup = blocker(root, "GDPR_Popup");
     auto& panel = image(popup, "Panel", "", palette::paper);
     panel.cornerRadius(56);
-    panel.gameObject().rect()->place({0, 0}, {920, 1040});
+    panel.gameObject().rect()->place({0, 0}, {920, 1120});
     auto& p = panel.gameObject();
 
     auto& shield = image(p, "Icon", "icon_shield", palette::blue);
@@ -24,13 +29,13 @@ eng::GameObject& consentPanel(eng::GameObject& root, ConsentActions actions) {
     body.gameObject().rect()->anchor({0.5f, 1}).place({0, -420}, {780, 240});
 
     auto& accept = button(p, "Accept", "Accept", palette::green, std::move(actions.accept));
-    accept.gameObject().rect()->anchor({0.5f, 0}).place({0, 330}, {640, 120});
+    accept.gameObject().rect()->anchor({0.5f, 0}).place({0, 410}, {640, 150});
     auto& decline = button(p, "Decline", "No, thanks", palette::grey, std::move(actions.decline));
-    decline.gameObject().rect()->anchor({0.5f, 0}).place({0, 190}, {640, 110});
-    auto& policy = label(p, "PrivacyPolicy", "Read the privacy policy", 36, palette::blue);
+    decline.gameObject().rect()->anchor({0.5f, 0}).place({0, 250}, {640, 150});
+    auto& policy = label(p, "PrivacyPolicy", "Read the privacy policy", 38, kLink);
     policy.raycastTarget(true);
     policy.gameObject().add<eng::Button>().onClick.subscribe(std::move(actions.privacyPolicy));
-    policy.gameObject().rect()->anchor({0.5f, 0}).place({0, 80}, {640, 80});
+    policy.gameObject().rect()->anchor({0.5f, 0}).place({0, 95}, {640, 150});
 
     popup.setActive(false);
     return popup;

@@ -1,9 +1,12 @@
 // Builds the dialog layer and the generic dialogs.
 #include "scenes/dialog_kit.h"
 
+#include "common/reduce_motion.h"
+#include "common/ui/reduce_motion_toggle.h"
 #include "engine/anim/animator.h"
 #include "engine/core/engine.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/toggle.h"
 #include "scenes/ui_kit.h"
 #include "shell/button_music_toggle.h"
 #include "shell/button_sound_toggle.h"
@@ -50,19 +53,40 @@ void audioSwitch(eng::GameObject& panel, const std::string& name, const std::str
     caption.gameObject().rect()->place({pos.x, pos.y - 140}, {300, 60});
 }
 
+// The reduce-motion switch as one wide row: its caption and the switch take the tap together.
+void reduceMotionRow(eng::GameObject& panel, Vec2 pos) {
+    auto& row = element(panel, "ReduceMotion");
+    row.rect()->place(pos, {720, 150});
+    row.add<eng::Image>("", eng::Color::rgb(0xffffff, 0));  // clear: only catches the tap
+    auto& toggle = row.add<eng::Toggle>();
+    auto& caption = label(row, "Caption", "Reduce motion", 44, tone::body, true);
+    caption.align(eng::DrawCommand::Align::Left);
+    caption.gameObject().rect()->place({-110, 0}, {460, 60});
+    auto& off = image(row, "Switch", "toggle_off");
+    off.gameObject().rect()->place({250, 0}, {200, 100});
+    off.raycastTarget(false);
+    auto& on = image(off.gameObject(), "On", "toggle_on");
+    on.gameObject().rect()->stretch();
+    on.raycastTarget(false);
+    toggle.graphic(&on);
+    row.add<common::ReduceMotionToggle>();
+}
+
 shell::Dialog& quitDialog(eng::GameObject& parent) {
     eng::GameObject* panel = nullptr;
     auto& d =
         dialogFrame<shell::QuitGameDialog>(parent, "QuitGameDialog", {860, kShortPanel}, &panel);
     dialogTitle(*panel, "Leaving already?", kShortPanel);
-    dialogMessage(*panel, "Your progress is saved. Quit the game?", 80);
+    d.message = dialogMessage(*panel, "Your progress is saved. Quit the game?", 80);
     eng::Ref<shell::QuitGameDialog> self(d);
-    dialogButton(*panel, "QuitButton", "Quit", "button_red", {-190, -200}, {330, 140}, [self] {
-        if (self) self->Quit();
-    });
-    dialogButton(*panel, "StayButton", "Stay", "button_green", {190, -200}, {330, 140}, [self] {
-        if (self) self->Close();
-    });
+    d.quitButton =
+        dialogButton(*panel, "QuitButton", "Quit", "button_red", {-190, -200}, {330, 150}, [self] {
+            if (self) self->Quit();
+        }).gameObject();
+    d.stayButton =
+        dialogButton(*panel, "StayButton", "Stay", "button_green", {190, -200}, {330, 150}, [self] {
+            if (self) self->Close();
+        }).gameObject();
     return d;
 }
 
@@ -72,10 +96,10 @@ shell::Dialog& yesNoDialog(eng::GameObject& parent) {
     d.title = dialogTitle(*panel, "", kShortPanel);
     d.message = dialogMessage(*panel, "", 80);
     eng::Ref<shell::YesNoDialog> self(d);
-    dialogButton(*panel, "NoButton", "No", "button_grey", {-190, -200}, {330, 140}, [self] {
+    dialogButton(*panel, "NoButton", "No", "button_grey", {-190, -200}, {330, 150}, [self] {
         if (self) self->OnNoClick();
     });
-    dialogButton(*panel, "YesButton", "Yes", "button_green", {190, -200}, {330, 140}, [self] {
+    dialogButton(*panel, "YesButton", "Yes", "button_green", {190, -200}, {330, 150}, [self] {
         if (self) self->OnYesClick();
     });
     return d;
@@ -87,7 +111,7 @@ shell::Dialog& okDialog(eng::GameObject& parent) {
     d.title = dialogTitle(*panel, "", kShortPanel);
     d.message = dialogMessage(*panel, "", 80);
     eng::Ref<shell::OkDialog> self(d);
-    dialogButton(*panel, "OkButton", "OK", "button_green", {0, -200}, {420, 140}, [self] {
+    dialogButton(*panel, "OkButton", "OK", "button_green", {0, -200}, {420, 150}, [self] {
         if (self) self->OnOkClick();
     });
     return d;
@@ -104,10 +128,10 @@ shell::Dialog& rateDialog(eng::GameObject& parent) {
     }
     d.message = dialogMessage(*panel, "A rating in the store helps us a lot.", -10);
     eng::Ref<shell::RateDialog> self(d);
-    dialogButton(*panel, "LaterButton", "Later", "button_grey", {-190, -270}, {330, 140}, [self] {
+    dialogButton(*panel, "LaterButton", "Later", "button_grey", {-190, -270}, {330, 150}, [self] {
         if (self) self->OnNoClick();
     });
-    dialogButton(*panel, "RateButton", "Rate", "button_orange", {190, -270}, {330, 140}, [self] {
+    dialogButton(*panel, "RateButton", "Rate", "button_orange", {190, -270}, {330, 150}, [self] {
         if (self) self->OnYesClick();
     });
     return d;
@@ -115,17 +139,18 @@ shell::Dialog& rateDialog(eng::GameObject& parent) {
 
 shell::Dialog& settingsDialog(eng::GameObject& parent) {
     eng::GameObject* panel = nullptr;
-    auto& d = dialogFrame<shell::SettingsDialog>(parent, "SettingsDialog", {860, 900}, &panel);
-    dialogTitle(*panel, "Settings", 900);
+    auto& d = dialogFrame<shell::SettingsDialog>(parent, "SettingsDialog", {860, 1000}, &panel);
+    dialogTitle(*panel, "Settings", 1000);
     audioSwitch<shell::ButtonMusicToggle>(*panel, "MusicSwitch", "Music", "icon_music_on",
-                                          "icon_music_off", {-170, 110});
+                                          "icon_music_off", {-170, 150});
     audioSwitch<shell::ButtonSoundToggle>(*panel, "SoundSwitch", "Sound", "icon_sound_on",
-                                          "icon_sound_off", {170, 110});
-    auto& rate = dialogButton(*panel, "RateButton", "Rate us", "button_orange", {-190, -300},
-                              {330, 140}, nullptr);
+                                          "icon_sound_off", {170, 150});
+    reduceMotionRow(*panel, {0, -150});
+    auto& rate = dialogButton(*panel, "RateButton", "Rate us", "button_orange", {-190, -350},
+                              {330, 150}, nullptr);
     rate.gameObject().add<shell::ButtonRate>();
     eng::Ref<shell::SettingsDialog> self(d);
-    dialogButton(*panel, "DoneButton", "Done", "button_green", {190, -300}, {330, 140}, [self] {
+    dialogButton(*panel, "DoneButton", "Done", "button_green", {190, -350}, {330, 150}, [self] {
         if (self) self->Close();
     });
     return d;
@@ -176,22 +201,28 @@ void addDialogAnimator(eng::GameObject& root, eng::GameObject& panel) {
         if (p) p->localScale({scale, scale, 1});
         if (group) group->alpha(alpha);
     };
-    // Fades the group and scales the panel from where they are.
+    // Fades the group and scales the panel from where they are; with less motion the panel
+    // keeps its size and the fade takes the whole time.
     auto animate = [p, group](float toScale, float toAlpha, float seconds, eng::Ease ease) {
         if (!p || !group) return;
         eng::Engine& engine = p->engine();
         engine.tweens().killAll(*p);
-        engine.tweens().scaleTo(*p, {toScale, toScale, 1}, seconds).ease(ease);
+        const bool still = common::ReduceMotion::IsOn(engine);
+        if (still)
+            p->localScale({1, 1, 1});
+        else
+            engine.tweens().scaleTo(*p, {toScale, toScale, 1}, seconds).ease(ease);
         const float from = group->alpha();
         eng::Ref<eng::CanvasGroup> g = group;
-        engine.tweens().value(*group, from, toAlpha, seconds * 0.7f, [g](float a) {
-            if (g) g->alpha(a);
-        });
+        engine.tweens().value(*group, from, toAlpha, still ? seconds : seconds * 0.7f,
+                              [g](float a) {
+                                  if (g) g->alpha(a);
+                              });
     };
     auto& a = root.add<eng::Animator>();
     a.addState({"Idle", 0, "", [pose](eng::GameObject&) { pose(1, 1); }});
-    a.addState({"Show", kDialogShowSeconds, "Idle", [pose, animate](eng::GameObject&) {
-                    pose(0.82f, 0);
+    a.addState({"Show", kDialogShowSeconds, "Idle", [p, pose, animate](eng::GameObject&) {
+                    pose(p && common::ReduceMotion::IsOn(p->engine()) ? 1 : 0.82f, 0);
                     animate(1, 1, kDialogShowSeconds, eng::Ease::OutBack);
                 }});
     a.addState({"Hide", kDialogHideSeconds, "Hidden", [animate](eng::GameObject&) {

@@ -1,8 +1,10 @@
-// Builds the notice layer: a toast near the top of the screen that never takes a tap.
+// Builds the notice layer: a toast near the top of the screen that never takes a tap, with the
+// save notice and the new-version notice.
 #include "scenes/notice_layer.h"
 
 #include "common/save_notice.h"
 #include "common/toast.h"
+#include "common/update_notice.h"
 #include "engine/anim/animator.h"
 #include "scenes/ui_kit.h"
 
@@ -32,6 +34,7 @@ void addNoticeLayer(eng::Scene& scene, float bannerRoom) {
     toast.messageTransform = message.gameObject().rect();
     background.gameObject().setActive(false);
     layer.add<common::SaveNotice>();
+    layer.add<common::UpdateNotice>();
 }
 
 }  // namespace scenes

@@ -7,6 +7,7 @@
 #include "scenes/ball/play_scene.h"
 #include "scenes/ball/world_list_scene.h"
 #include "scenes/block/game_scene.h"
+#include "scenes/screen_labels.h"
 #include "scenes/select_game_scene.h"
 
 namespace scenes {
@@ -20,6 +21,7 @@ void registerScenes(eng::Engine& engine) {
     engine.addScene("Game", [](eng::Scene& s) { buildGame(s); });
     // The level editor: opened with --scene Editor, never from the players' menus.
     engine.addScene("Editor", buildBallEditor);
+    describeScenes(engine);
 }
 
 }  // namespace scenes

@@ -17,6 +17,9 @@ namespace {
 
 using eng::Vec2;
 
+// Text straight on the sky background: deep indigo, as white on the light sky cannot be read.
+const eng::Color kOnSky = eng::Color::rgb(0x1b2566);
+
 // A tappable card: illustration, name and a one-line description.
 void card(eng::GameObject& parent, const std::string& name, Vec2 pos, const std::string& art,
           const std::string& title, const std::string& line, eng::Color accent,
@@ -41,7 +44,7 @@ void card(eng::GameObject& parent, const std::string& name, Vec2 pos, const std:
 
     auto& t = label(g, "Title", title, 64, palette::white, true);
     t.gameObject().rect()->anchor({0.5f, 0}).place({0, 122}, {820, 80});
-    auto& l = label(g, "Line", line, 36, palette::white);
+    auto& l = label(g, "Line", line, 38, palette::white);
     l.gameObject().rect()->anchor({0.5f, 0}).place({0, 56}, {820, 50});
 }
 
@@ -62,29 +65,31 @@ void buildSelectGame(eng::Scene& scene) {
     bg.gameObject().rect()->stretch();
     bg.raycastTarget(false);
 
-    auto& title = label(root, "Title", "Puzzle Pair", 110, palette::white, true);
+    // The title and the gear keep clear of the notch; the cards sit in the middle.
+    auto& safe = safeArea(root);
+    auto& title = label(safe, "Title", "Puzzle Pair", 110, kOnSky, true);
     title.gameObject().rect()->anchor({0.5f, 1}).place({0, -190}, {1000, 140});
-    auto& sub = label(root, "Subtitle", "Pick a game", 48, palette::white);
+    auto& sub = label(safe, "Subtitle", "Pick a game", 48, kOnSky, true);
     sub.gameObject().rect()->anchor({0.5f, 1}).place({0, -300}, {1000, 70});
 
     card(root, "BlockCard", {0, 250}, "card_block", "Block Escape",
-         "Slide the blocks, free the red one", eng::Color::rgb(0xe63946),
+         "Slide the blocks, free the red one", eng::Color::rgb(0xb01622),
          [&controller] { controller.MoveBlock(); });
     card(root, "BallCard", {0, -450}, "card_ball", "Ball Track", "Slide the tiles, join the track",
-         eng::Color::rgb(0x2a9d8f), [&controller] { controller.SlideBall(); });
+         eng::Color::rgb(0x1b635b), [&controller] { controller.SlideBall(); });
 
-    auto& gear = image(root, "SettingsButton", "round_blue");
-    gear.gameObject().rect()->anchor({1, 1}).place({-110, -110}, {140, 140});
+    auto& gear = image(safe, "SettingsButton", "round_blue");
+    gear.gameObject().rect()->anchor({1, 1}).place({-110, -110}, {150, 150});
     auto& gearIcon = image(gear.gameObject(), "Icon", "icon_settings");
     gearIcon.gameObject().rect()->place({0, 4}, {76, 76});
     gearIcon.raycastTarget(false);
     gear.gameObject().add<eng::Button>();
     gear.gameObject().add<shell::ButtonOpenDialog>().dialogType = shell::DialogType::Settings;
 
-    controller.GDPR_Popup = &consentPanel(
-        root, {[&controller] { controller.OnUserClickAccept(); },
-               [&controller] { controller.OnUserClickCancel(); },
-               [&controller] { controller.OnUserClickPrivacyPolicy(); }});
+    controller.GDPR_Popup =
+        &consentPanel(root, {[&controller] { controller.OnUserClickAccept(); },
+                             [&controller] { controller.OnUserClickCancel(); },
+                             [&controller] { controller.OnUserClickPrivacyPolicy(); }});
     addDialogs(scene);
     addPersistentServices(scene);
     addNoticeLayer(scene);

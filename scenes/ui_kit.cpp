@@ -1,6 +1,8 @@
 // Scene-builder helpers.
 #include "scenes/ui_kit.h"
 
+#include "shell/adjust_rect_for_safe_area.h"
+
 namespace scenes {
 
 eng::GameObject& canvas(eng::Scene& scene, const std::string& name, int sortingOrder) {
@@ -14,6 +16,17 @@ eng::GameObject& element(eng::GameObject& parent, const std::string& name) {
     auto& g = parent.createChild(name);
     g.add<eng::RectTransform>();
     return g;
+}
+
+eng::GameObject& safeArea(eng::GameObject& parent, float bannerRoom) {
+    auto& safe = element(parent, "SafeArea");
+    safe.rect()->stretch();
+    auto& fit = safe.add<shell::AdjustRectForSafeArea>();
+    fit.exactInsets = true;
+    fit.adjustForBannerAd = bannerRoom > 0;
+    fit.bannerHeightMobile = bannerRoom;
+    fit.bannerHeightTable = bannerRoom;
+    return safe;
 }
 
 eng::Image& image(eng::GameObject& parent, const std::string& name, const std::string& art,

@@ -17,10 +17,10 @@ inline const eng::Color ink = eng::Color::rgb(0x2b2d42);
 inline const eng::Color paper = eng::Color::rgb(0xfdf6ec);
 inline const eng::Color white = eng::Color::rgb(0xffffff);
 inline const eng::Color shade = eng::Color::rgb(0x101424, 0.62f);
-inline const eng::Color green = eng::Color::rgb(0x3bb273);
-inline const eng::Color blue = eng::Color::rgb(0x3a86ff);
-inline const eng::Color orange = eng::Color::rgb(0xff9f1c);
-inline const eng::Color grey = eng::Color::rgb(0x8d99ae);
+inline const eng::Color green = eng::Color::rgb(0x2a7d40);
+inline const eng::Color blue = eng::Color::rgb(0x0d5ea8);
+inline const eng::Color orange = eng::Color::rgb(0xb35300);
+inline const eng::Color grey = eng::Color::rgb(0x5f6b7b);
 }  // namespace palette
 
 // A canvas of 1080 by 1920 reference units that fills the screen.
@@ -39,6 +39,10 @@ eng::Button& button(eng::GameObject& parent, const std::string& name, const std:
 eng::Button& iconButton(eng::GameObject& parent, const std::string& name, const std::string& art,
                         const std::string& icon, eng::Vec2 pos, float size,
                         std::function<void()> action, eng::Image** iconOut = nullptr);
+// A stretched element pulled in from the notch and the rounded corners by each edge's own inset
+// (and, given banner room, clear of the banner above the bottom inset): the parent of a
+// screen's edge controls.
+eng::GameObject& safeArea(eng::GameObject& parent, float bannerRoom = 0);
 // A full-screen shade that catches the pointer, so nothing under it can be used.
 eng::GameObject& blocker(eng::GameObject& parent, const std::string& name);
 

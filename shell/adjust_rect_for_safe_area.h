@@ -32,6 +32,11 @@ public:
     float ratioTablet = 1.5f;
     eng::Vec2 offSetMax, offSetMin;  // computed
     std::vector<eng::Rect> cutouts;
+    // Off: the computed insets above. On: every edge is pulled in by that edge's own inset
+    // (where the parent's edge is anchored on the screen's),
+    // converted with the canvas's scale and measured again every frame (a rotation, a window
+    // resized), with the banner room above the bottom inset; the panel's own offsets still apply.
+    bool exactInsets = false;
 
     // Applies the computed offsets to the panel's edges.
     void UpdateUI();
@@ -41,6 +46,7 @@ public:
 
 private:
     void ComputeInsets();
+    void ApplyExactInsets(eng::RectTransform& rect);
 };
 
 }  // namespace shell

@@ -15,12 +15,14 @@
 namespace {
 
 // clang-format off
-// The page's console, at the level of the line; the page's test watches its errors.
+// The game's log stays on the page (ppPage.log, for tests and a curious player); the console
+// hears only errors, or every line when the page was opened with ?log.
 EM_JS(void, pp_console, (int level, const char* text), {
     var line = UTF8ToString(text);
+    var page = globalThis.ppPage;
+    if (page && page.keep) page.keep(level, line);
     if (level == 2) console.error(line);
-    else if (level == 1) console.warn(line);
-    else console.log(line);
+    else if (page && page.verbose) (level == 1 ? console.warn : console.log)(line);
 });
 
 // Tells the page the first whole picture is on the canvas (for its load figures).
@@ -61,6 +63,12 @@ void frame(void* arg) {
     if (dt <= 0) dt = 1.0 / app.engine->targetFrameRate();
     app.last = now;
     app.engine->frame(dt);
+    if (app.engine->quitRequested()) {
+        // Saved first: the page may be gone before another frame.
+        app.prefs->flush();
+        app.backend.leave();
+        app.engine->quitRefused();
+    }
     pp_frame_time(app.backend.now() * 1000 - now * 1000);
     if (!app.firstFrameTold && app.backend.pictureComplete()) {
         app.firstFrameTold = true;

@@ -1,6 +1,7 @@
 // The placeholder cover and banner strip.
 #include "engine/ads/placeholder.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/engine.h"
@@ -16,7 +17,7 @@ namespace {
 const Color kShade = Color::rgb(0x101424, 0.92f);
 const Color kCard = Color::rgb(0xfdf6ec);
 const Color kInk = Color::rgb(0x2b2d42);
-const Color kAccent = Color::rgb(0x3a86ff);
+const Color kAccent = Color::rgb(0x0d5ea8);
 const Color kWhite = Color::rgb(0xffffff);
 const Color kStrip = Color::rgb(0xe9ecef);
 
@@ -105,6 +106,17 @@ GameObject& buildCover(Engine& engine, const std::string& title, float rewardSec
     return root;
 }
 
+void SafeEdge::onUpdate() {
+    auto* rect = gameObject().rect();
+    auto* canvas = gameObject().getInParent<Canvas>();
+    if (!rect || !canvas || canvas->scaleFactor() <= 0) return;
+    const ScreenInfo s = engine().screen();
+    const float inset =
+        bottom ? s.safeArea.y : static_cast<float>(s.height) - (s.safeArea.y + s.safeArea.h);
+    const float units = std::max(0.f, inset) / canvas->scaleFactor();
+    rect->anchoredPosition({rect->anchoredPosition().x, bottom ? units : -units});
+}
+
 GameObject& buildStrip(Engine& engine, AdSize size, AdPosition position) {
     auto& root = canvasOn(engine, "AdBanner", kStripSortingOrder);
     auto& strip = element(root, "Strip");
@@ -115,6 +127,7 @@ GameObject& buildStrip(Engine& engine, AdSize size, AdPosition position) {
     strip.rect()->pivot({0.5f, edge});
     strip.rect()->place({0, 0}, {0, height});
     strip.add<Image>("", kStrip);
+    strip.add<SafeEdge>().bottom = position == AdPosition::Bottom;
     label(strip, "Notice", "Ad placeholder", 44, kInk).gameObject().rect()->stretch();
     return root;
 }

@@ -32,6 +32,14 @@ private:
     bool earned_ = false;
 };
 
+// Keeps a strip on its screen edge just inside the safe area (clear of a notch or a home
+// indicator), following rotations.
+class SafeEdge final : public Behaviour {
+public:
+    bool bottom = true;
+    void onUpdate() override;
+};
+
 // Sorting orders: above every scene canvas, the cover above the strip.
 constexpr int kStripSortingOrder = 900;
 constexpr int kCoverSortingOrder = 1000;
@@ -42,7 +50,7 @@ constexpr int kCoverSortingOrder = 1000;
 GameObject& buildCover(Engine& engine, const std::string& title, float rewardSeconds,
                        std::function<void()> onEarned, std::function<void(bool early)> onClose);
 
-// A strip along the bottom or top edge on the kept-alive scene.
+// A strip along the bottom or top edge on the kept-alive scene, inside the safe area.
 GameObject& buildStrip(Engine& engine, AdSize size, AdPosition position);
 
 }  // namespace eng::ads

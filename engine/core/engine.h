@@ -75,8 +75,11 @@ public:
     void targetFrameRate(int fps) { targetFrameRate_ = fps; }
     void quit() { quit_ = true; }
     bool quitRequested() const { return quit_; }
-    // Withdraws a quit request (a scripted run that starts the game again).
-    void quitRequested(bool requested) { quit_ = requested; }
+    // The host could not end the program (a browser page that stayed), or a scripted run starts
+    // the game again: play goes on.
+    void quitRefused() { quit_ = false; }
+    bool canQuit() const { return backend_.canQuit(); }
+    bool takeUpdateReady() { return backend_.takeUpdateReady(); }
     void openUrl(const std::string& url) {
         if (urlOpener_ != nullptr)
             urlOpener_->open(url);

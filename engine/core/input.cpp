@@ -20,6 +20,8 @@ void Input::beginFrame(const InputBatch& batch, int screenHeight) {
     keys_ = batch.keysPressed;
     secondary_ = batch.secondaryPressed;
     text_ = batch.text;
+    wheel_ = batch.wheel;
+    for (WheelSample& w : wheel_) w.position.y = static_cast<float>(screenHeight) - w.position.y;
     samples_.clear();
     for (const PointerSample& raw : batch.pointer) {
         PointerSample s = raw;

@@ -28,6 +28,8 @@ public:
     // Fingers on the screen (the mouse is not a finger).
     int touchCount() const { return captured_ ? 0 : static_cast<int>(fingers_.size()); }
     bool keyPressed(Key key) const;
+    // This frame's key presses in order (none while captured).
+    const std::vector<Key>& keys() const { return captured_ ? noKeys_ : keys_; }
     // The secondary mouse button went down this frame.
     bool secondaryPressed() const { return secondary_ && !captured_; }
     void capture(bool on);
@@ -36,6 +38,9 @@ public:
     const std::vector<PointerSample>& samples() const { return samples_; }
     // UTF-8 text typed this frame, for text fields.
     const std::string& text() const { return captured_ ? noText_ : text_; }
+    // The wheel's turns of this frame, in y-up pixels. Like the pointer's samples they go to
+    // the interface events even while captured (the cover on top takes them).
+    const std::vector<WheelSample>& wheel() const { return wheel_; }
 
 private:
     bool pressed_ = false, released_ = false, held_ = false, secondary_ = false;
@@ -44,12 +49,14 @@ private:
     std::vector<int> fingers_;
     std::vector<Key> keys_;
     std::vector<PointerSample> samples_;
+    std::vector<WheelSample> wheel_;
     std::string text_;
     bool captured_ = false;
     bool releaseOnCapture_ = false;  // the held press ends in the capture's first frame
     bool heldSeen_ = false;          // held as behaviours last saw it
     Vec2 capturedAt_;
     std::string noText_;
+    std::vector<Key> noKeys_;
 };
 
 }  // namespace eng

@@ -55,13 +55,15 @@ enum class Key {
     X,
     Y,
     Z,
+    Tab,
+    BackTab,  // Tab with Shift held
 };
 
-// Held keys repeat only where repeating means something (editing and moving a caret); every
-// backend passes on the repeats of these keys alone.
+// Held keys repeat only where repeating means something (editing, moving a caret or the
+// keyboard focus); every backend passes on the repeats of these keys alone.
 inline bool keyRepeats(Key key) {
     return key == Key::Backspace || key == Key::Left || key == Key::Right || key == Key::Up ||
-           key == Key::Down;
+           key == Key::Down || key == Key::Tab || key == Key::BackTab;
 }
 
 struct PointerSample {
@@ -69,6 +71,12 @@ struct PointerSample {
     Phase phase = Phase::Move;
     Vec2 position;   // screen pixels, origin top-left, y down
     int finger = 0;  // 0 is the mouse; touches count from 1
+};
+
+// A turn of the mouse wheel (or a two-finger scroll of a touchpad) over a point.
+struct WheelSample {
+    Vec2 position;    // screen pixels, origin top-left, y down
+    float lines = 0;  // notches turned; positive scrolls the view up (the wheel pushed away)
 };
 
 // Everything the backend saw since the previous frame, in order.
@@ -79,6 +87,7 @@ struct InputBatch {
     bool resized = false;
     std::string text;               // UTF-8 typed since the previous frame, for text fields
     bool secondaryPressed = false;  // the secondary mouse button went down (not a pointer sample)
+    std::vector<WheelSample> wheel;
 };
 
 class AudioDevice {
@@ -111,10 +120,19 @@ public:
     // Hands the address to the desktop's opener as one argument; the outcome is ignored.
     virtual void openUrl(const std::string& url) = 0;
     virtual std::string platformName() const = 0;
+    // Whether quitting can end the game here: a browser page can leave only back through its
+    // history or close an installed app's window; a tab opened on the game alone cannot.
+    virtual bool canQuit() const { return true; }
+    // True once after a new version of the game has installed (it runs from the next start).
+    virtual bool takeUpdateReady() { return false; }
     // Writes the last presented frame as PNG; false when it cannot.
     virtual bool screenshot(const std::filesystem::path& file) = 0;
     // Seconds since an arbitrary start, for real-time pacing; headless returns its virtual clock.
     virtual double now() const = 0;
+    // Whether the system asks for less motion; the game's own switch starts from it.
+    virtual bool prefersReducedMotion() const = 0;
+    // Names the game and its current screen for assistive technology (the page's canvas label).
+    virtual void describeScreen(const std::string& label) = 0;
 };
 
 }  // namespace eng

@@ -52,6 +52,14 @@ void readPointer(PointerSample::Phase phase, std::string_view rest, InputBatch& 
     out.pointer.push_back(s);
 }
 
+void readWheel(std::string_view rest, InputBatch& out) {
+    WheelSample w;
+    if (!readNumber(word(rest), w.position.x) || !readNumber(word(rest), w.position.y) ||
+        !readNumber(word(rest), w.lines) || !word(rest).empty())
+        return;
+    if (w.lines != 0 && std::isfinite(w.lines)) out.wheel.push_back(w);
+}
+
 void readLine(std::string_view line, InputBatch& out) {
     if (line.empty()) return;
     const char kind = line[0];
@@ -73,6 +81,8 @@ void readLine(std::string_view line, InputBatch& out) {
         case 'T':
             out.text += rest;
             return;
+        case 'W':
+            return readWheel(rest, out);
         case 'S':
             if (rest.empty()) out.secondaryPressed = true;
             return;
@@ -109,7 +119,7 @@ std::optional<Key> pageKey(std::string_view name) {
         return std::nullopt;
     }
     // Older browsers' names beside today's; the back keys of some phones' browsers are Escape.
-    static constexpr std::array<std::pair<std::string_view, Key>, 16> kNamed{{
+    static constexpr std::array<std::pair<std::string_view, Key>, 18> kNamed{{
         {"Escape", Key::Escape},
         {"Esc", Key::Escape},
         {"GoBack", Key::Escape},
@@ -126,6 +136,8 @@ std::optional<Key> pageKey(std::string_view name) {
         {"ArrowDown", Key::Down},
         {"Down", Key::Down},
         {"F12", Key::F12},
+        {"Tab", Key::Tab},
+        {"BackTab", Key::BackTab},
     }};
     for (const auto& [n, key] : kNamed)
         if (n == name) return key;

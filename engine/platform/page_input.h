@@ -12,7 +12,9 @@ namespace eng {
 // One event a line, in the order they happened:
 //   "D <finger> <x> <y>", "M ...", "U ..."  a pointer went down, moved, went up; canvas pixels
 //                                           from the top-left, finger 0 the mouse
-//   "K <key>"  a key went down; "k <key>" its auto-repeat (names of KeyboardEvent.key)
+//   "K <key>"  a key went down; "k <key>" its auto-repeat (names of KeyboardEvent.key, and
+//              "BackTab" for Tab with Shift held)
+//   "W <x> <y> <lines>"  the wheel turned over a point; lines > 0 scrolls the view up
 //   "T <text>" text typed (the rest of the line)
 //   "S"        the secondary mouse button went down
 //   "R"        the screen changed its size, shape or insets

@@ -2,6 +2,7 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
@@ -68,6 +69,32 @@ void Renderer::build(Engine& engine, DrawList& out) {
     engine.events().setTargets(std::move(targets_));
     targets_ = {};
     keptCamera_ = nullptr;
+    if (auto ring = engine.events().focus().ring(engine.events())) emitFocusRing(*ring, out);
+}
+
+// Two bands, dark outside and light inside, so the ring shows on any background.
+void Renderer::emitFocusRing(Rect up, DrawList& out) const {
+    const float t = std::max(3.f, std::round(std::min(screenW_, screenH_) * 0.006f));
+    const Rect r{up.x, screenH_ - up.y - up.h, up.w, up.h};  // y down
+    // Kept on screen: a control at the edge gets its ring drawn inside the edge.
+    auto frame = [&](float gap, float width, Color color) {
+        Rect o{r.x - gap - width, r.y - gap - width, r.w + 2 * (gap + width),
+               r.h + 2 * (gap + width)};
+        o = intersect(o, {0, 0, screenW_, screenH_});
+        if (o.w < 2 * width || o.h < 2 * width) return;
+        const Rect bars[] = {{o.x, o.y, o.w, width},
+                             {o.x, o.y + o.h - width, o.w, width},
+                             {o.x, o.y + width, width, o.h - 2 * width},
+                             {o.x + o.w - width, o.y + width, width, o.h - 2 * width}};
+        for (const Rect& b : bars) {
+            DrawCommand cmd;
+            cmd.rect = b;
+            cmd.color = color;
+            out.commands.push_back(std::move(cmd));
+        }
+    };
+    frame(t, t, Color::rgb(0xffffff));
+    frame(2 * t, t, Color::rgb(0x101424));
 }
 
 void Renderer::collectWorld(GameObject& g, float rotation, bool activeScene) {

@@ -1,6 +1,6 @@
 // Builds the frame's draw list: world pictures through the main camera (by sorting order,
 // then tree order), then each canvas (by sorting order) in tree order. Also lays out the
-// interface and hands the event system its raycast targets.
+// interface and hands the event system its raycast targets. The keyboard focus's ring comes last.
 #pragma once
 
 #include <vector>
@@ -40,6 +40,8 @@ private:
     void emitWorld(const WorldItem& item, DrawList& out);
     void emitCanvas(Canvas& canvas, DrawList& out);
     void emitElement(GameObject& g, const Frame& parent, DrawList& out);
+    // The keyboard focus's ring around a control (pixels, y up), above everything.
+    void emitFocusRing(Rect up, DrawList& out) const;
 
     Engine* engine_ = nullptr;
     Camera* camera_ = nullptr;

@@ -20,6 +20,17 @@ bool EventSystem::interactable(const GameObject& object) const {
 
 void EventSystem::process(Engine& engine) {
     using Phase = PointerSample::Phase;
+    focus_.process(engine);
+    for (const WheelSample& w : engine.input().wheel()) {
+        GameObject* hit = raycast(w.position);
+        if (!hit) continue;
+        if (auto* h = findHandler<ScrollHandler>(hit)) {
+            PointerEventData e;
+            e.position = e.pressPosition = w.position;
+            e.scrollLines = w.lines;
+            h->onScroll(e);
+        }
+    }
     for (const PointerSample& s : engine.input().samples()) {
         data_.delta = s.position - data_.position;
         data_.position = s.position;
@@ -32,6 +43,8 @@ void EventSystem::process(Engine& engine) {
             pressed_ = hit;
             dragging_ = nullptr;
             if (!hit) continue;
+            // A screen that becomes usable under a held finger does not get its release.
+            pressUsable_ = interactable(*hit);
             GameObject* holder = nullptr;
             if (auto* h = findHandler<PointerDownHandler>(hit, &holder)) h->onPointerDown(data_);
             if (findHandler<DragHandler>(hit, &holder) ||
@@ -62,7 +75,7 @@ void EventSystem::process(Engine& engine) {
                 bool inside = false;
                 for (GameObject* g = over; g; g = g->parent())
                     if (g == clickHolder) inside = true;
-                if (click && inside) click->onPointerClick(data_);
+                if (click && inside && pressUsable_) click->onPointerClick(data_);
             }
             pressed_ = nullptr;
             dragging_ = nullptr;

@@ -1,11 +1,15 @@
 // Routes the primary pointer to interface elements: press, release, click, drag begin, drag
-// and drag end go to the topmost raycast target under the pointer (as drawn last frame).
+// and drag end go to the topmost raycast target under the pointer (as drawn last frame); the
+// wheel goes to the topmost scroll handler under it; the keyboard focus moves and presses first.
+// A click needs the press and the release on the element, and the element usable when the press
+// began.
 #pragma once
 
 #include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
+#include "engine/ui/focus.h"
 #include "engine/ui/pointer_events.h"
 
 namespace eng {
@@ -36,6 +40,9 @@ public:
     // The renderer hands over the targets in drawing order.
     void setTargets(std::vector<Target> targets) { targets_ = std::move(targets); }
     std::vector<Target>& targets() { return targets_; }
+    const std::vector<Target>& targets() const { return targets_; }
+    Focus& focus() { return focus_; }
+    const Focus& focus() const { return focus_; }
 
 private:
     std::vector<Target> targets_;
@@ -43,7 +50,9 @@ private:
     Ref<GameObject> dragging_;  // the element receiving the drag
     PointerEventData data_;
     bool dragStarted_ = false;
+    bool pressUsable_ = false;  // the pressed element was interactable when the press began
     float threshold_ = 10;
+    Focus focus_;
 };
 
 }  // namespace eng

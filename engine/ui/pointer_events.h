@@ -12,6 +12,7 @@ struct PointerEventData {
     Vec2 pressPosition;  // where the press began
     Vec2 delta;          // movement since the previous event
     bool dragging = false;
+    float scrollLines = 0;  // a wheel's notches, positive toward the top of a list (onScroll)
 };
 
 class PointerDownHandler {
@@ -43,6 +44,13 @@ class EndDragHandler {
 public:
     virtual ~EndDragHandler() = default;
     virtual void onEndDrag(PointerEventData& e) = 0;
+};
+
+// The mouse wheel over the element (or a child without a handler of its own).
+class ScrollHandler {
+public:
+    virtual ~ScrollHandler() = default;
+    virtual void onScroll(PointerEventData& e) = 0;
 };
 
 // The first enabled component of type H on the object or its ancestors, with its object.

@@ -175,6 +175,81 @@ void ScrollRect::onEndDrag(PointerEventData& e) {
     forward<EndDragHandler>(*this, [&](EndDragHandler& h) { h.onEndDrag(e); });
 }
 
+void ScrollRect::onScroll(PointerEventData& e) {
+    bool taken = false;
+    forward<ScrollHandler>(*this, [&](ScrollHandler& h) {
+        taken = true;
+        h.onScroll(e);
+    });
+    RectTransform* c = content_.get();
+    if (taken || dragging_ || !c || e.scrollLines == 0) return;
+    constexpr float kShareOfView = 0.2f;
+    const Bounds v = viewBounds();
+    // A view that scrolls sideways only takes the vertical wheel: toward the top is toward the
+    // start, its left end.
+    const int axis = axis_[1] ? 1 : axis_[0] ? 0 : -1;
+    if (axis < 0) return;
+    const float step = (at(v.max, axis) - at(v.min, axis)) * kShareOfView;
+    Vec2 delta;
+    at(delta, axis) = axis == 1 ? -e.scrollLines * step : e.scrollLines * step;
+    velocity_ = {};
+    const Vec2 from = c->anchoredPosition();
+    Vec2 p = from + delta;
+    // Content already pulled past an end is left where it is rather than jumped back.
+    const Vec2 back = offsetFor(delta);
+    for (int a = 0; a < 2; ++a)
+        if (at(back, a) != 0 && at(offsetFor({}), a) == 0) at(p, a) += at(back, a);
+    setContentPosition(p);
+}
+
+void ScrollRect::reveal(const RectTransform& element) {
+    RectTransform* c = content_.get();
+    RectTransform* v = viewport();
+    GameObject* parent = c ? c->gameObject().parent() : nullptr;
+    if (!c || !v || !parent || !parent->rect() || dragging_) return;
+    const Rect view = v->canvasRect(), r = element.canvasRect();
+    const Vec2 scale = parent->rect()->canvasScale();
+    Vec2 delta;  // in the content's parent space
+    for (int axis = 0; axis < 2; ++axis) {
+        if (!axis_[axis] || at(scale, axis) == 0) continue;
+        const float lo = axis == 0 ? r.x : r.y, hi = lo + (axis == 0 ? r.w : r.h);
+        const float vlo = axis == 0 ? view.x : view.y, vhi = vlo + (axis == 0 ? view.w : view.h);
+        // Too large to show whole: its top (or left) end shows.
+        float shift = 0;
+        if (hi - lo > vhi - vlo)
+            shift = axis == 1 ? vhi - hi : vlo - lo;
+        else if (lo < vlo)
+            shift = vlo - lo;
+        else if (hi > vhi)
+            shift = vhi - hi;
+        at(delta, axis) = shift / at(scale, axis);
+    }
+    if (delta == Vec2{}) return;
+    velocity_ = {};
+    setContentPosition(c->anchoredPosition() + delta + offsetFor(delta));
+}
+
+bool ScrollRect::canScroll(int direction) const {
+    const int axis = axis_[1] ? 1 : axis_[0] ? 0 : -1;
+    if (axis < 0 || !content_) return false;
+    const Bounds c = contentBounds(), v = viewBounds();
+    constexpr float kSlack = 0.5f;  // units: closer to an end than this is at it
+    if (at(c.max, axis) - at(c.min, axis) <= at(v.max, axis) - at(v.min, axis) + kSlack)
+        return false;
+    // Toward the end shows what lies below (or right of) the view.
+    if (axis == 1)
+        return direction > 0 ? at(c.min, 1) < at(v.min, 1) - kSlack
+                             : at(c.max, 1) > at(v.max, 1) + kSlack;
+    return direction > 0 ? at(c.max, 0) > at(v.max, 0) + kSlack
+                         : at(c.min, 0) < at(v.min, 0) - kSlack;
+}
+
+void ScrollRect::scrollStep(int direction) {
+    PointerEventData e;
+    e.scrollLines = direction > 0 ? -1.f : 1.f;
+    onScroll(e);  // a paging helper on this object turns a page instead
+}
+
 void ScrollRect::onDisable() {
     dragging_ = false;
     velocity_ = {};

@@ -6,6 +6,9 @@
 // Positions are the content's anchored position in its parent's space. The normalized position
 // is 0 at the left or bottom end and 1 at the right or top end, per axis. onValueChanged tells
 // the normalized position whenever the content moved, by a drag, by coasting or by other code.
+// A wheel notch moves the content a fifth of the view along its axis (the vertical wheel drives
+// a view that scrolls sideways only), never past an end; a paging helper on the same object that
+// handles the wheel takes it instead.
 // The event system sends a drag to one handler only; other drag handlers on this object (a
 // paging helper, say) get the same events from the scroll view, after it has moved the content.
 #pragma once
@@ -23,7 +26,8 @@ class RectTransform;
 class ScrollRect : public Behaviour,
                    public BeginDragHandler,
                    public DragHandler,
-                   public EndDragHandler {
+                   public EndDragHandler,
+                   public ScrollHandler {
 public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
@@ -64,9 +68,18 @@ public:
 
     Signal<Vec2> onValueChanged;
 
+    // Moves the content the least that shows the whole of an element inside it (as last laid
+    // out), never past an end: the keyboard's focus brings what it lands on into view.
+    void reveal(const RectTransform& element);
+    // Whether the content can still move toward its end (direction 1: down, or right in a view
+    // that scrolls sideways only) or its start (-1), and one wheel notch that way.
+    bool canScroll(int direction) const;
+    void scrollStep(int direction);
+
     void onBeginDrag(PointerEventData& e) override;
     void onDrag(PointerEventData& e) override;
     void onEndDrag(PointerEventData& e) override;
+    void onScroll(PointerEventData& e) override;
     void onUpdate() override;
     void onDisable() override;
 

@@ -7,7 +7,6 @@
 #include "scenes/notice_layer.h"
 #include "scenes/persistent_kit.h"
 #include "scenes/ui_kit.h"
-#include "shell/adjust_rect_for_safe_area.h"
 #include "shell/admob_controller.h"
 #include "shell/currency_controller.h"
 #include "shell/scene_navigation.h"
@@ -20,12 +19,7 @@ BallScreen ballScreen(eng::Scene& scene) {
     auto& bg = image(root, "Background", "bg_ball");
     bg.gameObject().rect()->stretch();
     bg.raycastTarget(false);
-    auto& safe = element(root, "SafeArea");
-    safe.rect()->stretch();
-    auto& fit = safe.add<shell::AdjustRectForSafeArea>();
-    fit.adjustForBannerAd = true;
-    fit.bannerHeightMobile = kBallBannerRoom;
-    fit.bannerHeightTable = kBallBannerRoom;
+    auto& safe = safeArea(root, kBallBannerRoom);
     return {&root, &safe};
 }
 
@@ -46,7 +40,7 @@ eng::Text& ballHeader(eng::GameObject& safe, const std::string& title, int backS
     go.useKeyCode = true;
     go.keyCode = eng::Key::Escape;
 
-    auto& t = label(header, "Title", title, 84, ballui::white, true);
+    auto& t = label(header, "Title", title, 84, ballui::onMint, true);
     t.gameObject().rect()->place({0, 0}, {560, 110});
     t.raycastTarget(false);
 

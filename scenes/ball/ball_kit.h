@@ -17,8 +17,10 @@ namespace scenes {
 namespace ballui {
 inline const eng::Color sky = eng::Color::rgb(0x5cc4b4);
 inline const eng::Color ink = eng::Color::rgb(0x173f3a);
-inline const eng::Color caption = eng::Color::rgb(0x2e8274);
+inline const eng::Color caption = eng::Color::rgb(0x1d6156);
 inline const eng::Color white = eng::Color::rgb(0xffffff);
+// Text straight on the mint background: deep teal, as white on the mint cannot be read.
+inline const eng::Color onMint = eng::Color::rgb(0x0f3d37);
 inline const eng::Color card = eng::Color::rgb(0xffffff, 0.86f);
 }  // namespace ballui
 

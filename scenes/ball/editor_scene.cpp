@@ -21,7 +21,6 @@
 #include "scenes/ball/tile_templates.h"
 #include "scenes/dialog_kit.h"
 #include "scenes/ui_kit.h"
-#include "shell/adjust_rect_for_safe_area.h"
 
 namespace scenes {
 
@@ -336,9 +335,7 @@ void buildBallEditor(eng::Scene& scene) {
     auto& bg = image(ui, "Background", "bg_ball");
     bg.gameObject().rect()->stretch();
     bg.raycastTarget(false);
-    auto& safe = element(ui, "SafeArea");
-    safe.rect()->stretch();
-    safe.add<shell::AdjustRectForSafeArea>();
+    auto& safe = safeArea(ui);
 
     ball::BoardEditor& b = buildBoard(safe);
     buildPanel(safe, c, b);

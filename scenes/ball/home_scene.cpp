@@ -31,7 +31,7 @@ eng::GameObject& roundButton(eng::GameObject& parent, const std::string& name,
     i.gameObject().rect()->place({0, 4}, {80, 80});
     i.raycastTarget(false);
     face.gameObject().add<eng::Button>();
-    auto& caption = label(parent, name + "Caption", text, 36, ballui::white, true);
+    auto& caption = label(parent, name + "Caption", text, 40, ballui::onMint, true);
     caption.gameObject().rect()->place({x, -85}, {260, 50});
     caption.raycastTarget(false);
     return face.gameObject();
@@ -65,10 +65,10 @@ void buildBallHome(eng::Scene& scene) {
     const BallScreen screen = ballScreen(scene);
     eng::GameObject& safe = *screen.safe;
 
-    auto& title = label(safe, "Title", "Ball Track", 120, ballui::white, true);
+    auto& title = label(safe, "Title", "Ball Track", 120, ballui::onMint, true);
     title.gameObject().rect()->anchor({0.5f, 1}).place({0, -230}, {1000, 150});
     title.raycastTarget(false);
-    auto& sub = label(safe, "Subtitle", "Slide the tiles, join the track", 44, ballui::white);
+    auto& sub = label(safe, "Subtitle", "Slide the tiles, join the track", 44, ballui::onMint);
     sub.gameObject().rect()->anchor({0.5f, 1}).place({0, -335}, {1000, 70});
     sub.raycastTarget(false);
 

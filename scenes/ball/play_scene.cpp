@@ -22,7 +22,6 @@
 #include "scenes/ball/tile_templates.h"
 #include "scenes/ball/video_offer.h"
 #include "scenes/ui_kit.h"
-#include "shell/adjust_rect_for_safe_area.h"
 #include "shell/currency_controller.h"
 #include "shell/scene_navigation.h"
 
@@ -35,19 +34,24 @@ using eng::Vec2;
 namespace colour {
 const eng::Color sky = eng::Color::rgb(0x5cc4b4);
 const eng::Color card = eng::Color::rgb(0xffffff, 0.86f);
-const eng::Color caption = eng::Color::rgb(0x2e8274);
+const eng::Color caption = eng::Color::rgb(0x1d6156);
 const eng::Color ink = eng::Color::rgb(0x173f3a);
 const eng::Color white = eng::Color::rgb(0xffffff);
+// Text straight on the mint background.
+const eng::Color onMint = eng::Color::rgb(0x0f3d37);
 }  // namespace colour
 
 // Board units: the board rectangle is this wide and high whatever the level's size; the frame
 // art's tray is 560 of its 600 units.
 constexpr float kBoardSide = 1000;
 constexpr float kFrameSide = kBoardSide * 600 / 560;
-// Canvas units: the banner's room along the bottom, the header's and the controls' heights.
+// Canvas units: the banner's room along the bottom, the header's and the controls' heights, and
+// the room kept around the board. Tight enough that the cells of the largest boards shipped
+// (6 by 6) stay 48 dp wide on a 9:16 phone.
 constexpr float kBannerRoom = 170;
-constexpr float kHeader = 500;
-constexpr float kControls = 330;
+constexpr float kHeader = 480;
+constexpr float kControls = 310;
+constexpr float kBoardMargin = 8;
 
 eng::Text& caption(eng::GameObject& parent, const std::string& name, const std::string& text,
                    Vec2 pos, Vec2 size, float fontSize, eng::Color color, bool bold = true) {
@@ -72,7 +76,7 @@ eng::Text& counterCard(eng::GameObject& parent, const std::string& name, const s
     card.cornerRadius(36);
     card.raycastTarget(false);
     card.gameObject().rect()->anchor({0.5f, 1}).place(pos, {290, 140});
-    caption(card.gameObject(), "Caption", title, {0, 36}, {270, 44}, 32, colour::caption);
+    caption(card.gameObject(), "Caption", title, {0, 36}, {270, 44}, 38, colour::caption);
     return caption(card.gameObject(), "Value", "0", {0, -20}, {270, 74}, 62, colour::ink);
 }
 
@@ -88,20 +92,20 @@ void buildHeader(eng::GameObject& safe, ball::Board& b, eng::Engine& engine) {
     auto top = [](eng::GameObject& g) { g.rect()->anchor({0.5f, 1}); };
 
     auto& home = controlButton(
-        header, "HomeButton", "round_orange", "icon_home", {-440, -110}, 140, [&engine] {
+        header, "HomeButton", "round_orange", "icon_home", {-440, -110}, 150, [&engine] {
             if (!ball::BaseController::IsLeaving())
                 common::CUtils::LoadScene(engine, ball::BallScenes::kHome, true);
         });
     top(home.gameObject());
     // Pause: replay the level (after a confirmation), the level list, sound and music.
     eng::Button& pause = controlButton(header, "PauseButton", "round_blue", "icon_pause",
-                                       {-295, -110}, 140, nullptr);
+                                       {-285, -110}, 150, nullptr);
     pause.gameObject().add<ball::PlayPauseButton>();
     top(pause.gameObject());
     b.worldNameText =
-        caption(header, "WorldName", "Pack 1", {0, -62}, {300, 56}, 44, colour::white);
+        caption(header, "WorldName", "Pack 1", {0, -62}, {300, 56}, 44, colour::onMint, true);
     b.levelNameText =
-        caption(header, "LevelName", "Level 1", {0, -135}, {300, 96}, 72, colour::white);
+        caption(header, "LevelName", "Level 1", {0, -135}, {300, 96}, 76, colour::onMint, true);
     b.levelNameText->shrinkToFit(0.7f);
     top(b.worldNameText->gameObject());
     top(b.levelNameText->gameObject());
@@ -130,7 +134,7 @@ void buildHeader(eng::GameObject& safe, ball::Board& b, eng::Engine& engine) {
     for (int i = 0; i < 3; ++i) {
         auto& slot = image(header, "StarSlot" + std::to_string(i), "ball/star_slot_empty");
         slot.raycastTarget(false);
-        slot.gameObject().rect()->place({static_cast<float>(i - 1) * 120, -430}, {104, 104});
+        slot.gameObject().rect()->place({static_cast<float>(i - 1) * 120, -420}, {104, 104});
         top(slot.gameObject());
         auto& filled = image(slot.gameObject(), "Star", "ball/star_slot_filled");
         filled.raycastTarget(false);
@@ -157,13 +161,13 @@ void buildControls(eng::GameObject& safe, ball::Board& b) {
     });
     const std::pair<const char*, float> captions[] = {{"Undo", -300}, {"Hint", 0}, {"Redo", 300}};
     for (auto [text, x] : captions)
-        caption(row, std::string(text) + "Caption", text, {x, -85}, {240, 50}, 40, colour::white);
+        caption(row, std::string(text) + "Caption", text, {x, -85}, {240, 50}, 40, colour::onMint, true);
     // The hint's price sits on its button's shoulder.
     auto& price = image(row, "HintPrice", "ball/coin_badge");
     price.raycastTarget(false);
-    price.gameObject().rect()->place({105, 120}, {150, 50});
-    caption(price.gameObject(), "Price", std::to_string(ball::Board::kHintPrice), {17, 0}, {90, 46},
-            32, colour::white);
+    price.gameObject().rect()->place({110, 122}, {180, 66});
+    caption(price.gameObject(), "Price", std::to_string(ball::Board::kHintPrice), {20, 1}, {110, 52},
+            38, colour::white, true);
 }
 
 // The board: frame, rectangle of tiles, hint cells and ball, scaled to fit between header and
@@ -176,6 +180,7 @@ ball::Board& buildBoard(eng::GameObject& safe) {
     auto& fit = root.add<ball::BoardFit>();
     fit.area = area.rect();
     fit.size = {kFrameSide, kFrameSide};
+    fit.margin = kBoardMargin;
 
     auto& frame = image(root, "Frame", "ball/board_frame");
     frame.raycastTarget(false);
@@ -218,12 +223,7 @@ void buildBallPlay(eng::Scene& scene) {
     auto& bg = image(ui, "Background", "bg_ball");
     bg.gameObject().rect()->stretch();
     bg.raycastTarget(false);
-    auto& safe = element(ui, "SafeArea");
-    safe.rect()->stretch();
-    auto& fitSafe = safe.add<shell::AdjustRectForSafeArea>();
-    fitSafe.adjustForBannerAd = true;
-    fitSafe.bannerHeightMobile = kBannerRoom;
-    fitSafe.bannerHeightTable = kBannerRoom;
+    auto& safe = safeArea(ui, kBannerRoom);
 
     ball::Board& b = buildBoard(safe);
     buildHeader(safe, b, engine);

@@ -141,8 +141,9 @@ BoardParts buildBlockBoard(eng::Scene& scene, eng::GameObject& playArea,
                            std::vector<block::GameModeInfor> packs) {
     eng::GameObject& board = playArea.createChild("Board");
     picture(board, "BoardImage", "board", {6, 6}, {3, 3, 0}, kBoardOrder);
+    // It ends 3.71 units right of the view's centre, inside the 3.74 every screen shows.
     eng::SpriteRenderer& arrow =
-        picture(board, "ExitArrow", "exit_arrow", {0.7f, 0.7f}, {6.45f, 3.5f, 0}, kBoardOrder + 1);
+        picture(board, "ExitArrow", "exit_arrow", {0.62f, 0.62f}, {6.4f, 3.5f, 0}, kBoardOrder + 1);
 
     // Piece positions are board cells: the container's origin is the centre of cell (0,0).
     eng::GameObject& container = board.createChild("Blocks");

@@ -14,9 +14,14 @@ void buildFirstLevelDemo(eng::GameObject& gameScreen, eng::GameObject& host) {
     auto& pill = image(parent, "GoalLine", "", look::card);
     pill.cornerRadius(50);
     pill.raycastTarget(false);
-    pill.gameObject().rect()->anchor({0.5f, 1}).place(at, {980, 100});
+    // As wide as the screen's column less a margin: the whole width in portrait, the column
+    // beside the board in landscape, where the line is drawn a little smaller.
+    pill.gameObject().rect()->anchors({0, 1}, {1, 1}).place(at, {-60, 100});
     caption(pill.gameObject(), "Goal", "Slide the red block out through the exit", {0, 0},
-            {920, 90}, 48, look::ink, true);
+            {920, 90}, 48, look::ink, true)
+        .gameObject()
+        .rect()
+        ->stretch(20, 5, 20, 5);
     auto& demo = host.add<block::FirstLevelDemo>();
     demo.goal = pill.gameObject();
     if (balance) {

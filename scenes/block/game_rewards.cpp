@@ -52,7 +52,7 @@ eng::GameObject& buildRewardPanel(eng::GameObject& canvas) {
     textButton(p, "VideoButton", "Watch video", "button_green", {0, -170}, {600, 170},
                [self] { self->onRewardVideoButton(); });
     eng::GameObject* shadeObject = &shade;
-    textButton(p, "CloseButton", "Close", "button_grey", {0, -370}, {460, 140},
+    textButton(p, "CloseButton", "Close", "button_grey", {0, -370}, {460, 150},
                [shadeObject] { shadeObject->setActive(false); });
     shade.setActive(false);
     return shade;

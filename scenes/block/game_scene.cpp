@@ -10,6 +10,7 @@
 #include "block/game_manager.h"
 #include "block/playing_manager.h"
 #include "common/ui/interactable_look.h"
+#include "common/ui/reduce_motion_toggle.h"
 #include "common/ui_animation.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
@@ -17,6 +18,7 @@
 #include "menus/board_camera_fit.h"
 #include "menus/button_sound.h"
 #include "menus/game_screen.h"
+#include "menus/landscape_column.h"
 #include "menus/main_screen.h"
 #include "menus/pack_screen.h"
 #include "menus/popup.h"
@@ -32,6 +34,7 @@
 #include "scenes/block/level_screen_builder.h"
 #include "scenes/block/pack_screen_builder.h"
 #include "scenes/notice_layer.h"
+#include "scenes/screen_labels.h"
 #include "scenes/ui_kit.h"
 #include "shell/google_mobile_ads_script.h"
 #include "shell/multiple_window.h"
@@ -43,9 +46,16 @@ namespace {
 using eng::Vec2;
 
 // World layout: one unit per cell; the board's lower-left corner sits here, so the 6 by 6
-// board is centred a little below the middle of a 13.4-unit-high view, with room for the exit.
-constexpr float kCameraSize = 6.7f;
+// board is centred a little below the middle of a view at least 13.28 units high, with room for
+// the exit. On a 9:16 phone the 7.48 units across then set the scale: a cell is over 48 dp.
+constexpr float kCameraSize = 6.64f;
+// Half the width the camera shows at least: the board, its frame and the exit arrow.
+constexpr float kHalfWidth = 3.74f;
 const eng::Vec3 kBoardOrigin{-3.f, -3.4f, 0.f};
+// What a landscape window shows of the world: the board with its frame and the exit arrow.
+const eng::Rect kBoardBox{-3.3f, -3.7f, 3.3f + kHalfWidth, 6.6f};
+// Canvas units: the game screen's column on the left in landscape, beside the board.
+constexpr float kLandscapeColumn = 880;
 
 // Everything the builder wires together after creating it.
 struct Built {
@@ -133,9 +143,9 @@ menus::SoundManager& buildSound(eng::Scene& scene) {
 menus::MainScreen& buildMainScreen(eng::GameObject& canvas, const Built& built,
                                    std::function<void()> play) {
     auto& s = screen<menus::MainScreen>(canvas, "main", true);
-    auto& g = s.gameObject();
-    auto& bg = image(g, "Background", "bg_block");
+    auto& bg = image(s.gameObject(), "Background", "bg_block");
     bg.gameObject().rect()->stretch();
+    auto& g = safeArea(s.gameObject());
 
     auto& back = roundButton(g, "Back", "round_orange", "icon_back", {0, 0}, 150,
                              [&s] { s.gotoMainMenu(); });
@@ -153,7 +163,7 @@ menus::MainScreen& buildMainScreen(eng::GameObject& canvas, const Built& built,
             look::caption);
 
     textButton(g, "PlayButton", "Play", "button_green", {0, -300}, {620, 200}, std::move(play));
-    soundSwitches(g, "Main", {0, -620}, 140, *built.sound);
+    soundSwitches(g, "Main", {0, -620}, 150, *built.sound);
     balanceBadge(g, "MainBalance", {0, -115});
     return s;
 }
@@ -165,13 +175,14 @@ eng::Text& statCard(eng::GameObject& parent, const std::string& name, const std:
     card.cornerRadius(40);
     card.raycastTarget(false);
     card.gameObject().rect()->anchor({0.5f, 1}).place(pos, {330, 150});
-    caption(card.gameObject(), "Caption", title, {0, 38}, {300, 44}, 34, look::caption, true);
+    caption(card.gameObject(), "Caption", title, {0, 40}, {300, 46}, 38, look::caption, true);
     return caption(card.gameObject(), "Value", "0", {0, -22}, {300, 76}, 66, look::ink, true);
 }
 
 menus::GameScreen& buildGameScreen(eng::GameObject& canvas, Built& built) {
     auto& s = screen<menus::GameScreen>(canvas, "game", true);
-    auto& g = s.gameObject();
+    s.gameObject().add<menus::LandscapeColumn>().width = kLandscapeColumn;
+    auto& g = safeArea(s.gameObject());
     menus::PopupManager* popups = built.popups;
 
     // The board takes no input while a popup covers it.
@@ -190,7 +201,7 @@ menus::GameScreen& buildGameScreen(eng::GameObject& canvas, Built& built) {
 
     auto& title = element(g, "LevelTitle");
     title.rect()->anchor({0.5f, 1}).place({0, -118}, {600, 190});
-    caption(title, "Caption", "LEVEL", {0, 66}, {400, 44}, 36, look::caption, true);
+    caption(title, "Caption", "LEVEL", {0, 66}, {400, 46}, 38, look::caption, true);
     built.levelText = &caption(title, "LevelText", "1", {0, 2}, {400, 96}, 92, look::ink, true);
     built.packText = &caption(title, "PackText", "", {0, -70}, {600, 50}, 40, look::caption);
 
@@ -319,27 +330,33 @@ menus::Popup& buildPausePopup(eng::GameObject& canvas, const Built& built) {
     });
     textButton(*panel, "HomeButton", "Home", "button_orange", {0, -190}, {560, 160},
                [screens] { screens->Home(); });
-    soundSwitches(*panel, "Pause", {0, -365}, 130, *built.sound);
+    soundSwitches(*panel, "Pause", {0, -370}, 150, *built.sound);
     return pause;
 }
 
 menus::Popup& buildSettingsPopup(eng::GameObject& canvas, const Built& built) {
     eng::GameObject* panel = nullptr;
-    auto& settings = popupShell<menus::PopupSettings>(canvas, "PopupSettings", {840, 1050},
+    auto& settings = popupShell<menus::PopupSettings>(canvas, "PopupSettings", {840, 1360},
                                                       menus::Popup::AnimType::Zoom, &panel);
-    caption(*panel, "Title", "Settings", {0, 370}, {760, 110}, 92, look::ink, true);
-    caption(*panel, "MusicCaption", "Music", {-170, 150}, {300, 60}, 46, look::caption, true);
-    caption(*panel, "SoundCaption", "Sound", {170, 150}, {300, 60}, 46, look::caption, true);
-    soundSwitches(*panel, "Settings", {0, 10}, 170, *built.sound);
+    // The panel's art has a frame 6.8% of its height deep along the bottom: the Done button
+    // stays above it. The switches' hit areas are 150 tall: their rows are 155 apart.
+    caption(*panel, "Title", "Settings", {0, 500}, {760, 110}, 92, look::ink, true);
+    caption(*panel, "MusicCaption", "Music", {-170, 295}, {300, 60}, 46, look::caption, true);
+    caption(*panel, "SoundCaption", "Sound", {170, 295}, {300, 60}, 46, look::caption, true);
+    soundSwitches(*panel, "Settings", {0, 150}, 170, *built.sound);
     // The shared players of the other game and the start scene have switches of their own.
-    toggleSwitch(*panel, "SharedMusic", "Music elsewhere", {-20, -140})
+    toggleSwitch(*panel, "SharedMusic", "Music elsewhere", {-20, -10})
         .gameObject()
         .add<menus::ToggleMusic>();
-    toggleSwitch(*panel, "SharedSound", "Sounds elsewhere", {-20, -250})
+    toggleSwitch(*panel, "SharedSound", "Sounds elsewhere", {-20, -165})
         .gameObject()
         .add<menus::ToggleSound>();
+    // Shared with the other game and the start scene: one stored switch.
+    toggleSwitch(*panel, "ReduceMotion", "Reduce motion", {-20, -320})
+        .gameObject()
+        .add<common::ReduceMotionToggle>();
     menus::Popup* self = &settings;
-    textButton(*panel, "CloseButton", "Done", "button_green", {0, -400}, {560, 150},
+    textButton(*panel, "CloseButton", "Done", "button_green", {0, -490}, {560, 150},
                [self] { self->Hide(false); });
     return settings;
 }
@@ -392,6 +409,7 @@ void buildGame(eng::Scene& scene, std::vector<block::GameModeInfor> packs) {
     camera.orthographicSize(kCameraSize);
     auto& fit = cameraObject.add<menus::BoardCameraFit>();
     fit.minHalfHeight = kCameraSize;
+    fit.minHalfWidth = kHalfWidth;
     camera.background(look::sky);
     auto& background = scene.create("Background");
     background.add<eng::SpriteRenderer>("bg_block", eng::Vec2{9.f, 16.f}).sortingOrder(-100);
@@ -402,6 +420,9 @@ void buildGame(eng::Scene& scene, std::vector<block::GameModeInfor> packs) {
     Built built;
     auto& controllers = scene.create("Controllers");
     built.screens = &controllers.add<menus::ScreenManager>();
+    built.screens->OnShowingScreen = [&engine](const std::string& id) {
+        engine.backend().describeScreen(screenLabel("Game", id));
+    };
     built.popups = &controllers.add<menus::PopupManager>();
     controllers.add<block::BoosterManager>();
     controllers.add<shell::MultipleWindow>();
@@ -413,6 +434,11 @@ void buildGame(eng::Scene& scene, std::vector<block::GameModeInfor> packs) {
 
     auto& ui = canvas(scene, "Canvas");
     auto& popupCanvas = canvas(scene, "PopupCanvas", 10);
+    // In landscape the board stands right of the game screen's column, above the banner.
+    fit.canvas = ui.get<eng::Canvas>();
+    fit.columnWidth = kLandscapeColumn;
+    fit.bottomRoom = kBannerRoom;
+    fit.box = kBoardBox;
 
     auto play = [&engine] {
         if (menus::ScreenManager* s = menus::ScreenManager::Instance(engine)) s->Show("packs");
@@ -435,7 +461,7 @@ void buildGame(eng::Scene& scene, std::vector<block::GameModeInfor> packs) {
 
     wireBoard(buildBlockBoard(scene, playArea, std::move(packs)), built);
     buildFirstLevelDemo(game.gameObject(), controllers);
-    addNoticeLayer(scene);
+    addNoticeLayer(scene, kBannerRoom);
 }
 
 }  // namespace scenes

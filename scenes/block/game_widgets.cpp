@@ -58,10 +58,12 @@ eng::Toggle& toggleSwitch(eng::GameObject& parent, const std::string& name, cons
             true)
         .align(eng::DrawCommand::Align::Left);
     auto& g = element(parent, name);
-    g.rect()->place({pos.x + 250, pos.y}, {200, 100});
-    g.add<eng::Image>("toggle_off");
+    // The switch is drawn 200 by 100; its hit area is taller, so a finger finds it.
+    g.rect()->place({pos.x + 250, pos.y}, {200, 150});
+    g.add<eng::Image>("toggle_off").aspect(2);
     auto& toggle = g.add<eng::Toggle>();
     auto& on = image(g, "On", "toggle_on");
+    on.aspect(2);
     on.gameObject().rect()->stretch();
     on.raycastTarget(false);
     toggle.graphic(&on);

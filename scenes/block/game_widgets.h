@@ -12,12 +12,12 @@ namespace scenes {
 namespace look {
 inline const eng::Color sky = eng::Color::rgb(0xffc49b);
 inline const eng::Color card = eng::Color::rgb(0xffffff, 0.82f);
-inline const eng::Color caption = eng::Color::rgb(0x8a5a44);
+inline const eng::Color caption = eng::Color::rgb(0x6b3f2e);
 inline const eng::Color ink = eng::Color::rgb(0x3b2c35);
 inline const eng::Color white = eng::Color::rgb(0xffffff);
 inline const eng::Color packCard = eng::Color::rgb(0xffffff, 0.94f);
 inline const eng::Color pill = eng::Color::rgb(0xffffff, 0.85f);
-inline const eng::Color lockBadge = eng::Color::rgb(0xff9f1c);
+inline const eng::Color lockBadge = eng::Color::rgb(0xb35300);
 inline const eng::Color tile = eng::Color::rgb(0xffffff, 0.95f);
 inline const eng::Color highlight = eng::Color::rgb(0xff9f1c);
 inline const eng::Color board = eng::Color::rgb(0x8d6e63);

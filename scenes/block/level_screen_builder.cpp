@@ -25,7 +25,7 @@ constexpr float kTileSpacing = 30;
 constexpr float kMini = 240;  // the miniature board's side
 // The page counter and its arrows, which sit this high just above the banner's room.
 constexpr float kPageBarHeight = 150;
-constexpr float kArrow = 130;
+constexpr float kArrow = 150;
 
 // A block picture spanning cols by rows cells of the miniature, a little inset so blocks side
 // by side stay apart.
@@ -183,15 +183,16 @@ menus::LevelScreen& buildLevelScreen(eng::GameObject& screenRoot, size_t packCou
     auto& bg = image(g, "Background", "bg_block");
     bg.gameObject().rect()->stretch();
     bg.raycastTarget(false);
+    auto& safe = safeArea(g);
     eng::Text* title = nullptr;
-    s.starInGameMode = pages::topBar(g, "", &title);
+    s.starInGameMode = pages::topBar(safe, "", &title);
     s.title = title;
 
-    for (size_t p = 0; p < packCount; ++p) buildPackPages(g, s, p);
+    for (size_t p = 0; p < packCount; ++p) buildPackPages(safe, s, p);
     s.levelPageTemplate = makePage;
 
     // Page number between the two arrows.
-    auto& bar = element(g, "PageBar");
+    auto& bar = element(safe, "PageBar");
     // Nothing that takes taps under the banner: the bar starts where the banner's room ends.
     bar.rect()->anchor({0.5f, 0}).place({0, kBannerRoom + 5 + kPageBarHeight / 2},
                                         {900, kPageBarHeight});

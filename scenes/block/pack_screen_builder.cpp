@@ -35,7 +35,7 @@ eng::GameObject& makeCard(eng::GameObject& parent) {
     // The texts end 30 units short of the badge on the right (from x = 230).
     card.gameModeText = caption(g, "PackName", "", {40, 55}, {360, 80}, 54, look::ink, true,
                                 eng::DrawCommand::Align::Left);
-    caption(g, "ProgressCaption", "LEVEL", {40, -25}, {360, 44}, 34, look::caption, true,
+    caption(g, "ProgressCaption", "LEVEL", {40, -25}, {360, 46}, 38, look::caption, true,
             eng::DrawCommand::Align::Left);
     card.levelText = caption(g, "Progress", "1/1", {40, -80}, {360, 64}, 52, look::ink, true,
                              eng::DrawCommand::Align::Left);
@@ -116,10 +116,11 @@ menus::PackScreen& buildPackScreen(eng::GameObject& screenRoot, const std::strin
     auto& bg = image(g, "Background", "bg_block");
     bg.gameObject().rect()->stretch();
     bg.raycastTarget(false);
-    s.starAllModeText = pages::topBar(g, "Packs", nullptr);
+    auto& safe = safeArea(g);
+    s.starAllModeText = pages::topBar(safe, "Packs", nullptr);
 
     // The viewport catches drags between the cards too: a transparent picture is still a target.
-    auto& view = element(g, "PackScroll");
+    auto& view = element(safe, "PackScroll");
     view.rect()->stretch(0, kBannerRoom + 10, 0, pages::kTopBar);
     view.add<eng::Image>("", eng::Color{1, 1, 1, 0});
     view.add<eng::RectMask>();

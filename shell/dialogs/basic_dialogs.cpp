@@ -3,6 +3,7 @@
 
 #include "common/c_utils.h"
 #include "engine/core/engine.h"
+#include "engine/ui/rect_transform.h"
 #include "shell/c_firebase.h"
 #include "shell/sound.h"
 
@@ -36,6 +37,21 @@ void YesNoDialog::OnNoClick() {
     if (onNoClick) onNoClick();
     buttonSound();
     Close();
+}
+
+void QuitGameDialog::Show() {
+    const bool can = engine().canQuit();
+    if (eng::GameObject* quit = quitButton.get()) quit->setActive(can);
+    eng::GameObject* stay = stayButton.get();
+    if (eng::RectTransform* s = stay ? stay->rect() : nullptr) {
+        if (!stayAt_) stayAt_ = s->anchoredPosition();
+        s->anchoredPosition(can ? *stayAt_ : eng::Vec2{0, stayAt_->y});
+    }
+    if (eng::Text* m = message.get()) {
+        if (!text_) text_ = m->text();
+        m->text(can ? *text_ : kCannotQuit);
+    }
+    Dialog::Show();
 }
 
 void QuitGameDialog::Quit() {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "common/tap_guard.h"
 #include "engine/core/tracked.h"
@@ -38,6 +40,19 @@ class QuitGameDialog : public Dialog {
 public:
     // Ends the program. The dialog's other button is wired to Close.
     void Quit();
+    // Where quitting can do nothing (a browser tab opened on the game alone), the quit button
+    // is hidden, the stay button centred and the message says how to leave instead.
+    void Show() override;
+    static constexpr const char* kCannotQuit =
+        "Your progress is saved. Close the tab to leave the game.";
+    // Scene data.
+    eng::Ref<eng::GameObject> quitButton;
+    eng::Ref<eng::GameObject> stayButton;
+    eng::Ref<eng::Text> message;
+
+private:
+    std::optional<eng::Vec2> stayAt_;
+    std::optional<std::string> text_;
 };
 
 class RateDialog : public YesNoDialog {

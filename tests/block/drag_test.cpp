@@ -126,6 +126,28 @@ TEST_F(DragTest, ASecondFingerFreezesInputWhileItIsDown) {
     EXPECT_EQ(gm->move, 1);
 }
 
+TEST_F(DragTest, TheDraggingFingerLiftedWhileASecondStaysDownSettlesTheBlock) {
+    h.backend.press(Cell(1, 3), 1);
+    h.step();
+    h.backend.move(Cell(2.3f, 3), 1);
+    h.step();
+    h.advance(0.5f);
+    h.backend.press(Cell(4, 1), 2);
+    h.step();
+    h.backend.release(Cell(2.3f, 3), 1);
+    h.step();
+    EXPECT_EQ(At(0), (eng::Vec3{2, 3, 0}));
+    EXPECT_EQ(pm->selectedBlock.get(), nullptr);
+    EXPECT_EQ(gm->move, 1);
+    // The finger left on the screen is no drag of its own, and its release changes nothing.
+    h.backend.move(Cell(5, 1), 2);
+    h.step(3);
+    h.backend.release(Cell(5, 1), 2);
+    h.step();
+    EXPECT_EQ(At(0), (eng::Vec3{2, 3, 0}));
+    EXPECT_EQ(gm->move, 1);
+}
+
 TEST_F(DragTest, PausedBoardIgnoresPressesAndGoesOnAfterwards) {
     pm->OnEventPause(true);
     Drag(Cell(1, 3), Cell(3, 3), 30);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "block/hand_move.h"
+#include "common/reduce_motion.h"
 #include "tests/block/board_fixture.h"
 
 namespace blocktest {
@@ -190,6 +191,30 @@ TEST_F(UndoHintTest, FinishingThePlaybackRestoresTheBoard) {
     EXPECT_FALSE(pm->shadowBlock->gameObject().activeSelf());
     EXPECT_EQ(Hand().gameObject().localPosition(), block::HandMove::kParked);
     EXPECT_TRUE(Interactable(1));
+}
+
+TEST_F(UndoHintTest, TheHandLoopsOrWithLessMotionMakesOnePassAndRests) {
+    for (const bool still : {false, true}) {
+        SCOPED_TRACE(still ? "reduce motion on" : "off");
+        common::ReduceMotion::Set(*h.engine, still);
+        Start(0, 1);
+        pm->HintGame();
+        block::HandMove& hand = Hand();
+        int restarts = 0;
+        eng::Vec3 last = hand.gameObject().localPosition();
+        for (int frame = 0; frame < 240; ++frame) {
+            h.step();
+            const eng::Vec3 now = hand.gameObject().localPosition();
+            restarts += eng::distance(now, hand.from) < eng::distance(last, hand.from) - 0.3f;
+            last = now;
+        }
+        if (still) {
+            EXPECT_EQ(restarts, 0);
+            EXPECT_EQ(last, hand.to);
+        } else {
+            EXPECT_GE(restarts, 2);
+        }
+    }
 }
 
 TEST_F(UndoHintTest, UnusableOrEmptyHintsDoNothing) {

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "common/c_utils.h"
+#include "common/reduce_motion.h"
 #include "common/screen_fader.h"
+#include "engine/ui/toggle.h"
 #include "shell/dialogs/basic_dialogs.h"
 #include "shell/music.h"
 #include "shell/sound.h"
@@ -121,6 +123,27 @@ TEST_F(DialogButtonsTest, SettingsSwitchesFlipTheSharedPlayers) {
     h.click(child(settings, "DoneButton"));
     settle();
     EXPECT_EQ(current(), nullptr);
+}
+
+TEST_F(DialogButtonsTest, ReduceMotionRowStoresTheSwitchAndTheNextDialogOnlyFades) {
+    h.click(h.object("SettingsButton"));
+    settle();
+    shell::Dialog& settings = *current();
+    eng::GameObject& row = child(settings, "ReduceMotion");
+    EXPECT_FALSE(row.get<eng::Toggle>()->isOn());
+    h.click(*row.find("Caption"));  // the caption is part of the switch's target
+    EXPECT_TRUE(common::ReduceMotion::IsOn(*h.engine));
+    EXPECT_TRUE(h.logged("[Settings] Reduce motion on"));
+    h.click(child(settings, "DoneButton"));
+    settle();
+
+    h.click(h.object("SettingsButton"));
+    eng::GameObject& panel = child(*current(), "Panel");
+    for (int frame = 0; frame < 10; ++frame) {
+        EXPECT_EQ(panel.localScale().x, 1) << frame;
+        h.step();
+    }
+    EXPECT_TRUE(child(*current(), "ReduceMotion").get<eng::Toggle>()->isOn());
 }
 
 TEST_F(DialogButtonsTest, TheOverlayCatchesTapsMeantForTheSceneUnderIt) {

@@ -77,6 +77,26 @@ TEST_F(ShellScenesTest, QuittingFromTheQuitDialogEndsTheProgram) {
     EXPECT_TRUE(h.engine->quitRequested());
 }
 
+TEST_F(ShellScenesTest, WhereQuittingCanDoNothingTheQuitDialogOffersOnlyToStay) {
+    for (bool can : {false, true}) {
+        SCOPED_TRACE(can);
+        h.backend.canQuit(can);
+        h.key(eng::Key::Escape);
+        settle();
+        ASSERT_TRUE(manager().IsDialogShowing(DialogType::QuitGame));
+        eng::GameObject& dialog = current()->gameObject();
+        EXPECT_EQ(dialog.find("QuitButton")->activeInHierarchy(), can);
+        const auto* shown = static_cast<shell::QuitGameDialog*>(current())->message.get();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->text() == shell::QuitGameDialog::kCannotQuit, !can);
+        // The stay button stands alone in the middle, or beside the quit button.
+        EXPECT_EQ(h.screenOf(*dialog.find("StayButton")).x == h.screenOf(dialog).x, !can);
+        h.click(*dialog.find("StayButton"));
+        settle();
+        EXPECT_FALSE(h.engine->quitRequested());
+    }
+}
+
 TEST_F(ShellScenesTest, MusicStopsInGameSelectionAndTheBlockGameAndResumesElsewhere) {
     shell::Music& music = *shell::Music::instance;
     auto playing = [&] { return music.audioSource->isPlaying(); };

@@ -94,6 +94,8 @@ TEST(PageEvents, KeyNamesOfTodaysAndOlderBrowsers) {
         {"ArrowUp", Key::Up},
         {"ArrowDown", Key::Down},
         {"F12", Key::F12},
+        {"Tab", Key::Tab},
+        {"BackTab", Key::BackTab},
         {"a", Key::A},
         {"d", Key::D},
         {"Z", Key::Z},
@@ -124,6 +126,20 @@ TEST(PageEvents, TypedTextKeepsSpacesAndWholeCharacters) {
     const InputBatch b = read("T W\nK  \nT  \nT \xc3\xa9\nT \xf0\x9f\x8e\xb2\nT");
     EXPECT_EQ(b.text, "W \xc3\xa9\xf0\x9f\x8e\xb2");
     EXPECT_EQ(b.keysPressed, (std::vector<Key>{Key::Space}));
+}
+
+TEST(PageEvents, WheelTurnsKeepTheirPointAndAGarbledOneIsSkipped) {
+    const InputBatch b = read(
+        "W 10 20 1\nW 30.5 40 -2.5\nW 1 2\nW 1 2 3 4\nW 1 2 0\nW 1 2 nan\nW x 2 1\nW 5 6 0.25");
+    ASSERT_EQ(b.wheel.size(), 3u);
+    const struct { float x, y, lines; } want[] = {{10, 20, 1}, {30.5f, 40, -2.5f}, {5, 6, 0.25f}};
+    for (size_t i = 0; i < b.wheel.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FLOAT_EQ(b.wheel[i].position.x, want[i].x);
+        EXPECT_FLOAT_EQ(b.wheel[i].position.y, want[i].y);
+        EXPECT_FLOAT_EQ(b.wheel[i].lines, want[i].lines);
+    }
+    EXPECT_TRUE(b.pointer.empty());
 }
 
 TEST(PageEvents, SecondaryButtonAndScreenChange) {

@@ -248,3 +248,41 @@ TEST_F(GameMenusTest, ButtonsClickAndTheBackControlReturnsToGameSelection) {
 }
 
 }  // namespace
+
+TEST_F(GameMenusTest, BackOnTheMainScreenQuitsOrWhereItCannotGoesToTheGameSelection) {
+    start();
+    h.key(eng::Key::Escape);
+    EXPECT_TRUE(h.engine->quitRequested());
+    h.engine->quitRefused();
+    h.backend.canQuit(false);
+    h.key(eng::Key::Escape);
+    h.advance(1);
+    EXPECT_FALSE(h.engine->quitRequested());
+    EXPECT_EQ(h.scene().name(), "Selectgame");
+}
+
+// A quick second tap on Play lands on the pack list while it still slides in, where a locked
+// pack's card lies under the finger on a phone: it must not open "More stars".
+TEST(GameMenusDoubleTap, ASecondTapOnPlayReachesNothingOnTheArrivingPackList) {
+    for (int gapFrames : {6, 9, 12, 15, 18}) {
+        SCOPED_TRACE(gapFrames);
+        test::Harness h(1170, 2532);
+        h.engine->addScene("Selectgame", scenes::buildSelectGame);
+        h.load("Game", [](eng::Scene& s) { scenes::buildGame(s); });
+        h.step();
+        const eng::Vec2 at = h.screenOf(h.object("PlayButton"));
+        h.press(at);
+        h.release(at);
+        h.step(gapFrames);
+        h.press(at);
+        h.release(at);
+        h.advance(1);
+        EXPECT_EQ(menus::ScreenManager::Instance(*h.engine)->CurrentScreenId(), "packs");
+        EXPECT_FALSE(h.object("RewardPanel").activeSelf());
+        // Once the list has arrived, the same tap opens the panel as it should.
+        h.press(at);
+        h.release(at);
+        h.step();
+        EXPECT_TRUE(h.object("RewardPanel").activeSelf());
+    }
+}

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 
+#include "common/reduce_motion.h"
 #include "engine/core/engine.h"
 #include "menus/main_screen.h"
 #include "tests/menus/menus_scene.h"
@@ -179,6 +180,21 @@ TEST_F(PopupsTest, ZoomGrowsTheContainerWhileFadingAFadePopupOnlyFades) {
     EXPECT_EQ(winBox.gameObject().localScale().x, 1);
     EXPECT_EQ(parts.win->CG().alpha(), 1);
     EXPECT_EQ(parts.settings->CG().alpha(), 1);
+}
+
+TEST_F(PopupsTest, WithLessMotionAZoomIsTheFadeAloneOverTheSameTime) {
+    common::ReduceMotion::Set(*h.engine, true);
+    pm().Show("win", menus::PopupData{0, 1, 1});
+    auto& winBox = *parts.win->animContainer;
+    for (int frame = 0; frame < 6; ++frame) {
+        h.step();
+        EXPECT_EQ(winBox.gameObject().localScale().x, 1);
+        EXPECT_EQ(winBox.gameObject().localScale().y, 1);
+    }
+    EXPECT_GT(parts.win->CG().alpha(), 0);
+    EXPECT_LT(parts.win->CG().alpha(), 1);
+    h.advance(0.15f);
+    EXPECT_EQ(parts.win->CG().alpha(), 1);
 }
 
 TEST_F(PopupsTest, CloseActivePopupOnlyClosesPopupsThatAllowIt) {

@@ -1,6 +1,7 @@
 // Screen navigation: start-up, switching, the back stack, the back key and the transitions.
 #include <gtest/gtest.h>
 
+#include "common/reduce_motion.h"
 #include "engine/core/engine.h"
 #include "tests/menus/menus_scene.h"
 #include "tests/support/harness.h"
@@ -140,6 +141,24 @@ TEST_F(ScreensTest, ForwardSwipeSendsTheOldScreenLeftAndBringsTheNewFromTheRight
     EXPECT_TRUE(hidden(0));
     EXPECT_TRUE(visible(1));
     EXPECT_EQ(screen(1).RectT()->anchoredPosition().x, 0);
+}
+
+TEST_F(ScreensTest, WithLessMotionASwipeIsAFadeOfItsLengthInPlace) {
+    Options o;
+    o.duration = 0.5f;  // a swipe
+    start(o);
+    sm().Show("packs");
+    settle();
+    common::ReduceMotion::Set(*h.engine, true);
+    sm().Show("levels");  // the packs screen was swiped in; it fades out where it is
+    h.advance(0.25f);
+    for (size_t i : {1u, 2u}) {
+        EXPECT_EQ(screen(i).RectT()->anchoredPosition().x, 0) << i;
+        EXPECT_NEAR(screen(i).CG().alpha(), 0.5f, 0.05f) << i;
+    }
+    h.advance(0.3f);
+    EXPECT_TRUE(visible(2));
+    EXPECT_TRUE(hidden(1));
 }
 
 TEST_F(ScreensTest, FadeRunsOverItsDuration) {

@@ -1,10 +1,12 @@
 // The Game scene on phone and tablet shapes, portrait and landscape: the board stays whole on
-// screen and clear of the controls above and below it, nothing that takes taps lies under the
-// banner, the level pages show one page at rest and the game's background fills the window.
+// screen and clear of the controls (above and below it in portrait, in a column beside it in
+// landscape, where it fills most of the height), nothing that takes taps lies under the banner,
+// the level pages show one page at rest and the game's background fills the window.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "common/toast.h"
 #include "engine/ads/ad_service.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -26,6 +28,13 @@ struct Shape {
     int w, h;
 };
 
+// An interface element's box in screen pixels (y down).
+eng::Rect box(const eng::GameObject& g, int screenHeight) {
+    const eng::Rect c = g.rect()->canvasRect();
+    const float s = const_cast<eng::GameObject&>(g).getInParent<eng::Canvas>()->scaleFactor();
+    return {c.x * s, static_cast<float>(screenHeight) - (c.y + c.h) * s, c.w * s, c.h * s};
+}
+
 TEST(ScreenShapes, BoardStaysWholeAndClearOfTheControls) {
     for (const Shape s : {Shape{"phone 9:16", 540, 960}, Shape{"phone 9:19.5", 540, 1170},
                           Shape{"tablet 3:4", 768, 1024}, Shape{"phone landscape", 960, 540},
@@ -41,11 +50,21 @@ TEST(ScreenShapes, BoardStaysWholeAndClearOfTheControls) {
         const eng::Vec2 bottomRight = h.screenOfWorld({3.6f, -3.7f, 0});
         EXPECT_GE(topLeft.x, 0);
         EXPECT_LE(bottomRight.x, static_cast<float>(s.w));
-        // Clear of the labels above and the booster row below.
+        EXPECT_GE(topLeft.y, 0);
+        EXPECT_LE(bottomRight.y, static_cast<float>(s.h));
         const eng::Vec2 stats = h.screenOf(h.object("MovesCard"));
         const eng::Vec2 row = h.screenOf(h.object("HintButton"));
-        EXPECT_LT(stats.y, topLeft.y);
-        EXPECT_GT(row.y, bottomRight.y);
+        if (s.w > s.h) {
+            // Landscape: the labels and the booster row in a column left of the board.
+            const eng::Rect card = box(h.object("MovesCard"), s.h);
+            const eng::Rect hint = box(h.object("HintButton"), s.h);
+            EXPECT_LT(card.x + card.w, topLeft.x);
+            EXPECT_LT(hint.x + hint.w, topLeft.x);
+        } else {
+            // Portrait: clear of the labels above and the booster row below.
+            EXPECT_LT(stats.y, topLeft.y);
+            EXPECT_GT(row.y, bottomRight.y);
+        }
     }
 }
 
@@ -57,12 +76,6 @@ const Shape kShapes[] = {{"phone 9:16", 540, 960},    {"phone 9:19.5", 540, 1170
                          {"tablet 3:4", 768, 1024},   {"tablet 4:3", 1024, 768},
                          {"laptop 16:10", 1280, 800}, {"wide 2000x1200", 2000, 1200}};
 
-// An interface element's box in screen pixels (y down).
-eng::Rect box(const eng::GameObject& g, int screenHeight) {
-    const eng::Rect c = g.rect()->canvasRect();
-    const float s = const_cast<eng::GameObject&>(g).getInParent<eng::Canvas>()->scaleFactor();
-    return {c.x * s, static_cast<float>(screenHeight) - (c.y + c.h) * s, c.w * s, c.h * s};
-}
 float overlapArea(eng::Rect a, eng::Rect b) {
     const float w = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
     const float h = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
@@ -121,6 +134,23 @@ TEST(ScreenShapes, NothingThatTakesTapsSitsUnderTheBanner) {
     }
 }
 
+// A message shown on any screen of the block game stands above the banner, where it is seen.
+TEST(ScreenShapes, AToastShowsAboveTheBanner) {
+    for (const Shape& s : kShapes) {
+        SCOPED_TRACE(s.name);
+        ShapeRun run(s);
+        eng::GameObject* banner = run.h.engine->keptScene().find("AdBanner");
+        ASSERT_TRUE(banner && banner->activeInHierarchy());
+        common::Toast& t = *common::Toast::instance;
+        t.ShowMessage("Not enough stars");
+        run.h.advance(0.5f);
+        const eng::Rect strip = box(*banner->find("Strip"), s.h);
+        const eng::Rect toast = box(t.backgroundTransform->gameObject(), s.h);
+        EXPECT_GT(toast.h, 0);
+        EXPECT_EQ(overlapArea(toast, strip), 0) << "the toast is under the banner";
+    }
+}
+
 TEST(ScreenShapes, LevelPagesShowOnePageAtRestAndTheGameBackgroundFillsTheWindow) {
     for (const Shape& s : kShapes) {
         SCOPED_TRACE(s.name);
@@ -162,6 +192,67 @@ TEST(ScreenShapes, LevelPagesShowOnePageAtRestAndTheGameBackgroundFillsTheWindow
                                       cmd.rect.x + cmd.rect.w >= float(s.w) - 0.5f &&
                                       cmd.rect.y + cmd.rect.h >= float(s.h) - 0.5f);
         EXPECT_TRUE(covered) << "the background leaves bare sides";
+    }
+}
+
+// The panel art's cream face ends this share of its height above the bottom; below lies its
+// frame (assets/art/panel.svg: the face ends at 466 of 500).
+constexpr float kPanelFrameShare = 34.f / 500.f;
+
+TEST(ScreenShapes, ExitArrowOnScreenAndSettingsDoneClearOfThePanelFrame) {
+    for (const Shape& s : kShapes) {
+        SCOPED_TRACE(s.name);
+        ShapeRun run(s);
+        test::Harness& h = run.h;
+        ASSERT_TRUE(menustest::playThroughMenus(h));
+        h.advance(2);
+        int arrows = 0;
+        for (const auto& cmd : h.engine->drawList().commands) {
+            if (cmd.art != "exit_arrow") continue;
+            ++arrows;
+            EXPECT_GE(cmd.rect.x, 0) << "the exit arrow leaves the screen on the left";
+            EXPECT_LE(cmd.rect.x + cmd.rect.w, static_cast<float>(s.w))
+                << "the exit arrow is " << cmd.rect.x + cmd.rect.w - static_cast<float>(s.w)
+                << " px off the screen";
+        }
+        EXPECT_EQ(arrows, 1);
+
+        h.click(h.object("GameSettingsButton"));
+        h.advance(1);
+        eng::GameObject& popup = h.object("PopupSettings");
+        const eng::Rect panel = box(*popup.find("Container"), s.h);
+        const eng::Rect done = box(*popup.find("CloseButton"), s.h);
+        const float face = panel.y + panel.h * (1 - kPanelFrameShare);  // y down
+        EXPECT_LE(done.y + done.h, face)
+            << "Done reaches " << done.y + done.h - face << " px into the panel's bottom frame";
+        EXPECT_GE(done.y, panel.y);
+    }
+}
+
+TEST(ScreenShapes, LandscapeBoardFillsMostOfTheHeightBesideTheControlsAboveTheBanner) {
+    for (const Shape s : {Shape{"tablet 4:3", 1024, 768}, Shape{"laptop 16:10", 1280, 800},
+                          Shape{"phone landscape", 960, 540}, Shape{"wide 2000x1200", 2000, 1200}}) {
+        SCOPED_TRACE(s.name);
+        ShapeRun run(s);
+        test::Harness& h = run.h;
+        ASSERT_TRUE(menustest::playThroughMenus(h));
+        h.advance(2);
+        const eng::DrawCommand* board = nullptr;
+        for (const auto& cmd : h.engine->drawList().commands)
+            if (cmd.art == "board") board = &cmd;
+        ASSERT_TRUE(board);
+        const float share = board->rect.h / static_cast<float>(s.h);
+        EXPECT_GE(share, 0.7f) << "the board is " << board->rect.h << " px high";
+        eng::GameObject* banner = h.engine->keptScene().find("AdBanner");
+        ASSERT_TRUE(banner && banner->activeInHierarchy());
+        const eng::Rect strip = box(*banner->find("Strip"), s.h);
+        EXPECT_LE(board->rect.y + board->rect.h, strip.y) << "the board runs under the banner";
+        // Right of every control of the game screen.
+        for (const char* name : {"PauseButton", "GameSettingsButton", "MovesCard", "BestCard",
+                                 "ReplayButton", "HintButton", "UndoButton"}) {
+            const eng::Rect r = box(h.object(name), s.h);
+            EXPECT_LE(r.x + r.w, board->rect.x) << name << " reaches over the board";
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // The settings popup's switches for the shared players leave the block game's own alone.
 #include <gtest/gtest.h>
 
+#include "common/reduce_motion.h"
 #include "engine/ui/toggle.h"
 #include "menus/popup_manager.h"
 #include "menus/sound_manager.h"
@@ -36,6 +37,15 @@ TEST_F(SharedTogglesTest, TogglesShowAndStoreTheSharedSwitchesOnly) {
     // The block game's own music and its key are untouched.
     EXPECT_FALSE(h.prefs->hasKey(menus::SoundManager::kMusicKey));
     EXPECT_TRUE(menus::SoundManager::instance->BGM->isPlaying());
+}
+
+TEST_F(SharedTogglesTest, TheReduceMotionToggleIsTheOneSharedSwitch) {
+    h.backend.prefersReducedMotion(true);  // unset, it follows the system
+    start();
+    EXPECT_TRUE(toggle("ReduceMotion").isOn());
+    h.click(h.object("ReduceMotion"));
+    EXPECT_FALSE(common::ReduceMotion::IsOn(*h.engine));
+    EXPECT_EQ(h.prefs->getInt(common::ReduceMotion::kKey, -1), 0);
 }
 
 }  // namespace

@@ -7,10 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "block/game_manager.h"
 #include "block/playing_manager.h"
+#include "common/reduce_motion.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/canvas.h"
 #include "menus/level_list_item.h"
@@ -22,7 +24,7 @@
 
 namespace {
 
-struct GameSceneRun : ::testing::Test {
+struct GameSceneRun {
     test::Harness h;
     test::EventLog events{h};
 
@@ -71,9 +73,11 @@ struct GameSceneRun : ::testing::Test {
                     " moves=" + h.object("MovesCard").find("Value")->get<eng::Text>()->text() +
                     " best=" + h.object("BestCard").find("Value")->get<eng::Text>()->text());
     }
+    // The scenario; its events are in `events`.
+    void play();
 };
 
-TEST_F(GameSceneRun, FirstLevelSolvedByDragsThenTheNextLevel) {
+void GameSceneRun::play() {
     h.engine->addScene("Selectgame", scenes::buildSelectGame);
     h.engine->addScene("Game",
                        [](eng::Scene& s) { scenes::buildGame(s, menustest::examplePacks()); });
@@ -128,8 +132,34 @@ TEST_F(GameSceneRun, FirstLevelSolvedByDragsThenTheNextLevel) {
     noteLabels();
     wait(0.5f);
     events.mark("end");
+}
 
-    events.expectMatches("tests/scenes/expected/game_scene.log");
+TEST(GameSceneRun, FirstLevelSolvedByDragsThenTheNextLevel) {
+    GameSceneRun run;
+    run.play();
+    run.events.expectMatches("tests/scenes/expected/game_scene.log");
+}
+
+// The same run with the reduce-motion switch on: screens fade instead of swiping, the popups
+// and the win stars fade instead of zooming, and every event comes at the same frame.
+TEST(GameSceneRun, WithLessMotionTheSameEventsComeAtTheSameFrames) {
+    std::string texts[2];
+    for (const bool still : {false, true}) {
+        GameSceneRun run;
+        run.events.stampFrames(true);
+        if (still) common::ReduceMotion::Set(*run.h.engine, true);
+        run.play();
+        std::string& text = texts[still];
+        std::istringstream lines(run.events.text());
+        for (std::string line; std::getline(lines, line);)
+            if (line.find("Reduce motion") == std::string::npos &&
+                line.find(common::ReduceMotion::kKey) == std::string::npos)
+                text += line + "\n";
+    }
+    EXPECT_EQ(texts[1], texts[0]);
+    // The win, its save and the stars of its popup are in the comparison.
+    EXPECT_NE(texts[0].find("key Star_0_1 = 3"), std::string::npos) << texts[0];
+    EXPECT_NE(texts[0].find("sound star1"), std::string::npos) << texts[0];
 }
 
 }  // namespace

@@ -126,6 +126,31 @@ TEST_F(SdlInputTest, KeysTextAndQuit) {
     EXPECT_TRUE(in.quitRequested);
 }
 
+TEST_F(SdlInputTest, TabWithShiftIsBackTabAndTheWheelTurnsWhereTheMouseIs) {
+    start();
+    SDL_Event shiftTab = key(SDLK_TAB);
+    shiftTab.key.keysym.mod = KMOD_LSHIFT;
+    auto wheel = [](float y, Uint32 direction, Uint32 which = 0) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.which = which;
+        e.wheel.preciseY = y;
+        e.wheel.y = static_cast<Sint32>(y);
+        e.wheel.direction = direction;
+        return e;
+    };
+    eng::InputBatch in =
+        poll({key(SDLK_TAB), shiftTab, key(SDLK_TAB, true), mouseMotion(30, 40),
+              wheel(-1, SDL_MOUSEWHEEL_NORMAL), wheel(0.5f, SDL_MOUSEWHEEL_FLIPPED),
+              wheel(2, SDL_MOUSEWHEEL_NORMAL, SDL_TOUCH_MOUSEID)});
+    EXPECT_EQ(in.keysPressed,
+              (std::vector<eng::Key>{eng::Key::Tab, eng::Key::BackTab, eng::Key::Tab}));
+    ASSERT_EQ(in.wheel.size(), 2u);  // a touch's made-up wheel is not the mouse's
+    EXPECT_FLOAT_EQ(in.wheel[0].lines, -1);
+    EXPECT_FLOAT_EQ(in.wheel[1].lines, -0.5f);  // flipped by the system: told as it moves
+    EXPECT_EQ(in.wheel[0].position, (eng::Vec2{30, 40}));
+}
+
 TEST_F(SdlInputTest, ResizeIsReportedAndChangesTheScreen) {
     start(200, 300);
     EXPECT_EQ(backend->screen().width, 200);

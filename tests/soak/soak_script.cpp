@@ -58,6 +58,18 @@ std::string makeScript(const Plan& plan) {
                 }
                 w.at("release", to);
                 w.wait(between(0.1f, 0.4f));
+            } else if (r < 0.91f) {
+                // The keyboard: the focus moved a few controls on, then the one there pressed.
+                const int moves = 1 + static_cast<int>(unit(rng) * 4);
+                for (int m = 0; m < moves; ++m)
+                    w.out << (unit(rng) < 0.8f ? "key tab\n" : "key up\n");
+                w.wait(0.05f);
+                w.out << (unit(rng) < 0.5f ? "key enter\n" : "key space\n");
+                w.wait(between(0.1f, 0.4f));
+            } else if (r < 0.94f) {
+                const eng::Vec2 over = point();
+                w.out << "wheel " << over.x << " " << over.y << " " << between(-3, 3) << "\n";
+                w.wait(between(0.05f, 0.3f));
             } else {
                 w.wait(between(0.3f, 1.5f));
             }

@@ -1,6 +1,7 @@
 // A seeded random-input script for the real program: visits to each game from the selection
-// scene and to the ball level editor, each a run of random taps, drags, back keys and pauses
-// anywhere on the screen. A back key may quit the game: run the script with --relaunch-on-quit.
+// scene and to the ball level editor, each a run of random taps, drags, wheel turns, focus keys
+// and key presses, back keys and pauses anywhere on the screen. A back key may quit the game: run
+// the script with --relaunch-on-quit.
 #pragma once
 
 #include <cstdint>

@@ -27,6 +27,7 @@ std::string Shown(const std::string& key, const nlohmann::json& value) {
 }  // namespace
 
 void EventLog::collect() {
+    const size_t first = lines_.size();
     const auto& log = h_.log.lines();
     for (; logSeen_ < log.size(); ++logSeen_)
         lines_.push_back(std::string("log ") + eng::levelName(log[logSeen_].level) + ": " +
@@ -41,6 +42,10 @@ void EventLog::collect() {
     for (auto& [key, value] : prefs_.items())
         if (!now.contains(key)) lines_.push_back("key " + key + " deleted");
     prefs_ = now;
+    if (!stamp_) return;
+    std::ostringstream frame;
+    frame << 'f' << h_.engine->time().frameCount() << ' ';
+    for (size_t i = first; i < lines_.size(); ++i) lines_[i].insert(0, frame.str());
 }
 
 std::string EventLog::text() const {

@@ -17,6 +17,9 @@ class EventLog {
 public:
     explicit EventLog(Harness& h) : h_(h), prefs_(nlohmann::json::object()) {}
 
+    // Each line collected from now on starts with the frame it was seen in ("f123 "), for runs
+    // compared with each other rather than with a stored log.
+    void stampFrames(bool on) { stamp_ = on; }
     void mark(const std::string& what) { lines_.push_back("# " + what); }
     void note(const std::string& what) { lines_.push_back(what); }
     // Takes in what happened since the last call.
@@ -32,6 +35,7 @@ private:
     size_t logSeen_ = 0, soundSeen_ = 0;
     nlohmann::json prefs_;
     std::vector<std::string> lines_;
+    bool stamp_ = false;
 };
 
 }  // namespace test

@@ -38,6 +38,36 @@ TEST_F(ControlsTest, ToggleFlipsOnClickAndShowsItsMark) {
     EXPECT_EQ(told.size(), 2u);
 }
 
+// A control that becomes usable while a finger is already down (a screen arriving under it)
+// does not take that finger's release; the next tap is its.
+TEST_F(ControlsTest, AControlTakesNoReleaseOfAPressThatBeganWhileItWasUnusable) {
+    auto& panel = element("panel", {}, {400, 400});
+    auto& group = panel.add<eng::CanvasGroup>();
+    auto& box = picture("box", {}, {200, 200}, &panel);
+    int clicks = 0;
+    box.add<eng::Button>().onClick.subscribe([&] { ++clicks; });
+    auto& flag = picture("flag", {0, 300}, {200, 200}, &panel);
+    auto& toggle = flag.add<eng::Toggle>();
+    group.interactable(false);
+    h.step();
+    for (eng::GameObject* g : {&box, &flag}) {
+        h.press(h.screenOf(*g));
+        group.interactable(true);
+        h.step();
+        h.release(h.screenOf(*g));
+        group.interactable(false);
+        h.step();
+    }
+    EXPECT_EQ(clicks, 0);
+    EXPECT_TRUE(toggle.isOn());
+    group.interactable(true);
+    h.step();
+    h.click(box);
+    h.click(flag);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(toggle.isOn());
+}
+
 struct InputFieldTest : ControlsTest {
     eng::InputField* field = nullptr;
     eng::Text* label = nullptr;

@@ -3,7 +3,8 @@
 // Chromium, headless, at a phone's size with touch: game selection and the consent, a block
 // level solved by touch drags, a ball level by touch slides, progress kept across a reload, the
 // game started offline, the page's crypto against Node's, and no console or page error at any
-// point. Prints the load and frame figures; a screenshot of each screen goes to --shots.
+// point; then a desktop's keyboard, wheel and reduced-motion wish. Prints the load and frame
+// figures; a screenshot of each screen goes to --shots.
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
@@ -13,9 +14,15 @@ import { chromium } from "playwright-core";
 import { createSiteServer } from "../../tools/web/serve.mjs";
 import { checkCrypto } from "./crypto_check.mjs";
 import { Figures } from "./figures.mjs";
+import { playByKeyboard } from "./keyboard.mjs";
 import { installProblems, nextBuild, offlineReady, uncached } from "./offline.mjs";
 import { playBall, playBlock, seeBallProgress, seeBlockProgress } from "./play.mjs";
 import { Screen } from "./screen.mjs";
+import { aloneInATab, quitClosesTheInstalledApp, quitGoesBack } from "./leave.mjs";
+import { loadingScreenOnASlowNetwork, unsupportedBrowser } from "./loading.mjs";
+import { rastersStayBounded, watchCanvases } from "./memory.mjs";
+import { damagedStoreKept, damagedStoreLeftAlone } from "./store.mjs";
+import { doubleTapPlay, liftWithASecondFingerDown, toBlockMain } from "./touch.mjs";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 // A phone: 390 by 844 CSS pixels at three device pixels each, touch only.
@@ -32,15 +39,16 @@ function parseArgs(argv) {
     balltool: process.env.PP_BALLTOOL || path.join(root, "build/release-tests/tools/balltool/balltool"),
     chromium: process.env.PP_CHROMIUM || "",
     loads: 5,
+    only: "",  // run only the steps whose name holds this text (the steps on fresh phones)
   };
   for (let i = 0; i < argv.length; i += 2) {
     const name = argv[i].replace(/^--/, "");
     if (!(name in o) || i + 1 >= argv.length) {
       console.error("usage: browser_test.mjs [--site DIR] [--shots DIR] [--levels DIR] [--balltool FILE] " +
-        "[--chromium FILE] [--loads N]   (PP_CHROMIUM, PP_BALLTOOL set the two programs too)");
+        "[--chromium FILE] [--loads N] [--only TEXT]   (PP_CHROMIUM, PP_BALLTOOL set the two programs too)");
       process.exit(2);
     }
-    o[name] = name === "loads" ? Number(argv[i + 1]) : path.resolve(argv[i + 1]);
+    o[name] = name === "loads" ? Number(argv[i + 1]) : name === "only" ? argv[i + 1] : path.resolve(argv[i + 1]);
   }
   return o;
 }
@@ -56,10 +64,14 @@ function findChromium(given) {
   throw new Error("no chromium on PATH: install Debian's (tools/setup/install-deps.sh --web-test) or set PP_CHROMIUM");
 }
 
-// Every console error and page error of a context's pages, with the page's own words.
-function watch(context, errors) {
+// Every console error and page error of a context's pages, with the page's own words; any other
+// console line goes to `chatter` (the page prints nothing in normal play).
+function watch(context, errors, chatter = errors) {
   context.on("page", (page) => {
-    page.on("console", (m) => { if (m.type() === "error") errors.push(`console: ${m.text()} (${m.location().url})`); });
+    page.on("console", (m) => {
+      if (m.type() === "error") errors.push(`console: ${m.text()} (${m.location().url})`);
+      else chatter.push(`console ${m.type()}: ${m.text()}`);
+    });
     page.on("pageerror", (e) => errors.push(`page error: ${e.message}`));
   });
   context.on("weberror", (e) => errors.push(`web error: ${e.error().message}`));
@@ -116,6 +128,7 @@ async function main() {
   let step = "starting";
   let current = null;  // the scenario's screen, for a picture of a failure
   const run = async (name, body) => {
+    if (o.only && !name.includes(o.only)) return;
     step = name;
     const t0 = Date.now();
     await body();
@@ -142,6 +155,12 @@ async function main() {
     });
     await run("a block level solved by touch drags", () => playBlock(screen, o.levels, shot, figures));
     await run("a ball level solved by touch slides", () => playBall(screen, o.levels, o.balltool, shot, figures));
+    await run("the game's log stays on the page, out of the console", async () => {
+      const log = await page.evaluate(() => globalThis.ppPage.log.map((l) => l.text));
+      for (const want of ["Width : ", "npa = "]) {
+        if (!log.some((l) => l.startsWith(want))) throw new Error(`no "${want}..." line in the page's log (${log.length} lines)`);
+      }
+    });
     await run("progress kept across a reload", async () => {
       await page.reload();
       await firstFrame(page);
@@ -171,11 +190,70 @@ async function main() {
       if (problems.length > 0) throw new Error(problems.join("\n"));
     });
     await run("a new build replaces the offline copy", async () => {
-      const asked = await nextBuild(page, site, path.join(root, "app/web/page/sw.js"), server);
+      const { asked, build } = await nextBuild(page, site, path.join(root, "app/web/page/sw.js"), server);
       // The worker, the changed file and a few checks of the page; not the whole site again.
       if (asked > 20) throw new Error(`the update asked the server for ${asked} files: unchanged ones were not carried over`);
+      // The player hears of it at the next scene change, once, and the next start runs it.
+      await firstFrame(page);
+      await screen.record();
+      await screen.tapText("Block Escape");
+      await screen.waitForText("A new version is ready", 10000);
+      await shot("16-new-version");
+      await page.reload();
+      await firstFrame(page);
+      const running = await page.evaluate(() => globalThis.ppBuild);
+      if (running !== build) throw new Error(`the start after the update runs ${running || "the old build"}, not ${build}`);
+      await screen.record();
+      await screen.tapText("Block Escape");
+      await screen.waitForText("Play");
+      await screen.frame(30);
+      if ((await screen.texts()).includes("A new version is ready")) throw new Error("the new version was announced again");
     });
     await context.close();
+    await run("a desktop with the keyboard, the wheel and reduced motion", () =>
+      playByKeyboard(browser, base, (c) => watch(c, errors), firstFrame, o.shots));
+
+    // Each on a fresh phone of its own; `expected` collects the errors a step provokes.
+    const fresh = async (name, body, expected = null) => run(name, async () => {
+      const c = await browser.newContext(PHONE);
+      if (expected) watch(c, expected);
+      else watch(c, errors);
+      const opened = await openPage(c);
+      current = opened.screen;
+      try {
+        await body({ ...opened, context: c });
+      } finally {
+        await c.close();
+      }
+    });
+    await fresh("touch: a double tap on Play, a dragging finger lifted beside another", async ({ screen: s }) => {
+      await toBlockMain(s, base);
+      await doubleTapPlay(s);
+      await liftWithASecondFingerDown(s, o.levels);
+    });
+    await fresh("loading: a light loading screen with the downloads' share on a slow network",
+      ({ screen: s }) => loadingScreenOnASlowNetwork(s, base));
+    for (const what of ["WebAssembly", "canvas", "FontFace"]) {
+      await fresh(`loading: without ${what} the page ${what === "FontFace" ? "plays in the browser's font" : "says what it lacks"}`,
+        async ({ context: c, screen: s }) => {
+          await unsupportedBrowser(c, s, base, what);
+          if (what === "WebAssembly") await s.shot(o.shots, "17-no-webassembly");
+        });
+    }
+    await fresh("leaving: Quit goes back to the page before the game", ({ screen: s }) => quitGoesBack(s, base));
+    await fresh("leaving: Quit closes the installed app", ({ context: c, screen: s }) => quitClosesTheInstalledApp(c, s, base));
+    await fresh("leaving: alone in a tab, Stay only, and Back on the block game goes to the selection",
+      ({ context: c, screen: s }) => aloneInATab(c, s, base, { dir: o.shots, name: "18-quit-alone-in-a-tab" }));
+    await fresh("the art rasters stay within 48 MiB and flat while popups zoom", async ({ context: c, screen: s }) => {
+      await watchCanvases(c);
+      await toBlockMain(s, base);
+      await rastersStayBounded(s);
+    });
+    const provoked = [];
+    await fresh("a damaged store is kept aside exactly under a time-stamped key",
+      ({ context: c, screen: s }) => damagedStoreKept(c, s, base), provoked);
+    await fresh("a damaged store that cannot be kept aside is not written over",
+      ({ context: c, screen: s }) => damagedStoreLeftAlone(c, s, base), provoked);
   } catch (e) {
     failures.push(`${step}: ${e.stack || e}`);
     if (current) await current.shot(o.shots, "failed").catch(() => {});

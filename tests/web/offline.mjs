@@ -38,11 +38,13 @@ async function cacheNames(page) {
 
 // A new build of the served copy (one page file changed, the worker's list written again); the
 // page's next load must end with one cache, the new build's, holding the new file. Returns the
-// requests the server answered meanwhile (files carried over are not asked for again).
+// requests the server answered meanwhile (files carried over are not asked for again) and the
+// new build's name, which its boot.js puts in globalThis.ppBuild.
 export async function nextBuild(page, site, template, server) {
   const before = await cacheNames(page);
   if (before.length !== 1) throw new Error(`one cache expected before the update, found ${before.join(", ")}`);
-  const marker = `// build ${Date.now()}`;
+  const build = `build ${Date.now()}`;
+  const marker = `globalThis.ppBuild = "${build}";`;
   fs.appendFileSync(path.join(site, "boot.js"), `\n${marker}\n`);
   const list = siteList(site);
   fs.writeFileSync(path.join(site, "sw.js"), writeWorker(fs.readFileSync(template, "utf8"), list));
@@ -61,7 +63,7 @@ export async function nextBuild(page, site, template, server) {
     return hit ? hit.text() : "";
   }, { name: want, file: "boot.js" });
   if (!kept.includes(marker)) throw new Error("the new build's cache holds the old boot.js");
-  return server.requests - asked;
+  return { asked: server.requests - asked, build };
 }
 
 // What keeps the browser from offering to install the page: the manifest's problems and the

@@ -12,7 +12,7 @@ const isTile = (e) => e.kind === "image" && /^ball\/(tile|fixed)_/.test(e.name);
 const inside = (e, p) => p.x >= e.x && p.x <= e.x + e.w && p.y >= e.y && p.y <= e.y + e.h;
 
 // A level's tile on the level page: its number above the miniature board.
-async function levelTile(screen, number) {
+export async function levelTile(screen, number) {
   return screen.waitFor(`level tile ${number}`, (e) => e.kind === "text" && e.name === String(number) && e.h > 0);
 }
 
@@ -49,13 +49,13 @@ async function backToSelection(screen) {
 }
 
 // The board's picture and the size of one cell, in device pixels.
-async function blockBoard(screen) {
+export async function blockBoard(screen) {
   const board = await screen.waitForArt("board");
   return { board, cell: board.w / 6 };
 }
 
 // Where a block's first cell is on screen (device pixels): rows count from the bottom.
-function cellCentre({ board, cell }, x, y) {
+export function cellCentre({ board, cell }, x, y) {
   return { x: board.x + (x + 0.5) * cell, y: board.y + (6 - y - 0.5) * cell };
 }
 

@@ -1,6 +1,8 @@
 #!/usr/bin/env node
 // Writes the site's service worker: the page's sw.js with the list of every file of the site
-// and its SHA-256, so each build has its own cache and the browser checks what it stores.
+// and its SHA-256, so each build has its own cache and the browser checks what it stores. First
+// it writes sizes.json, the byte size of each of the program's downloads, so the loading screen
+// can show how far they have come whatever compression the server adds.
 // Run: node tools/web/precache.mjs --site DIR --template sw.js [--out DIR/sw.js]
 import crypto from "node:crypto";
 import fs from "node:fs";
@@ -31,6 +33,18 @@ export function siteList(root) {
   return { version, files: list };
 }
 
+// The program's three downloads, whose sizes the loading screen needs.
+const PROGRAM = ["puzzlepair.js", "puzzlepair.wasm", "puzzlepair.data"];
+
+export function writeSizes(root) {
+  const sizes = {};
+  for (const f of PROGRAM) {
+    const file = path.join(root, f);
+    if (fs.existsSync(file)) sizes[f] = fs.statSync(file).size;
+  }
+  fs.writeFileSync(path.join(root, "sizes.json"), JSON.stringify(sizes) + "\n");
+}
+
 const LINE = /^const SITE = .*;$/m;
 
 export function writeWorker(template, site) {
@@ -54,6 +68,7 @@ function main(argv) {
   }
   const out = options.out || path.join(options.site, "sw.js");
   try {
+    writeSizes(options.site);
     const text = writeWorker(fs.readFileSync(options.template, "utf8"), siteList(options.site));
     // Through a temporary file, so a broken build never leaves half a worker.
     fs.writeFileSync(out + ".tmp", text);

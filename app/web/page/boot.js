@@ -1,16 +1,32 @@
-// Starts the browser version: loads the shipped fonts, then the program (whose input side,
-// engine/platform/web/web_input.js, keeps the canvas at the device's pixels). Records when the
-// first whole picture was drawn, for the load figures.
+// Starts the browser version: checks the browser can run it (or says what it lacks), shows the
+// loading screen with the bytes come so far, loads the shipped fonts and the program's downloads,
+// then the program (whose input side, engine/platform/web/web_input.js, keeps the canvas at the
+// device's pixels). Records when the first whole picture was drawn, for the load figures, and
+// takes the loading screen away then.
 (function () {
   "use strict";
-  // What the page measures of itself: when the first whole picture came, and the time each
-  // frame took in the program (the last 600).
+  var loading = document.getElementById("loading");
+  var fill = document.getElementById("loading-fill");
+  var status = document.getElementById("loading-text");
+
+  // What the page measures of itself: when the first whole picture came, the time each frame
+  // took in the program (the last 600) and how far the downloads have come.
   globalThis.ppPage = {
     firstFrameMs: null,
     frameTimes: [],
+    load: { bytes: 0, total: 0, problem: null },
+    updateReady: false,
+    // The game's log lines, the last 2000 ({level: 0 info, 1 warning, 2 error, text}).
+    log: [],
+    verbose: /[?&]log(=|&|$)/.test(location.search),
+    keep: function (level, text) {
+      this.log.push({ level: level, text: text });
+      if (this.log.length > 2000) this.log.shift();
+    },
     firstFrame: function () {
       this.firstFrameMs = performance.now();
       performance.mark("pp-first-frame");
+      if (loading) loading.hidden = true;
       keepForOffline();
     },
     frameTime: function (ms) {
@@ -19,25 +35,141 @@
     },
   };
 
+  function say(text) { if (status) status.textContent = text; }
+
+  // The loading screen turns into a message the player can act on; the program never starts.
+  function stop(text) {
+    globalThis.ppPage.load.problem = text;
+    if (loading) loading.className = "problem";
+    say(text);
+  }
+
+  // What the game cannot do without: WebAssembly for the program, a 2D canvas to draw on.
+  function lacking() {
+    var out = [];
+    if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function") out.push("WebAssembly");
+    var g = null;
+    try { g = document.createElement("canvas").getContext("2d"); } catch (_) { g = null; }
+    if (!g) out.push("a 2D canvas");
+    return out;
+  }
+
+  var missing = lacking();
+  if (missing.length > 0) {
+    stop("Puzzle Pair cannot run in this browser: it has no " + missing.join(" and no ") +
+      ". Please open the game in a current Chrome, Firefox, Safari or Edge.");
+    return;
+  }
+
+  var MB = 1024 * 1024;
+  function shown() {
+    var l = globalThis.ppPage.load;
+    if (l.total > 0) {
+      var share = Math.min(1, l.bytes / l.total);
+      if (fill) fill.style.width = (share * 100).toFixed(1) + "%";
+      say("Loading… " + Math.round(share * 100) + "%");
+    } else {
+      say("Loading… " + (l.bytes / MB).toFixed(1) + " MB");
+    }
+  }
+
+  // A download read as it comes, its bytes counted on the loading screen.
+  function download(file) {
+    return fetch(file).then(function (response) {
+      if (!response.ok) throw new Error(file + ": " + response.status);
+      if (!response.body || !response.body.getReader) {
+        return response.arrayBuffer().then(function (b) {
+          globalThis.ppPage.load.bytes += b.byteLength;
+          shown();
+          return b;
+        });
+      }
+      var reader = response.body.getReader();
+      var parts = [];
+      var length = 0;
+      function next() {
+        return reader.read().then(function (r) {
+          if (r.done) {
+            var all = new Uint8Array(length);
+            var at = 0;
+            parts.forEach(function (p) { all.set(p, at); at += p.length; });
+            return all.buffer;
+          }
+          parts.push(r.value);
+          length += r.value.length;
+          globalThis.ppPage.load.bytes += r.value.length;
+          shown();
+          return next();
+        });
+      }
+      return next();
+    });
+  }
+
+  // The sizes the build wrote: a share of the whole, whatever compression the server adds.
+  fetch("sizes.json").then(function (r) { return r.ok ? r.json() : {}; }).then(function (sizes) {
+    globalThis.ppPage.load.total = (sizes["puzzlepair.wasm"] || 0) + (sizes["puzzlepair.data"] || 0);
+    shown();
+  }).catch(function () { /* bytes alone are shown */ });
+
   // Offline play: the service worker keeps the whole site once the game is up, so its
   // downloads never hold up the first picture. Browsers allow one only on https or this machine.
+  // A worker that takes over from one that already served the page brings a new version: the
+  // game says so at its next scene change (ppPage.updateReady), and the next start runs it.
   function keepForOffline() {
     if (!("serviceWorker" in navigator) || !window.isSecureContext) return;
-    navigator.serviceWorker.register("sw.js").catch(function (e) {
+    var workers = navigator.serviceWorker;
+    var served = !!workers.controller;
+    workers.addEventListener("controllerchange", function () {
+      if (served) globalThis.ppPage.updateReady = true;
+      served = true;
+    });
+    workers.register("sw.js").then(function (registration) {
+      // Looked for now rather than at some later load; offline, there is nothing to find.
+      if (served) registration.update().catch(function () {});
+    }, function (e) {
       console.warn("[Page] offline play is not available (" + e + ")");
     });
   }
 
-  function face(file, weight) {
-    var f = new FontFace("PPSans", "url(fonts/" + file + ")", { weight: weight });
-    return f.load().then(function (loaded) { document.fonts.add(loaded); });
+  // The shipped faces; without FontFace (or when they fail) the browser's own sans-serif draws
+  // the texts.
+  function fonts() {
+    if (typeof FontFace !== "function" || !document.fonts || !document.fonts.add) return Promise.resolve();
+    function face(file, weight) {
+      var f = new FontFace("PPSans", "url(fonts/" + file + ")", { weight: weight });
+      return f.load().then(function (loaded) { document.fonts.add(loaded); });
+    }
+    return Promise.all([face("DejaVuSans.ttf", "400"), face("DejaVuSans-Bold.ttf", "700")])
+      .catch(function (e) { console.warn("[Page] the shipped font did not load (" + e + "); using the browser's"); });
   }
-  var fonts = Promise.all([face("DejaVuSans.ttf", "400"), face("DejaVuSans-Bold.ttf", "700")])
-    .catch(function (e) { console.warn("[Page] the shipped font did not load (" + e + "); using the browser's"); });
 
-  fonts.then(function () {
+  Promise.all([download("puzzlepair.wasm"), download("puzzlepair.data"), fonts()]).then(function (got) {
+    var wasm = got[0];
+    var data = got[1];
+    say("Starting…");
+    // The program takes the bytes already here instead of fetching them again.
+    globalThis.Module = {
+      instantiateWasm: function (imports, receive) {
+        WebAssembly.instantiate(wasm, imports).then(function (r) {
+          wasm = null;
+          receive(r.instance, r.module);
+        }, function (e) {
+          stop("The game could not start (" + e + "). Please reload the page.");
+        });
+        return {};
+      },
+      getPreloadedPackage: function () {
+        var d = data;
+        data = null;
+        return d;
+      },
+    };
     var s = document.createElement("script");
     s.src = "puzzlepair.js";
+    s.onerror = function () { stop("The game could not be loaded. Check the connection and reload the page."); };
     document.body.appendChild(s);
+  }, function (e) {
+    stop("The game could not be loaded (" + e.message + "). Check the connection and reload the page.");
   });
 })();

@@ -5,6 +5,7 @@
 #include <deque>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/backend.h"
@@ -67,12 +68,25 @@ public:
     std::string platformName() const override { return "headless"; }
     bool screenshot(const std::filesystem::path&) override { return false; }
     double now() const override { return clock_; }
+    bool canQuit() const override { return canQuit_; }
+    // As a browser tab opened on the game alone, where quitting can do nothing.
+    void canQuit(bool can) { canQuit_ = can; }
+    bool takeUpdateReady() override { return std::exchange(updateReady_, false); }
+    // As a page whose next version has just installed.
+    void updateReady() { updateReady_ = true; }
 
     // Scripting: what the next frame will see. Positions are screen pixels, y down.
     void press(Vec2 p, int finger = 0);
     void move(Vec2 p, int finger = 0);
     void release(Vec2 p, int finger = 0);
     void key(Key k);
+    // The wheel turned over a point (lines > 0 scrolls the view up).
+    void wheel(Vec2 p, float lines) { pending_.wheel.push_back({p, lines}); }
+    // What the system is told to ask of the game's motion, and the label it was last given.
+    void prefersReducedMotion(bool on) { reducedMotion_ = on; }
+    bool prefersReducedMotion() const override { return reducedMotion_; }
+    void describeScreen(const std::string& label) override { screenLabel_ = label; }
+    const std::string& screenLabel() const { return screenLabel_; }
     void secondaryPress() { pending_.secondaryPressed = true; }
     // Text typed on the keyboard (UTF-8), as the next frame's typed text.
     void type(const std::string& text) { pending_.text += text; }
@@ -96,6 +110,10 @@ private:
     double clock_ = 0;
     long presented_ = 0;
     size_t lastCount_ = 0;
+    bool canQuit_ = true;
+    bool updateReady_ = false;
+    bool reducedMotion_ = false;
+    std::string screenLabel_;
 };
 
 }  // namespace eng

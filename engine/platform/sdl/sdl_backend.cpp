@@ -224,7 +224,7 @@ void SdlBackend::present(const DrawList& list) {
     audio_->afterFrame(frames_ + skipped_);
 }
 
-bool SdlBackend::screenshot(const std::filesystem::path& file) {
+bool SdlBackend::readPixels(std::vector<uint32_t>& out, int& width, int& height) {
     // What was presented is gone from the back buffer, so the last frame is drawn again.
     draw(last_);
     int w = 0, h = 0;
@@ -234,6 +234,16 @@ bool SdlBackend::screenshot(const std::filesystem::path& file) {
     if (SDL_RenderReadPixels(session_->renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888,
                              pixels.data(), w * 4) != 0)
         return false;
+    out = std::move(pixels);
+    width = w;
+    height = h;
+    return true;
+}
+
+bool SdlBackend::screenshot(const std::filesystem::path& file) {
+    std::vector<uint32_t> pixels;
+    int w = 0, h = 0;
+    if (!readPixels(pixels, w, h)) return false;
     const sdl::VectorLib* lib = art_->vectorLib();
     return lib && sdl::writePng(*lib, file, std::move(pixels), w, h);
 }

@@ -84,6 +84,13 @@ public:
     std::string platformName() const override;
     bool screenshot(const std::filesystem::path& file) override;
     double now() const override;
+    // The desktop has no system-wide motion setting SDL can read; the game's switch alone decides.
+    bool prefersReducedMotion() const override { return false; }
+    // A window has no label beside its title, which stays the game's name.
+    void describeScreen(const std::string&) override {}
+    // The last presented frame drawn again and read back as 0xAARRGGBB pixels, row by row from
+    // the top; false (out untouched) when the renderer cannot read it.
+    bool readPixels(std::vector<uint32_t>& out, int& width, int& height);
 
     // Missing files and similar trouble seen since the last call, each distinct line once.
     std::vector<std::string> takeWarnings();

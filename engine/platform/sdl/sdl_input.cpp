@@ -32,6 +32,8 @@ std::optional<Key> keyOf(SDL_Keycode code) {
             return Key::Down;
         case SDLK_F12:
             return Key::F12;
+        case SDLK_TAB:
+            return Key::Tab;
         default:
             return std::nullopt;
     }
@@ -85,10 +87,19 @@ void SdlInput::handle(const SDL_Event& e, InputBatch& out, Vec2 scale, Vec2 outp
             if (phase == Phase::Up) fingers_.erase(e.tfinger.fingerId);
             break;
         }
-        case SDL_KEYDOWN:
-            if (auto key = keyOf(e.key.keysym.sym); key && (!e.key.repeat || keyRepeats(*key)))
-                out.keysPressed.push_back(*key);
+        case SDL_KEYDOWN: {
+            auto key = keyOf(e.key.keysym.sym);
+            if (key == Key::Tab && (e.key.keysym.mod & KMOD_SHIFT)) key = Key::BackTab;
+            if (key && (!e.key.repeat || keyRepeats(*key))) out.keysPressed.push_back(*key);
             break;
+        }
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+            float lines = e.wheel.preciseY;
+            if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) lines = -lines;
+            if (lines != 0) out.wheel.push_back({mouse_, lines});
+            break;
+        }
         case SDL_TEXTINPUT:
             out.text += e.text.text;
             break;

@@ -15,6 +15,23 @@ namespace {
 // A new tab with no way back to this page's script.
 EM_JS(void, pp_open_url, (const char* url),
       { window.open(UTF8ToString(url), "_blank", "noopener,noreferrer"); });
+EM_JS(int, pp_can_leave, (), { return ppInput.canLeave() ? 1 : 0; });
+EM_JS(void, pp_leave, (), { ppInput.leave(); });
+// Whether the page heard that a new version installed since last asked.
+EM_JS(int, pp_take_update_ready, (), {
+    var page = globalThis.ppPage;
+    if (!page || !page.updateReady) return 0;
+    page.updateReady = false;
+    return 1;
+});
+EM_JS(int, pp_prefers_reduced_motion, (), {
+    return window.matchMedia && window.matchMedia("(prefers-reduced-motion: reduce)").matches ? 1 : 0;
+});
+// What a screen reader says of the canvas, the game's only element.
+EM_JS(void, pp_describe_screen, (const char* label), {
+    var canvas = document.getElementById("canvas");
+    if (canvas) canvas.setAttribute("aria-label", UTF8ToString(label));
+});
 // clang-format on
 
 }  // namespace
@@ -37,6 +54,16 @@ AudioDevice& WebBackend::audio() { return *audio_; }
 TextMetrics& WebBackend::text() { return *canvas_; }
 
 void WebBackend::openUrl(const std::string& url) { pp_open_url(url.c_str()); }
+
+bool WebBackend::canQuit() const { return pp_can_leave() != 0; }
+
+void WebBackend::leave() { pp_leave(); }
+
+bool WebBackend::takeUpdateReady() { return pp_take_update_ready() != 0; }
+
+bool WebBackend::prefersReducedMotion() const { return pp_prefers_reduced_motion() != 0; }
+
+void WebBackend::describeScreen(const std::string& label) { pp_describe_screen(label.c_str()); }
 
 bool WebBackend::pictureComplete() const { return canvas_->complete(); }
 

@@ -31,9 +31,17 @@ public:
     TextMetrics& text() override;
     void openUrl(const std::string& url) override;
     std::string platformName() const override { return "Web"; }
+    bool canQuit() const override;
+    bool takeUpdateReady() override;
+    // Leaves the game as a page can: closes an installed app's window, or goes back through
+    // the history to what was before the page.
+    void leave();
     // The page's test takes screenshots itself; nothing is written from here.
     bool screenshot(const std::filesystem::path&) override { return false; }
     double now() const override;
+    // The page's `prefers-reduced-motion` media query, and the canvas's aria-label.
+    bool prefersReducedMotion() const override;
+    void describeScreen(const std::string& label) override;
 
     // Whether the last picture drawn had all its art (for the page's first-frame figure).
     bool pictureComplete() const;

@@ -4,11 +4,18 @@
 globalThis.ppCanvas = (function () {
   "use strict";
   var FONT = "PPSans";  // the page's FontFace names for the shipped regular and bold faces
-  var MAX_RASTERS = 600;
+  // Rasters are kept up to about four screens' worth of pixels (45 MiB on a phone at three
+  // device pixels a point), at least 16 MiB; one first made for a picture and not asked for by
+  // the next is a passing size of an animation and goes at once.
+  var MIN_RASTER_BYTES = 16 * 1024 * 1024;
+  var SCREENS_OF_RASTERS = 4;
   var canvas = null;
   var ctx = null;
   var svgs = new Map();      // art name -> {img, state: "loading" | "ready" | "failed"}
-  var rasters = new Map();   // "name|w|h|rgb" -> canvas (insertion order is use order)
+  var rasters = new Map();   // "name|w|h|rgb" -> {canvas, bytes, used} (insertion order is use order)
+  var rasterBytes = 0;
+  var pictureNo = 0;         // counts the pictures drawn
+  var made = [];             // keys of the rasters first made for the last picture and this one
   var arrived = false;       // art finished loading since the last frame
   var metrics = [null, null];
   var clipDepth = 0;
@@ -64,7 +71,8 @@ globalThis.ppCanvas = (function () {
     if (hit) {
       rasters.delete(key);
       rasters.set(key, hit);
-      return hit;
+      hit.used = pictureNo;
+      return hit.canvas;
     }
     var entry = svg(name);
     if (entry.state !== "ready") return null;
@@ -78,9 +86,32 @@ globalThis.ppCanvas = (function () {
       g.globalCompositeOperation = "destination-in";
       g.drawImage(entry.img, 0, 0, w, h);
     }
-    rasters.set(key, c);
-    if (rasters.size > MAX_RASTERS) rasters.delete(rasters.keys().next().value);
+    rasters.set(key, { canvas: c, bytes: w * h * 4, used: pictureNo, made: pictureNo });
+    rasterBytes += w * h * 4;
+    made.push(key);
     return c;
+  }
+
+  function forget(key) {
+    var entry = rasters.get(key);
+    if (!entry) return;
+    rasterBytes -= entry.bytes;
+    rasters.delete(key);
+  }
+
+  // After each picture: the passing sizes of the last one go, then the least recently used
+  // until the cache is within its budget.
+  function trimRasters() {
+    var keep = [];
+    for (var i = 0; i < made.length; ++i) {
+      var entry = rasters.get(made[i]);
+      if (!entry) continue;
+      if (entry.made === pictureNo) keep.push(made[i]);
+      else if (entry.used !== pictureNo) forget(made[i]);
+    }
+    made = keep;
+    var budget = Math.max(MIN_RASTER_BYTES, SCREENS_OF_RASTERS * canvas.width * canvas.height * 4);
+    while (rasterBytes > budget && rasters.size > 0) forget(rasters.keys().next().value);
   }
 
   function css(r, g, b, a) {
@@ -161,9 +192,11 @@ globalThis.ppCanvas = (function () {
       c.fillRect(0, 0, canvas.width, canvas.height);
       clipDepth = 0;
       picture = [];
+      ++pictureNo;
     },
     end: function () {
       while (clipDepth > 0) { ctx.restore(); --clipDepth; }
+      trimRasters();
       if (this.recording) this.picture = picture;
     },
     // Setting it draws the picture again, so the record starts with what is on screen now.
@@ -250,6 +283,8 @@ globalThis.ppCanvas = (function () {
       return width(c, text);
     },
     lineHeight: function (bold) { return lineMetrics(bold).height; },
+    // The art rasters kept: how many and their bytes.
+    rasterCache: function () { return { count: rasters.size, bytes: rasterBytes }; },
     // Whether the last picture must be drawn again: art arrived, or the canvas was resized
     // (which clears it) while the picture stayed the same.
     takeArrived: function () {

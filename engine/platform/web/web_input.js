@@ -12,7 +12,7 @@ globalThis.ppInput = (function () {
   var shape = null;         // what the engine was last told of the screen
   var guarded = false;      // the page's own history entry is the current one
   var GAME_KEYS = ["Escape", "Esc", "Enter", "Backspace", "ArrowLeft", "ArrowRight", "ArrowUp",
-    "ArrowDown", "Left", "Right", "Up", "Down", "Spacebar", " "];
+    "ArrowDown", "Left", "Right", "Up", "Down", "Spacebar", " ", "Tab"];
 
   function px(v) { return (Math.round(v * 100) / 100).toString(); }
 
@@ -126,17 +126,35 @@ globalThis.ppInput = (function () {
   });
   ["pointerup", "keydown"].forEach(function (type) { window.addEventListener(type, guard, true); });
 
+  // An installed app runs in a window of its own, which it may close.
+  function installed() {
+    return (window.matchMedia && (window.matchMedia("(display-mode: standalone)").matches ||
+      window.matchMedia("(display-mode: fullscreen)").matches ||
+      window.matchMedia("(display-mode: minimal-ui)").matches)) || navigator.standalone === true;
+  }
+  // Entries before the page's own (its guard entry not counted).
+  function before() { return history.length - 1 - (guarded ? 1 : 0); }
+
   window.addEventListener("keydown", function (e) {
     if (e.ctrlKey || e.metaKey || e.altKey || e.isComposing) return;  // the browser's shortcuts
     var key = e.key;
     if (typeof key !== "string" || key === "" || key === "Unidentified" || /[\r\n]/.test(key)) return;
+    if (key === "Tab" && e.shiftKey) key = "BackTab";  // focus moves back; the page has no other
     queue.push((e.repeat ? "k " : "K ") + key);
     var chars = Array.from(key);
     var typed = chars.length === 1 && key.codePointAt(0) >= 0x20 && key.codePointAt(0) !== 0x7f;
     if (typed) queue.push("T " + key);
     // Keys the game reads must not scroll the page or search it.
-    if (typed || GAME_KEYS.indexOf(key) >= 0) e.preventDefault();
+    if (typed || GAME_KEYS.indexOf(key) >= 0 || key === "BackTab") e.preventDefault();
   });
+
+  // The wheel scrolls the game's lists, not the page: notches, whatever unit the browser counts in.
+  canvas.addEventListener("wheel", function (e) {
+    e.preventDefault();
+    var perNotch = e.deltaMode === 1 ? 3 : e.deltaMode === 2 ? 1 / 3 : 100;
+    var lines = -e.deltaY / perNotch;
+    if (lines !== 0 && isFinite(lines)) queue.push("W " + position(e) + " " + px(lines));
+  }, { passive: false });
 
   // The canvas's backing store is sized here alone, once a frame: device pixels of its box.
   function measure() {
@@ -181,5 +199,14 @@ globalThis.ppInput = (function () {
     },
     // The screen as last measured: canvas in device pixels, insets in CSS pixels.
     screen: function () { return shape; },
+    // Whether leaving can do anything: an installed app's window, or a page to go back to.
+    canLeave: function () { return installed() || before() > 0; },
+    leave: function () {
+      if (installed()) {
+        window.close();
+        return;
+      }
+      if (before() > 0) history.go(guarded ? -2 : -1);
+    },
   };
 })();

@@ -17,8 +17,10 @@ struct PreferenceStore::Backing {
     using Dirty = std::set<std::string, std::less<>>;
 
     // Reads the text stored under `file` (its path is the storage key; engine/prefs/store_text.h
-    // gives its form) into `values`. A text that cannot be read as a store is kept under
-    // "<key>.damaged" (one log line) and the store starts fresh. Never returns null.
+    // gives its form) into `values`. A text that cannot be read as a store is copied exactly
+    // to "<key>.damaged-<unix seconds>[-n]" (one log line) and the store starts fresh; when no
+    // copy can be kept (a full quota), the text is left alone and nothing is written this run
+    // (one log line). Never returns null.
     static std::unique_ptr<Backing> open(const std::filesystem::path& file, Log& log,
                                          Values& values);
 
@@ -31,6 +33,7 @@ struct PreferenceStore::Backing {
     // Whether `values` started from the stored text (or there was none). When not, a write
     // would put defaults over what storage holds, so nothing is written this run.
     bool loaded = true;
+    std::string refusal;  // why nothing is written, when not loaded
 };
 
 }  // namespace eng

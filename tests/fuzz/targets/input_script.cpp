@@ -122,7 +122,8 @@ int inputScript(const uint8_t* data, size_t size) {
 std::vector<std::string> inputScriptSeeds(const std::filesystem::path& assets) {
     std::vector<std::string> seeds = {
         "# soak\nwait 0.5\nclick 270.5 480\npress 1 2\nmove 3.25 4\nrelease 5 6\n"
-        "key escape\nkey up\nscene Editor\nwait 0.0199999996\nquit\n"};
+        "key escape\nkey up\nkey tab\nkey backtab\nwheel 270 480 -1.5\nscene Editor\n"
+        "wait 0.0199999996\nquit\n"};
     const auto root = assets.parent_path();
     const std::string readme = readFile(root / "README.md");
     const size_t start = readme.find("```\nwait");
