@@ -35,6 +35,10 @@ const char* keyName(eng::Key key) {
             return "up";
         case eng::Key::Down:
             return "down";
+        case eng::Key::Tab:
+            return "tab";
+        case eng::Key::BackTab:
+            return "backtab";
         default:
             return "?";
     }
@@ -70,6 +74,9 @@ std::string written(const app::Script& script) {
             case Kind::Scene:
                 out += "scene " + s.scene;
                 break;
+            case Kind::Wheel:
+                out += "wheel" + at + " " + number(s.seconds);
+                break;
         }
         out += "\n";
     }
@@ -91,6 +98,8 @@ bool sameStep(const app::ScriptStep& a, const app::ScriptStep& b) {
             return a.key == b.key;
         case Kind::Scene:
             return a.scene == b.scene;
+        case Kind::Wheel:
+            return a.at.x == b.at.x && a.at.y == b.at.y && a.seconds == b.seconds;
         case Kind::Quit:
             return true;
     }
