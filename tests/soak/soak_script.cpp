@@ -32,8 +32,10 @@ std::string makeScript(const Plan& plan) {
     w.at("click", plan.consent);
     w.wait(0.5f);
     for (int done = 0, visit = 0; done < plan.actions; ++visit) {
+        bool keyboard = true;
         if (!plan.entries.empty()) {
             const Entry& e = plan.entries[static_cast<size_t>(visit) % plan.entries.size()];
+            keyboard = e.keyboard;
             w.out << "scene " << e.scene << "\n";
             w.wait(0.6f);
             if (e.tap) {
@@ -58,7 +60,7 @@ std::string makeScript(const Plan& plan) {
                 }
                 w.at("release", to);
                 w.wait(between(0.1f, 0.4f));
-            } else if (r < 0.91f) {
+            } else if (r < 0.91f && keyboard) {
                 // The keyboard: the focus moved a few controls on, then the one there pressed.
                 const int moves = 1 + static_cast<int>(unit(rng) * 4);
                 for (int m = 0; m < moves; ++m)
@@ -97,7 +99,7 @@ Plan planForShippedGames(uint64_t seed, int actions) {
     editor.advance(0.5f);
     plan.entries = {{"Selectgame", h.screenOf(h.object("BlockCard"))},
                     {"Selectgame", h.screenOf(h.object("BallCard"))},
-                    {"Editor", editor.screenOf(editor.object("LoadButton"))}};
+                    {"Editor", editor.screenOf(editor.object("LoadButton")), false}};
     return plan;
 }
 

@@ -17,6 +17,10 @@ namespace soak {
 struct Entry {
     std::string scene;
     std::optional<eng::Vec2> tap;
+    // Whether the visit walks the focus and presses keys. Off in the editor: a key there can start
+    // its solver on the largest boards, which takes about 110 MB for a moment and keeps 20 MB, a
+    // cost of the developer's tool that the players' bounds are not set for.
+    bool keyboard = true;
 };
 
 struct Plan {

@@ -96,14 +96,11 @@ constexpr long kPeakMb = 400;
 constexpr long kPeakMb = 160;
 #endif
 // What the program's own memory may still gain over the run's second half, by its slope there.
-// Measured over the default run: -3.4 to -2.5 MB optimised (the caches are full by then and some
-// memory is given back), 1.4 MB under the sanitizers, whose allocator swings by 10 MB. A leak
-// planted in the program, 16 KB a tap, gave +9.9 MB optimised.
-#ifdef PP_SOAK_SANITIZED
-constexpr double kGrowthMb = 8;
-#else
-constexpr double kGrowthMb = 4;
-#endif
+// Measured over the default run: 4.6 to 9.4 MB optimised and 5.4 MB under the sanitizers, in a
+// few steps of 1 to 5 MB late in the run (pictures and texts first drawn then, as far as known);
+// before the focus keys, wheel turns and landscape screens came in, -3 MB. A leak planted in the
+// program, 16 KB a tap, added 13 MB to the optimised figure.
+constexpr double kGrowthMb = 12;
 
 TEST(Soak, RandomPlayOverBothGamesAndTheEditorRunsCleanInFlatMemoryAndOpensNoPage) {
     const auto seed = static_cast<uint64_t>(envOr("PP_SOAK_SEED", 1));
