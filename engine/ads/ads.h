@@ -58,6 +58,8 @@ private:
 };
 
 enum class AdSize { Banner, LargeBanner, SmartBanner };
+// A banner strip's height in reference units of a 1080-wide canvas, about the platform's sizes.
+constexpr float BannerHeight(AdSize size) { return size == AdSize::LargeBanner ? 340.f : 170.f; }
 enum class AdPosition { Bottom, Top };
 
 // A strip along one edge of the screen, on as soon as it has loaded unless hidden.

@@ -120,8 +120,7 @@ void SafeEdge::onUpdate() {
 GameObject& buildStrip(Engine& engine, AdSize size, AdPosition position) {
     auto& root = canvasOn(engine, "AdBanner", kStripSortingOrder);
     auto& strip = element(root, "Strip");
-    // Heights in reference units of a 1080-wide canvas, about the platform's banner sizes.
-    const float height = size == AdSize::LargeBanner ? 340.f : 170.f;
+    const float height = BannerHeight(size);
     const float edge = position == AdPosition::Bottom ? 0.f : 1.f;
     strip.rect()->anchors({0, edge}, {1, edge});
     strip.rect()->pivot({0.5f, edge});

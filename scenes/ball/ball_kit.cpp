@@ -8,6 +8,7 @@
 #include "scenes/persistent_kit.h"
 #include "scenes/ui_kit.h"
 #include "shell/admob_controller.h"
+#include "shell/banner_room.h"
 #include "shell/currency_controller.h"
 #include "shell/scene_navigation.h"
 
@@ -19,7 +20,7 @@ BallScreen ballScreen(eng::Scene& scene) {
     auto& bg = image(root, "Background", "bg_ball");
     bg.gameObject().rect()->stretch();
     bg.raycastTarget(false);
-    auto& safe = safeArea(root, kBallBannerRoom);
+    auto& safe = safeArea(root, shell::kBannerRoom);
     return {&root, &safe};
 }
 
@@ -62,7 +63,7 @@ shell::DialogController& ballServices(eng::Scene& scene, ball::BaseController& c
     auto& manager = addDialogs(scene, {pauseExit});
     addBallDialogs(manager);
     // "Progress can't be saved right now" shows over every ball screen too, above the banner.
-    addNoticeLayer(scene, kBallBannerRoom);
+    addNoticeLayer(scene, shell::kBannerRoom);
     return manager;
 }
 

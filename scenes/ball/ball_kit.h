@@ -10,6 +10,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/ui/canvas.h"
+#include "shell/banner_room.h"
 #include "shell/dialogs/dialog_controller.h"
 
 namespace scenes {
@@ -24,8 +25,7 @@ inline const eng::Color onMint = eng::Color::rgb(0x0f3d37);
 inline const eng::Color card = eng::Color::rgb(0xffffff, 0.86f);
 }  // namespace ballui
 
-// Canvas units: the banner's room along the bottom, the header's height.
-inline constexpr float kBallBannerRoom = 170;
+// Canvas units: the header's height (the banner's room is shell::kBannerRoom).
 inline constexpr float kBallHeader = 260;
 
 struct BallScreen {

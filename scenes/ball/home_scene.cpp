@@ -8,6 +8,7 @@
 #include "scenes/ball/ball_kit.h"
 #include "scenes/consent_panel.h"
 #include "scenes/ui_kit.h"
+#include "shell/banner_room.h"
 #include "shell/development_only.h"
 #include "shell/dialogs/dialog_buttons.h"
 #include "shell/scene_navigation.h"
@@ -100,7 +101,7 @@ void buildBallHome(eng::Scene& scene) {
     row.localPosition({0, kBottomRow, 0});
     auto& rowWithAd = element(safe, "BottomRowWithBanner");
     rowWithAd.rect()->anchor({0.5f, 0}).place({0, 0}, {900, 240});
-    rowWithAd.localPosition({0, kBottomRow + kBallBannerRoom, 0});
+    rowWithAd.localPosition({0, kBottomRow + shell::kBannerRoom, 0});
     home.noAdTransforms.emplace_back(row);
     home.hasAdTransforms.emplace_back(rowWithAd);
 

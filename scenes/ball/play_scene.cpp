@@ -22,6 +22,7 @@
 #include "scenes/ball/tile_templates.h"
 #include "scenes/ball/video_offer.h"
 #include "scenes/ui_kit.h"
+#include "shell/banner_room.h"
 #include "shell/currency_controller.h"
 #include "shell/scene_navigation.h"
 
@@ -45,10 +46,9 @@ const eng::Color onMint = eng::Color::rgb(0x0f3d37);
 // art's tray is 560 of its 600 units.
 constexpr float kBoardSide = 1000;
 constexpr float kFrameSide = kBoardSide * 600 / 560;
-// Canvas units: the banner's room along the bottom, the header's and the controls' heights, and
-// the room kept around the board. Tight enough that the cells of the largest boards shipped
-// (6 by 6) stay 48 dp wide on a 9:16 phone.
-constexpr float kBannerRoom = 170;
+// Canvas units: the header's and the controls' heights, and the room kept around the board.
+// Tight enough that the cells of the largest boards shipped (6 by 6) stay 48 dp wide on a 9:16
+// phone.
 constexpr float kHeader = 480;
 constexpr float kControls = 310;
 constexpr float kBoardMargin = 8;
@@ -161,13 +161,14 @@ void buildControls(eng::GameObject& safe, ball::Board& b) {
     });
     const std::pair<const char*, float> captions[] = {{"Undo", -300}, {"Hint", 0}, {"Redo", 300}};
     for (auto [text, x] : captions)
-        caption(row, std::string(text) + "Caption", text, {x, -85}, {240, 50}, 40, colour::onMint, true);
+        caption(row, std::string(text) + "Caption", text, {x, -85}, {240, 50}, 40, colour::onMint,
+                true);
     // The hint's price sits on its button's shoulder.
     auto& price = image(row, "HintPrice", "ball/coin_badge");
     price.raycastTarget(false);
     price.gameObject().rect()->place({110, 122}, {180, 66});
-    caption(price.gameObject(), "Price", std::to_string(ball::Board::kHintPrice), {20, 1}, {110, 52},
-            38, colour::white, true);
+    caption(price.gameObject(), "Price", std::to_string(ball::Board::kHintPrice), {20, 1},
+            {110, 52}, 38, colour::white, true);
 }
 
 // The board: frame, rectangle of tiles, hint cells and ball, scaled to fit between header and
@@ -223,7 +224,7 @@ void buildBallPlay(eng::Scene& scene) {
     auto& bg = image(ui, "Background", "bg_ball");
     bg.gameObject().rect()->stretch();
     bg.raycastTarget(false);
-    auto& safe = safeArea(ui, kBannerRoom);
+    auto& safe = safeArea(ui, shell::kBannerRoom);
 
     ball::Board& b = buildBoard(safe);
     buildHeader(safe, b, engine);

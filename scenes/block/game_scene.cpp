@@ -36,6 +36,7 @@
 #include "scenes/notice_layer.h"
 #include "scenes/screen_labels.h"
 #include "scenes/ui_kit.h"
+#include "shell/banner_room.h"
 #include "shell/google_mobile_ads_script.h"
 #include "shell/multiple_window.h"
 
@@ -210,7 +211,7 @@ menus::GameScreen& buildGameScreen(eng::GameObject& canvas, Built& built) {
 
     // Bottom row: replay, hint, undo.
     auto& row = element(g, "Controls");
-    row.rect()->anchor({0.5f, 0}).place({0, kBannerRoom + 135}, {1000, 260});
+    row.rect()->anchor({0.5f, 0}).place({0, shell::kBannerRoom + 135}, {1000, 260});
     struct Control {
         const char* name;
         const char* art;
@@ -437,7 +438,7 @@ void buildGame(eng::Scene& scene, std::vector<block::GameModeInfor> packs) {
     // In landscape the board stands right of the game screen's column, above the banner.
     fit.canvas = ui.get<eng::Canvas>();
     fit.columnWidth = kLandscapeColumn;
-    fit.bottomRoom = kBannerRoom;
+    fit.bottomRoom = shell::kBannerRoom;
     fit.box = kBoardBox;
 
     auto play = [&engine] {
@@ -461,7 +462,7 @@ void buildGame(eng::Scene& scene, std::vector<block::GameModeInfor> packs) {
 
     wireBoard(buildBlockBoard(scene, playArea, std::move(packs)), built);
     buildFirstLevelDemo(game.gameObject(), controllers);
-    addNoticeLayer(scene, kBannerRoom);
+    addNoticeLayer(scene, shell::kBannerRoom);
 }
 
 }  // namespace scenes

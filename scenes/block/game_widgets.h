@@ -25,9 +25,6 @@ inline const eng::Color boardInner = eng::Color::rgb(0xefe3d3);
 inline const eng::Color fade = eng::Color::rgb(0x3b2c35, 0.55f);
 }  // namespace look
 
-// Canvas units kept free along the bottom of every screen for the banner.
-constexpr float kBannerRoom = 170;
-
 // The block game's click sound and a dimmed look while the control is locked.
 void SoundButton(eng::GameObject& g);
 

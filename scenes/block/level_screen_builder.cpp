@@ -11,6 +11,7 @@
 #include "scenes/block/game_widgets.h"
 #include "scenes/block/pack_screen_builder.h"
 #include "scenes/ui_kit.h"
+#include "shell/banner_room.h"
 
 namespace scenes {
 
@@ -139,7 +140,7 @@ void buildPackPages(eng::GameObject& screen, menus::LevelScreen& s, size_t pack)
     auto& view = element(screen, "LevelScroll_" + std::to_string(pack));
     // Exactly one page wide, centred: on a wide window the neighbours stay out of sight.
     // Above the page bar, which stays clear of the banner; up to just under the title bar.
-    view.rect()->stretch(0, kBannerRoom + kPageBarHeight + 10, 0, pages::kTopBar - 40);
+    view.rect()->stretch(0, shell::kBannerRoom + kPageBarHeight + 10, 0, pages::kTopBar - 40);
     view.rect()->anchors({0.5f, 0}, {0.5f, 1});
     view.rect()->sizeDelta({kPageCell.x, view.rect()->sizeDelta().y});
     view.add<eng::Image>("", eng::Color{1, 1, 1, 0});  // catches drags between the tiles
@@ -194,7 +195,7 @@ menus::LevelScreen& buildLevelScreen(eng::GameObject& screenRoot, size_t packCou
     // Page number between the two arrows.
     auto& bar = element(safe, "PageBar");
     // Nothing that takes taps under the banner: the bar starts where the banner's room ends.
-    bar.rect()->anchor({0.5f, 0}).place({0, kBannerRoom + 5 + kPageBarHeight / 2},
+    bar.rect()->anchor({0.5f, 0}).place({0, shell::kBannerRoom + 5 + kPageBarHeight / 2},
                                         {900, kPageBarHeight});
     auto& number = label(bar, "PageText", "1/1", 64, look::ink, true);
     number.gameObject().rect()->place({0, 0}, {360, 100});

@@ -9,6 +9,7 @@
 #include "menus/star_balance_label.h"
 #include "scenes/block/game_widgets.h"
 #include "scenes/ui_kit.h"
+#include "shell/banner_room.h"
 
 namespace scenes {
 
@@ -121,7 +122,7 @@ menus::PackScreen& buildPackScreen(eng::GameObject& screenRoot, const std::strin
 
     // The viewport catches drags between the cards too: a transparent picture is still a target.
     auto& view = element(safe, "PackScroll");
-    view.rect()->stretch(0, kBannerRoom + 10, 0, pages::kTopBar);
+    view.rect()->stretch(0, shell::kBannerRoom + 10, 0, pages::kTopBar);
     view.add<eng::Image>("", eng::Color{1, 1, 1, 0});
     view.add<eng::RectMask>();
     auto& scroll = view.add<eng::ScrollRect>();
