@@ -12,9 +12,9 @@ using audiotest::AudioScene;
 using Others = shell::Sound::Others;
 using Plays = std::vector<std::pair<std::string, float>>;
 
-struct SoundTest : AudioScene {};
+struct EffectsPlayerTest : AudioScene {};
 
-TEST_F(SoundTest, NewInstallHasBothSwitchesOnAndRegistersThePlayers) {
+TEST_F(EffectsPlayerTest, NewInstallHasBothSwitchesOnAndRegistersThePlayers) {
     start();
     EXPECT_TRUE(shell::Sound::IsEnabled(*h.prefs));
     EXPECT_FALSE(shell::Sound::IsMuted(*h.prefs));
@@ -25,7 +25,7 @@ TEST_F(SoundTest, NewInstallHasBothSwitchesOnAndRegistersThePlayers) {
     EXPECT_FALSE(sound->loopAudioSource->mute());
 }
 
-TEST_F(SoundTest, StoredOffSwitchMutesBothSourcesWhenThePlayerStarts) {
+TEST_F(EffectsPlayerTest, StoredOffSwitchMutesBothSourcesWhenThePlayerStarts) {
     common::CProtectedPrefs::SetInt(*h.prefs, shell::Sound::kEnabledKey, 0);
     start();
     EXPECT_TRUE(sound->audioSource->mute());
@@ -34,7 +34,7 @@ TEST_F(SoundTest, StoredOffSwitchMutesBothSourcesWhenThePlayerStarts) {
     EXPECT_EQ(plays(), (Plays{{"win", 0.f}}));
 }
 
-TEST_F(SoundTest, SwitchIsKeptUnderAProtectedKey) {
+TEST_F(EffectsPlayerTest, SwitchIsKeptUnderAProtectedKey) {
     start();
     shell::Sound::SetEnabled(*h.prefs, false);
     EXPECT_EQ(storedSwitch(shell::Sound::kEnabledKey), 0);
@@ -44,7 +44,7 @@ TEST_F(SoundTest, SwitchIsKeptUnderAProtectedKey) {
     EXPECT_EQ(storedSwitch(shell::Sound::kEnabledKey), 1);
 }
 
-TEST_F(SoundTest, EffectVolumeStaysForLaterClicks) {
+TEST_F(EffectsPlayerTest, EffectVolumeStaysForLaterClicks) {
     start();
     sound->Play(Others::Win, 0.5f);
     sound->PlayButton();
@@ -54,7 +54,7 @@ TEST_F(SoundTest, EffectVolumeStaysForLaterClicks) {
               (Plays{{"win", 0.5f}, {"button", 0.5f}, {"tile_slide", 1.f}, {"button", 1.f}}));
 }
 
-TEST_F(SoundTest, EveryEffectPlaysItsClipOverTheOthers) {
+TEST_F(EffectsPlayerTest, EveryEffectPlaysItsClipOverTheOthers) {
     start();
     const std::pair<Others, const char*> table[] = {
         {Others::Slide, "tile_slide"},  {Others::Win, "win"},     {Others::GetStar, "star_pickup"},
@@ -68,7 +68,7 @@ TEST_F(SoundTest, EveryEffectPlaysItsClipOverTheOthers) {
     }
 }
 
-TEST_F(SoundTest, TogglingOffMutesTheLoopAtOnceAndOnUnmutesWithoutReplaying) {
+TEST_F(EffectsPlayerTest, TogglingOffMutesTheLoopAtOnceAndOnUnmutesWithoutReplaying) {
     shell::ButtonSoundToggle* toggle = nullptr;
     start([&](eng::Scene&) { toggle = &addButton<shell::ButtonSoundToggle>("SoundToggle"); });
     h.step();
@@ -93,7 +93,7 @@ TEST_F(SoundTest, TogglingOffMutesTheLoopAtOnceAndOnUnmutesWithoutReplaying) {
     EXPECT_EQ(plays(), (Plays{{"button", 0.f}})) << "only the (still muted) click may start";
 }
 
-TEST_F(SoundTest, SwitchingWithoutALivePlayerOnlyStores) {
+TEST_F(EffectsPlayerTest, SwitchingWithoutALivePlayerOnlyStores) {
     start();
     sound->gameObject().destroy();
     h.step();
@@ -102,7 +102,7 @@ TEST_F(SoundTest, SwitchingWithoutALivePlayerOnlyStores) {
     EXPECT_TRUE(shell::Sound::IsMuted(*h.prefs));
 }
 
-TEST_F(SoundTest, GivenSourceStartsOnlyWhileSoundIsOn) {
+TEST_F(EffectsPlayerTest, GivenSourceStartsOnlyWhileSoundIsOn) {
     eng::AudioSource* extra = nullptr;
     start([&](eng::Scene& s) {
         extra = &s.create("Extra").add<eng::AudioSource>();
@@ -116,7 +116,7 @@ TEST_F(SoundTest, GivenSourceStartsOnlyWhileSoundIsOn) {
     EXPECT_TRUE(extra->isPlaying());
 }
 
-TEST_F(SoundTest, LoopingEffectRunsUntilStopped) {
+TEST_F(EffectsPlayerTest, LoopingEffectRunsUntilStopped) {
     start();
     sound->PlayLooping(Others::Slide, 0.3f);
     h.advance(2);
@@ -127,7 +127,7 @@ TEST_F(SoundTest, LoopingEffectRunsUntilStopped) {
     EXPECT_FLOAT_EQ(sound->audioSource->volume(), 1) << "the effects source keeps its volume";
 }
 
-TEST_F(SoundTest, LastPlayerCreatedIsTheInstance) {
+TEST_F(EffectsPlayerTest, LastPlayerCreatedIsTheInstance) {
     start();
     shell::Sound& later = h.scene().create("Later").add<shell::Sound>();
     EXPECT_EQ(shell::Sound::instance.get(), &later);
@@ -136,7 +136,7 @@ TEST_F(SoundTest, LastPlayerCreatedIsTheInstance) {
     EXPECT_FALSE(shell::Sound::instance);
 }
 
-TEST_F(SoundTest, MissingClipsAndSourcesPlayNothing) {
+TEST_F(EffectsPlayerTest, MissingClipsAndSourcesPlayNothing) {
     start();
     sound->otherClips.resize(2);
     sound->Play(Others::Star3);

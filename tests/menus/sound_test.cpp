@@ -10,7 +10,7 @@ namespace {
 
 using menustest::Parts;
 
-struct SoundTest : ::testing::Test {
+struct BlockSoundTest : ::testing::Test {
     Parts parts;
     test::Harness h;
 
@@ -33,7 +33,7 @@ struct SoundTest : ::testing::Test {
     }
 };
 
-TEST_F(SoundTest, FirstStartPlaysBothAndShowsTheOnPictures) {
+TEST_F(BlockSoundTest, FirstStartPlaysBothAndShowsTheOnPictures) {
     start();
     EXPECT_FALSE(sm().muteMusic);
     EXPECT_FALSE(sm().muteSound);
@@ -44,7 +44,7 @@ TEST_F(SoundTest, FirstStartPlaysBothAndShowsTheOnPictures) {
     EXPECT_FALSE(h.prefs->hasKey("Sound"));
 }
 
-TEST_F(SoundTest, StoredSwitchesAreReadAtStartOnlyOneMeansMuted) {
+TEST_F(BlockSoundTest, StoredSwitchesAreReadAtStartOnlyOneMeansMuted) {
     struct Case {
         int music, sound;
         bool mutedMusic, mutedSound;
@@ -64,7 +64,7 @@ TEST_F(SoundTest, StoredSwitchesAreReadAtStartOnlyOneMeansMuted) {
     }
 }
 
-TEST_F(SoundTest, MusicSwitchTwiceMutesThenPlaysAndKeepsTheTrackRunning) {
+TEST_F(BlockSoundTest, MusicSwitchTwiceMutesThenPlaysAndKeepsTheTrackRunning) {
     start();
     ASSERT_TRUE(sm().BGM->isPlaying());
     sm().OnEventMusic();
@@ -79,7 +79,7 @@ TEST_F(SoundTest, MusicSwitchTwiceMutesThenPlaysAndKeepsTheTrackRunning) {
     EXPECT_FALSE(h.prefs->hasKey("Sound"));
 }
 
-TEST_F(SoundTest, SoundSwitchMutesEffectsWhichStillStartSilently) {
+TEST_F(BlockSoundTest, SoundSwitchMutesEffectsWhichStillStartSilently) {
     start();
     sm().OnEventSound();
     EXPECT_EQ(h.prefs->getInt("Sound", -1), 1);
@@ -97,7 +97,7 @@ TEST_F(SoundTest, SoundSwitchMutesEffectsWhichStillStartSilently) {
     EXPECT_EQ(effects("win")[0].volume, 1.f);
 }
 
-TEST_F(SoundTest, EffectsOverlapEachOther) {
+TEST_F(BlockSoundTest, EffectsOverlapEachOther) {
     start();
     sm().StarCompletedSound();
     sm().StarCompletedSound();
@@ -108,7 +108,7 @@ TEST_F(SoundTest, EffectsOverlapEachOther) {
     EXPECT_TRUE(audio.isPlaying(stars[1].voice));
 }
 
-TEST_F(SoundTest, ButtonsWithTheClickSoundPlayIt) {
+TEST_F(BlockSoundTest, ButtonsWithTheClickSoundPlayIt) {
     start();
     h.click(parts.clickButton->gameObject());
     EXPECT_EQ(effects("button").size(), 1u);
