@@ -3,20 +3,21 @@
 
 #include <optional>
 
+#include "ball/format/level_path.h"
 #include "ball/format/level_reader.h"
 #include "engine/core/engine.h"
 
 namespace ball::kelvor {
 
 std::string Utils::LevelPath(std::int32_t worldIndex, std::int32_t levelIndex) {
-    return "World_" + std::to_string(worldIndex) + "/Level_" + std::to_string(levelIndex);
+    return ball::LevelPath(worldIndex, levelIndex);
 }
 
 Level* Utils::GetLevel(eng::Engine& engine, std::int32_t worldIndex, std::int32_t levelIndex) {
     const std::string path = LevelPath(worldIndex, levelIndex);
     eng::Log& log = engine.log();
     return engine.resources().record<Level>(
-        "levels/ball/" + path + ".json", [&](const std::string& text) -> std::optional<Level> {
+        LevelResource(path), [&](const std::string& text) -> std::optional<Level> {
             LevelRead read = ReadLevel(text);
             if (!read.level) log.error("[Level] " + path + " cannot be loaded: " + read.error);
             return std::move(read.level);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "ball/board_editor.h"
+#include "ball/format/level_path.h"
 #include "ball/format/level_reader.h"
 #include "ball/kelvor_utils.h"
 #include "engine/core/engine.h"
@@ -26,11 +27,6 @@ std::optional<std::int32_t> parseInt(std::string_view text) {
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
     return value;
-}
-
-// The resource path of a level file, from its "World_<w>/Level_<l>".
-std::string resourcePath(const std::string& levelPath) {
-    return "levels/ball/" + levelPath + ".json";
 }
 
 void say(const std::string& message) {
@@ -93,7 +89,7 @@ std::string LevelEditorController::ChosenPath() const {
 
 void LevelEditorController::UpdateLoadLevelText() {
     // Asked only when the file is there: an absent level is the usual case, not a fault to log.
-    const std::string path = resourcePath(ChosenPath());
+    const std::string path = LevelResource(ChosenPath());
     level.reset();
     fileProblem.clear();
     if (engine().resources().exists(path)) {
@@ -109,7 +105,7 @@ void LevelEditorController::UpdateLoadLevelText() {
 }
 
 bool LevelEditorController::WouldReplaceAnotherFile() const {
-    return engine().resources().exists(resourcePath(ChosenPath())) &&
+    return engine().resources().exists(LevelResource(ChosenPath())) &&
            editedFile != std::make_pair(worldIndex, levelIndex);
 }
 

@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "ball/format/level_check.h"
+#include "ball/format/level_path.h"
 #include "ball/format/level_reader.h"
 #include "ball/format/level_writer.h"
 #include "ball/kelvor_utils.h"
@@ -120,8 +121,7 @@ bool LevelFiles::Write(eng::Engine& engine, std::int32_t worldIndex, std::int32_
         error = "the level cannot be written: " + *broken;
         return false;
     }
-    const std::string path =
-        "levels/ball/" + kelvor::Utils::LevelPath(worldIndex, levelIndex) + ".json";
+    const std::string path = LevelResource(kelvor::Utils::LevelPath(worldIndex, levelIndex));
     if (!engine.resources().writable(path)) {
         error = "the installed levels are read only; start the game with --levels-dir DIR";
         return false;

@@ -1,12 +1,13 @@
 // Level file paths, generated records and whole-file reading and writing.
 #include "tools/balltool/level_files.h"
 
+#include "ball/format/level_path.h"
 #include "ball/format/puzzle_view.h"
 
 namespace balltool {
 
 std::filesystem::path LevelFile(const std::filesystem::path& dir, int world, int level) {
-    return dir / ("World_" + std::to_string(world)) / ("Level_" + std::to_string(level) + ".json");
+    return dir / ball::LevelFileName(world, level);
 }
 
 ball::Level RecordOf(const puzzles::ball::GeneratedLevel& level) {
