@@ -3,6 +3,7 @@
 
 #include "ball/main_controller.h"
 #include "ball/prefs.h"
+#include "common/ui/in_place_of.h"
 #include "engine/core/engine.h"
 #include "engine/prefs/preference_store.h"
 #include "puzzles/ball/solver.h"
@@ -83,10 +84,6 @@ void FirstLevelDemo::Hide() {
     Look(false);
 }
 
-void FirstLevelDemo::Look(bool shown) {
-    if (eng::GameObject* g = goal.get()) g->setActive(shown);
-    for (auto& other : hiddenWhileShown)
-        if (eng::CanvasGroup* g = other.get()) g->alpha(shown ? 0.f : 1.f);
-}
+void FirstLevelDemo::Look(bool shown) { common::ShowInPlaceOf(goal, hiddenWhileShown, shown); }
 
 }  // namespace ball

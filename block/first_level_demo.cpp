@@ -3,6 +3,7 @@
 
 #include "block/hand_move.h"
 #include "block/level_block.h"
+#include "common/ui/in_place_of.h"
 #include "engine/core/engine.h"
 #include "engine/prefs/preference_store.h"
 
@@ -71,10 +72,6 @@ void FirstLevelDemo::Hide(const PlayingManager* pm) {
     Look(false);
 }
 
-void FirstLevelDemo::Look(bool shown) {
-    if (eng::GameObject* g = goal.get()) g->setActive(shown);
-    for (auto& other : hiddenWhileShown)
-        if (eng::CanvasGroup* g = other.get()) g->alpha(shown ? 0.f : 1.f);
-}
+void FirstLevelDemo::Look(bool shown) { common::ShowInPlaceOf(goal, hiddenWhileShown, shown); }
 
 }  // namespace block

@@ -40,6 +40,20 @@ struct EditorTest : ::testing::Test {
         run.place(1, 0, "ball/tile_straight_horizontal");
         run.place(2, 0, "ball/tile_goal_left");
     }
+    // The same row as a Star level with a star on the start (when asked) and on the straight
+    // tile, its hint traced and saved: short of three stars.
+    void savedStarRowShortOfStars(bool starOnStart) {
+        run.mode(1);
+        run.input("BoardSizeInput", "3");
+        run.load();
+        run.place(0, 0, "ball/tile_start_right");
+        if (starOnStart) run.click("AddStarButton");
+        run.place(1, 0, "ball/tile_straight_horizontal");
+        run.click("AddStarButton");
+        run.place(2, 0, "ball/tile_goal_left");
+        ed().GenerateHintPath();
+        run.click("SaveButton");
+    }
 };
 
 TEST_F(EditorTest, ASecondStartIsRefusedAndTheStartsOwnCellTakesANewShape) {
@@ -141,15 +155,7 @@ TEST_F(EditorTest, RefusedInputsKeepThePreviousValue) {
 }
 
 TEST_F(EditorTest, AStarLevelShortOfStarsIsStillWrittenButNotPlayable) {
-    run.mode(1);
-    run.input("BoardSizeInput", "3");
-    run.load();
-    run.place(0, 0, "ball/tile_start_right");
-    run.place(1, 0, "ball/tile_straight_horizontal");
-    run.click("AddStarButton");
-    run.place(2, 0, "ball/tile_goal_left");
-    ed().GenerateHintPath();
-    run.click("SaveButton");
+    savedStarRowShortOfStars(false);
     EXPECT_TRUE(run.h->logged("We need 3 stars in Star mode"));
     ASSERT_TRUE(std::filesystem::exists(run.levelFile(0, 0)));
     const ball::LevelRead read = ball::ReadLevel(readFile(run.levelFile(0, 0)));
@@ -176,16 +182,7 @@ TEST_F(EditorTest, AFailedWriteLeavesTheOldFileAndSaysSo) {
 
 TEST_F(EditorTest, ATwoStarLevelItSavedLoadsAgainAndSavingOverAnotherFileAsksFirst) {
     // A Star level with two stars: the game's play refuses it, the editor opens it again.
-    run.mode(1);
-    run.input("BoardSizeInput", "3");
-    run.load();
-    run.place(0, 0, "ball/tile_start_right");
-    run.click("AddStarButton");
-    run.place(1, 0, "ball/tile_straight_horizontal");
-    run.click("AddStarButton");
-    run.place(2, 0, "ball/tile_goal_left");
-    ed().GenerateHintPath();
-    run.click("SaveButton");
+    savedStarRowShortOfStars(true);
     EXPECT_TRUE(run.h->logged("We need 3 stars in Star mode"));
     EXPECT_FALSE(ball::ReadLevel(readFile(run.levelFile(0, 0))).level);
     EXPECT_EQ(run.panel().loadLevelText->text(), "load");
