@@ -68,9 +68,9 @@ void HelpFromHere::StartMap() {
     // A kept map starts over with the buffers of the last level.
     std::unique_ptr<puzzles::block::DistanceMap> map = std::move(spare_);
     if (map)
-        map->Restart(*start_);
+        map->Restart(*start_, mostPositions);
     else
-        map = std::make_unique<puzzles::block::DistanceMap>(*start_);
+        map = std::make_unique<puzzles::block::DistanceMap>(*start_, mostPositions);
     runner_.Start(std::move(map), common::RunModeFor(engine()));
 }
 

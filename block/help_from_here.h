@@ -29,6 +29,8 @@ public:
     // answer is still being worked out.
     eng::Ref<eng::Text> movesToGoText;
     eng::Ref<eng::GameObject> thinkingMark;
+    // Past this many positions a level gets no map, and the hint falls back to the stored one.
+    size_t mostPositions = puzzles::block::DistanceMap::kMostPositions;
 
     bool hintsOn();
     bool movesOn();
