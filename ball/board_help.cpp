@@ -134,6 +134,7 @@ void BoardHelp::OnHintButton() {
     const puzzles::ball::DistanceMap* m = runner_.result();
     if (runner_.running()) {
         waiting_ = true;
+        if (eng::GameObject* mark = thinkingMark.get()) mark->setActive(true);
     } else if (m && m->ready()) {
         showing_ = true;
         Show();

@@ -113,6 +113,7 @@ void HelpFromHere::Begin() {
     const puzzles::block::DistanceMap* m = runner_.result();
     if (runner_.running()) {
         waiting_ = true;
+        if (eng::GameObject* mark = thinkingMark.get()) mark->setActive(true);
         return;
     }
     if (m && m->ready()) {
@@ -163,12 +164,13 @@ void HelpFromHere::ShowLabel() {
     if (!on) return;
     const puzzles::block::DistanceMap* m = runner_.result();
     const auto now = labelWon_ ? std::nullopt : CurrentBoard();
-    const auto left = m && now ? m->MovesToGo(*now) : std::nullopt;
+    // -1: not known (yet), or no way out.
+    const int left = m && now ? m->MovesToGo(*now).value_or(-1) : -1;
     std::string text = "to go: -";
-    if (labelWon_ || (left && *left == 0))
+    if (labelWon_ || left == 0)
         text = "solved";
-    else if (left && *left > 0)
-        text = "to go: " + std::to_string(*left);
+    else if (left > 0)
+        text = "to go: " + std::to_string(left);
     if (label->text() != text) label->text(text);
 }
 
