@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -230,6 +231,50 @@ INSTANTIATE_TEST_SUITE_P(HardestOfEachWorld, ShippedHelpTest,
                          ::testing::Values(std::pair{0, 0}, std::pair{0, 118}, std::pair{1, 114},
                                            std::pair{2, 119}, std::pair{3, 118},
                                            std::pair{4, 119}, std::pair{4, 107}));
+
+}  // namespace
+}  // namespace balltest
+
+namespace balltest {
+namespace {
+
+// What a run shows, frame by frame, wherever it changes: the label, the thinking mark, the
+// glow's cell, and every log line.
+std::vector<std::string> Transcript() {
+    PlayRun run({}, true);
+    HelpRun help{run};
+    run.h->prefs->setInt(ball::BoardHelp::kHintsKey, 1);
+    run.h->prefs->setInt(ball::BoardHelp::kMovesKey, 1);
+    run.Start(4, 107);  // the largest component shipped: its map takes many frames
+    shell::CurrencyController::SetBalance(*run.h->engine, 25);
+    run.click("HintButton");
+    std::vector<std::string> out;
+    std::string last;
+    for (int frame = 0; frame < 600; ++frame) {
+        run.h->step();
+        if (frame == 400 && help.shown()) run.slide(help.glowCell(), help.arrowStep());
+        std::string now = help.toGo() + (help.help().thinkingMark->activeSelf() ? " thinking" : "");
+        if (help.shown()) {
+            const eng::Vec3 c = help.glowCell();
+            now += " glow " + std::to_string(int(c.x)) + "," + std::to_string(int(c.y));
+        }
+        if (now != last) out.push_back(std::to_string(frame) + ": " + now);
+        last = now;
+    }
+    for (const auto& line : run.h->log.lines()) out.push_back(line.text);
+    return out;
+}
+
+TEST(HelpRepeats, ARunWithBothSwitchesOnRepeatsExactly) {
+    const std::vector<std::string> first = Transcript();
+    EXPECT_EQ(Transcript(), first);
+    // The answer came some frames after the press, and the help followed the slide.
+    ASSERT_GE(first.size(), 3u);
+    EXPECT_NE(first[0].find("to go: - thinking"), std::string::npos) << first[0];
+    EXPECT_EQ(std::count_if(first.begin(), first.end(),
+                            [](const std::string& s) { return s.find(" glow ") != s.npos; }),
+              2);
+}
 
 }  // namespace
 }  // namespace balltest

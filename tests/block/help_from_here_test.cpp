@@ -5,11 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "block/booster_manager.h"
 #include "block/hand_move.h"
 #include "block/star_balance.h"
 #include "common/ui/stored_switch.h"
 #include "engine/ui/rect_transform.h"
+#include "puzzles/block/solver.h"
+#include "scenes/block/game_board.h"
 #include "scenes/ui_kit.h"
 #include "tests/block/board_fixture.h"
 
@@ -179,6 +183,97 @@ TEST_F(HelpTest, WithTheSwitchesOffNoMapIsMadeAndTheLabelIsHidden) {
     h.step(2);
     EXPECT_TRUE(toGo->gameObject().activeSelf());
     EXPECT_EQ(toGo->text(), "to go: 3");
+}
+
+}  // namespace
+}  // namespace blocktest
+
+namespace blocktest {
+namespace {
+
+// Shipped levels, the hardest of each pack among them: following the help through real drags
+// wins in exactly "moves to go" moves, the plain solver's optimum, from the start and after
+// seeded random moves.
+struct ShippedHelpTest : HelpTest {
+    void SetUp() override {
+        h.prefs->setInt(block::HelpFromHere::kHintsKey, 1);
+        h.prefs->setInt(block::HelpFromHere::kMovesKey, 1);
+        Build(scenes::loadShippedPacks(*h.engine));
+        help = pm->gameObject().get<block::HelpFromHere>();
+        ASSERT_TRUE(help);
+        auto& ui = scenes::canvas(h.scene(), "HelpUI");
+        toGo = &scenes::label(ui, "MovesToGoText", "", 40);
+        help->movesToGoText = toGo;
+    }
+    int PackIndex(const std::string& name) {
+        for (size_t i = 0; i < gm->gameModeInfors.size(); ++i)
+            if (gm->gameModeInfors[i].nameGameMode == name) return static_cast<int>(i);
+        ADD_FAILURE() << "no pack " << name;
+        return 0;
+    }
+    // Moves the piece as the outline shows; false when no step is shown.
+    bool FollowOne() {
+        if (!help->active() || !pm->shadowBlock) return false;
+        for (size_t k = 0; k < pm->blockObjsInGame.size(); ++k) {
+            if (Dimmed(k)) continue;
+            const eng::Vec3 from = At(k);
+            const eng::Vec3 to = Outline();
+            if (Piece(k).blockSpecial && to.x == 4) {
+                // The key block wins on its way out; the drag goes past the exit.
+                h.press(Cell(from.x, from.y));
+                for (int i = 1; i <= 30 && !pm->isWinGame; ++i)
+                    h.move(Cell(from.x + (to.x + 1 - from.x) * static_cast<float>(i) / 30, from.y));
+                h.release(Cell(to.x + 1, to.y));
+                h.step();
+            } else {
+                Slide({from.x, from.y}, {to.x, to.y});
+            }
+            return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(ShippedHelpTest, FollowingTheHelpWinsInExactlyTheMovesToGo) {
+    const struct {
+        const char* pack;
+        int number;
+    } cases[] = {{"Beginner", 1},  {"Beginner", 60}, {"Intermediate", 60},
+                 {"Advanced", 60}, {"Expert", 60},   {"Master", 60}};
+    std::mt19937 rng(29);
+    for (const auto& c : cases)
+        for (int walk : {0, 6}) {
+            SCOPED_TRACE(std::string(c.pack) + " " + std::to_string(c.number) + " after " +
+                         std::to_string(walk) + " random moves");
+            Start(PackIndex(c.pack), c.number);
+            for (int i = 0; i < 3 && !help->map(); ++i) h.step();
+            ASSERT_TRUE(help->map());
+            for (int i = 0; i < walk; ++i) {
+                const auto board = help->CurrentBoard();
+                ASSERT_TRUE(board);
+                const std::vector<puzzles::block::Step> all = board->Moves();
+                const auto s = all[std::uniform_int_distribution<size_t>(0, all.size() - 1)(rng)];
+                puzzles::block::Board next = *board;
+                next.Apply(s);
+                if (next.Solved()) continue;  // a walk stays short of the exit
+                const eng::Vec3 from = At(static_cast<size_t>(s.piece));
+                const eng::Vec3 to = Piece(static_cast<size_t>(s.piece)).GetHintPosition(s.delta);
+                Slide({from.x, from.y}, {to.x, to.y});
+            }
+            const auto now = help->CurrentBoard();
+            ASSERT_TRUE(now);
+            const int optimum = static_cast<int>(puzzles::block::Solve(*now).steps.size());
+            EXPECT_EQ(toGo->text(), "to go: " + std::to_string(optimum));
+            const int before = gm->move;
+            help->Begin();
+            int moves = 0;
+            while (!pm->isWinGame && moves <= optimum && FollowOne()) ++moves;
+            EXPECT_TRUE(pm->isWinGame);
+            EXPECT_EQ(moves, optimum);
+            EXPECT_EQ(gm->move, before + optimum - 1);  // the winning drag is not counted
+            EXPECT_EQ(toGo->text(), "solved");
+            h.advance(1.1f);
+        }
 }
 
 }  // namespace
