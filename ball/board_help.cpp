@@ -221,7 +221,8 @@ void BoardHelp::ShowLabel() {
     labelFinished_ = runner_.done();
     eng::Text* label = movesToGoText.get();
     if (!label) return;
-    if (label->gameObject().activeSelf() != labelOn_) label->gameObject().setActive(labelOn_);
+    eng::GameObject& shown = movesToGoShown ? *movesToGoShown : label->gameObject();
+    if (shown.activeSelf() != labelOn_) shown.setActive(labelOn_);
     if (!labelOn_) return;
     const puzzles::ball::DistanceMap* m = runner_.result();
     const Board* b = board_.get();

@@ -34,6 +34,7 @@ public:
     // answer is being worked out; the layer of the help's cells, the glow over the tile to slide
     // and the arrow toward the empty cell (both placed in board units by the help).
     eng::Ref<eng::Text> movesToGoText;
+    eng::Ref<eng::GameObject> movesToGoShown;  // shown with the switch on (the label's own else)
     eng::Ref<eng::GameObject> thinkingMark;
     eng::Ref<eng::GameObject> helpRegion;
     eng::Ref<eng::GameObject> glow;

@@ -130,12 +130,17 @@ void buildHeader(eng::GameObject& safe, ball::Board& b, eng::Engine& engine) {
 
     b.currentMoveText = counterCard(header, "MovesCard", "MOVES", {-330, -290});
     // "Moves to go" under the move counter; shown only with its switch on.
+    // A tab on the card's lower edge: the first level's goal line takes the row below.
     if (auto* help = b.gameObject().get<ball::BoardHelp>()) {
-        eng::Text& toGo = caption(header, "MovesToGoText", "to go: -", {-330, -392}, {290, 50}, 38,
-                                  colour::onMint);
-        top(toGo.gameObject());
-        toGo.gameObject().setActive(false);
+        auto& tab = image(header, "MovesToGo", "", eng::Color::rgb(0xffffff));
+        tab.cornerRadius(20);
+        tab.raycastTarget(false);
+        tab.gameObject().rect()->anchor({0.5f, 1}).place({-330, -358}, {236, 42});
+        eng::Text& toGo = caption(tab.gameObject(), "MovesToGoText", "to go: -", {0, 0},
+                                  {230, 42}, 34, colour::ink);
+        tab.gameObject().setActive(false);
         help->movesToGoText = toGo;
+        help->movesToGoShown = tab.gameObject();
     }
     b.targetMoveText = counterCard(header, "TargetCard", "TARGET", {0, -290});
     b.bestMoveText = counterCard(header, "BestCard", "BEST", {330, -290});
