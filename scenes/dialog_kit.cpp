@@ -305,11 +305,13 @@ shell::Dialog& settingsDialog(eng::GameObject& parent, const std::vector<OwnSwit
         stored.key = own[i].key;
         stored.label = own[i].text;
     }
-    auto& rate = dialogButton(*panel, "RateButton", "Rate us", "button_orange",
-                              {-190, -350 - up}, {330, 150}, nullptr);
+    // The panel art's bottom frame is 6.8% of its height: the buttons rise with it.
+    const float buttons = -350 - up + 0.068f * extra;
+    auto& rate = dialogButton(*panel, "RateButton", "Rate us", "button_orange", {-190, buttons},
+                              {330, 150}, nullptr);
     rate.gameObject().add<shell::ButtonRate>();
     eng::Ref<shell::SettingsDialog> self(d);
-    dialogButton(*panel, "DoneButton", "Done", "button_green", {190, -350 - up}, {330, 150},
+    dialogButton(*panel, "DoneButton", "Done", "button_green", {190, buttons}, {330, 150},
                  [self] {
                      if (self) self->Close();
                  });

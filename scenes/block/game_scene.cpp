@@ -367,31 +367,31 @@ menus::Popup& buildPausePopup(eng::GameObject& canvas, const Built& built) {
 
 menus::Popup& buildSettingsPopup(eng::GameObject& canvas, const Built& built) {
     eng::GameObject* panel = nullptr;
-    auto& settings = popupShell<menus::PopupSettings>(canvas, "PopupSettings", {840, 1700},
+    auto& settings = popupShell<menus::PopupSettings>(canvas, "PopupSettings", {840, 1640},
                                                       menus::Popup::AnimType::Zoom, &panel);
     // The panel's art has a frame 6.8% of its height deep along the bottom: the Done button
     // stays above it. The switches' hit areas are 150 tall: their rows are 155 apart.
-    caption(*panel, "Title", "Settings", {0, 670}, {760, 110}, 92, look::ink, true);
-    caption(*panel, "MusicCaption", "Music", {-170, 465}, {300, 60}, 46, look::caption, true);
-    caption(*panel, "SoundCaption", "Sound", {170, 465}, {300, 60}, 46, look::caption, true);
-    soundSwitches(*panel, "Settings", {0, 320}, 170, *built.sound);
+    caption(*panel, "Title", "Settings", {0, 640}, {760, 110}, 92, look::ink, true);
+    caption(*panel, "MusicCaption", "Music", {-170, 475}, {300, 60}, 46, look::caption, true);
+    caption(*panel, "SoundCaption", "Sound", {170, 475}, {300, 60}, 46, look::caption, true);
+    soundSwitches(*panel, "Settings", {0, 335}, 170, *built.sound);
     // The shared players of the other game and the start scene have switches of their own.
-    toggleSwitch(*panel, "SharedMusic", "Music elsewhere", {-20, 160})
+    toggleSwitch(*panel, "SharedMusic", "Music elsewhere", {-20, 150})
         .gameObject()
         .add<menus::ToggleMusic>();
-    toggleSwitch(*panel, "SharedSound", "Sounds elsewhere", {-20, 5})
+    toggleSwitch(*panel, "SharedSound", "Sounds elsewhere", {-20, -5})
         .gameObject()
         .add<menus::ToggleSound>();
     // Shared with the other game and the start scene: one stored switch.
-    toggleSwitch(*panel, "ReduceMotion", "Reduce motion", {-20, -150})
+    toggleSwitch(*panel, "ReduceMotion", "Reduce motion", {-20, -160})
         .gameObject()
         .add<common::ReduceMotionToggle>();
     // The game's own help, beside the stored hint.
     storedSwitch(*panel, "HintsFromHere", "Hints from here", block::HelpFromHere::kHintsKey,
-                 {-20, -305});
-    storedSwitch(*panel, "MovesToGo", "Moves to go", block::HelpFromHere::kMovesKey, {-20, -460});
+                 {-20, -315});
+    storedSwitch(*panel, "MovesToGo", "Moves to go", block::HelpFromHere::kMovesKey, {-20, -470});
     menus::Popup* self = &settings;
-    textButton(*panel, "CloseButton", "Done", "button_green", {0, -650}, {560, 150},
+    textButton(*panel, "CloseButton", "Done", "button_green", {0, -630}, {560, 150},
                [self] { self->Hide(false); });
     return settings;
 }
