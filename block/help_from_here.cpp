@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "block/game_manager.h"
 #include "block/hand_move.h"
 #include "common/ui/stored_switch.h"
 #include "engine/core/engine.h"
@@ -103,7 +104,14 @@ void HelpFromHere::onUpdate() {
 
 bool HelpFromHere::CanHelp() const {
     const PlayingManager* pm = board_.get();
-    return pm && !pm->blockObjsInGame.empty() && !pm->isWinGame;
+    if (!pm || pm->blockObjsInGame.empty() || pm->isWinGame) return false;
+    // Without a map the stored hint answers: a level without usable steps takes no stars.
+    const puzzles::block::DistanceMap* m = runner_.result();
+    if (m && !m->ready()) {
+        const GameManager* gm = GameManager::instance.get();
+        return gm && gm->CurrentLevel && gm->CurrentLevel->HintsUsable();
+    }
+    return true;
 }
 
 void HelpFromHere::Begin() {
