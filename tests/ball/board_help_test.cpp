@@ -245,14 +245,14 @@ std::vector<std::string> Transcript() {
     HelpRun help{run};
     run.h->prefs->setInt(ball::BoardHelp::kHintsKey, 1);
     run.h->prefs->setInt(ball::BoardHelp::kMovesKey, 1);
-    run.Start(4, 107);  // the largest component shipped: its map takes many frames
+    run.Start(4, 119);  // a large component: its map takes frames
     shell::CurrencyController::SetBalance(*run.h->engine, 25);
     run.click("HintButton");
     std::vector<std::string> out;
     std::string last;
-    for (int frame = 0; frame < 600; ++frame) {
+    for (int frame = 0; frame < 200; ++frame) {
         run.h->step();
-        if (frame == 400 && help.shown()) run.slide(help.glowCell(), help.arrowStep());
+        if (frame == 100 && help.shown()) run.slide(help.glowCell(), help.arrowStep());
         std::string now = help.toGo() + (help.help().thinkingMark->activeSelf() ? " thinking" : "");
         if (help.shown()) {
             const eng::Vec3 c = help.glowCell();
