@@ -263,8 +263,8 @@ shell::DialogController& addDialogs(eng::Scene& scene, DialogKitOptions options)
     return manager;
 }
 
-eng::GameObject& switchRow(eng::GameObject& panel, const std::string& name,
-                           const std::string& text, Vec2 pos) {
+eng::GameObject& switchRow(eng::GameObject& panel, const std::string& name, const std::string& text,
+                           Vec2 pos) {
     auto& row = element(panel, name);
     row.rect()->place(pos, {720, 150});
     row.add<eng::Image>("", eng::Color::rgb(0xffffff, 0));  // clear: only catches the tap
@@ -290,8 +290,7 @@ shell::Dialog& settingsDialog(eng::GameObject& parent, const std::vector<OwnSwit
     const float height = 1000 + extra;
     const float up = extra / 2;
     eng::GameObject* panel = nullptr;
-    auto& d =
-        dialogFrame<shell::SettingsDialog>(parent, "SettingsDialog", {860, height}, &panel);
+    auto& d = dialogFrame<shell::SettingsDialog>(parent, "SettingsDialog", {860, height}, &panel);
     dialogTitle(*panel, "Settings", height);
     audioSwitch<shell::ButtonMusicToggle>(*panel, "MusicSwitch", "Music", "icon_music_on",
                                           "icon_music_off", {-170, 150 + up});
@@ -311,10 +310,9 @@ shell::Dialog& settingsDialog(eng::GameObject& parent, const std::vector<OwnSwit
                               {330, 150}, nullptr);
     rate.gameObject().add<shell::ButtonRate>();
     eng::Ref<shell::SettingsDialog> self(d);
-    dialogButton(*panel, "DoneButton", "Done", "button_green", {190, buttons}, {330, 150},
-                 [self] {
-                     if (self) self->Close();
-                 });
+    dialogButton(*panel, "DoneButton", "Done", "button_green", {190, buttons}, {330, 150}, [self] {
+        if (self) self->Close();
+    });
     return d;
 }
 

@@ -49,8 +49,8 @@ eng::Text& dialogMessage(eng::GameObject& panel, const std::string& text, float 
 
 // A switch as one wide row of a panel: its caption and the switch take the tap together. The
 // row holds the eng::Toggle; the caller adds what binds it.
-eng::GameObject& switchRow(eng::GameObject& panel, const std::string& name,
-                           const std::string& text, eng::Vec2 pos);
+eng::GameObject& switchRow(eng::GameObject& panel, const std::string& name, const std::string& text,
+                           eng::Vec2 pos);
 
 // A game's own stored switch (off until set) for its settings dialog.
 struct OwnSwitch {

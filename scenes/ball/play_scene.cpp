@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "ball/board.h"
-#include "ball/board_help.h"
 #include "ball/board_fit.h"
+#include "ball/board_help.h"
 #include "ball/main_controller.h"
 #include "ball/play_layout.h"
 #include "ball/play_pause_button.h"
@@ -136,8 +136,8 @@ void buildHeader(eng::GameObject& safe, ball::Board& b, eng::Engine& engine) {
         tab.cornerRadius(20);
         tab.raycastTarget(false);
         tab.gameObject().rect()->anchor({0.5f, 1}).place({-330, -358}, {236, 42});
-        eng::Text& toGo = caption(tab.gameObject(), "MovesToGoText", "to go: -", {0, 0},
-                                  {230, 42}, 34, colour::ink);
+        eng::Text& toGo = caption(tab.gameObject(), "MovesToGoText", "to go: -", {0, 0}, {230, 42},
+                                  34, colour::ink);
         tab.gameObject().setActive(false);
         help->movesToGoText = toGo;
         help->movesToGoShown = tab.gameObject();

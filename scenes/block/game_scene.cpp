@@ -233,8 +233,8 @@ menus::GameScreen& buildGameScreen(eng::GameObject& canvas, Built& built) {
     built.moveText = &statCard(g, "MovesCard", "MOVES", {-190, -320});
     built.bestMoveText = &statCard(g, "BestCard", "BEST", {190, -320});
     // "Moves to go" under the move counter; shown only with its switch on.
-    built.movesToGoText = &caption(g, "MovesToGoText", "to go: -", {-190, -428}, {330, 56}, 40,
-                                   look::ink, true);
+    built.movesToGoText =
+        &caption(g, "MovesToGoText", "to go: -", {-190, -428}, {330, 56}, 40, look::ink, true);
     built.movesToGoText->gameObject().rect()->anchor({0.5f, 1});
     built.movesToGoText->gameObject().setActive(false);
 

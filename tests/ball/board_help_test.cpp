@@ -229,8 +229,8 @@ TEST_P(ShippedHelpTest, FollowingTheHelpCompletesInExactlyTheMovesToGo) {
 
 INSTANTIATE_TEST_SUITE_P(HardestOfEachWorld, ShippedHelpTest,
                          ::testing::Values(std::pair{0, 0}, std::pair{0, 118}, std::pair{1, 114},
-                                           std::pair{2, 119}, std::pair{3, 118},
-                                           std::pair{4, 119}, std::pair{4, 107}));
+                                           std::pair{2, 119}, std::pair{3, 118}, std::pair{4, 119},
+                                           std::pair{4, 107}));
 
 }  // namespace
 }  // namespace balltest
