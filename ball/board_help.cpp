@@ -59,7 +59,7 @@ void BoardHelp::onStart() {
 
 void BoardHelp::onDestroy() {
     if (Board* b = board_.get()) b->onPositionChanged.unsubscribe(subscription_);
-    runner_.Cancel();
+    answer_.Cancel();
 }
 
 void BoardHelp::OnPositionChanged() {
@@ -68,8 +68,8 @@ void BoardHelp::OnPositionChanged() {
     if (b->level != level_) {
         level_ = b->level;
         mapStarted_ = false;
-        showing_ = waiting_ = false;
-        runner_.Take();
+        showing_ = false;
+        answer_.Take();
         Hide();
         if (hintsOn() || movesOn()) StartMap();
     } else if (showing_) {
@@ -82,30 +82,14 @@ void BoardHelp::StartMap() {
     Board* b = board_.get();
     if (!b || !level_) return;
     mapStarted_ = true;
-    runner_.Start(std::make_unique<puzzles::ball::DistanceMap>(b->model(), mostPositions),
+    answer_.Start(std::make_unique<puzzles::ball::DistanceMap>(b->model(), mostPositions),
                   common::RunModeFor(engine()));
 }
 
 void BoardHelp::onUpdate() {
     if (!mapStarted_ && level_ && (hintsOn() || movesOn())) StartMap();
-    if (runner_.running() && runner_.Poll()) {
-        const puzzles::ball::DistanceMap* m = runner_.result();
-        if (m && m->tooLarge())
-            engine().log().info("[Help] the level is too large to help from here (" +
-                                std::to_string(m->positions()) + " positions)");
-        if (waiting_) {
-            waiting_ = false;
-            if (m && m->ready()) {
-                showing_ = true;
-                Show();
-            } else {
-                FallBack();
-            }
-        }
-    }
-    if (eng::GameObject* mark = thinkingMark.get(); mark && mark->activeSelf() != waiting_)
-        mark->setActive(waiting_);
-    if (movesOn() != labelOn_ || runner_.done() != labelFinished_) ShowLabel();
+    if (const auto due = answer_.Frame(engine().log(), thinkingMark.get())) Answer(*due);
+    if (movesOn() != labelOn_ || answer_.done() != labelFinished_) ShowLabel();
 }
 
 void BoardHelp::OnHintButton() {
@@ -116,7 +100,7 @@ void BoardHelp::OnHintButton() {
         return;
     }
     // A press waiting for the answer stays, as a press during the paid hint's reveal does.
-    if (b->hintBeginShowing || waiting_ || levelComplete()) return;
+    if (b->hintBeginShowing || answer_.waiting() || levelComplete()) return;
     if (shell::Sound* s = shell::Sound::instance.get()) s->PlayButton();
     if (showing_ || b->hintShowing) {
         showing_ = false;
@@ -131,14 +115,15 @@ void BoardHelp::OnHintButton() {
     }
     b->usedHint = true;
     if (!mapStarted_) StartMap();
-    const puzzles::ball::DistanceMap* m = runner_.result();
-    if (runner_.running()) {
-        waiting_ = true;
-        if (eng::GameObject* mark = thinkingMark.get()) mark->setActive(true);
-    } else if (m && m->ready()) {
+    Answer(answer_.Ask(thinkingMark.get()));
+}
+
+void BoardHelp::Answer(common::HelpAnswer<puzzles::ball::DistanceMap>::Answer answer) {
+    using A = common::HelpAnswer<puzzles::ball::DistanceMap>::Answer;
+    if (answer == A::Now) {
         showing_ = true;
         Show();
-    } else {
+    } else if (answer == A::None) {
         FallBack();
     }
 }
@@ -152,7 +137,7 @@ void BoardHelp::FallBack() {
 
 void BoardHelp::Show() {
     Board* b = board_.get();
-    const puzzles::ball::DistanceMap* m = runner_.result();
+    const puzzles::ball::DistanceMap* m = answer_.map();
     Hide();
     if (!b || !m || levelComplete()) {
         showing_ = false;
@@ -218,13 +203,13 @@ void BoardHelp::Hide() {
 
 void BoardHelp::ShowLabel() {
     labelOn_ = movesOn();
-    labelFinished_ = runner_.done();
+    labelFinished_ = answer_.done();
     eng::Text* label = movesToGoText.get();
     if (!label) return;
     eng::GameObject& shown = movesToGoShown ? *movesToGoShown : label->gameObject();
     if (shown.activeSelf() != labelOn_) shown.setActive(labelOn_);
     if (!labelOn_) return;
-    const puzzles::ball::DistanceMap* m = runner_.result();
+    const puzzles::ball::DistanceMap* m = answer_.map();
     const Board* b = board_.get();
     // -1: not known (yet), or no way to a complete track.
     const int left = m && b ? m->MovesToGo(b->model()).value_or(-1) : -1;

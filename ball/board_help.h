@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/help_answer.h"
 #include "common/search_runner.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
@@ -47,8 +48,8 @@ public:
     // The hint button: the paid hint with the switch off, the help from here with it on.
     void OnHintButton();
     bool showing() const { return showing_; }
-    bool waiting() const { return waiting_; }
-    const puzzles::ball::DistanceMap* map() const { return runner_.result(); }
+    bool waiting() const { return answer_.waiting(); }
+    const puzzles::ball::DistanceMap* map() const { return answer_.map(); }
     // The cells the help lights, in track order (cell indices).
     const std::vector<int>& litCells() const { return lit_; }
 
@@ -63,17 +64,17 @@ private:
     void Hide();
     void ShowLabel();
     void FallBack();
+    void Answer(common::HelpAnswer<puzzles::ball::DistanceMap>::Answer answer);
 
     eng::Ref<Board> board_;
     int subscription_ = 0;
     const Level* level_ = nullptr;  // the level the map is for
     bool mapStarted_ = false;
     bool showing_ = false;
-    bool waiting_ = false;
     bool labelOn_ = false, labelFinished_ = false;
     std::vector<int> lit_;
     std::vector<eng::Ref<eng::GameObject>> cells_;
-    common::SearchRunner<puzzles::ball::DistanceMap> runner_{
+    common::HelpAnswer<puzzles::ball::DistanceMap> answer_{
         common::SearchRunner<puzzles::ball::DistanceMap>::Sizes{.slice = kSliceWork}};
 };
 

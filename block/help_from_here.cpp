@@ -40,7 +40,7 @@ void HelpFromHere::onStart() {
 
 void HelpFromHere::onDestroy() {
     if (PlayingManager* pm = board_.get()) pm->onBoardChanged.unsubscribe(subscription_);
-    runner_.Cancel();
+    answer_.Cancel();
 }
 
 void HelpFromHere::OnBoardChanged(PlayingManager::Change change) {
@@ -51,9 +51,8 @@ void HelpFromHere::OnBoardChanged(PlayingManager::Change change) {
         start_ = CurrentBoard();
         mapStarted_ = false;
         active_ = false;
-        waiting_ = false;
         // The last level's map (finished or not) is kept for its buffers, never asked again.
-        if (auto last = runner_.Take()) spare_ = std::move(last);
+        if (auto last = answer_.Take()) spare_ = std::move(last);
         if (hintsOn() || movesOn()) StartMap();
     } else if (change == Change::Replayed) {
         active_ = false;  // a replay ends a playback as it ends the stored hint's
@@ -72,33 +71,17 @@ void HelpFromHere::StartMap() {
         map->Restart(*start_, mostPositions);
     else
         map = std::make_unique<puzzles::block::DistanceMap>(*start_, mostPositions);
-    runner_.Start(std::move(map), common::RunModeFor(engine()));
+    answer_.Start(std::move(map), common::RunModeFor(engine()));
 }
 
 void HelpFromHere::onUpdate() {
     // A switch turned on during a level starts the map then.
     if (!mapStarted_ && start_ && (hintsOn() || movesOn())) StartMap();
-    if (runner_.running() && runner_.Poll()) {
-        const puzzles::block::DistanceMap* m = runner_.result();
-        if (m && m->tooLarge())
-            engine().log().info("[Help] the level is too large to help from here (" +
-                                std::to_string(m->positions()) + " positions)");
-        if (waiting_) {
-            waiting_ = false;
-            if (m && m->ready()) {
-                active_ = true;
-                ShowNext();
-            } else {
-                FallBack();
-            }
-        }
-    }
-    if (eng::GameObject* mark = thinkingMark.get(); mark && mark->activeSelf() != waiting_)
-        mark->setActive(waiting_);
+    if (const auto due = answer_.Frame(engine().log(), thinkingMark.get())) Answer(*due);
     // Only the switch, the map's end and a win change the label between landings: the board
     // is read on whole cells only, never mid-drag.
     const bool won = board_ && board_->isWinGame;
-    const bool finished = runner_.done();
+    const bool finished = answer_.done();
     if (movesOn() != labelOn_ || won != labelWon_ || finished != labelFinished_) ShowLabel();
 }
 
@@ -106,7 +89,7 @@ bool HelpFromHere::CanHelp() const {
     const PlayingManager* pm = board_.get();
     if (!pm || pm->blockObjsInGame.empty() || pm->isWinGame) return false;
     // Without a map the stored hint answers: a level without usable steps takes no stars.
-    const puzzles::block::DistanceMap* m = runner_.result();
+    const puzzles::block::DistanceMap* m = answer_.map();
     if (m && !m->ready()) {
         const GameManager* gm = GameManager::instance.get();
         return gm && gm->CurrentLevel && gm->CurrentLevel->HintsUsable();
@@ -118,16 +101,15 @@ void HelpFromHere::Begin() {
     PlayingManager* pm = board_.get();
     if (!pm || !CanHelp()) return;
     if (!mapStarted_) StartMap();
-    const puzzles::block::DistanceMap* m = runner_.result();
-    if (runner_.running()) {
-        waiting_ = true;
-        if (eng::GameObject* mark = thinkingMark.get()) mark->setActive(true);
-        return;
-    }
-    if (m && m->ready()) {
+    Answer(answer_.Ask(thinkingMark.get()));
+}
+
+void HelpFromHere::Answer(common::HelpAnswer<puzzles::block::DistanceMap>::Answer answer) {
+    using A = common::HelpAnswer<puzzles::block::DistanceMap>::Answer;
+    if (answer == A::Now) {
         active_ = true;
         ShowNext();
-    } else {
+    } else if (answer == A::None) {
         FallBack();
     }
 }
@@ -140,7 +122,7 @@ void HelpFromHere::FallBack() {
 
 void HelpFromHere::ShowNext() {
     PlayingManager* pm = board_.get();
-    const puzzles::block::DistanceMap* m = runner_.result();
+    const puzzles::block::DistanceMap* m = answer_.map();
     const auto now = CurrentBoard();
     const auto step = m && now ? m->NextStep(*now) : std::nullopt;
     if (!pm || !step) {
@@ -167,10 +149,10 @@ void HelpFromHere::ShowLabel() {
     const bool on = movesOn();
     labelOn_ = on;
     labelWon_ = board_ && board_->isWinGame;
-    labelFinished_ = runner_.done();
+    labelFinished_ = answer_.done();
     if (label->gameObject().activeSelf() != on) label->gameObject().setActive(on);
     if (!on) return;
-    const puzzles::block::DistanceMap* m = runner_.result();
+    const puzzles::block::DistanceMap* m = answer_.map();
     const auto now = labelWon_ ? std::nullopt : CurrentBoard();
     // -1: not known (yet), or no way out.
     const int left = m && now ? m->MovesToGo(*now).value_or(-1) : -1;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "block/playing_manager.h"
+#include "common/help_answer.h"
 #include "common/search_runner.h"
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
@@ -41,11 +42,11 @@ public:
     // as the map is ready (the button shows it is thinking meanwhile).
     void Begin();
     bool active() const { return active_; }
-    bool waiting() const { return waiting_; }
+    bool waiting() const { return answer_.waiting(); }
 
     // The pieces' places as the pure board; nothing before a level is placed.
     std::optional<puzzles::block::Board> CurrentBoard() const;
-    const puzzles::block::DistanceMap* map() const { return runner_.result(); }
+    const puzzles::block::DistanceMap* map() const { return answer_.map(); }
 
     void onStart() override;
     void onUpdate() override;
@@ -58,16 +59,16 @@ private:
     void End();
     void ShowLabel();
     void FallBack();
+    void Answer(common::HelpAnswer<puzzles::block::DistanceMap>::Answer answer);
 
     eng::Ref<PlayingManager> board_;
     int subscription_ = 0;
     std::optional<puzzles::block::Board> start_;  // the level's layout, for the map
     bool mapStarted_ = false;
     bool active_ = false;
-    bool waiting_ = false;
     bool labelOn_ = false, labelWon_ = false, labelFinished_ = false;  // what the label shows
     std::unique_ptr<puzzles::block::DistanceMap> spare_;
-    common::SearchRunner<puzzles::block::DistanceMap> runner_;
+    common::HelpAnswer<puzzles::block::DistanceMap> answer_;
 };
 
 }  // namespace block
