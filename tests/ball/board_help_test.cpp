@@ -8,6 +8,7 @@
 #include "ball/board_help.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -274,6 +275,30 @@ TEST(HelpRepeats, ARunWithBothSwitchesOnRepeatsExactly) {
     EXPECT_EQ(std::count_if(first.begin(), first.end(),
                             [](const std::string& s) { return s.find(" glow ") != s.npos; }),
               2);
+}
+
+}  // namespace
+}  // namespace balltest
+
+namespace balltest {
+namespace {
+
+// On the desktop the map is made on a worker thread: leaving the level while it runs stops and
+// joins it (the sanitized build watches the memory), and staying gets the answer.
+TEST(HelpOnAThread, LeavingWhileTheWorkerRunsStopsItAndStayingAnswers) {
+    PlayRun run({}, true);
+    HelpRun help{run};
+    run.h->engine->time().fixedStep(false);
+    run.h->prefs->setInt(ball::BoardHelp::kMovesKey, 1);
+    run.Start(4, 107);
+    EXPECT_EQ(help.help().map(), nullptr);
+    run.Start(4, 119);  // a new visit while the first worker is busy
+    for (int i = 0; i < 2000 && !help.help().map(); ++i) {
+        run.h->step();
+        usleep(1000);
+    }
+    ASSERT_NE(help.help().map(), nullptr);
+    EXPECT_EQ(help.toGo(), "to go: " + std::to_string(pb::Solve(run.board().model()).moves()));
 }
 
 }  // namespace
