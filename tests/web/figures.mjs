@@ -78,7 +78,7 @@ export class Figures {
       const slow = frameTimes.filter((t) => t > 16.7).length;
       console.log(`figure help from here (${game}, CPU 4x slower): answer ${readyMs.toFixed(0)} ms after ` +
         `the map's start (goal ${ready[game]} ms); frames median ${median(frameTimes).toFixed(2)} ms, max ` +
-        `${max.toFixed(2)} ms, ${slow} over 16.7 ms, of the last ${frameTimes.length} frames (goal none over 16.7 ms)`);
+        `${max.toFixed(2)} ms, ${slow} over 16.7 ms, of ${frameTimes.length} frames (goal none over 16.7 ms)`);
       if (game === "block" && readyMs > ready.block * SLACK) over.push(`help block answer ${readyMs.toFixed(0)} ms is more than ${SLACK}x ${ready.block}`);
     }
   }

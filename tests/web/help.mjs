@@ -35,16 +35,19 @@ async function untilAnswered(screen, tapTarget) {
         return t ? t.name : null;
       };
       let t0 = null;
+      const frames = [];  // the page keeps its last 600 frames only: each is taken as it comes
+      const times = globalThis.ppPage.frameTimes;
+      let last = times.length > 0 ? times[times.length - 1] : undefined;
       const until = performance.now() + 120000;
       const step = () => {
         const now = performance.now();
         const text = label();
-        if (t0 === null && text === "to go: -") {
-          t0 = now;
-          globalThis.ppPage.frameTimes.length = 0;
-        }
+        if (t0 === null && text === "to go: -") t0 = now;
+        const newest = times.length > 0 ? times[times.length - 1] : undefined;
+        if (t0 !== null && newest !== undefined && newest !== last) frames.push(newest);
+        last = newest;
         if (text && text !== "to go: -") {
-          done({ ms: t0 === null ? 0 : now - t0, frames: globalThis.ppPage.frameTimes.slice(), text });
+          done({ ms: t0 === null ? 0 : now - t0, frames, text });
           return;
         }
         if (now > until) fail(new Error(`no answer on the label after 120 s (${text})`));
