@@ -135,9 +135,9 @@ void buildHeader(eng::GameObject& safe, ball::Board& b, eng::Engine& engine) {
         auto& tab = image(header, "MovesToGo", "", eng::Color::rgb(0xffffff));
         tab.cornerRadius(20);
         tab.raycastTarget(false);
-        tab.gameObject().rect()->anchor({0.5f, 1}).place({-330, -358}, {236, 42});
-        eng::Text& toGo = caption(tab.gameObject(), "MovesToGoText", "to go: -", {0, 0}, {230, 42},
-                                  34, colour::ink);
+        tab.gameObject().rect()->anchor({0.5f, 1}).place({-330, -355}, {260, 40});
+        eng::Text& toGo = caption(tab.gameObject(), "MovesToGoText", "to go: -", {0, 0}, {250, 40},
+                                  38, colour::ink);
         tab.gameObject().setActive(false);
         help->movesToGoText = toGo;
         help->movesToGoShown = tab.gameObject();
