@@ -111,4 +111,10 @@ BENCHMARK(BM_FirstStartSelectgameVsFloor)
     ->Iterations(21)
     ->UseRealTime();
 
+void BM_FirstStartBallPlayVsFloor(benchmark::State& state) { StartVsFloor(state, "BallPlay", true); }
+BENCHMARK(BM_FirstStartBallPlayVsFloor)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(21)
+    ->UseRealTime();
+
 }  // namespace
