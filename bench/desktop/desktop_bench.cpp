@@ -58,20 +58,15 @@ void redrawVsFloor(benchmark::State& state, const char* scene,
                    const std::function<void(eng::Engine&)>& prepare = {}) {
     Running run;
     if (!run.start(state, scene, prepare)) return;
-    const eng::ScreenInfo screen = run.backend->screen();
-    bench::FloorDraw floor(screen.width, screen.height, run.assets);
-    if (!floor.prepare(run.backend->lastPresented())) {
-        state.SkipWithError("cannot open the floor's window");
-        return;
-    }
-    floor.draw();
+    const auto floor = bench::openFloor(state, run);
+    if (!floor) return;
     bench::Paired(
         state,
         [&] {
             run.backend->invalidate();
             run.engine->frame(1.0 / 60);
         },
-        [&] { floor.draw(); });
+        [&] { floor->draw(); });
     state.counters["rasterised"] = run.backend->stats().artRasterised;
     state.counters["texts"] = run.backend->stats().textRendered;
     state.counters["commands"] = static_cast<double>(run.backend->lastPresented().commands.size());

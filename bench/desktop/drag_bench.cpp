@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "bench/desktop/floor_draw.h"
 #include "bench/desktop/running.h"
 #include "bench/support/paired.h"
 #include "block/block_obj.h"
@@ -58,13 +57,9 @@ void BM_BlockDragVsFloor(benchmark::State& state) {
             state.SkipWithError("no level on the game screen");
             return;
         }
+        const auto floor = bench::openFloor(state, run);
+        if (!floor) return;
         const eng::ScreenInfo screen = run.backend->screen();
-        bench::FloorDraw floor(screen.width, screen.height, run.assets);
-        if (!floor.prepare(run.backend->lastPresented())) {
-            state.SkipWithError("cannot open the floor's window");
-            return;
-        }
-        floor.draw();
         const eng::Vec3 cell = pm->blockObjsInGame.front()->gameObject().localPosition();
         auto at = [&](float dx) {
             const eng::Vec3 world = pm->blockContainer->transformPoint(cell + eng::Vec3{dx, 0, 0});
@@ -75,7 +70,7 @@ void BM_BlockDragVsFloor(benchmark::State& state) {
         auto pair = [&](bool dragging, bool first) {
             const double g = bench::cpuFrameMs(engine);
             const double t0 = bench::threadCpuMs();
-            floor.draw();
+            floor->draw();
             const double f = bench::threadCpuMs() - t0;
             if (!dragging || f <= 0) return;
             game.push_back(g);

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/desktop/floor_draw.h"
 #include "block/game_manager.h"
 #include "engine/config/settings.h"
 #include "engine/core/engine.h"
@@ -66,6 +67,19 @@ struct Running {
         return true;
     }
 };
+
+// The floor's own window, of the running scene's size, prepared with the scene's last frame and
+// drawn once; null (the benchmark skipped) when it cannot be opened.
+inline std::unique_ptr<FloorDraw> openFloor(benchmark::State& state, const Running& run) {
+    const eng::ScreenInfo screen = run.backend->screen();
+    auto floor = std::make_unique<FloorDraw>(screen.width, screen.height, run.assets);
+    if (!floor->prepare(run.backend->lastPresented())) {
+        state.SkipWithError("cannot open the floor's window");
+        return nullptr;
+    }
+    floor->draw();
+    return floor;
+}
 
 // The first pack's first level on the game screen, as the level pages open it.
 inline void playFirstLevel(eng::Engine& engine) {
