@@ -111,7 +111,9 @@ BENCHMARK(BM_FirstStartSelectgameVsFloor)
     ->Iterations(21)
     ->UseRealTime();
 
-void BM_FirstStartBallPlayVsFloor(benchmark::State& state) { StartVsFloor(state, "BallPlay", true); }
+void BM_FirstStartBallPlayVsFloor(benchmark::State& state) {
+    StartVsFloor(state, "BallPlay", true);
+}
 BENCHMARK(BM_FirstStartBallPlayVsFloor)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(21)

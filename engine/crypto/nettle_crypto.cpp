@@ -18,7 +18,9 @@ namespace eng::crypto {
 
 namespace {
 
-const uint8_t* bytes(std::string_view text) { return reinterpret_cast<const uint8_t*>(text.data()); }
+const uint8_t* bytes(std::string_view text) {
+    return reinterpret_cast<const uint8_t*>(text.data());
+}
 
 // A character's value in the standard base64 alphabet, or -1.
 int sextet(char c) {

@@ -244,8 +244,8 @@ const SdlText::Run* SdlText::run(SDL_Renderer* renderer, bool bold, int px, uint
         int pitch = 0;
         bool opaque = false;
         if (texture && SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) == 0) {
-            const bool read = rasters_.loadInto({name, store_.content(), size.w, size.h, 0, tint}, pixels,
-                                                pitch, opaque);
+            const bool read = rasters_.loadInto({name, store_.content(), size.w, size.h, 0, tint},
+                                                pixels, pitch, opaque);
             SDL_UnlockTexture(texture.get());
             if (!read) texture.reset();
         } else {
