@@ -1,18 +1,23 @@
-// Frames while a block is dragged on the block game's screen in the desktop window, against the
-// floor (the same screen's draw list copied by bare SDL2 calls), in turn frame by frame: the CPU
-// time of this thread, the first frames of the first drag after the level opens included.
+// Frames while a block or a ball tile is dragged in the desktop window, against the floor (the
+// same screen's draw list copied by bare SDL2 calls), in turn frame by frame: the CPU time of
+// this thread, the first frames of the first drag after the level opens included.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
+#include "ball/board.h"
+#include "ball/prefs.h"
+#include "ball/tile.h"
 #include "bench/desktop/running.h"
 #include "bench/support/paired.h"
 #include "block/block_obj.h"
 #include "block/playing_manager.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/canvas.h"
 
 namespace {
 
@@ -34,12 +39,61 @@ void mouse(Uint32 type, eng::Vec2 at) {
     SDL_PushEvent(&e);
 }
 
-// Each iteration opens the level in a new window (as a player does), waits until input is let in
-// after the pieces' arrival, then drags
-// the first block most of a cell along its row and back, three times, a frame per pointer step.
-void BM_BlockDragVsFloor(benchmark::State& state) {
-    constexpr int kDrags = 3, kSteps = 20, kSettle = 20, kFirstFrames = 3;
+// Frames of the game each paired with a floor draw: the CPU times of drag frames, and of the
+// first frames of the first drag apart.
+struct DragFrames {
+    static constexpr int kDrags = 3, kSteps = 20, kSettle = 20, kFirstFrames = 3;
     std::vector<double> game, floorMs, ratio, firstRatio;
+
+    void pair(eng::Engine& engine, bench::FloorDraw& floor, bool dragging, bool first) {
+        const double g = bench::cpuFrameMs(engine);
+        const double t0 = bench::threadCpuMs();
+        floor.draw();
+        const double f = bench::threadCpuMs() - t0;
+        if (!dragging || f <= 0) return;
+        game.push_back(g);
+        floorMs.push_back(f);
+        ratio.push_back(g / f);
+        if (first) firstRatio.push_back(g / f);
+    }
+
+    // Drags from at(0) to at(reach) and back, kDrags times, a frame per pointer step; the
+    // pointer comes over the piece first, as a mouse does.
+    void drag(eng::Engine& engine, bench::FloorDraw& floor,
+              const std::function<eng::Vec2(float)>& at, float reach) {
+        mouse(SDL_MOUSEMOTION, at(0));
+        pair(engine, floor, false, false);
+        for (int d = 0; d < kDrags; ++d) {
+            mouse(SDL_MOUSEBUTTONDOWN, at(0));
+            int frame = 0;
+            pair(engine, floor, true, d == 0 && frame++ < kFirstFrames);
+            for (int i = 1; i <= 2 * kSteps; ++i) {
+                const float t = static_cast<float>(i <= kSteps ? i : 2 * kSteps - i) / kSteps;
+                mouse(SDL_MOUSEMOTION, at(reach * t));
+                pair(engine, floor, true, d == 0 && frame++ < kFirstFrames);
+            }
+            mouse(SDL_MOUSEBUTTONUP, at(0));
+            pair(engine, floor, true, false);
+            for (int i = 0; i < kSettle; ++i) pair(engine, floor, false, false);
+        }
+    }
+
+    void report(benchmark::State& state) const {
+        state.counters["now_ms"] = bench::Median(game);
+        state.counters["floor_ms"] = bench::Median(floorMs);
+        state.counters["ratio"] = bench::Median(ratio);
+        state.counters["first_frames_ratio_max"] =
+            firstRatio.empty() ? 0 : *std::max_element(firstRatio.begin(), firstRatio.end());
+        state.counters["first_frames_ratio"] = bench::Median(firstRatio);
+        state.counters["slowest_ratio"] =
+            ratio.empty() ? 0 : *std::max_element(ratio.begin(), ratio.end());
+    }
+};
+
+// Each iteration opens the level in a new window (as a player does), waits until input is let in
+// after the pieces' arrival, then drags the first block most of a cell along its row and back.
+void BM_BlockDragVsFloor(benchmark::State& state) {
+    DragFrames frames;
     for (auto _ : state) {
         bench::Running run;
         run.soundAfterFirstFrame = true;
@@ -61,49 +115,63 @@ void BM_BlockDragVsFloor(benchmark::State& state) {
         if (!floor) return;
         const eng::ScreenInfo screen = run.backend->screen();
         const eng::Vec3 cell = pm->blockObjsInGame.front()->gameObject().localPosition();
-        auto at = [&](float dx) {
-            const eng::Vec3 world = pm->blockContainer->transformPoint(cell + eng::Vec3{dx, 0, 0});
-            const eng::Vec2 up = camera->worldToScreen(world, screen);
-            return eng::Vec2{up.x, static_cast<float>(screen.height) - up.y};
-        };
-        // One frame of the game, then the floor's; the pair's times kept for drag frames.
-        auto pair = [&](bool dragging, bool first) {
-            const double g = bench::cpuFrameMs(engine);
-            const double t0 = bench::threadCpuMs();
-            floor->draw();
-            const double f = bench::threadCpuMs() - t0;
-            if (!dragging || f <= 0) return;
-            game.push_back(g);
-            floorMs.push_back(f);
-            ratio.push_back(g / f);
-            if (first) firstRatio.push_back(g / f);
-        };
-        // The pointer comes over the block first, as a mouse does.
-        mouse(SDL_MOUSEMOTION, at(0));
-        pair(false, false);
-        for (int d = 0; d < kDrags; ++d) {
-            mouse(SDL_MOUSEBUTTONDOWN, at(0));
-            int frame = 0;
-            pair(true, d == 0 && frame++ < kFirstFrames);
-            for (int i = 1; i <= 2 * kSteps; ++i) {
-                const float t = static_cast<float>(i <= kSteps ? i : 2 * kSteps - i) / kSteps;
-                mouse(SDL_MOUSEMOTION, at(0.9f * t));
-                pair(true, d == 0 && frame++ < kFirstFrames);
-            }
-            mouse(SDL_MOUSEBUTTONUP, at(0));
-            pair(true, false);
-            for (int i = 0; i < kSettle; ++i) pair(false, false);
-        }
+        frames.drag(
+            engine, *floor,
+            [&](float dx) {
+                const eng::Vec3 world =
+                    pm->blockContainer->transformPoint(cell + eng::Vec3{dx, 0, 0});
+                const eng::Vec2 up = camera->worldToScreen(world, screen);
+                return eng::Vec2{up.x, static_cast<float>(screen.height) - up.y};
+            },
+            0.9f);
     }
-    state.counters["now_ms"] = bench::Median(game);
-    state.counters["floor_ms"] = bench::Median(floorMs);
-    state.counters["ratio"] = bench::Median(ratio);
-    state.counters["first_frames_ratio_max"] =
-        firstRatio.empty() ? 0 : *std::max_element(firstRatio.begin(), firstRatio.end());
-    state.counters["first_frames_ratio"] = bench::Median(firstRatio);
-    state.counters["slowest_ratio"] =
-        ratio.empty() ? 0 : *std::max_element(ratio.begin(), ratio.end());
+    frames.report(state);
 }
 BENCHMARK(BM_BlockDragVsFloor)->Unit(benchmark::kMillisecond)->Iterations(7);
+
+// The ball game's first level: a tile beside the empty cell is drawn a little toward it (less
+// than the share that completes a slide) and let go, so it springs back.
+void BM_BallTileDragVsFloor(benchmark::State& state) {
+    DragFrames frames;
+    for (auto _ : state) {
+        bench::Running run;
+        run.soundAfterFirstFrame = true;
+        if (!run.open(state)) return;
+        eng::Engine& engine = *run.engine;
+        ball::Prefs::currentMode(*run.prefs, "Star");
+        engine.loadSceneNow("BallPlay");
+        for (int i = 0; i < 60; ++i) engine.frame(1.0 / 60);
+        ball::Board* board = ball::Board::instance.get();
+        ball::Tile* tile = nullptr;
+        eng::Vec3 step;
+        for (auto& [cell, ref] : board ? board->tiles : decltype(board->tiles){})
+            for (eng::Vec3 s : {eng::Vec3{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}})
+                if (!tile && ref && ref->CanMove(s)) tile = ref.get(), step = s;
+        const auto* canvas = board ? board->gameObject().getInParent<eng::Canvas>() : nullptr;
+        if (!tile || !canvas || !board->rt) {
+            state.SkipWithError("no movable tile on the ball board");
+            return;
+        }
+        const auto floor = bench::openFloor(state, run);
+        if (!floor) return;
+        const eng::ScreenInfo screen = run.backend->screen();
+        const eng::Rect r = board->rt->canvasRect();
+        const float f = canvas->scaleFactor(), cell = r.w / static_cast<float>(board->size) * f;
+        // Screen pixels (y down) of the tile's centre moved by share of a cell toward the gap,
+        // past the event system's drag threshold once it moves at all.
+        const eng::Vec3 from = tile->position;
+        frames.drag(
+            engine, *floor,
+            [&](float share) {
+                const float lead = share > 0 ? 12 : 0;
+                const float x = r.x * f + (from.x + 0.5f) * cell + step.x * (share * cell + lead);
+                const float y = r.y * f + (from.y + 0.5f) * cell + step.y * (share * cell + lead);
+                return eng::Vec2{x, static_cast<float>(screen.height) - y};
+            },
+            0.12f);
+    }
+    frames.report(state);
+}
+BENCHMARK(BM_BallTileDragVsFloor)->Unit(benchmark::kMillisecond)->Iterations(7);
 
 }  // namespace
