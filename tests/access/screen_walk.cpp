@@ -243,6 +243,14 @@ const std::vector<Screen>& screens() {
              v.settle();
          }},
         {"ball levels", true, [](Visit& v) { v.enter("LevelList"); }},
+        {"ball levels played", true,
+         [](Visit& v) {
+             // Solved levels with one to three stars before the next one to play.
+             ball::Prefs::unlockedLevel(*v.h.prefs, 3);
+             for (int level = 0; level < 3; ++level)
+                 ball::Prefs::SetNumStar(*v.h.prefs, 0, level, level + 1);
+             v.enter("LevelList");
+         }},
         {"ball play", true, [](Visit& v) { v.enter("BallPlay"); }},
         {"ball play 6x6", true,
          [](Visit& v) {
