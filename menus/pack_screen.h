@@ -1,4 +1,4 @@
-// The pack list screen: a virtualised column of pack cards over the catalogue's packs, and the
+// The pack list screen: a virtualised column (two in landscape) of pack cards over the catalogue's packs, and the
 // star balance.
 #pragma once
 
@@ -22,14 +22,21 @@ public:
     eng::Ref<eng::RectTransform> packListContainer;
     eng::Ref<eng::ScrollRect> packScrollRect;
     eng::Ref<eng::Text> starAllModeText;
+    // Lays the cards out; in landscape, when two fit side by side, in two columns.
+    eng::Ref<common::ExpandableListLayout> packListLayout;
     float expandAnimDuration = 0.5f;
 
     // Made on the first show and kept for the screen's life.
     std::unique_ptr<common::ExpandableListHandler<block::GameModeInfor>> expandableListHandler;
 
+    void onUpdate() override { FitColumns(); }
     void Show(bool back, bool immediate) override;
     // Brings a pack's card into view (the list must have been shown once).
     void ShowPack(int32_t position);
+
+private:
+    // One column in portrait, two in landscape when the window is wide enough for them.
+    void FitColumns();
 };
 
 }  // namespace menus
