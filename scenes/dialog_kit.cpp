@@ -137,24 +137,32 @@ shell::Dialog& rateDialog(eng::GameObject& parent) {
     return d;
 }
 
-shell::Dialog& settingsDialog(eng::GameObject& parent) {
+}  // namespace
+
+shell::Dialog& settingsDialog(eng::GameObject& parent, float extraHeight,
+                              const std::function<void(eng::GameObject&, float)>& addRows) {
     eng::GameObject* panel = nullptr;
-    auto& d = dialogFrame<shell::SettingsDialog>(parent, "SettingsDialog", {860, 1000}, &panel);
-    dialogTitle(*panel, "Settings", 1000);
+    const float height = 1000 + extraHeight, up = extraHeight / 2;
+    auto& d = dialogFrame<shell::SettingsDialog>(parent, "SettingsDialog", {860, height}, &panel);
+    dialogTitle(*panel, "Settings", height);
     audioSwitch<shell::ButtonMusicToggle>(*panel, "MusicSwitch", "Music", "icon_music_on",
-                                          "icon_music_off", {-170, 150});
+                                          "icon_music_off", {-170, 150 + up});
     audioSwitch<shell::ButtonSoundToggle>(*panel, "SoundSwitch", "Sound", "icon_sound_on",
-                                          "icon_sound_off", {170, 150});
-    reduceMotionRow(*panel, {0, -150});
-    auto& rate = dialogButton(*panel, "RateButton", "Rate us", "button_orange", {-190, -350},
+                                          "icon_sound_off", {170, 150 + up});
+    reduceMotionRow(*panel, {0, -150 + up});
+    if (addRows) addRows(*panel, -240 + up);
+    auto& rate = dialogButton(*panel, "RateButton", "Rate us", "button_orange", {-190, -350 - up},
                               {330, 150}, nullptr);
     rate.gameObject().add<shell::ButtonRate>();
     eng::Ref<shell::SettingsDialog> self(d);
-    dialogButton(*panel, "DoneButton", "Done", "button_green", {190, -350}, {330, 150}, [self] {
-        if (self) self->Close();
-    });
+    dialogButton(*panel, "DoneButton", "Done", "button_green", {190, -350 - up}, {330, 150},
+                 [self] {
+                     if (self) self->Close();
+                 });
     return d;
 }
+
+namespace {
 
 shell::Dialog& pauseDialog(eng::GameObject& parent, int exitScene) {
     eng::GameObject* panel = nullptr;
@@ -283,7 +291,9 @@ shell::DialogController& addDialogs(eng::Scene& scene, DialogKitOptions options)
     at(DialogType::Pause) = [exitScene](eng::GameObject& p) -> shell::Dialog& {
         return pauseDialog(p, exitScene);
     };
-    at(DialogType::Settings) = settingsDialog;
+    at(DialogType::Settings) = [](eng::GameObject& p) -> shell::Dialog& {
+        return settingsDialog(p, 0, {});
+    };
     at(DialogType::YesNo) = yesNoDialog;
     at(DialogType::Ok) = okDialog;
     at(DialogType::RateGame) = rateDialog;

@@ -37,6 +37,11 @@ template <class D>
 D& dialogFrame(eng::GameObject& parent, const std::string& name, eng::Vec2 size,
                eng::GameObject** panelOut);
 
+// The settings dialog (music, sound, reduce motion, rate, done), extraHeight taller for rows of a
+// scene's own, which addRows places below the switches from the given y down.
+shell::Dialog& settingsDialog(eng::GameObject& parent, float extraHeight,
+                              const std::function<void(eng::GameObject& panel, float top)>& addRows);
+
 // A button of the dialogs: a picture, a bold caption, and the action.
 eng::Button& dialogButton(eng::GameObject& parent, const std::string& name, const std::string& text,
                           const std::string& art, eng::Vec2 pos, eng::Vec2 size,

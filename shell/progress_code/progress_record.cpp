@@ -24,16 +24,16 @@ struct Rule {
 constexpr std::array kRules = {
     Rule{"Mode_", true, Better::More, {"Block levels reached", false}},
     Rule{"Star_", true, Better::More, {"Block level stars", false}},
-    Rule{"Move_", true, Better::Fewer, {"Block best moves improved", true}},
+    Rule{"Move_", true, Better::Fewer, {"Block levels with fewer moves", true}},
     Rule{"PackListItem", true, Better::More, {"Block packs bought", false}},
     Rule{"TotalStar_MoveBlock", false, Better::More, {"Block star balance", false}},
     Rule{"unlocked_level_", true, Better::More, {"Ball levels reached", false}},
     Rule{"num_star_", true, Better::More, {"Ball level stars", false}},
-    Rule{"best_move_", true, Better::Fewer, {"Ball best moves improved", true}},
+    Rule{"best_move_", true, Better::Fewer, {"Ball levels with fewer moves", true}},
     Rule{"unlock_world_", true, Better::More, {"Ball packs unlocked", false}},
     Rule{kCoinsKey, false, Better::More, {"Coins", false}},
-    Rule{"daily_", true, Better::More, {"Daily puzzles and streaks", true}},
-    Rule{"stats_", true, Better::More, {"Statistics", true}},
+    Rule{"daily_", true, Better::More, {"Daily puzzle values ahead", true}},
+    Rule{"stats_", true, Better::More, {"Statistics ahead", true}},
 };
 
 const Rule* RuleOf(std::string_view key) {
@@ -57,6 +57,11 @@ bool IsProgressKey(std::string_view key, Better* better) {
     const Rule* r = RuleOf(key);
     if (r && better) *better = r->better;
     return r != nullptr;
+}
+
+bool IsLevelResultKey(std::string_view key) {
+    const Rule* r = RuleOf(key);
+    return r && (r->key == "Star_" || r->key == "num_star_");
 }
 
 ProgressGroup GroupOf(std::string_view key) {

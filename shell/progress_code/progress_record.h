@@ -36,6 +36,8 @@ inline constexpr std::string_view kCoinsKey = "coins";
 
 // Whether a key is progress (and how it is judged); false for anything else.
 bool IsProgressKey(std::string_view key, Better* better = nullptr);
+// Whether a key holds a level's result (its stars), which a win stores.
+bool IsLevelResultKey(std::string_view key);
 // The group of a progress key.
 ProgressGroup GroupOf(std::string_view key);
 

@@ -16,6 +16,7 @@
 #include "menus/popup_manager.h"
 #include "scenes/scene_list.h"
 #include "shell/dialogs/dialog_controller.h"
+#include "shell/progress_code/progress_code.h"
 
 namespace a11y {
 
@@ -168,6 +169,35 @@ const std::vector<Screen>& screens() {
          [](Visit& v) {
              v.enter("Selectgame");
              v.click("SettingsButton");
+             v.settle();
+         }},
+        {"select enter code", true,
+         [](Visit& v) {
+             v.enter("Selectgame");
+             v.click("SettingsButton");
+             v.settle();
+             v.click("EnterCodeButton");
+             v.settle();
+             v.click("CodeField");
+             v.h.backend.type("not a code");
+             v.settle(0.1f);
+             v.click("CheckButton");
+             v.settle();
+         }},
+        {"select merge code", true,
+         [](Visit& v) {
+             shell::ProgressRecord other;
+             other.values = {{"Star_0_1", 3}, {"Mode_0", 5}, {"num_star_Star_0_0", 2},
+                             {"coins", 60}, {"stats_levels_solved", 4}};
+             v.enter("Selectgame");
+             v.click("SettingsButton");
+             v.settle();
+             v.click("EnterCodeButton");
+             v.settle();
+             v.click("CodeField");
+             v.h.backend.type(shell::EncodeProgress(other));
+             v.settle(0.1f);
+             v.click("CheckButton");
              v.settle();
          }},
         {"select rate", true,

@@ -185,7 +185,7 @@ TEST_F(ProgressCode, AMergeKeepsTheBetterOfEachValueAndNeverLowersOne) {
     const auto lines = shell::DescribeChanges(changes);
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Block level stars: 1 -> 3"), lines.end());
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Coins: 10 -> 90"), lines.end());
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "Block best moves improved: 2"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Block levels with fewer moves: 2"), lines.end());
 }
 
 }  // namespace
