@@ -34,13 +34,15 @@ shell::Dialog& mergeDialog(eng::GameObject& parent, std::vector<shell::ProgressC
                                                       {900, height}, &panel);
     d.changes = std::move(changes);
     dialogTitle(*panel, "Merge this progress?", height).fontSize(62);
-    auto& lead = label(*panel, "Lead", "Where the code is ahead; the rest stays:", 40, kBody);
+    auto& lead = label(*panel, "Lead", "Where the code is ahead; the rest stays:", 38, kBody);
+    lead.shrinkToFit(0.8f);
     lead.gameObject().rect()->place({0, height / 2 - 220}, {760, 60});
     for (size_t i = 0; i < lines.size(); ++i) {
-        auto& line = label(*panel, "Change" + std::to_string(i), lines[i], 42, kInk, true);
+        auto& line = label(*panel, "Change" + std::to_string(i), lines[i], 40, kInk, true);
         line.align(eng::DrawCommand::Align::Left);
+        line.shrinkToFit(0.8f);
         line.gameObject().rect()->place(
-            {0, height / 2 - 300 - kLine * static_cast<float>(i)}, {760, kLine});
+            {0, height / 2 - 300 - kLine * static_cast<float>(i)}, {740, kLine});
     }
     eng::Ref<shell::MergeProgressDialog> self(d);
     dialogButton(*panel, "CancelButton", "Cancel", "button_grey", {-200, -height / 2 + 130},

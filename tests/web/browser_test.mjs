@@ -3,7 +3,8 @@
 // Chromium, headless, at a phone's size with touch: game selection and the consent, a block
 // level solved by touch drags, a ball level by touch slides, progress kept across a reload, the
 // game started offline, the page's crypto against Node's, and no console or page error at any
-// point; then a desktop's keyboard, wheel and reduced-motion wish. Prints the load and frame
+// point; then a desktop's keyboard, wheel and reduced-motion wish, and a progress code carried
+// between the desktop and browser builds. Prints the load and frame
 // figures; a screenshot of each screen goes to --shots.
 import fs from "node:fs";
 import os from "node:os";
@@ -17,6 +18,7 @@ import { Figures } from "./figures.mjs";
 import { playByKeyboard } from "./keyboard.mjs";
 import { installProblems, nextBuild, offlineReady, uncached } from "./offline.mjs";
 import { playBall, playBlock, seeBallProgress, seeBlockProgress } from "./play.mjs";
+import { carryProgress } from "./progress_code.mjs";
 import { Screen } from "./screen.mjs";
 import { aloneInATab, quitClosesTheInstalledApp, quitGoesBack } from "./leave.mjs";
 import { loadingScreenOnASlowNetwork, unsupportedBrowser } from "./loading.mjs";
@@ -231,6 +233,8 @@ async function main() {
       await doubleTapPlay(s);
       await liftWithASecondFingerDown(s, o.levels);
     });
+    await fresh("a progress code made by the desktop build is refused altered, merged once agreed and copied back the same",
+      ({ context: c, screen: s }) => carryProgress(c, s, base, root, (name) => s.shot(o.shots, name)));
     await fresh("loading: a light loading screen with the downloads' share on a slow network",
       ({ screen: s }) => loadingScreenOnASlowNetwork(s, base));
     for (const what of ["WebAssembly", "canvas", "FontFace"]) {
