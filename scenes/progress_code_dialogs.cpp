@@ -34,8 +34,7 @@ shell::Dialog& mergeDialog(eng::GameObject& parent, std::vector<shell::ProgressC
                                                       {900, height}, &panel);
     d.changes = std::move(changes);
     dialogTitle(*panel, "Merge this progress?", height).fontSize(62);
-    auto& lead = label(*panel, "Lead", "Where the code is ahead; the rest stays:", 38, kBody);
-    lead.shrinkToFit(0.8f);
+    auto& lead = label(*panel, "Lead", "Where the code is ahead of this device:", 40, kBody);
     lead.gameObject().rect()->place({0, height / 2 - 220}, {760, 60});
     for (size_t i = 0; i < lines.size(); ++i) {
         auto& line = label(*panel, "Change" + std::to_string(i), lines[i], 40, kInk, true);
