@@ -56,6 +56,20 @@ void blockGameScreen(Visit& v) {
     v.settle(2);
 }
 
+// The selection screen's settings, the code typed into the enter dialog and checked.
+void checkProgressCode(Visit& v, const std::string& code) {
+    v.enter("Selectgame");
+    v.click("SettingsButton");
+    v.settle();
+    v.click("EnterCodeButton");
+    v.settle();
+    v.click("CodeField");
+    v.h.backend.type(code);
+    v.settle(0.1f);
+    v.click("CheckButton");
+    v.settle();
+}
+
 }  // namespace
 
 Visit::Visit(const Shape& shape, bool consentAnswered) : h(shape.width, shape.height) {
@@ -171,34 +185,13 @@ const std::vector<Screen>& screens() {
              v.click("SettingsButton");
              v.settle();
          }},
-        {"select enter code", true,
-         [](Visit& v) {
-             v.enter("Selectgame");
-             v.click("SettingsButton");
-             v.settle();
-             v.click("EnterCodeButton");
-             v.settle();
-             v.click("CodeField");
-             v.h.backend.type("not a code");
-             v.settle(0.1f);
-             v.click("CheckButton");
-             v.settle();
-         }},
+        {"select enter code", true, [](Visit& v) { checkProgressCode(v, "not a code"); }},
         {"select merge code", true,
          [](Visit& v) {
              shell::ProgressRecord other;
              other.values = {{"Star_0_1", 3}, {"Mode_0", 5}, {"num_star_Star_0_0", 2},
                              {"coins", 60}, {"stats_levels_solved", 4}};
-             v.enter("Selectgame");
-             v.click("SettingsButton");
-             v.settle();
-             v.click("EnterCodeButton");
-             v.settle();
-             v.click("CodeField");
-             v.h.backend.type(shell::EncodeProgress(other));
-             v.settle(0.1f);
-             v.click("CheckButton");
-             v.settle();
+             checkProgressCode(v, shell::EncodeProgress(other));
          }},
         {"select rate", true,
          [](Visit& v) {
