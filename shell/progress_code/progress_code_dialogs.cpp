@@ -22,11 +22,25 @@ void ProgressCodeCopy::Copy() {
     e.log().info(copied ? "[ProgressCode] Copied a code of " + std::to_string(code.size()) +
                               " characters"
                         : "[ProgressCode] The clipboard did not take the code");
-    Tell(copied ? kCopied : kRefused);
+    engine().backend().takeCopyRefused();  // an answer to an earlier copy is stale now
+    if (copied)
+        waiting_ = 0;
+    else
+        Tell(kRefused);
 }
 
 void ProgressCodeCopy::onUpdate() {
-    if (engine().backend().takeCopyRefused()) Tell(kRefused);
+    if (waiting_ < 0) return;
+    if (engine().backend().takeCopyRefused()) {
+        waiting_ = -1;
+        engine().log().info("[ProgressCode] The clipboard refused the code");
+        Tell(kRefused);
+        return;
+    }
+    waiting_ += engine().time().unscaledDeltaTime();
+    if (waiting_ < kAnswerSeconds) return;
+    waiting_ = -1;
+    Tell(kCopied);
 }
 
 void EnterProgressCodeDialog::onUpdate() {

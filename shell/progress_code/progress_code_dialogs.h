@@ -16,14 +16,18 @@
 
 namespace shell {
 
-// Copies the code of what is stored; tells in a toast whether the clipboard took it, also when
-// a page's clipboard refuses it later (asked each frame while this lives).
+// Copies the code of what is stored; tells in a toast whether the clipboard took it. A page's
+// clipboard answers later, so success is told once a moment has passed without a refusal.
 class ProgressCodeCopy : public eng::Behaviour {
 public:
     static constexpr const char* kCopied = "Progress code copied";
     static constexpr const char* kRefused = "The clipboard refused the progress code";
+    static constexpr float kAnswerSeconds = 0.5f;
     void Copy();
     void onUpdate() override;
+
+private:
+    float waiting_ = -1;  // seconds since a copy the clipboard took, while its answer may come
 };
 
 class EnterProgressCodeDialog : public Dialog {

@@ -233,7 +233,7 @@ async function main() {
       await doubleTapPlay(s);
       await liftWithASecondFingerDown(s, o.levels);
     });
-    await fresh("a progress code made by the desktop build is refused altered, merged once agreed and copied back the same",
+    await fresh("a progress code made by the desktop build is refused altered, merged once agreed and copied back the same; a refused clipboard is told",
       ({ context: c, screen: s }) => carryProgress(c, s, base, root, (name) => s.shot(o.shots, name)));
     await fresh("loading: a light loading screen with the downloads' share on a slow network",
       ({ screen: s }) => loadingScreenOnASlowNetwork(s, base));

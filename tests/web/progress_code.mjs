@@ -1,6 +1,7 @@
 // Progress carried between builds: the page takes the code the desktop build made of a record
 // (tests/shell/progress_code_fixture.json), refuses it altered, merges it once agreed, and then
-// copies the very same code of what it stores, which the desktop test reads back. The browser
+// copies the very same code of what it stores, which the desktop test reads back; a clipboard that
+// refuses says so in a toast. The browser
 // is asked to keep the store once a level result is stored, and the settings say its answer.
 import fs from "node:fs";
 import path from "node:path";
@@ -23,7 +24,6 @@ async function enter(screen, code) {
 
 export async function carryProgress(context, screen, base, root, shot) {
   const fixture = JSON.parse(fs.readFileSync(path.join(root, "tests/shell/progress_code_fixture.json"), "utf8"));
-  await context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: new URL(base).origin });
   const { page } = screen;
   await page.goto(base);
   await page.waitForFunction(() => globalThis.ppPage && globalThis.ppPage.firstFrameMs !== null, null, { timeout: 30000 });
@@ -33,6 +33,17 @@ export async function carryProgress(context, screen, base, root, shot) {
   await screen.tap(await screen.waitForArt("icon_settings"));
   await screen.waitForText("Copy progress code");
   await screen.waitForText(/browser is asked to keep/);
+  // A browser that refuses the clipboard answers later; a toast says so, and never "copied".
+  await page.evaluate(() => {
+    const write = navigator.clipboard.writeText.bind(navigator.clipboard);
+    navigator.clipboard.writeText = () => Promise.reject(new DOMException("refused", "NotAllowedError"));
+    globalThis.ppRestoreClipboard = () => { navigator.clipboard.writeText = write; };
+  });
+  await screen.tapText("Copy progress code");
+  await screen.waitForText("The clipboard refused the progress code");
+  if ((await screen.texts()).includes("Progress code copied")) throw new Error("a refused copy was told as copied");
+  await page.evaluate(() => globalThis.ppRestoreClipboard());
+  await screen.waitTextGone("The clipboard refused the progress code");
 
   // One character changed: refused with its reason, nothing merged.
   const code = fixture.code;
