@@ -60,6 +60,13 @@
     },
   };
 
+  // A store the browser already keeps (asked on an earlier visit) reads as kept from the start.
+  if (navigator.storage && navigator.storage.persisted) {
+    navigator.storage.persisted().then(function (kept) {
+      if (kept && globalThis.ppPage.storageKept === null) globalThis.ppPage.storageKept = "kept";
+    }, function () {});
+  }
+
   function say(text) { if (status) status.textContent = text; }
 
   // The loading screen turns into a message the player can act on; the program never starts.
