@@ -71,6 +71,9 @@ TEST_F(ProgressCode, TheStoresProgressGoesThroughItsCodeAndBack) {
 // The code of the fixture's record is the one in the fixture, made by the desktop build; the
 // browser test reads the same file and makes the same code of the same record in the page.
 TEST_F(ProgressCode, TheFixturesCodeIsTheDesktopsOwnAndReadsBack) {
+    // Made under the shipped settings' salt, which the browser build reads too.
+    std::ifstream settings(std::string(PP_SOURCE_DIR) + "/assets/settings.json");
+    EXPECT_EQ(nlohmann::json::parse(settings)["protected_prefs_salt"], fixture["salt"]);
     const std::string code = shell::EncodeProgress(FixtureRecord());
     EXPECT_EQ(code, fixture["code"].get<std::string>()) << "the fixture's code is now " << code;
     const shell::DecodedCode back = shell::DecodeProgress(fixture["code"].get<std::string>());
