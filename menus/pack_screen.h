@@ -35,8 +35,14 @@ public:
     void ShowPack(int32_t position);
 
 private:
-    // One column in portrait, two in landscape when the window is wide enough for them.
+    // One column in portrait, two in landscape when the window is wide enough for them, the
+    // cards then grown into the room the view has (room: canvas units across, 0 in portrait).
     void FitColumns();
+    void FitView(float room, float twoColumns);
+    bool portraitKept_ = false;
+    eng::Vec2 portraitSize_{};
+    eng::Vec2 fittedTo_{};
+    float grown_ = 1;
 };
 
 }  // namespace menus
