@@ -26,8 +26,7 @@ void LandscapePages::arrange() {
     if (!own || !barRect || !prev || !nextRect) return;
     if (!kept_) {
         // The builder's places are the portrait ones.
-        for (const auto& v : views)
-            portraitViews_.push_back(v ? of(*v) : Placement{});
+        for (const auto& v : views) portraitViews_.push_back(v ? of(*v) : Placement{});
         portraitBar_ = of(*barRect);
         portraitPrevious_ = of(*prev);
         portraitNext_ = of(*nextRect);

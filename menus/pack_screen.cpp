@@ -46,8 +46,7 @@ void PackScreen::FitView(float room, float two) {
         const int packs = expandableListHandler ? expandableListHandler->Count() : 5;
         const auto rows = static_cast<float>((packs + 1) / 2);
         const float tall = static_cast<float>(packListLayout->padding.vertical()) +
-                           rows * packItemTemplate.size.y +
-                           (rows - 1) * packListLayout->spacing;
+                           rows * packItemTemplate.size.y + (rows - 1) * packListLayout->spacing;
         grow = std::clamp(std::min((room - 200) / two, place.y / tall), 1.f, 1.5f);
     }
     if (std::abs(grow - grown_) < 0.001f && (grow == 1 || outer == fittedTo_)) return;

@@ -1,5 +1,5 @@
-// The pack list screen: a virtualised column (two in landscape) of pack cards over the catalogue's packs, and the
-// star balance.
+// The pack list screen: a virtualised column (two in landscape) of pack cards over the catalogue's
+// packs, and the star balance.
 #pragma once
 
 #include <memory>

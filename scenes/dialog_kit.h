@@ -39,8 +39,9 @@ D& dialogFrame(eng::GameObject& parent, const std::string& name, eng::Vec2 size,
 
 // The settings dialog (music, sound, reduce motion, rate, done), extraHeight taller for rows of a
 // scene's own, which addRows places below the switches from the given y down.
-shell::Dialog& settingsDialog(eng::GameObject& parent, float extraHeight,
-                              const std::function<void(eng::GameObject& panel, float top)>& addRows);
+shell::Dialog& settingsDialog(
+    eng::GameObject& parent, float extraHeight,
+    const std::function<void(eng::GameObject& panel, float top)>& addRows);
 
 // A button of the dialogs: a picture, a bold caption, and the action.
 eng::Button& dialogButton(eng::GameObject& parent, const std::string& name, const std::string& text,

@@ -30,8 +30,8 @@ shell::Dialog& mergeDialog(eng::GameObject& parent, std::vector<shell::ProgressC
     const float list = kLine * static_cast<float>(lines.size());
     const float height = 560 + list;
     eng::GameObject* panel = nullptr;
-    auto& d = dialogFrame<shell::MergeProgressDialog>(parent, "MergeProgressDialog",
-                                                      {900, height}, &panel);
+    auto& d = dialogFrame<shell::MergeProgressDialog>(parent, "MergeProgressDialog", {900, height},
+                                                      &panel);
     d.changes = std::move(changes);
     dialogTitle(*panel, "Merge this progress?", height).fontSize(62);
     auto& lead = label(*panel, "Lead", "Where the code is ahead of this device:", 40, kBody);
@@ -40,8 +40,8 @@ shell::Dialog& mergeDialog(eng::GameObject& parent, std::vector<shell::ProgressC
         auto& line = label(*panel, "Change" + std::to_string(i), lines[i], 40, kInk, true);
         line.align(eng::DrawCommand::Align::Left);
         line.shrinkToFit(0.8f);
-        line.gameObject().rect()->place(
-            {0, height / 2 - 300 - kLine * static_cast<float>(i)}, {740, kLine});
+        line.gameObject().rect()->place({0, height / 2 - 300 - kLine * static_cast<float>(i)},
+                                        {740, kLine});
     }
     eng::Ref<shell::MergeProgressDialog> self(d);
     dialogButton(*panel, "CancelButton", "Cancel", "button_grey", {-200, -height / 2 + 130},
@@ -61,8 +61,10 @@ shell::Dialog& enterDialog(eng::GameObject& parent, shell::DialogController& dia
     auto& d = dialogFrame<shell::EnterProgressCodeDialog>(parent, "EnterProgressCodeDialog",
                                                           {900, height}, &panel);
     dialogTitle(*panel, "Enter progress code", height).fontSize(62);
-    auto& how = label(*panel, "How", "Paste a code copied on another device. Nothing changes "
-                                     "until you agree.", 40, kBody);
+    auto& how = label(*panel, "How",
+                      "Paste a code copied on another device. Nothing changes "
+                      "until you agree.",
+                      40, kBody);
     how.wrap(true);
     how.gameObject().rect()->place({0, 280}, {760, 150});
 

@@ -1,7 +1,7 @@
 // A virtualised vertical list of T: one placeholder per data element, stacked by the container's
-// own layout (in one column or several), and a card object only on the placeholders inside the viewport. Cards scrolled out
-// of view go back to a pool and are rebound when rows come into view; each scroll change looks
-// only at the rows at the two ends of the bound range.
+// own layout (in one column or several), and a card object only on the placeholders inside the
+// viewport. Cards scrolled out of view go back to a pool and are rebound when rows come into view;
+// each scroll change looks only at the rows at the two ends of the bound range.
 //
 // The container is the scroll view's content, anchored at the viewport's top with its pivot at
 // the top, so its anchored y grows as the list scrolls down. Its layout, an ExpandableListLayout,
@@ -49,8 +49,8 @@ public:
             eng::RectTransform* r = Row(*child);
             if (!r) continue;
             const float h = r->sizeDelta().y, w = r->sizeDelta().x;
-            const float x = (static_cast<float>(column) - static_cast<float>(n - 1) / 2) *
-                            (w + columnSpacing);
+            const float x =
+                (static_cast<float>(column) - static_cast<float>(n - 1) / 2) * (w + columnSpacing);
             r->anchors({0.5f, 1}, {0.5f, 1});
             r->anchoredPosition({x, -y - (1 - r->pivot().y) * h});
             rowHeight = std::max(rowHeight, h);

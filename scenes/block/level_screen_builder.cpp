@@ -222,7 +222,8 @@ menus::LevelScreen& buildLevelScreen(eng::GameObject& screenRoot, size_t packCou
     next.gameObject().rect()->place({330, 0}, {kArrow, kArrow});
 
     auto& wide = safe.add<menus::LandscapePages>();
-    for (const auto& scroll : s.levelsScrollRect) wide.views.emplace_back(*scroll->gameObject().rect());
+    for (const auto& scroll : s.levelsScrollRect)
+        wide.views.emplace_back(*scroll->gameObject().rect());
     wide.bar = *bar.rect();
     wide.previous = *prev.gameObject().rect();
     wide.next = *next.gameObject().rect();

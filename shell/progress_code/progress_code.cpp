@@ -91,7 +91,8 @@ DecodedCode DecodeProgress(std::string_view code) {
     const size_t bodySize = data->size() - kMacSize;
     const Bytes body(data->begin(), data->begin() + static_cast<std::ptrdiff_t>(bodySize));
     const auto mac = Mac(body);
-    if (!mac || !std::equal(mac->begin(), mac->end(), data->begin() + static_cast<std::ptrdiff_t>(bodySize)))
+    if (!mac || !std::equal(mac->begin(), mac->end(),
+                            data->begin() + static_cast<std::ptrdiff_t>(bodySize)))
         return {CodeProblem::Altered, {}};
     if (body[0] != kProgressCodeVersion) return {CodeProblem::OtherVersion, {}};
 

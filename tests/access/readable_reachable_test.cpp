@@ -18,10 +18,10 @@
 namespace {
 
 const a11y::Shape kShapes[] = {{"540x960", 540, 960, true},
-                                 {"540x1170", 540, 1170, true},
-                                 {"768x1024", 768, 1024, false},
-                                 {"1024x768", 1024, 768, false},
-                                 {"1280x800", 1280, 800, false}};
+                               {"540x1170", 540, 1170, true},
+                               {"768x1024", 768, 1024, false},
+                               {"1024x768", 1024, 768, false},
+                               {"1280x800", 1280, 800, false}};
 // Measured and printed, not yet held to the thresholds: a phone held sideways, where the
 // interface scale still follows the portrait reference.
 const a11y::Shape kMeasuredShapes[] = {{"844x390", 844, 390, true}};
@@ -72,15 +72,15 @@ TEST(ReadableAndReachable, EveryTextAndControlOfEveryScreenAtEveryShape) {
             if (!screen.showsAd) visit.closeAd();
             const eng::DrawList& list = visit.h.engine->drawList();
             const a11y::Pixels background = pictures(*paint, list);
-            const a11y::Report r =
-                a11y::audit(list, background, visit.controls(), visit.textsShownOff(), shape,
-                            paint->text());
+            const a11y::Report r = a11y::audit(list, background, visit.controls(),
+                                               visit.textsShownOff(), shape, paint->text());
             EXPECT_GT(r.texts, 0) << screen.name << " at " << shape.name << " shows no text";
             EXPECT_GT(r.controls, 0) << screen.name << " at " << shape.name << " has no control";
             std::string faults;
             for (const std::string& f : r.faults) faults += "\n  " + f;
             if (held) {
-                EXPECT_TRUE(r.faults.empty()) << screen.name << " at " << shape.name << ":" << faults;
+                EXPECT_TRUE(r.faults.empty())
+                    << screen.name << " at " << shape.name << ":" << faults;
                 all.add(r.figures);
             }
             byShape[shape.name].add(r.figures);

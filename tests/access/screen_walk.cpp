@@ -189,8 +189,11 @@ const std::vector<Screen>& screens() {
         {"select merge code", true,
          [](Visit& v) {
              shell::ProgressRecord other;
-             other.values = {{"Star_0_1", 3}, {"Mode_0", 5}, {"num_star_Star_0_0", 2},
-                             {"coins", 60}, {"stats_levels_solved", 4}};
+             other.values = {{"Star_0_1", 3},
+                             {"Mode_0", 5},
+                             {"num_star_Star_0_0", 2},
+                             {"coins", 60},
+                             {"stats_levels_solved", 4}};
              checkProgressCode(v, shell::EncodeProgress(other));
          }},
         {"select rate", true,

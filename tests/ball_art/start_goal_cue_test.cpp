@@ -83,8 +83,9 @@ float drawnPixels(const char* scene, const std::string& prefix, int width, int h
             const float s = std::min(c.rect.w, c.rect.h);
             smallest = smallest == 0 ? s : std::min(smallest, s);
         }
-    if (smallest == 0) ADD_FAILURE() << "no " << prefix << " drawn in " << scene << " at " << width
-                                     << "x" << height;
+    if (smallest == 0)
+        ADD_FAILURE() << "no " << prefix << " drawn in " << scene << " at " << width << "x"
+                      << height;
     return smallest;
 }
 
@@ -205,9 +206,9 @@ TEST(StartGoalCue, ShapesDifferUnderEveryDeficiencyAtTheSmallestCellSize) {
                         differ += std::abs(a - b) >= kClearStep;
                     }
                 const double share = static_cast<double>(differ) / (size * size);
-                EXPECT_GE(share, kShare) << cue.what << ", " << d.name << ", " << cue.pairs[i].a
-                                         << " against " << cue.pairs[i].b << " at " << size
-                                         << " px: " << share * 100 << "%";
+                EXPECT_GE(share, kShare)
+                    << cue.what << ", " << d.name << ", " << cue.pairs[i].a << " against "
+                    << cue.pairs[i].b << " at " << size << " px: " << share * 100 << "%";
             }
     }
 }

@@ -72,10 +72,10 @@ TEST(ScreenShapes, BoardStaysWholeAndClearOfTheControls) {
 
 namespace {
 
-const Shape kShapes[] = {{"phone 9:16", 540, 960},    {"phone 9:19.5", 540, 1170},
-                         {"tablet 3:4", 768, 1024},   {"tablet 4:3", 1024, 768},
-                         {"laptop 16:10", 1280, 800}, {"wide 2000x1200", 2000, 1200},
-                         {"phone landscape", 844, 390},  {"phone landscape 16:9", 960, 540}};
+const Shape kShapes[] = {{"phone 9:16", 540, 960},      {"phone 9:19.5", 540, 1170},
+                         {"tablet 3:4", 768, 1024},     {"tablet 4:3", 1024, 768},
+                         {"laptop 16:10", 1280, 800},   {"wide 2000x1200", 2000, 1200},
+                         {"phone landscape", 844, 390}, {"phone landscape 16:9", 960, 540}};
 
 float overlapArea(eng::Rect a, eng::Rect b) {
     const float w = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
@@ -231,8 +231,9 @@ TEST(ScreenShapes, ExitArrowOnScreenAndSettingsDoneClearOfThePanelFrame) {
 }
 
 TEST(ScreenShapes, LandscapeBoardFillsMostOfTheHeightBesideTheControlsAboveTheBanner) {
-    for (const Shape s : {Shape{"tablet 4:3", 1024, 768}, Shape{"laptop 16:10", 1280, 800},
-                          Shape{"phone landscape", 960, 540}, Shape{"wide 2000x1200", 2000, 1200}}) {
+    for (const Shape s :
+         {Shape{"tablet 4:3", 1024, 768}, Shape{"laptop 16:10", 1280, 800},
+          Shape{"phone landscape", 960, 540}, Shape{"wide 2000x1200", 2000, 1200}}) {
         SCOPED_TRACE(s.name);
         ShapeRun run(s);
         test::Harness& h = run.h;
@@ -299,8 +300,8 @@ TEST(ScreenShapes, PackListAndLevelPagesUseTheWidthInLandscape) {
             EXPECT_GE(prev.y, page.y + page.h) << "the arrows are not below the page";
         }
         // Tiles at least 48 dp (a dp is a 360th of the shorter side on a phone).
-        const float dp = std::min(s.w, s.h) <= 540 ? static_cast<float>(std::min(s.w, s.h)) / 360.f
-                                                    : 1.f;
+        const float dp =
+            std::min(s.w, s.h) <= 540 ? static_cast<float>(std::min(s.w, s.h)) / 360.f : 1.f;
         for (auto* tile : h.scene().findObjectsOfType<menus::LevelListItem>()) {
             if (!tile->gameObject().activeInHierarchy()) continue;
             const eng::Rect r = box(tile->gameObject(), s.h);

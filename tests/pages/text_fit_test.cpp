@@ -55,8 +55,8 @@ struct TextFit {
     }
     void expectFits(const eng::Text& t, std::initializer_list<const eng::GameObject*> clearOf) {
         const eng::Rect ink = inked(t), own = box(t.gameObject());
-        EXPECT_TRUE(inside(ink, own)) << "\"" << t.text() << "\" inks " << show(ink)
-                                      << " outside its box " << show(own);
+        EXPECT_TRUE(inside(ink, own))
+            << "\"" << t.text() << "\" inks " << show(ink) << " outside its box " << show(own);
         for (const eng::GameObject* other : clearOf) {
             EXPECT_FALSE(overlap(own, box(*other)))
                 << "the box of \"" << t.text() << "\" " << show(own) << " runs into "

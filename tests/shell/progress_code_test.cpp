@@ -1,5 +1,7 @@
 // The progress code: what a store's progress is, its text form and back, the codes refused
 // (typed, altered, cut short, of another version) and the merge that never lowers a value.
+#include "shell/progress_code/progress_code.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -11,7 +13,6 @@
 #include "engine/core/log.h"
 #include "engine/crypto/crypto.h"
 #include "engine/prefs/preference_store.h"
-#include "shell/progress_code/progress_code.h"
 #include "shell/progress_code/progress_record.h"
 
 namespace {
@@ -94,7 +95,8 @@ TEST_F(ProgressCode, TypedAlteredShortenedAndOtherVersionCodesAreRefused) {
         bytes.resize(bytes.size() - 16);
         bytes[0] = shell::kProgressCodeVersion + 1;
         const auto mac = common::CProtectedPrefs::Sign(
-            "progress code", std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+            "progress code",
+            std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
         bytes.insert(bytes.end(), mac->begin(), mac->begin() + 16);
         return eng::crypto::base64(bytes);
     };
@@ -164,8 +166,9 @@ TEST_F(ProgressCode, AMergeKeepsTheBetterOfEachValueAndNeverLowersOne) {
     stored = shell::ReadProgress(store);
     const auto changes = shell::MergeChanges(stored, incoming);
     for (const auto& c : cases) {
-        const auto it = std::find_if(changes.begin(), changes.end(),
-                                     [&](const shell::ProgressChange& p) { return p.key == c.key; });
+        const auto it =
+            std::find_if(changes.begin(), changes.end(),
+                         [&](const shell::ProgressChange& p) { return p.key == c.key; });
         if (!c.merged) {
             EXPECT_EQ(it, changes.end()) << c.key << " changes";
             continue;
@@ -176,11 +179,14 @@ TEST_F(ProgressCode, AMergeKeepsTheBetterOfEachValueAndNeverLowersOne) {
     ASSERT_TRUE(shell::ApplyChanges(store, changes));
     for (const auto& c : cases) {
         const std::string key = c.key;
-        const int now = key == "coins" ? common::CProtectedPrefs::GetInt(store, key)
-                                       : store.getInt(key, -99);
-        if (c.merged) EXPECT_EQ(now, *c.merged) << key;
-        else if (c.stored) EXPECT_EQ(now, *c.stored) << key << " was changed";
-        else EXPECT_FALSE(store.hasKey(key)) << key << " was written";
+        const int now =
+            key == "coins" ? common::CProtectedPrefs::GetInt(store, key) : store.getInt(key, -99);
+        if (c.merged)
+            EXPECT_EQ(now, *c.merged) << key;
+        else if (c.stored)
+            EXPECT_EQ(now, *c.stored) << key << " was changed";
+        else
+            EXPECT_FALSE(store.hasKey(key)) << key << " was written";
     }
     // Taking in the same code again changes nothing.
     EXPECT_TRUE(shell::MergeChanges(shell::ReadProgress(store), incoming).empty());
@@ -188,7 +194,8 @@ TEST_F(ProgressCode, AMergeKeepsTheBetterOfEachValueAndNeverLowersOne) {
     const auto lines = shell::DescribeChanges(changes);
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Block level stars: 1 -> 3"), lines.end());
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Coins: 10 -> 90"), lines.end());
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "Block levels with fewer moves: 2"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Block levels with fewer moves: 2"),
+              lines.end());
 }
 
 }  // namespace
