@@ -3,8 +3,9 @@
 // Chromium, headless, at a phone's size with touch: game selection and the consent, a block
 // level solved by touch drags, a ball level by touch slides, progress kept across a reload, the
 // game started offline, the page's crypto against Node's, and no console or page error at any
-// point; then a desktop's keyboard, wheel and reduced-motion wish, and a progress code carried
-// between the desktop and browser builds. Prints the load and frame
+// point; then a desktop's keyboard, wheel and reduced-motion wish, a phone held sideways (its
+// smallest text printed as a figure), and a progress code carried between the desktop and
+// browser builds. Prints the load and frame
 // figures; a screenshot of each screen goes to --shots.
 import fs from "node:fs";
 import os from "node:os";
@@ -19,6 +20,7 @@ import { playByKeyboard } from "./keyboard.mjs";
 import { installProblems, nextBuild, offlineReady, uncached } from "./offline.mjs";
 import { playBall, playBlock, seeBallProgress, seeBlockProgress } from "./play.mjs";
 import { carryProgress } from "./progress_code.mjs";
+import { smallestTextSideways } from "./sideways.mjs";
 import { Screen } from "./screen.mjs";
 import { aloneInATab, quitClosesTheInstalledApp, quitGoesBack } from "./leave.mjs";
 import { loadingScreenOnASlowNetwork, unsupportedBrowser } from "./loading.mjs";
@@ -214,6 +216,10 @@ async function main() {
     await context.close();
     await run("a desktop with the keyboard, the wheel and reduced motion", () =>
       playByKeyboard(browser, base, (c) => watch(c, errors), firstFrame, o.shots));
+    await run("a phone held sideways: the smallest text on the way to a level of each game", async () => {
+      const { css, text } = await smallestTextSideways(browser, base, (c) => watch(c, errors), firstFrame, o.shots);
+      console.log(`figure smallest text at 844x390: ${css.toFixed(1)} CSS px ("${text}"; goal 12, not yet held)`);
+    });
 
     // Each on a fresh phone of its own; `expected` collects the errors a step provokes.
     const fresh = async (name, body, expected = null) => run(name, async () => {
