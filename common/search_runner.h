@@ -8,6 +8,7 @@
 // cancel (a level left) stops the worker within one chunk of work and joins it.
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstddef>
@@ -43,7 +44,8 @@ class SearchRunner {
 public:
     struct Sizes {
         size_t slice = 20'000;  // work per frame (Slices)
-        size_t chunk = 512;     // work between clock reads (TimedSlices) and cancel checks
+        size_t chunk = 128;     // work between clock reads (TimedSlices); 32 of them between
+                                // a worker's cancel checks
         std::chrono::microseconds budget{2000};  // time per frame (TimedSlices)
     };
 
@@ -79,9 +81,17 @@ public:
                 done_ = work_->Advance(sizes_.slice);
                 break;
             case RunMode::TimedSlices: {
-                const auto end = std::chrono::steady_clock::now() + sizes_.budget;
-                do done_ = work_->Advance(sizes_.chunk);
-                while (!done_ && std::chrono::steady_clock::now() < end);
+                // A chunk is begun only when one as long as the longest of this slice still fits.
+                using Clock = std::chrono::steady_clock;
+                auto now = Clock::now();
+                const auto end = now + sizes_.budget;
+                Clock::duration longest{};
+                do {
+                    done_ = work_->Advance(sizes_.chunk);
+                    const auto then = now;
+                    now = Clock::now();
+                    longest = std::max(longest, now - then);
+                } while (!done_ && now + longest < end);
                 break;
             }
         }
@@ -116,7 +126,7 @@ private:
         // The thread reaches the search only through this pointer, and the main thread leaves
         // it alone until the join.
         Work* work = work_.get();
-        const size_t chunk = sizes_.chunk * 8;
+        const size_t chunk = sizes_.chunk * 32;
         thread_ = std::thread([this, work, chunk] {
             bool end = false;
             while (!end && !stop_.load(std::memory_order_relaxed)) end = work->Advance(chunk);

@@ -4,16 +4,16 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
-
 #include "puzzles/ball/key_index.h"
 #include "puzzles/ball/layout.h"
+#include "puzzles/chunked.h"
 
 namespace puzzles::ball {
 
+// Stored in chunks: a component of a million positions grows without a copy of them all.
 struct Component {
-    std::vector<Key> keys;           // every position, in the order they were found
-    std::vector<uint16_t> distance;  // slides to the nearest complete layout, per key
+    Chunked<Key> keys;           // every position, in the order they were found
+    Chunked<uint16_t> distance;  // slides to the nearest complete layout, per key
     size_t complete = 0;             // how many are complete
     int farthest = 0;                // the largest distance
     bool whole = false;              // false when the search stopped at its size limit
@@ -36,9 +36,10 @@ public:
     void Release();
 
 private:
-    enum class Phase { Forward, Backward, Done };
+    enum class Phase { Forward, Seed, Backward, Done };
     bool Forward(size_t expansions);
-    void StartBackward();
+    // Marks each position complete or not yet reached, `work` positions at a time.
+    bool Seed(size_t work);
     bool Backward(size_t expansions);
 
     Component c_;
@@ -46,8 +47,8 @@ private:
     const Layout* layout_ = nullptr;
     size_t most_ = 0;
     Phase phase_ = Phase::Done;
-    size_t head_ = 0;                 // the next position to expand in the current phase
-    std::vector<uint32_t> frontier_;  // the backward search's queue
+    size_t head_ = 0;             // the next position to expand (or seed) in the current phase
+    Chunked<uint32_t> frontier_;  // the backward search's queue
 };
 
 }  // namespace puzzles::ball
