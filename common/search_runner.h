@@ -44,8 +44,9 @@ class SearchRunner {
 public:
     struct Sizes {
         size_t slice = 20'000;  // work per frame (Slices)
-        size_t chunk = 128;     // work between clock reads (TimedSlices); 32 of them between
-                                // a worker's cancel checks
+        // Work between clock reads (TimedSlices): small, so a slice stops near its budget
+        // without running over it; 128 of them between a worker's cancel checks.
+        size_t chunk = 32;
         std::chrono::microseconds budget{2000};  // time per frame (TimedSlices)
     };
 
@@ -126,7 +127,7 @@ private:
         // The thread reaches the search only through this pointer, and the main thread leaves
         // it alone until the join.
         Work* work = work_.get();
-        const size_t chunk = sizes_.chunk * 32;
+        const size_t chunk = sizes_.chunk * 128;
         thread_ = std::thread([this, work, chunk] {
             bool end = false;
             while (!end && !stop_.load(std::memory_order_relaxed)) end = work->Advance(chunk);

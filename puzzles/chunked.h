@@ -20,8 +20,9 @@ public:
 
     void push_back(const T& value) {
         if ((size_ >> kBits) == chunks_.size()) {
-            // Left unset: every place is written before it is read.
-            chunks_.push_back(std::make_unique_for_overwrite<T[]>(kChunk));
+            // Left unset (new T[] without a value, as make_unique_for_overwrite, which not every
+            // standard library has): every place is written before it is read.
+            chunks_.push_back(std::unique_ptr<T[]>(new T[kChunk]));
         }
         (*this)[size_++] = value;
     }

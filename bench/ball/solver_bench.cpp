@@ -150,7 +150,7 @@ void BM_BallDistanceMapVsBareBreadthFirst(benchmark::State& state) {
 }
 BENCHMARK(BM_BallDistanceMapVsBareBreadthFirst)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// The same map worked out in the browser's way: slices of 128 steps (the work between two clock
+// The same map worked out in the browser's way: slices of 32 steps (the work between two clock
 // reads of a timed slice), each one timed. No slice may be much longer than the others: the
 // longest against the mean (worst_vs_mean) shows a rehash, a big copy or a pass over every
 // position done at once. The machine is shared, so the worst is the median of the runs' worst.
@@ -164,7 +164,7 @@ void BM_BallDistanceMapSlices(benchmark::State& state) {
         slices.clear();
         for (bool done = false; !done;) {
             const auto t0 = std::chrono::steady_clock::now();
-            done = map.Advance(128);
+            done = map.Advance(32);
             slices.push_back(
                 std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0)
                     .count());
