@@ -8,7 +8,6 @@
 // cancel (a level left) stops the worker within one chunk of work and joins it.
 #pragma once
 
-#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstddef>
@@ -82,17 +81,18 @@ public:
                 done_ = work_->Advance(sizes_.slice);
                 break;
             case RunMode::TimedSlices: {
-                // A chunk is begun only when one as long as the longest of this slice still fits.
+                // A chunk is begun only when one as long as this slice's average still fits
+                // (the longest would let one preempted chunk end the slice early).
                 using Clock = std::chrono::steady_clock;
-                auto now = Clock::now();
-                const auto end = now + sizes_.budget;
-                Clock::duration longest{};
+                const auto start = Clock::now();
+                const auto end = start + sizes_.budget;
+                auto now = start;
+                int chunks = 0;
                 do {
                     done_ = work_->Advance(sizes_.chunk);
-                    const auto then = now;
                     now = Clock::now();
-                    longest = std::max(longest, now - then);
-                } while (!done_ && now + longest < end);
+                    ++chunks;
+                } while (!done_ && now + (now - start) / chunks < end);
                 break;
             }
         }
