@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <thread>
@@ -12,6 +13,7 @@
 #include "app/script_player.h"
 #include "common/protected_prefs.h"
 #include "engine/ads/ad_service.h"
+#include "common/daily/calendar.h"
 #include "engine/config/settings.h"
 #include "engine/core/engine.h"
 #include "engine/platform/headless/headless_backend.h"
@@ -46,6 +48,14 @@ int main(int argc, char** argv) {
     if (o.help) {
         std::cout << app::usage();
         return 0;
+    }
+    std::optional<common::daily::Date> date;
+    if (!o.date.empty()) {
+        date = common::daily::ParseIso(o.date);
+        if (!date) {
+            std::cerr << "puzzlepair: --date takes a real date as YYYY-MM-DD\n" << app::usage();
+            return 2;
+        }
     }
 
     eng::Log log;
@@ -135,6 +145,7 @@ int main(int argc, char** argv) {
         // An installed game's files are not ours to change; the editor saves under --levels-dir.
         engine.resources().readOnly(found->installed);
         if (!o.levelsDir.empty()) engine.resources().mount("levels/ball/", o.levelsDir);
+        if (date) engine.fixLocalDate(common::daily::NumberOf(*date));
         scenes::registerScenes(engine);
         if (engine.sceneIndex(o.scene) < 0) {
             std::cerr << "puzzlepair: no scene named " << o.scene << "\n";

@@ -1,6 +1,8 @@
 // Boosters: a hint paid with stars, undo, and a replay behind an interstitial.
 #include "block/booster_manager.h"
 
+#include "common/daily/daily_record.h"
+
 #include "block/game_manager.h"
 #include "block/level_block.h"
 #include "block/playing_manager.h"
@@ -42,6 +44,7 @@ void BoosterManager::OnEventHint() {
     if (balance > kHintPrice - 1 && board && hintPlayable()) {
         board->HintGame();
         engine().log().info("item hint given");
+        common::daily::DailyRecord(prefs, "block").CountHint();
         balance -= kHintPrice;
     }
     StarBalance::Set(prefs, balance);

@@ -133,6 +133,10 @@ public:
     virtual bool prefersReducedMotion() const = 0;
     // Names the game and its current screen for assistive technology (the page's canvas label).
     virtual void describeScreen(const std::string& label) = 0;
+    // Puts the text on the system's clipboard; false when there is none or it refused at once.
+    // A page's clipboard answers later: takeCopyRefused is true once after it refused.
+    virtual bool copyText(const std::string&) { return false; }
+    virtual bool takeCopyRefused() { return false; }
 };
 
 }  // namespace eng

@@ -16,6 +16,17 @@
     frameTimes: [],
     load: { bytes: 0, total: 0, problem: null },
     updateReady: false,
+    // The clipboard the share buttons write to; a refusal waits here until the game asks.
+    copied: null,
+    copyRefused: false,
+    copyText: function (text) {
+      var page = this;
+      if (!navigator.clipboard || !navigator.clipboard.writeText) return false;
+      navigator.clipboard.writeText(text).then(
+        function () { page.copied = text; },
+        function () { page.copyRefused = true; });
+      return true;
+    },
     // The game's log lines, the last 2000 ({level: 0 info, 1 warning, 2 error, text}).
     log: [],
     verbose: /[?&]log(=|&|$)/.test(location.search),

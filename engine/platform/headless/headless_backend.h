@@ -87,6 +87,14 @@ public:
     bool prefersReducedMotion() const override { return reducedMotion_; }
     void describeScreen(const std::string& label) override { screenLabel_ = label; }
     const std::string& screenLabel() const { return screenLabel_; }
+    // The clipboard: what was copied last, and whether it takes text at all.
+    bool copyText(const std::string& text) override {
+        if (clipboardRefuses_) return false;
+        clipboard_ = text;
+        return true;
+    }
+    const std::string& clipboard() const { return clipboard_; }
+    void clipboardRefuses(bool refuses) { clipboardRefuses_ = refuses; }
     void secondaryPress() { pending_.secondaryPressed = true; }
     // Text typed on the keyboard (UTF-8), as the next frame's typed text.
     void type(const std::string& text) { pending_.text += text; }
@@ -114,6 +122,8 @@ private:
     bool updateReady_ = false;
     bool reducedMotion_ = false;
     std::string screenLabel_;
+    std::string clipboard_;
+    bool clipboardRefuses_ = false;
 };
 
 }  // namespace eng

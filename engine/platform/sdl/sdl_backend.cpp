@@ -289,4 +289,8 @@ SDL_Window* SdlBackend::window() const { return session_->window.get(); }
 
 bool SdlBackend::mixerLoaded() const { return audio_->mixerLoaded(); }
 
+bool SdlBackend::copyText(const std::string& text) {
+    return SDL_SetClipboardText(text.c_str()) == 0;
+}
+
 }  // namespace eng

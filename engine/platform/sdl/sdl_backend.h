@@ -88,6 +88,7 @@ public:
     bool prefersReducedMotion() const override { return false; }
     // A window has no label beside its title, which stays the game's name.
     void describeScreen(const std::string&) override {}
+    bool copyText(const std::string& text) override;
     // The last presented frame drawn again and read back as 0xAARRGGBB pixels, row by row from
     // the top; false (out untouched) when the renderer cannot read it.
     bool readPixels(std::vector<uint32_t>& out, int& width, int& height);

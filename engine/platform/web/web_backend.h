@@ -42,6 +42,8 @@ public:
     // The page's `prefers-reduced-motion` media query, and the canvas's aria-label.
     bool prefersReducedMotion() const override;
     void describeScreen(const std::string& label) override;
+    bool copyText(const std::string& text) override;
+    bool takeCopyRefused() override;
 
     // Whether the last picture drawn had all its art (for the page's first-frame figure).
     bool pictureComplete() const;

@@ -1,0 +1,53 @@
+// The panel of a game's dailies: today's and the six days before, each with its result and a
+// play button, the streak, and a share button that copies today's result to the clipboard.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "common/daily/daily_record.h"
+#include "engine/core/component.h"
+#include "engine/core/tracked.h"
+#include "engine/ui/canvas.h"
+
+namespace common::daily {
+
+class DailyPanel : public eng::Behaviour {
+public:
+    struct Row {
+        eng::Ref<eng::Text> date;
+        eng::Ref<eng::Text> result;
+        eng::Ref<eng::Text> playLabel;
+    };
+
+    // Scene data.
+    std::string game;                 // "block" or "ball": the store's keys and the share text
+    std::array<Row, kDaysOffered> rows;  // today first
+    eng::Ref<eng::Text> streakText;
+    // Opens the daily of a date (one of the offered ones).
+    std::function<void(const Date&)> play;
+    // The proven optimum of a date's daily, for the share text.
+    std::function<int(const Date&)> optimal;
+
+    void Open();
+    void Close();
+    bool IsOpen() const;
+    // The labels from the store, for the date the clock says now.
+    void Refresh();
+    // Plays the daily of the row (0 today).
+    void PlayRow(int row);
+    // Copies today's result; a toast says whether the clipboard took it.
+    void Share();
+
+    void onUpdate() override;
+
+private:
+    float refusalWatch_ = 0;  // seconds left to hear a late refusal from the clipboard
+};
+
+// Copies the text through the platform's clipboard, logs it, and says in a toast that it was
+// copied or that the clipboard refused; false when refused at once.
+bool CopyToClipboard(eng::Engine& engine, const std::string& text);
+
+}  // namespace common::daily

@@ -1,0 +1,30 @@
+// The block game's dailies: opening a date's daily on the game screen, keeping a won daily's
+// result, and gathering the statistics panel's numbers.
+#pragma once
+
+#include <cstdint>
+
+#include "block/level_block.h"
+#include "common/daily/calendar.h"
+#include "common/daily/stats_panel.h"
+#include "engine/core/component.h"
+
+namespace menus {
+
+class DailyPlay : public eng::Behaviour {
+public:
+    // Opens the date's daily on the game screen; false (one log line) when it cannot be played.
+    bool Open(const common::daily::Date& date);
+    // A won daily: best moves and stars, the dailies solved and the streak.
+    void Won(const block::LevelBlock& level, int32_t stars);
+    // The date's proven fewest moves (0 when its pack is missing).
+    int Optimal(const common::daily::Date& date);
+    // The statistics of the packs' levels (from their stored ratings and best moves) and of
+    // the dailies.
+    common::daily::Stats Gather();
+
+private:
+    block::LevelBlock level_;
+};
+
+}  // namespace menus
