@@ -70,6 +70,8 @@ public:
     int numStarLoaded = 0;
     int moveCursor = -1;
     Level* level = nullptr;  // the level cache's record (not owned)
+    // A daily's date (yyyymmdd; 0 for a world's level): its best and stars are the daily's.
+    int dailyDate = 0;
     std::deque<eng::Ref<eng::GameObject>> flyingStars;
     Tile::Path outPath = Tile::Path::Right;
     bool hintBeginShowing = false, hintShowing = false, usedHint = false;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ball/board.h"
+#include "ball/daily_puzzle.h"
 #include "ball/format/level.h"
 #include "ball/kelvor_utils.h"
 #include "ball/level_progress.h"
@@ -24,6 +25,10 @@ void MainController::onCreate() {
 
 void MainController::onStart() {
     BaseController::onStart();
+    if (daily) {
+        StartDaily();
+        return;
+    }
     eng::Engine& e = engine();
     eng::PreferenceStore& store = e.prefs();
     const int world = Prefs::currentWorld(store), levelIndex = Prefs::currentLevel(store);
@@ -42,8 +47,31 @@ void MainController::onStart() {
     kelvor::Utils::SetMusic(e);
 }
 
+void MainController::StartDaily() {
+    eng::Engine& e = engine();
+    const auto date = OpenedDaily(e);
+    Level* level = date ? DailyLevel(e, *date) : nullptr;
+    if (!level) {
+        e.log().error("Ball play: the daily could not be loaded; back to " + returnScene);
+        e.loadScene(returnScene);
+        return;
+    }
+    dailyDate = common::daily::NumberOf(*date);
+    if (Board* board = Board::instance.get()) {
+        board->dailyDate = dailyDate;
+        board->LoadLevel(*level);
+    }
+    kelvor::Utils::SetMusic(e);
+}
+
 void MainController::OnComplete() {
     isComplete = true;
+    if (dailyDate != 0) {
+        // A daily pays as a level does; the board kept its result.
+        shell::CurrencyController::CreditBalanceUnflushed(engine(), WinDialog::kCoinReward);
+        engine().prefs().flush();
+        return;
+    }
     eng::PreferenceStore& store = engine().prefs();
     const int world = Prefs::currentWorld(store), levelIndex = Prefs::currentLevel(store);
     const bool lastOfWorld = levelIndex == Const::NUMLEVEL - 1;

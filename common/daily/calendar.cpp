@@ -93,6 +93,12 @@ std::string WeekdayName(const Date& date) {
 
 std::string WeekdayShort(const Date& date) { return WeekdayName(date).substr(0, 3); }
 
+std::string MonthDay(const Date& date) {
+    static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    return std::string(kMonths[date.month - 1]) + " " + std::to_string(date.day);
+}
+
 int PuzzleIndex(const Date& date, int count) {
     if (count < 1) return 0;
     const int64_t week = FloorDiv(DaysOf(date) - DaysOf(kRotationStart), 7);

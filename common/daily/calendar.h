@@ -38,6 +38,8 @@ std::optional<Date> ParseIso(std::string_view text);
 // The weekday's name: "Monday" to "Sunday"; and its first three letters.
 std::string WeekdayName(const Date& date);
 std::string WeekdayShort(const Date& date);
+// "Dec 31": the month's first three letters and the day.
+std::string MonthDay(const Date& date);
 
 // Which of a weekday's `count` puzzles the date plays: each week of the calendar takes the next
 // one in a fixed shuffle of the list, so consecutive weeks differ in length within the band; the
