@@ -33,7 +33,7 @@ void DailyPlay::Won(const block::LevelBlock& level, int32_t stars) {
 
 int DailyPlay::Optimal(const common::daily::Date& date) {
     const auto level = block::DailyPackLevel(engine(), date);
-    return level ? level->moves : 0;
+    return level ? CountedMoves(level->moves) : 0;
 }
 
 common::daily::Stats DailyPlay::Gather() {
@@ -50,8 +50,8 @@ common::daily::Stats DailyPlay::Gather() {
                 // The hint is an optimal solution: a best of its length is the fewest moves.
                 level.LoadHint(engine().log());
                 const auto best = level.LoadBestMove(prefs);
-                if (best > 0 && best <= static_cast<int32_t>(level.hintContainer.hints.size()))
-                    ++s.optimalSolves;
+                const auto steps = static_cast<int32_t>(level.hintContainer.hints.size());
+                if (best > 0 && best <= CountedMoves(steps)) ++s.optimalSolves;
             }
         }
     }

@@ -17,8 +17,12 @@ public:
     bool Open(const common::daily::Date& date);
     // A won daily: best moves and stars, the dailies solved and the streak.
     void Won(const block::LevelBlock& level, int32_t stars);
-    // The date's proven fewest moves (0 when its pack is missing).
+    // The date's proven fewest moves as the move counter counts them (0 when its pack is
+    // missing).
     int Optimal(const common::daily::Date& date);
+    // The counter does not count the key block's slide out of the exit, an optimal solution's
+    // last step: a solution of n steps is n - 1 counted moves.
+    static int CountedMoves(int steps) { return steps > 0 ? steps - 1 : 0; }
     // The statistics of the packs' levels (from their stored ratings and best moves) and of
     // the dailies.
     common::daily::Stats Gather();

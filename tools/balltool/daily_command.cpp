@@ -1,21 +1,16 @@
 // balltool daily: writes the daily puzzles (a file of records per weekday) or checks them.
 #include <cstdio>
-#include <map>
 
 #include "ball/format/daily_bands.h"
 #include "ball/format/level_writer.h"
 #include "tools/balltool/commands.h"
+#include "tools/balltool/daily_check.h"
 #include "tools/balltool/daily_plans.h"
 #include "tools/balltool/level_files.h"
-#include "tools/balltool/world_check.h"
 
 namespace balltool {
 
 namespace {
-
-std::filesystem::path DayFile(const std::filesystem::path& dir, int day) {
-    return dir / (std::string(ball::kDailyDayNames[static_cast<size_t>(day)]) + ".jsonl");
-}
 
 int Generate(const std::filesystem::path& out, int threads) {
     for (int day = 0; day < 7; ++day) {
@@ -36,8 +31,8 @@ int Generate(const std::filesystem::path& out, int threads) {
             text += ball::WriteLevel(RecordOf(level));
             if (text.back() != '\n') text += '\n';
         }
-        if (!tools::WriteText(DayFile(out, day), text)) {
-            std::fprintf(stderr, "cannot write %s\n", DayFile(out, day).string().c_str());
+        if (!tools::WriteText(DailyFile(out, day), text)) {
+            std::fprintf(stderr, "cannot write %s\n", DailyFile(out, day).string().c_str());
             return 1;
         }
         std::printf("%s: %zu levels, %d to %d moves\n",
@@ -45,45 +40,6 @@ int Generate(const std::filesystem::path& out, int threads) {
                     levels.front().moves(), levels.back().moves());
     }
     return 0;
-}
-
-// Every level as the shipped ones are checked, its target in its weekday's band, the count
-// per weekday, and no layout twice over the week.
-int Check(const std::filesystem::path& dir) {
-    std::vector<std::string> problems;
-    std::map<std::string, std::string> layouts;
-    for (int day = 0; day < 7; ++day) {
-        const ball::DailyBand& band = ball::kDailyBands[static_cast<size_t>(day)];
-        const std::string dayName = ball::kDailyDayNames[static_cast<size_t>(day)];
-        const auto text = tools::ReadText(DayFile(dir, day));
-        if (!text) {
-            problems.push_back(dayName + ": missing");
-            continue;
-        }
-        int count = 0;
-        size_t at = 0;
-        while (at < text->size()) {
-            size_t end = text->find('\n', at);
-            if (end == std::string::npos) end = text->size();
-            const std::string line = text->substr(at, end - at);
-            at = end + 1;
-            const std::string name = dayName + " " + std::to_string(count++);
-            std::string layout;
-            const LevelFacts facts = CheckLevelText(name, line, problems, &layout);
-            if (!facts.read) continue;
-            if (facts.size != band.size) problems.push_back(name + ": not the band's board size");
-            if (facts.proven < band.shortest || facts.proven > band.longest)
-                problems.push_back(name + ": optimum " + std::to_string(facts.proven) +
-                                   " outside the band");
-            const auto [it, added] = layouts.emplace(layout, name);
-            if (!added) problems.push_back(name + ": the same layout as " + it->second);
-        }
-        if (count != ball::kDailyPerWeekday)
-            problems.push_back(dayName + ": " + std::to_string(count) + " levels");
-    }
-    for (const std::string& p : problems) std::printf("%s\n", p.c_str());
-    std::printf("%zu problems in %zu daily levels\n", problems.size(), layouts.size());
-    return problems.empty() ? 0 : 1;
 }
 
 }  // namespace
@@ -98,7 +54,12 @@ int DailyCommand(const Args& args) {
                      opt ? "give --out or --check" : error.c_str());
         return 2;
     }
-    if (opt->count("--check")) return Check(opt->at("--check"));
+    if (opt->count("--check")) {
+        const std::vector<std::string> problems = CheckDaily(opt->at("--check"));
+        for (const std::string& p : problems) std::printf("%s\n", p.c_str());
+        std::printf("%zu problems in the daily levels\n", problems.size());
+        return problems.empty() ? 0 : 1;
+    }
     const auto threads = ThreadsOption(*opt, "daily");
     if (!threads) return 2;
     return Generate(opt->at("--out"), *threads);
