@@ -88,8 +88,8 @@ TEST_F(BallDaily, FarDatesPlayADailyOfTheirWeekdaysBandAndAMissingOneGoesHome) {
 }
 
 TEST_F(BallDaily, APaidHintIsCountedOncePerVisit) {
-    shell::CurrencyController::SetBalance(engine, 100);
     Start({2026, 12, 30});
+    shell::CurrencyController::SetBalance(engine, 100);
     run.click("HintButton");
     run.wait(2);
     run.click("HintButton");  // hides it
