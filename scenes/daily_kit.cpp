@@ -43,35 +43,35 @@ eng::GameObject& card(eng::GameObject& root, eng::Vec2 size) {
 
 common::daily::DailyPanel& buildDaily(eng::GameObject& layer, const std::string& game) {
     auto& root = element(layer, "DailyPanel");
-    constexpr float kHeight = 1640;
+    constexpr float kHeight = 1700;
     auto& c = card(root, {980, kHeight});
     auto& panel = root.add<common::daily::DailyPanel>();
     panel.game = game;
-    line(c, "Title", "Daily puzzles", {0, kHeight / 2 - 90}, {900, 100}, 72, palette::ink, true,
+    line(c, "Title", "Daily puzzles", {0, kHeight / 2 - 80}, {900, 100}, 72, palette::ink, true,
          Align::Center);
-    panel.streakText = line(c, "Streak", "Streak 0", {0, kHeight / 2 - 180}, {900, 70}, 50,
+    panel.streakText = line(c, "Streak", "Streak 0", {0, kHeight / 2 - 170}, {900, 70}, 50,
                             palette::green, true, Align::Center);
     eng::Ref<common::daily::DailyPanel> self(&panel);
     for (int i = 0; i < common::daily::kDaysOffered; ++i) {
-        const float y = kHeight / 2 - 320 - static_cast<float>(i) * 160;
+        const float y = kHeight / 2 - 300 - static_cast<float>(i) * 165;
         auto& row = element(c, "Day" + std::to_string(i));
-        row.rect()->place({0, y}, {900, 150});
+        row.rect()->place({0, y}, {900, 156});
         auto& r = panel.rows[static_cast<size_t>(i)];
         r.date = line(row, "Date", "", {-150, 30}, {600, 64}, 48, palette::ink, true);
         r.result = line(row, "Result", "", {-150, -35}, {600, 56}, 42, palette::grey, false);
         eng::Text* playLabel = nullptr;
         wideButton(
-            row, "Play", "Play", palette::green, {330, 0}, {240, 120},
+            row, "Play", "Play", palette::green, {320, 0}, {260, 150},
             [self, i] {
                 if (auto* p = self.get()) p->PlayRow(i);
             },
             &playLabel);
         r.playLabel = playLabel;
     }
-    wideButton(c, "Share", "Share", palette::blue, {-225, -kHeight / 2 + 110}, {400, 130}, [self] {
+    wideButton(c, "Share", "Share", palette::blue, {-225, -kHeight / 2 + 105}, {400, 150}, [self] {
         if (auto* p = self.get()) p->Share();
     });
-    wideButton(c, "Close", "Close", palette::orange, {225, -kHeight / 2 + 110}, {400, 130},
+    wideButton(c, "Close", "Close", palette::orange, {225, -kHeight / 2 + 105}, {400, 150},
                [self] {
                    if (auto* p = self.get()) p->Close();
                });
@@ -99,7 +99,7 @@ common::daily::StatsPanel& buildStats(eng::GameObject& layer, const std::string&
             line(row, "Value", "", {340, 0}, {220, 64}, 50, palette::blue, true, Align::Right);
     }
     eng::Ref<common::daily::StatsPanel> self(&panel);
-    wideButton(c, "Close", "Close", palette::orange, {0, -kHeight / 2 + 110}, {400, 130}, [self] {
+    wideButton(c, "Close", "Close", palette::orange, {0, -kHeight / 2 + 105}, {400, 150}, [self] {
         if (auto* p = self.get()) p->Close();
     });
     root.setActive(false);
