@@ -1,9 +1,13 @@
 // The dailies' panel: labels from the store, play and share.
 #include "common/daily/daily_panel.h"
 
+#include "common/daily/stats_panel.h"
+#include "common/timer.h"
 #include "common/toast.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/input.h"
+#include "engine/core/scene.h"
 
 namespace common::daily {
 
@@ -29,6 +33,16 @@ bool CopyToClipboard(eng::Engine& engine, const std::string& text) {
     }
     Say("The clipboard refused the text");
     return false;
+}
+
+bool PanelShowing(eng::Engine& engine) {
+    const eng::Scene* scene = engine.activeScene();
+    return scene && (scene->findObjectOfType<DailyPanel>() || scene->findObjectOfType<StatsPanel>());
+}
+
+void CloseOnBackKey(eng::Behaviour& panel, std::function<void()> close) {
+    if (!panel.engine().input().keyPressed(eng::Key::Escape)) return;
+    Timer::Schedule(panel, 0, std::move(close));
 }
 
 void DailyPanel::Open() {
@@ -79,6 +93,7 @@ void DailyPanel::Share() {
 }
 
 void DailyPanel::onUpdate() {
+    CloseOnBackKey(*this, [this] { Close(); });
     if (refusalWatch_ <= 0) return;
     refusalWatch_ -= engine().time().unscaledDeltaTime();
     if (engine().backend().takeCopyRefused()) {

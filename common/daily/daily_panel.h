@@ -46,6 +46,12 @@ private:
     float refusalWatch_ = 0;  // seconds left to hear a late refusal from the clipboard
 };
 
+// Whether a dailies' or statistics' panel is up in the active scene: the back key is theirs
+// then, and closes it.
+bool PanelShowing(eng::Engine& engine);
+// A panel's back key: it closes after this frame's behaviours, which all still see it up.
+void CloseOnBackKey(eng::Behaviour& panel, std::function<void()> close);
+
 // Copies the text through the platform's clipboard, logs it, and says in a toast that it was
 // copied or that the clipboard refused; false when refused at once.
 bool CopyToClipboard(eng::Engine& engine, const std::string& text);

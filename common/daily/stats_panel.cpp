@@ -1,6 +1,7 @@
 // The statistics panel: one gathering per opening, logged as one line.
 #include "common/daily/stats_panel.h"
 
+#include "common/daily/daily_panel.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 
@@ -32,5 +33,9 @@ void StatsPanel::Open() {
 void StatsPanel::Close() { gameObject().setActive(false); }
 
 bool StatsPanel::IsOpen() const { return gameObject().activeSelf(); }
+
+void StatsPanel::onUpdate() {
+    CloseOnBackKey(*this, [this] { Close(); });
+}
 
 }  // namespace common::daily

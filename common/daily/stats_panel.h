@@ -38,6 +38,8 @@ public:
     void Open();
     void Close();
     bool IsOpen() const;
+
+    void onUpdate() override;
 };
 
 }  // namespace common::daily

@@ -171,4 +171,19 @@ TEST_F(BlockDaily, TheStatisticsPanelCountsTheDailyAndTheHints) {
                          "Hints used 0"));
 }
 
+TEST_F(BlockDaily, TheBackKeyClosesAPanelAndOnlyThePanel) {
+    for (const char* entry : {"DailyButton", "StatsButton"}) {
+        SCOPED_TRACE(entry);
+        click(h.object(entry));
+        const std::string panel = entry == std::string("DailyButton") ? "DailyPanel" : "StatsPanel";
+        ASSERT_TRUE(open(panel));
+        h.key(eng::Key::Escape);
+        h.advance(0.5f);
+        EXPECT_FALSE(open(panel));
+        EXPECT_FALSE(h.engine->quitRequested());
+        EXPECT_FALSE(h.logged("Quit Game"));
+        EXPECT_EQ(h.scene().name(), "Game");
+    }
+}
+
 }  // namespace
