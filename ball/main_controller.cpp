@@ -5,6 +5,7 @@
 
 #include "ball/board.h"
 #include "ball/daily_puzzle.h"
+#include "ball/format/puzzle_view.h"
 #include "ball/format/level.h"
 #include "ball/kelvor_utils.h"
 #include "ball/level_progress.h"
@@ -14,6 +15,7 @@
 #include "engine/core/engine.h"
 #include "shell/currency_controller.h"
 #include "shell/dialogs/dialog_controller.h"
+#include "puzzles/ball/text.h"
 #include "shell/sound.h"
 
 namespace ball {
@@ -57,6 +59,9 @@ void MainController::StartDaily() {
         return;
     }
     dailyDate = common::daily::NumberOf(*date);
+    // The puzzle's text, so runs of the desktop and the browser builds can be held together.
+    e.log().info("[Daily] ball " + common::daily::IsoText(*date) + " puzzle " +
+                 puzzles::ball::ToText(PositionOf(*level)));
     if (Board* board = Board::instance.get()) {
         board->dailyDate = dailyDate;
         board->LoadLevel(*level);

@@ -17,6 +17,9 @@ bool DailyPlay::Open(const common::daily::Date& date) {
         engine().log().error("Daily " + common::daily::IsoText(date) + " cannot be played");
         return false;
     }
+    // The puzzle's text, so runs of the desktop and the browser builds can be held together.
+    engine().log().info("[Daily] block " + common::daily::IsoText(date) + " puzzle " +
+                        level_.data);
     if (ScreenManager* screens = ScreenManager::Instance(engine())) screens->Show("game");
     gm->CurrentLevel = &level_;
     gm->PlayGame();
