@@ -13,6 +13,7 @@ import { chromium } from "playwright-core";
 
 import { createSiteServer } from "../../tools/web/serve.mjs";
 import { checkCrypto } from "./crypto_check.mjs";
+import { sameDailiesAsTheDesktop } from "./daily.mjs";
 import { Figures } from "./figures.mjs";
 import { playByKeyboard } from "./keyboard.mjs";
 import { installProblems, nextBuild, offlineReady, uncached } from "./offline.mjs";
@@ -37,6 +38,7 @@ function parseArgs(argv) {
     shots: path.join(root, "build/web/shots"),
     levels: path.join(root, "assets/levels"),
     balltool: process.env.PP_BALLTOOL || path.join(root, "build/release-tests/tools/balltool/balltool"),
+    game: process.env.PP_GAME || path.join(root, "build/release-tests/app/puzzlepair"),
     chromium: process.env.PP_CHROMIUM || "",
     loads: 5,
     only: "",  // run only the steps whose name holds this text (the steps on fresh phones)
@@ -45,7 +47,7 @@ function parseArgs(argv) {
     const name = argv[i].replace(/^--/, "");
     if (!(name in o) || i + 1 >= argv.length) {
       console.error("usage: browser_test.mjs [--site DIR] [--shots DIR] [--levels DIR] [--balltool FILE] " +
-        "[--chromium FILE] [--loads N] [--only TEXT]   (PP_CHROMIUM, PP_BALLTOOL set the two programs too)");
+        "[--chromium FILE] [--game FILE] [--loads N] [--only TEXT]   (PP_CHROMIUM, PP_BALLTOOL, PP_GAME set the programs too)");
       process.exit(2);
     }
     o[name] = name === "loads" ? Number(argv[i + 1]) : name === "only" ? argv[i + 1] : path.resolve(argv[i + 1]);
@@ -249,6 +251,9 @@ async function main() {
       await toBlockMain(s, base);
       await rastersStayBounded(s);
     });
+    // The dailies: the page's puzzles of today are the desktop build's of the same date.
+    await fresh("dailies: today's puzzles are the desktop build's of the same date",
+      ({ context: c, screen: s }) => sameDailiesAsTheDesktop(c, s, base, o.game, (name) => s.shot(o.shots, name)));
     const provoked = [];
     await fresh("a damaged store is kept aside exactly under a time-stamped key",
       ({ context: c, screen: s }) => damagedStoreKept(c, s, base), provoked);
