@@ -8,6 +8,7 @@
 
 #include "ball/daily_puzzle.h"
 #include "ball/format/daily_bands.h"
+#include "ball/kelvor_utils.h"
 #include "common/daily/daily_record.h"
 #include "scenes/ball/play_scene.h"
 #include "shell/currency_controller.h"
@@ -95,6 +96,27 @@ TEST_F(BallDaily, APaidHintIsCountedOncePerVisit) {
     run.click("HintButton");  // hides it
     run.click("HintButton");  // shows it again, unpaid
     EXPECT_EQ(common::daily::DailyRecord(*run.h->prefs, "ball").HintsUsed(), 1);
+}
+
+TEST_F(BallDaily, TheStatisticsCountBothModesTheFewestMovesAndTheDailies) {
+    eng::PreferenceStore& prefs = *run.h->prefs;
+    const ball::Level* first = ball::kelvor::Utils::GetLevel(engine, 0, 0);
+    ASSERT_NE(first, nullptr);
+    prefs.setInt("num_star_Star_0_0", 2);
+    prefs.setInt("num_star_NoStar_0_0", 3);  // the better of the two modes
+    prefs.setInt("best_move_NoStar_0_0", first->targetMove);
+    prefs.setInt("num_star_Star_0_1", 1);
+    prefs.setInt("best_move_Star_0_1", 999);
+    common::daily::DailyRecord(prefs, "ball").RecordSolve({2026, 12, 31}, {2026, 12, 31}, 9, 2);
+    const common::daily::Stats s = ball::GatherStats(engine);
+    EXPECT_EQ(s.levels, 600);
+    EXPECT_EQ(s.levelsSolved, 2);
+    EXPECT_EQ(s.stars, 4);
+    EXPECT_EQ(s.starsPossible, 1800);
+    EXPECT_EQ(s.optimalSolves, 1);
+    EXPECT_EQ(s.dailiesSolved, 1);
+    EXPECT_EQ(s.streak, 1);
+    EXPECT_EQ(s.bestStreak, 1);
 }
 
 }  // namespace

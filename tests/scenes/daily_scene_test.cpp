@@ -7,6 +7,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "block/daily_puzzle.h"
+#include "block/format/daily_bands.h"
 #include "block/format/layout_board.h"
 #include "block/game_manager.h"
 #include "block/playing_manager.h"
@@ -184,6 +186,57 @@ TEST_F(BlockDaily, TheBackKeyClosesAPanelAndOnlyThePanel) {
         EXPECT_FALSE(h.logged("Quit Game"));
         EXPECT_EQ(h.scene().name(), "Game");
     }
+}
+
+TEST_F(BlockDaily, APaidHintIsCounted) {
+    click(h.object("DailyButton"));
+    click(dayButton(0));
+    h.advance(0.3f);
+    waitForInput();
+    block::StarBalance::Set(*h.prefs, 25);
+    click(h.object("HintButton"));
+    EXPECT_TRUE(h.logged("item hint given"));
+    EXPECT_EQ(common::daily::DailyRecord(*h.prefs, "block").HintsUsed(), 1);
+}
+
+TEST_F(BlockDaily, ClocksFarOffOrBrokenStillOfferPuzzlesOfTheirWeekdaysBand) {
+    for (const int clock : {19700101, 99991231, 21500303, 0, -1, 20261399, 2147483647}) {
+        SCOPED_TRACE(clock);
+        h.engine->fixLocalDate(clock);
+        const common::daily::Date today = common::daily::Today(*h.engine);
+        for (int back = 0; back < common::daily::kDaysOffered; ++back) {
+            const common::daily::Date date = common::daily::AddDays(today, -back);
+            const auto level = block::DailyPackLevel(*h.engine, date);
+            ASSERT_TRUE(level);
+            const block::DailyBand band = block::kDailyBands[static_cast<size_t>(
+                common::daily::Weekday(date))];
+            EXPECT_GE(level->moves, band.shortest);
+            EXPECT_LE(level->moves, band.longest);
+        }
+        click(h.object("DailyButton"));
+        EXPECT_TRUE(open("DailyPanel"));
+        click(*h.object("DailyPanel").find("Close"));
+    }
+}
+
+TEST_F(BlockDaily, TheStatisticsOfThePacksComeFromTheirStoredRatingsAndBests) {
+    auto* gm = block::GameManager::instance.get();
+    block::LevelBlock& first = gm->AllLevels[0][0];
+    first.LoadHint(h.engine->log());
+    const int steps = static_cast<int>(first.hintContainer.hints.size());
+    h.prefs->setInt("Star_0_1", 3);
+    h.prefs->setInt("Move_0_1", menus::DailyPlay::CountedMoves(steps));  // the fewest
+    h.prefs->setInt("Star_0_2", 1);
+    h.prefs->setInt("Move_0_2", 40);
+    h.prefs->setInt("Star_1_1", 2);  // a best one move over the fewest
+    gm->AllLevels[1][0].LoadHint(h.engine->log());
+    h.prefs->setInt("Move_1_1",
+                    static_cast<int>(gm->AllLevels[1][0].hintContainer.hints.size()));
+    click(h.object("StatsButton"));
+    auto value = [&](int i) { return text(*h.object("Stat" + std::to_string(i)).find("Value")); };
+    EXPECT_EQ(value(0), "3 / 300");
+    EXPECT_EQ(value(1), "6 / 900");
+    EXPECT_EQ(value(2), "1");
 }
 
 }  // namespace
