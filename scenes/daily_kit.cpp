@@ -29,26 +29,32 @@ eng::Button& wideButton(eng::GameObject& parent, const std::string& name, const 
     return b;
 }
 
-// The shade over the whole screen and the card centred in the room the notch, the corners and
-// the banner leave; the card is returned.
-eng::GameObject& card(eng::GameObject& root, eng::Vec2 size) {
+// A panel: the shade over the whole screen and a card of this height with its title, centred in
+// the room the notch, the corners and the banner leave. The card is returned.
+template <class P>
+eng::GameObject& panelCard(eng::GameObject& layer, const std::string& name,
+                           const std::string& game, const std::string& title, float height,
+                           P*& panelOut) {
+    auto& root = element(layer, name);
     root.rect()->stretch();
     blocker(root, "Shade");
     auto& room = safeArea(root, shell::kBannerRoom);
     auto& c = image(room, "Card", "", palette::paper);
     c.cornerRadius(40);
-    c.gameObject().rect()->place({0, 0}, size);
+    c.gameObject().rect()->place({0, 0}, {980, height});
+    panelOut = &root.add<P>();
+    panelOut->game = game;
+    line(c.gameObject(), "Title", title, {0, height / 2 - 80}, {900, 100}, 72, palette::ink,
+         true, Align::Center);
+    root.setActive(false);
     return c.gameObject();
 }
 
 common::daily::DailyPanel& buildDaily(eng::GameObject& layer, const std::string& game) {
-    auto& root = element(layer, "DailyPanel");
     constexpr float kHeight = 1700;
-    auto& c = card(root, {980, kHeight});
-    auto& panel = root.add<common::daily::DailyPanel>();
-    panel.game = game;
-    line(c, "Title", "Daily puzzles", {0, kHeight / 2 - 80}, {900, 100}, 72, palette::ink, true,
-         Align::Center);
+    common::daily::DailyPanel* made = nullptr;
+    auto& c = panelCard(layer, "DailyPanel", game, "Daily puzzles", kHeight, made);
+    common::daily::DailyPanel& panel = *made;
     panel.streakText = line(c, "Streak", "Streak 0", {0, kHeight / 2 - 170}, {900, 70}, 50,
                             palette::green, true, Align::Center);
     eng::Ref<common::daily::DailyPanel> self(&panel);
@@ -75,18 +81,14 @@ common::daily::DailyPanel& buildDaily(eng::GameObject& layer, const std::string&
                [self] {
                    if (auto* p = self.get()) p->Close();
                });
-    root.setActive(false);
     return panel;
 }
 
 common::daily::StatsPanel& buildStats(eng::GameObject& layer, const std::string& game) {
-    auto& root = element(layer, "StatsPanel");
     constexpr float kHeight = 1240;
-    auto& c = card(root, {980, kHeight});
-    auto& panel = root.add<common::daily::StatsPanel>();
-    panel.game = game;
-    line(c, "Title", "Statistics", {0, kHeight / 2 - 90}, {900, 100}, 72, palette::ink, true,
-         Align::Center);
+    common::daily::StatsPanel* made = nullptr;
+    auto& c = panelCard(layer, "StatsPanel", game, "Statistics", kHeight, made);
+    common::daily::StatsPanel& panel = *made;
     const common::daily::Stats none;
     const auto lines = common::daily::StatLines(none);
     for (int i = 0; i < common::daily::kStatLines; ++i) {
@@ -102,7 +104,6 @@ common::daily::StatsPanel& buildStats(eng::GameObject& layer, const std::string&
     wideButton(c, "Close", "Close", palette::orange, {0, -kHeight / 2 + 105}, {400, 150}, [self] {
         if (auto* p = self.get()) p->Close();
     });
-    root.setActive(false);
     return panel;
 }
 
