@@ -51,9 +51,27 @@ function desktopLine(program, game, date) {
   }
 }
 
+// The page's clipboard takes a text, or keeps its refusal for the game to say in a toast.
+async function clipboardAnswers(page) {
+  const text = "Puzzle Pair block daily 2026-12-31: 17 moves (optimal 17), 3 stars, streak 1";
+  const answer = await page.evaluate(async (t) => {
+    const p = globalThis.ppPage;
+    const asked = p.copyText(t);
+    for (let i = 0; i < 100 && p.copied !== t && !p.copyRefused; ++i) await new Promise((r) => setTimeout(r, 20));
+    return { asked, copied: p.copied === t, refused: p.copyRefused };
+  }, text);
+  if (!answer.asked || (!answer.copied && !answer.refused)) {
+    throw new Error(`the page's clipboard neither took the share text nor refused it: ${JSON.stringify(answer)}`);
+  }
+  if (answer.copied && (await page.evaluate(() => navigator.clipboard.readText())) !== text) {
+    throw new Error("the clipboard does not hold the share text the page says it copied");
+  }
+}
+
 export async function sameDailiesAsTheDesktop(context, screen, base, program, shot) {
   await context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: base });
   await toBlockMain(screen, base);
+  await clipboardAnswers(screen.page);
   await shot("20-daily-entry");
   await playToday(screen);
   const block = await dailyLine(screen.page, "block");
