@@ -3,17 +3,17 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <optional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <thread>
 
 #include "app/asset_folder.h"
 #include "app/options.h"
 #include "app/script_player.h"
+#include "common/daily/calendar.h"
 #include "common/protected_prefs.h"
 #include "engine/ads/ad_service.h"
-#include "common/daily/calendar.h"
 #include "engine/config/settings.h"
 #include "engine/core/engine.h"
 #include "engine/platform/headless/headless_backend.h"

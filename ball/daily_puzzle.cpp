@@ -41,8 +41,8 @@ Level* DailyLevel(eng::Engine& engine, const common::daily::Date& date) {
     const Lines* lines = resources.record<Lines>(
         file, [](const std::string& text) { return std::optional<Lines>(SplitLines(text)); });
     if (!lines || lines->empty()) return nullptr;
-    const auto index = static_cast<size_t>(
-        common::daily::PuzzleIndex(date, static_cast<int>(lines->size())));
+    const auto index =
+        static_cast<size_t>(common::daily::PuzzleIndex(date, static_cast<int>(lines->size())));
     // Kept under a path of its own, so the board's pointer stays valid for the scene's life.
     const std::string path = file + "#" + std::to_string(index);
     LevelRead read = ReadLevel((*lines)[index]);

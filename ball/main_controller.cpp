@@ -5,17 +5,17 @@
 
 #include "ball/board.h"
 #include "ball/daily_puzzle.h"
-#include "ball/format/puzzle_view.h"
 #include "ball/format/level.h"
+#include "ball/format/puzzle_view.h"
 #include "ball/kelvor_utils.h"
 #include "ball/level_progress.h"
 #include "ball/prefs.h"
 #include "ball/win_dialog.h"
 #include "common/timer.h"
 #include "engine/core/engine.h"
+#include "puzzles/ball/text.h"
 #include "shell/currency_controller.h"
 #include "shell/dialogs/dialog_controller.h"
-#include "puzzles/ball/text.h"
 #include "shell/sound.h"
 
 namespace ball {

@@ -102,11 +102,11 @@ void Prefs::bestMove(Store& store, std::int32_t moves) {
 }
 
 std::int32_t Prefs::NumStarIn(const Store& store, std::string_view mode, std::int32_t world,
-                             std::int32_t level) {
+                              std::int32_t level) {
     return ReadInt(store, Key("num_star_", mode, world, level), 0, 0, 3);
 }
 std::int32_t Prefs::BestMoveIn(const Store& store, std::string_view mode, std::int32_t world,
-                              std::int32_t level) {
+                               std::int32_t level) {
     return ReadInt(store, Key("best_move_", mode, world, level), -1, -1, kMaxMoves);
 }
 

@@ -1,12 +1,11 @@
 // Boosters: a hint paid with stars, undo, and a replay behind an interstitial.
 #include "block/booster_manager.h"
 
-#include "common/daily/daily_record.h"
-
 #include "block/game_manager.h"
 #include "block/level_block.h"
 #include "block/playing_manager.h"
 #include "block/star_balance.h"
+#include "common/daily/daily_record.h"
 #include "engine/core/engine.h"
 #include "engine/prefs/preference_store.h"
 #include "shell/google_mobile_ads_script.h"

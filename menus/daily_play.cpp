@@ -18,8 +18,7 @@ bool DailyPlay::Open(const common::daily::Date& date) {
         return false;
     }
     // The puzzle's text, so runs of the desktop and the browser builds can be held together.
-    engine().log().info("[Daily] block " + common::daily::IsoText(date) + " puzzle " +
-                        level_.data);
+    engine().log().info("[Daily] block " + common::daily::IsoText(date) + " puzzle " + level_.data);
     if (ScreenManager* screens = ScreenManager::Instance(engine())) screens->Show("game");
     gm->CurrentLevel = &level_;
     gm->PlayGame();

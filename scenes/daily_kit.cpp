@@ -32,9 +32,8 @@ eng::Button& wideButton(eng::GameObject& parent, const std::string& name, const 
 // A panel: the shade over the whole screen and a card of this height with its title, centred in
 // the room the notch, the corners and the banner leave. The card is returned.
 template <class P>
-eng::GameObject& panelCard(eng::GameObject& layer, const std::string& name,
-                           const std::string& game, const std::string& title, float height,
-                           P*& panelOut) {
+eng::GameObject& panelCard(eng::GameObject& layer, const std::string& name, const std::string& game,
+                           const std::string& title, float height, P*& panelOut) {
     auto& root = element(layer, name);
     root.rect()->stretch();
     blocker(root, "Shade");
@@ -44,8 +43,8 @@ eng::GameObject& panelCard(eng::GameObject& layer, const std::string& name,
     c.gameObject().rect()->place({0, 0}, {980, height});
     panelOut = &root.add<P>();
     panelOut->game = game;
-    line(c.gameObject(), "Title", title, {0, height / 2 - 80}, {900, 100}, 72, palette::ink,
-         true, Align::Center);
+    line(c.gameObject(), "Title", title, {0, height / 2 - 80}, {900, 100}, 72, palette::ink, true,
+         Align::Center);
     root.setActive(false);
     return c.gameObject();
 }
@@ -77,10 +76,9 @@ common::daily::DailyPanel& buildDaily(eng::GameObject& layer, const std::string&
     wideButton(c, "Share", "Share", palette::blue, {-225, -kHeight / 2 + 105}, {400, 150}, [self] {
         if (auto* p = self.get()) p->Share();
     });
-    wideButton(c, "Close", "Close", palette::orange, {225, -kHeight / 2 + 105}, {400, 150},
-               [self] {
-                   if (auto* p = self.get()) p->Close();
-               });
+    wideButton(c, "Close", "Close", palette::orange, {225, -kHeight / 2 + 105}, {400, 150}, [self] {
+        if (auto* p = self.get()) p->Close();
+    });
     return panel;
 }
 

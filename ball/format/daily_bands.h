@@ -10,12 +10,12 @@ namespace ball {
 struct DailyBand {
     int shortest = 0;  // optimal lengths, inclusive
     int longest = 0;
-    int size = 4;      // board size
+    int size = 4;  // board size
 };
 
 // Monday first.
-inline constexpr std::array<DailyBand, 7> kDailyBands{{
-    {4, 7, 4}, {8, 11, 4}, {12, 15, 5}, {16, 19, 5}, {20, 24, 6}, {25, 30, 6}, {31, 38, 6}}};
+inline constexpr std::array<DailyBand, 7> kDailyBands{
+    {{4, 7, 4}, {8, 11, 4}, {12, 15, 5}, {16, 19, 5}, {20, 24, 6}, {25, 30, 6}, {31, 38, 6}}};
 
 // Levels per weekday: one a week for more than three years.
 inline constexpr int kDailyPerWeekday = 160;

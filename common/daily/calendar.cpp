@@ -18,8 +18,8 @@ int DaysInMonth(int year, int month) {
 }
 
 bool Valid(const Date& d) {
-    return d.year >= kFirstDate.year && d.year <= kLastDate.year && d.month >= 1 &&
-           d.month <= 12 && d.day >= 1 && d.day <= DaysInMonth(d.year, d.month);
+    return d.year >= kFirstDate.year && d.year <= kLastDate.year && d.month >= 1 && d.month <= 12 &&
+           d.day >= 1 && d.day <= DaysInMonth(d.year, d.month);
 }
 
 // The Monday the rotation counts weeks from.

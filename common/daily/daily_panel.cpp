@@ -37,7 +37,8 @@ bool CopyToClipboard(eng::Engine& engine, const std::string& text) {
 
 bool PanelShowing(eng::Engine& engine) {
     const eng::Scene* scene = engine.activeScene();
-    return scene && (scene->findObjectOfType<DailyPanel>() || scene->findObjectOfType<StatsPanel>());
+    return scene &&
+           (scene->findObjectOfType<DailyPanel>() || scene->findObjectOfType<StatsPanel>());
 }
 
 void CloseOnBackKey(eng::Behaviour& panel, std::function<void()> close) {

@@ -22,7 +22,7 @@ public:
     };
 
     // Scene data.
-    std::string game;                 // "block" or "ball": the store's keys and the share text
+    std::string game;                    // "block" or "ball": the store's keys and the share text
     std::array<Row, kDaysOffered> rows;  // today first
     eng::Ref<eng::Text> streakText;
     // Opens the daily of a date (one of the offered ones).

@@ -40,7 +40,9 @@ int DailyRecord::Read(const std::string& key, int most) const {
 }
 
 int DailyRecord::Stars(const Date& date) const { return Read(StarsKey(game_, NumberOf(date)), 3); }
-int DailyRecord::Moves(const Date& date) const { return Read(MovesKey(game_, NumberOf(date)), kMostCount); }
+int DailyRecord::Moves(const Date& date) const {
+    return Read(MovesKey(game_, NumberOf(date)), kMostCount);
+}
 
 Streak DailyRecord::StoredStreak() const {
     Streak s;
@@ -55,13 +57,16 @@ int DailyRecord::CurrentStreak(const Date& today) const {
     return daily::CurrentStreak(StoredStreak(), today);
 }
 int DailyRecord::BestStreak() const { return StoredStreak().best; }
-int DailyRecord::DailiesSolved() const { return Read("stats_" + game_ + "_dailies_solved", kMostCount); }
+int DailyRecord::DailiesSolved() const {
+    return Read("stats_" + game_ + "_dailies_solved", kMostCount);
+}
 int DailyRecord::HintsUsed() const { return Read("stats_" + game_ + "_hints_used", kMostCount); }
 
 void DailyRecord::RecordSolve(const Date& puzzle, const Date& today, int moves, int stars) {
     stars = std::clamp(stars, 1, 3);
     if (Stars(puzzle) == 0) {
-        prefs_.setInt("stats_" + game_ + "_dailies_solved", std::min(kMostCount, DailiesSolved() + 1));
+        prefs_.setInt("stats_" + game_ + "_dailies_solved",
+                      std::min(kMostCount, DailiesSolved() + 1));
     }
     if (stars > Stars(puzzle)) prefs_.setInt(StarsKey(game_, NumberOf(puzzle)), stars);
     if (moves > 0 && (Moves(puzzle) == 0 || moves < Moves(puzzle)))
@@ -79,8 +84,8 @@ void DailyRecord::CountHint() {
     prefs_.setInt("stats_" + game_ + "_hints_used", std::min(kMostCount, HintsUsed() + 1));
 }
 
-std::string ShareText(const std::string& game, const Date& date, int moves, int optimal,
-                      int stars, int streak) {
+std::string ShareText(const std::string& game, const Date& date, int moves, int optimal, int stars,
+                      int streak) {
     return "Puzzle Pair " + game + " daily " + IsoText(date) + ": " + std::to_string(moves) +
            " moves (optimal " + std::to_string(optimal) + "), " + std::to_string(stars) +
            (stars == 1 ? " star" : " stars") + ", streak " + std::to_string(streak);

@@ -55,7 +55,7 @@ private:
 };
 
 // "Puzzle Pair block daily 2026-12-31: 14 moves (optimal 12), 2 stars, streak 5"
-std::string ShareText(const std::string& game, const Date& date, int moves, int optimal,
-                      int stars, int streak);
+std::string ShareText(const std::string& game, const Date& date, int moves, int optimal, int stars,
+                      int streak);
 
 }  // namespace common::daily

@@ -8,7 +8,9 @@
 namespace common::daily {
 
 std::array<std::pair<std::string, std::string>, kStatLines> StatLines(const Stats& s) {
-    auto of = [](int part, int whole) { return std::to_string(part) + " / " + std::to_string(whole); };
+    auto of = [](int part, int whole) {
+        return std::to_string(part) + " / " + std::to_string(whole);
+    };
     return {{{"Levels solved", of(s.levelsSolved, s.levels)},
              {"Stars", of(s.stars, s.starsPossible)},
              {"Solved in the fewest moves", std::to_string(s.optimalSolves)},

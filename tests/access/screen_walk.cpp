@@ -3,8 +3,8 @@
 
 #include "ball/daily_puzzle.h"
 #include "ball/prefs.h"
-#include "common/daily/daily_record.h"
 #include "ball/world_item.h"
+#include "common/daily/daily_record.h"
 #include "engine/ads/ad_service.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/button.h"

@@ -100,15 +100,15 @@ TEST(DailyRun, ShareTextAndStatisticsOfAScriptedSolveMatchTheStoredOnes) {
     std::ofstream(dir.path() / "daily.txt") << m.script.str();
     const auto run = apptest::runProgram(
         PP_GAME_PROGRAM,
-        {"--headless", "--frames", "6000", "--scene", "Game", "--date", "2026-12-31",
-         "--data-dir", (dir.path() / "data").string(), "--script",
-         (dir.path() / "daily.txt").string(), "--log", (dir.path() / "log.txt").string()});
+        {"--headless", "--frames", "6000", "--scene", "Game", "--date", "2026-12-31", "--data-dir",
+         (dir.path() / "data").string(), "--script", (dir.path() / "daily.txt").string(), "--log",
+         (dir.path() / "log.txt").string()});
     ASSERT_EQ(run.status, 0) << run.errors;
     std::istringstream log(readText(dir.path() / "log.txt"));
     std::string actual;
     for (std::string line; std::getline(log, line);) {
-        const size_t at = line.find("[Daily]") != std::string::npos ? line.find("[Daily]")
-                                                                     : line.find("[Stats]");
+        const size_t at =
+            line.find("[Daily]") != std::string::npos ? line.find("[Daily]") : line.find("[Stats]");
         if (at != std::string::npos) actual += line.substr(at) + "\n";
     }
     const fs::path expected = fs::path(PP_SOURCE_DIR) / "tests/app/expected/daily_run.log";

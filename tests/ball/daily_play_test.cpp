@@ -76,8 +76,8 @@ TEST_F(BallDaily, FarDatesPlayADailyOfTheirWeekdaysBandAndAMissingOneGoesHome) {
         SCOPED_TRACE(common::daily::IsoText(date));
         const ball::Level* level = ball::DailyLevel(engine, date);
         ASSERT_NE(level, nullptr);
-        const ball::DailyBand band = ball::kDailyBands[static_cast<size_t>(
-            common::daily::Weekday(date))];
+        const ball::DailyBand band =
+            ball::kDailyBands[static_cast<size_t>(common::daily::Weekday(date))];
         EXPECT_GE(level->targetMove, band.shortest);
         EXPECT_LE(level->targetMove, band.longest);
     }

@@ -11,8 +11,8 @@ namespace {
 
 TEST(DailyLevels, PassTheChecksWithEachWeekdayInItsBand) {
     const char* env = std::getenv("PP_SOURCE_DIR");
-    const auto dir = std::filesystem::path(env ? env : PP_SOURCE_DIR) / "assets" / "levels" /
-                     "daily" / "ball";
+    const auto dir =
+        std::filesystem::path(env ? env : PP_SOURCE_DIR) / "assets" / "levels" / "daily" / "ball";
     for (const std::string& problem : balltool::CheckDaily(dir)) ADD_FAILURE() << problem;
     for (size_t day = 1; day < 7; ++day)
         EXPECT_GT(ball::kDailyBands[day].shortest, ball::kDailyBands[day - 1].longest);

@@ -22,9 +22,9 @@ TEST(DailyCalendar, DatesWeekdaysAndTheirStoredForms) {
         const char* iso;
     };
     const Case cases[] = {
-        {D(1970, 1, 1), 3, "1970-01-01"},  {D(2000, 2, 29), 1, "2000-02-29"},
+        {D(1970, 1, 1), 3, "1970-01-01"},   {D(2000, 2, 29), 1, "2000-02-29"},
         {D(2026, 12, 28), 0, "2026-12-28"}, {D(2026, 12, 31), 3, "2026-12-31"},
-        {D(2027, 1, 3), 6, "2027-01-03"},  {D(2028, 2, 29), 1, "2028-02-29"},
+        {D(2027, 1, 3), 6, "2027-01-03"},   {D(2028, 2, 29), 1, "2028-02-29"},
         {D(9999, 12, 31), 4, "9999-12-31"},
     };
     for (const Case& c : cases) {
@@ -129,8 +129,7 @@ TEST_F(DailyRecordTest, KeepsTheBestOfEachDateCountsDatesAndTheStreakUnderItsOwn
     // Integers only, every key under the dailies' and statistics' prefixes.
     const nlohmann::json stored = store.toJson();
     for (const auto& [key, value] : stored.items()) {
-        EXPECT_TRUE(key.rfind("daily_block_", 0) == 0 || key.rfind("stats_block_", 0) == 0)
-            << key;
+        EXPECT_TRUE(key.rfind("daily_block_", 0) == 0 || key.rfind("stats_block_", 0) == 0) << key;
         EXPECT_TRUE(value.is_number_integer()) << key;
     }
     EXPECT_EQ(store.getInt("daily_block_stars_20261231"), 3);

@@ -13,10 +13,10 @@
 #include "block/game_manager.h"
 #include "block/playing_manager.h"
 #include "block/star_balance.h"
-#include "menus/daily_play.h"
 #include "common/daily/daily_record.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/canvas.h"
+#include "menus/daily_play.h"
 #include "puzzles/block/solver.h"
 #include "scenes/block/game_scene.h"
 #include "scenes/select_game_scene.h"
@@ -38,9 +38,13 @@ struct BlockDaily : ::testing::Test {
         h.click(element);
         h.advance(0.1f);
     }
-    eng::GameObject& dayButton(int day) { return *h.object("Day" + std::to_string(day)).find("Play"); }
+    eng::GameObject& dayButton(int day) {
+        return *h.object("Day" + std::to_string(day)).find("Play");
+    }
     std::string text(eng::GameObject& g) { return g.get<eng::Text>()->text(); }
-    std::string dayResult(int day) { return text(*h.object("Day" + std::to_string(day)).find("Result")); }
+    std::string dayResult(int day) {
+        return text(*h.object("Day" + std::to_string(day)).find("Result"));
+    }
     bool open(const std::string& panel) { return h.object(panel).activeSelf(); }
     std::string toast() { return text(*h.object("Toast").find("Message")); }
 
@@ -168,9 +172,10 @@ TEST_F(BlockDaily, TheStatisticsPanelCountsTheDailyAndTheHints) {
     EXPECT_EQ(value(4), "1");
     EXPECT_EQ(value(5), "1");
     EXPECT_EQ(value(6), "0");
-    EXPECT_TRUE(h.logged("[Stats] block: Levels solved 0 / 300, Stars 0 / 900, Solved in the "
-                         "fewest moves 0, Dailies solved 1, Current streak 1, Best streak 1, "
-                         "Hints used 0"));
+    EXPECT_TRUE(
+        h.logged("[Stats] block: Levels solved 0 / 300, Stars 0 / 900, Solved in the "
+                 "fewest moves 0, Dailies solved 1, Current streak 1, Best streak 1, "
+                 "Hints used 0"));
 }
 
 TEST_F(BlockDaily, TheBackKeyClosesAPanelAndOnlyThePanel) {
@@ -208,8 +213,8 @@ TEST_F(BlockDaily, ClocksFarOffOrBrokenStillOfferPuzzlesOfTheirWeekdaysBand) {
             const common::daily::Date date = common::daily::AddDays(today, -back);
             const auto level = block::DailyPackLevel(*h.engine, date);
             ASSERT_TRUE(level);
-            const block::DailyBand band = block::kDailyBands[static_cast<size_t>(
-                common::daily::Weekday(date))];
+            const block::DailyBand band =
+                block::kDailyBands[static_cast<size_t>(common::daily::Weekday(date))];
             EXPECT_GE(level->moves, band.shortest);
             EXPECT_LE(level->moves, band.longest);
         }
@@ -230,8 +235,7 @@ TEST_F(BlockDaily, TheStatisticsOfThePacksComeFromTheirStoredRatingsAndBests) {
     h.prefs->setInt("Move_0_2", 40);
     h.prefs->setInt("Star_1_1", 2);  // a best one move over the fewest
     gm->AllLevels[1][0].LoadHint(h.engine->log());
-    h.prefs->setInt("Move_1_1",
-                    static_cast<int>(gm->AllLevels[1][0].hintContainer.hints.size()));
+    h.prefs->setInt("Move_1_1", static_cast<int>(gm->AllLevels[1][0].hintContainer.hints.size()));
     click(h.object("StatsButton"));
     auto value = [&](int i) { return text(*h.object("Stat" + std::to_string(i)).find("Value")); };
     EXPECT_EQ(value(0), "3 / 300");
