@@ -25,7 +25,7 @@ LevelBlock DailyLevel(eng::Engine& engine, const common::daily::Date& date) {
     level.gameMode = -1;
     level.dailyDate = common::daily::NumberOf(date);
     level.levelShowStage = date.day;
-    level.packName = "Daily " + common::daily::IsoText(date);
+    level.packName = common::daily::WeekdayName(date) + " " + common::daily::IsoText(date);
     if (const auto found = DailyPackLevel(engine, date)) {
         level.data = found->layout;
         level.hintData = found->hint;

@@ -9,6 +9,14 @@
 
 namespace menus {
 
+void DailyTitle::onUpdate() {
+    const block::GameManager* gm = block::GameManager::instance.get();
+    const bool daily = gm && gm->CurrentLevel && gm->CurrentLevel->dailyDate != 0;
+    eng::Text* text = caption.get();
+    const char* want = daily ? "DAILY" : "LEVEL";
+    if (text && text->text() != want) text->text(want);
+}
+
 bool DailyPlay::Open(const common::daily::Date& date) {
     block::GameManager* gm = block::GameManager::instance.get();
     if (!gm) return false;

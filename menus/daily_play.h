@@ -8,8 +8,19 @@
 #include "common/daily/calendar.h"
 #include "common/daily/stats_panel.h"
 #include "engine/core/component.h"
+#include "engine/core/tracked.h"
+#include "engine/ui/canvas.h"
 
 namespace menus {
+
+// The game screen's title caption: "DAILY" over a daily's day of the month, "LEVEL" over a
+// level's number.
+class DailyTitle : public eng::Behaviour {
+public:
+    eng::Ref<eng::Text> caption;  // scene data
+
+    void onUpdate() override;
+};
 
 class DailyPlay : public eng::Behaviour {
 public:

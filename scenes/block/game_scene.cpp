@@ -212,7 +212,9 @@ menus::GameScreen& buildGameScreen(eng::GameObject& canvas, Built& built) {
 
     auto& title = element(g, "LevelTitle");
     title.rect()->anchor({0.5f, 1}).place({0, -118}, {600, 190});
-    caption(title, "Caption", "LEVEL", {0, 66}, {400, 46}, 38, look::caption, true);
+    auto& levelCaption =
+        caption(title, "Caption", "LEVEL", {0, 66}, {400, 46}, 38, look::caption, true);
+    title.add<menus::DailyTitle>().caption = levelCaption;
     built.levelText = &caption(title, "LevelText", "1", {0, 2}, {400, 96}, 92, look::ink, true);
     built.packText = &caption(title, "PackText", "", {0, -70}, {600, 50}, 40, look::caption);
 

@@ -91,7 +91,9 @@ TEST_F(BlockDaily, TodaysPuzzleIsTheDatesWithItsProvenTargetAndItsWinPaysAndRais
     auto* gm = block::GameManager::instance.get();
     ASSERT_NE(gm->CurrentLevel, nullptr);
     EXPECT_EQ(gm->CurrentLevel->dailyDate, 20261231);
-    EXPECT_EQ(text(h.object("PackText")), "Daily 2026-12-31");
+    EXPECT_EQ(text(h.object("PackText")), "Thursday 2026-12-31");
+    EXPECT_EQ(text(*h.object("LevelTitle").find("Caption")), "DAILY");
+    EXPECT_EQ(text(h.object("LevelText")), "31");
     // The target is the solver's optimum, within Thursday's band.
     auto board = block::LayoutBoard(gm->CurrentLevel->levelData, nullptr);
     ASSERT_TRUE(board);

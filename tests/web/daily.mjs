@@ -75,7 +75,7 @@ export async function sameDailiesAsTheDesktop(context, screen, base, program, sh
   await shot("20-daily-entry");
   await playToday(screen);
   const block = await dailyLine(screen.page, "block");
-  await screen.waitForText(/^Daily \d{4}-\d\d-\d\d$/);
+  await screen.waitForText("DAILY");
   await shot("21-daily-block");
   await screen.page.reload();
   await screen.page.waitForFunction(() => globalThis.ppPage && globalThis.ppPage.firstFrameMs !== null, null, { timeout: 30000 });
