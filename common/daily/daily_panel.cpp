@@ -27,10 +27,8 @@ std::string ResultText(int stars, int moves) {
 
 bool CopyToClipboard(eng::Engine& engine, const std::string& text) {
     engine.log().info("[Daily] share: " + text);
-    if (engine.backend().copyText(text)) {
-        Say("Copied to the clipboard");
-        return true;
-    }
+    if (engine.backend().copyText(text)) return true;
+    engine.log().info("[Daily] the clipboard refused the text");
     Say("The clipboard refused the text");
     return false;
 }
@@ -90,18 +88,21 @@ void DailyPanel::Share() {
     const std::string text =
         ShareText(game, today, record.Moves(today), optimal ? optimal(today) : 0,
                   record.Stars(today), record.CurrentStreak(today));
-    if (CopyToClipboard(engine(), text)) refusalWatch_ = 5;
+    if (CopyToClipboard(engine(), text)) copyWatch_ = kCopyWatch;
 }
 
 void DailyPanel::onUpdate() {
     CloseOnBackKey(*this, [this] { Close(); });
-    if (refusalWatch_ <= 0) return;
-    refusalWatch_ -= engine().time().unscaledDeltaTime();
+    if (copyWatch_ <= 0) return;
+    // A page's clipboard answers a moment later: the toast waits for a refusal first.
     if (engine().backend().takeCopyRefused()) {
-        refusalWatch_ = 0;
+        copyWatch_ = 0;
         engine().log().info("[Daily] the clipboard refused the text");
         Say("The clipboard refused the text");
+        return;
     }
+    copyWatch_ -= engine().time().unscaledDeltaTime();
+    if (copyWatch_ <= 0) Say("Copied to the clipboard");
 }
 
 }  // namespace common::daily

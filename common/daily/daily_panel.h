@@ -43,7 +43,9 @@ public:
     void onUpdate() override;
 
 private:
-    float refusalWatch_ = 0;  // seconds left to hear a late refusal from the clipboard
+    // Seconds a page's clipboard has to refuse before the toast says the text was copied.
+    static constexpr float kCopyWatch = 0.4f;
+    float copyWatch_ = 0;
 };
 
 // Whether a dailies' or statistics' panel is up in the active scene: the back key is theirs
@@ -52,8 +54,8 @@ bool PanelShowing(eng::Engine& engine);
 // A panel's back key: it closes after this frame's behaviours, which all still see it up.
 void CloseOnBackKey(eng::Behaviour& panel, std::function<void()> close);
 
-// Copies the text through the platform's clipboard, logs it, and says in a toast that it was
-// copied or that the clipboard refused; false when refused at once.
+// Hands the text to the platform's clipboard and logs it; false, with a toast saying so, when
+// the clipboard refused it at once.
 bool CopyToClipboard(eng::Engine& engine, const std::string& text);
 
 }  // namespace common::daily

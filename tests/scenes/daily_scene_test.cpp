@@ -133,6 +133,8 @@ TEST_F(BlockDaily, TodaysPuzzleIsTheDatesWithItsProvenTargetAndItsWinPaysAndRais
                                "), 3 stars, streak 1";
     EXPECT_EQ(h.backend.clipboard(), shared);
     EXPECT_TRUE(h.logged("[Daily] share: " + shared));
+    h.advance(0.5f);  // the time a page's clipboard has to refuse
+    EXPECT_EQ(toast(), "Copied to the clipboard");
 }
 
 TEST_F(BlockDaily, APastDaysPuzzleCountsAsSolvedButKeepsTheStreak) {
