@@ -1,5 +1,5 @@
 // What the preference store keeps of one game's dailies and statistics, under keys of their own
-// ("daily_<game>_…", "stats_<game>_…", integers only, dates as yyyymmdd); the specified keys are
+// ("daily_<game>_…", "stats_<game>_…", integers only, dates as yyyymmdd); the levels' own keys are
 // never read or written here.
 #pragma once
 

@@ -59,8 +59,8 @@ TEST_F(BallDaily, TodaysDailyIsProvenInItsBandAndItsSolvePaysAndRaisesTheStreak)
     EXPECT_EQ(record.DailiesSolved(), 1);
     const nlohmann::json stored = run.h->prefs->toJson();
     for (const auto& [key, value] : stored.items())
-        for (const char* specified : {"num_star_", "best_move_", "unlocked_level_", "continue_"})
-            EXPECT_NE(key.rfind(specified, 0), 0u) << key;
+        for (const char* world : {"num_star_", "best_move_", "unlocked_level_", "continue_"})
+            EXPECT_NE(key.rfind(world, 0), 0u) << key;
 
     shell::Dialog* win = shell::DialogController::instance->current();
     ASSERT_NE(win, nullptr);
