@@ -160,6 +160,15 @@ TEST_F(BlockDaily, ARefusedClipboardSaysSoAndShareWaitsForASolve) {
     click(*h.object("DailyPanel").find("Share"));
     EXPECT_TRUE(h.backend.clipboard().empty());
     EXPECT_EQ(toast(), "The clipboard refused the text");
+    // A page's clipboard refuses a moment later: the toast says so, not that it was copied.
+    h.advance(3.5f);
+    h.backend.clipboardRefuses(false);
+    h.backend.clipboardRefusesLater(true);
+    click(*h.object("DailyPanel").find("Share"));
+    h.advance(1);
+    EXPECT_TRUE(h.backend.clipboard().empty());
+    EXPECT_EQ(toast(), "The clipboard refused the text");
+    EXPECT_TRUE(h.logged("[Daily] the clipboard refused the text"));
 }
 
 TEST_F(BlockDaily, TheStatisticsPanelCountsTheDailyAndTheHints) {
