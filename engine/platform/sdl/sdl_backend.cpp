@@ -44,7 +44,8 @@ SdlBackend::SdlBackend(Token, const SdlOptions& options, std::unique_ptr<sdl::Se
       art_(std::make_unique<sdl::ArtCache>(session_->renderer.get(), options.assets / "art",
                                            *warnings_,
                                            sdl::ArtStore(options.artCache, options.artSeed))),
-      text_(std::make_unique<sdl::SdlText>(options.assets / "fonts", *warnings_, options.artCache)),
+      text_(std::make_unique<sdl::SdlText>(options.assets / "fonts", *warnings_, options.artCache,
+                                           options.artSeed)),
       audio_(std::make_unique<sdl::SdlAudio>(
           options.assets / "audio", *warnings_,
           sdl::SdlAudio::Options{options.mixer, options.soundAfterFirstFrame})),
