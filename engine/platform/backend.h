@@ -125,6 +125,14 @@ public:
     virtual bool canQuit() const { return true; }
     // True once after a new version of the game has installed (it runs from the next start).
     virtual bool takeUpdateReady() { return false; }
+    // Asks for the clipboard's text, which arrives as typed text: on the desktop with the next
+    // input, in a page once the browser allows it (or never).
+    virtual void requestPaste() {}
+    // Whether the browser keeps the stored progress when it runs short of room: asked for once
+    // progress is won; a desktop's files are always kept.
+    enum class StorageKeep { Kept, Asking, NotKept, NotAsked };
+    virtual void askToKeepStorage() {}
+    virtual StorageKeep storageKept() const { return StorageKeep::Kept; }
     // Writes the last presented frame as PNG; false when it cannot.
     virtual bool screenshot(const std::filesystem::path& file) = 0;
     // Seconds since an arbitrary start, for real-time pacing; headless returns its virtual clock.

@@ -27,6 +27,20 @@
         function () { page.copyRefused = true; });
       return true;
     },
+    // Whether the browser keeps the store when short of room: asked once progress is won.
+    storageKept: null,
+    keepStorage: function () {
+      var page = this;
+      if (page.storageKept !== null) return;
+      if (!navigator.storage || !navigator.storage.persist) {
+        page.storageKept = "not kept";
+        return;
+      }
+      page.storageKept = "asking";
+      navigator.storage.persist().then(
+        function (granted) { page.storageKept = granted ? "kept" : "not kept"; },
+        function () { page.storageKept = "not kept"; });
+    },
     // The game's log lines, the last 2000 ({level: 0 info, 1 warning, 2 error, text}).
     log: [],
     verbose: /[?&]log(=|&|$)/.test(location.search),
@@ -45,6 +59,13 @@
       if (this.frameTimes.length > 600) this.frameTimes.shift();
     },
   };
+
+  // A store the browser already keeps (asked on an earlier visit) reads as kept from the start.
+  if (navigator.storage && navigator.storage.persisted) {
+    navigator.storage.persisted().then(function (kept) {
+      if (kept && globalThis.ppPage.storageKept === null) globalThis.ppPage.storageKept = "kept";
+    }, function () {});
+  }
 
   function say(text) { if (status) status.textContent = text; }
 

@@ -75,6 +75,12 @@ public:
     // As a browser tab opened on the game alone, where quitting can do nothing.
     void canQuit(bool can) { canQuit_ = can; }
     bool takeUpdateReady() override { return std::exchange(updateReady_, false); }
+    // A paste gives the clipboard's text to the next frame, as a desktop does.
+    void requestPaste() override { pending_.text += clipboard_; }
+    void clipboardText(const std::string& text) { clipboard_ = text; }
+    // How often the game asked for its storage to be kept.
+    void askToKeepStorage() override { ++storageAsks_; }
+    int storageAsks() const { return storageAsks_; }
     // As a page whose next version has just installed.
     void updateReady() { updateReady_ = true; }
 
@@ -136,6 +142,7 @@ private:
     bool clipboardRefuses_ = false;
     bool clipboardRefusesLater_ = false;
     bool refusalPending_ = false;
+    int storageAsks_ = 0;
 };
 
 }  // namespace eng

@@ -43,6 +43,18 @@ EM_JS(int, pp_take_copy_refused, (), {
     page.copyRefused = false;
     return 1;
 });
+// The clipboard's text comes as typed text once the browser allows reading it (web_input.js).
+EM_JS(void, pp_request_paste, (), { ppInput.paste(); });
+// navigator.storage.persist(), asked once (boot.js); its answer as StorageKeep's order.
+EM_JS(void, pp_ask_to_keep_storage, (), {
+    var page = globalThis.ppPage;
+    if (page && page.keepStorage) page.keepStorage();
+});
+EM_JS(int, pp_storage_kept, (), {
+    var page = globalThis.ppPage;
+    var s = page ? page.storageKept : null;
+    return s === "kept" ? 0 : s === "asking" ? 1 : s === "not kept" ? 2 : 3;
+});
 // clang-format on
 
 }  // namespace
@@ -79,6 +91,14 @@ void WebBackend::describeScreen(const std::string& label) { pp_describe_screen(l
 bool WebBackend::copyText(const std::string& text) { return pp_copy_text(text.c_str()) != 0; }
 
 bool WebBackend::takeCopyRefused() { return pp_take_copy_refused() != 0; }
+
+void WebBackend::requestPaste() { pp_request_paste(); }
+
+void WebBackend::askToKeepStorage() { pp_ask_to_keep_storage(); }
+
+Backend::StorageKeep WebBackend::storageKept() const {
+    return static_cast<StorageKeep>(pp_storage_kept());
+}
 
 bool WebBackend::pictureComplete() const { return canvas_->complete(); }
 
