@@ -1,14 +1,16 @@
-// Reading the daily files: one record a line, the date's line parsed once a run.
+// Reading the daily files: one record a line, the date's line parsed at each opening.
 #include "ball/daily_puzzle.h"
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ball/format/daily_bands.h"
 #include "ball/format/level_reader.h"
 #include "ball/kelvor_utils.h"
 #include "ball/prefs.h"
+#include "common/daily/daily_file.h"
 #include "common/daily/daily_record.h"
 #include "engine/core/engine.h"
 #include "engine/prefs/preference_store.h"
@@ -19,14 +21,13 @@ namespace {
 
 constexpr const char* kOpenKey = "daily_ball_open";
 
-using Lines = std::vector<std::string>;
-
-Lines SplitLines(const std::string& text) {
-    Lines lines;
+// The lines of a text, blank ones left out.
+std::vector<std::string_view> SplitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
     size_t at = 0;
     while (at < text.size()) {
         size_t end = text.find('\n', at);
-        if (end == std::string::npos) end = text.size();
+        if (end == std::string_view::npos) end = text.size();
         if (end > at) lines.push_back(text.substr(at, end - at));
         at = end + 1;
     }
@@ -36,18 +37,18 @@ Lines SplitLines(const std::string& text) {
 }  // namespace
 
 Level* DailyLevel(eng::Engine& engine, const common::daily::Date& date) {
-    eng::Resources& resources = engine.resources();
     const std::string file = DailyResource(common::daily::Weekday(date));
-    const Lines* lines = resources.record<Lines>(
-        file, [](const std::string& text) { return std::optional<Lines>(SplitLines(text)); });
-    if (!lines || lines->empty()) return nullptr;
+    const auto text = common::daily::ReadDailyFile(engine, file);
+    if (!text) return nullptr;
+    const std::vector<std::string_view> lines = SplitLines(*text);
+    if (lines.empty()) return nullptr;
     const auto index =
-        static_cast<size_t>(common::daily::PuzzleIndex(date, static_cast<int>(lines->size())));
+        static_cast<size_t>(common::daily::PuzzleIndex(date, static_cast<int>(lines.size())));
     // Kept under a path of its own, so the board's pointer stays valid for the scene's life.
     const std::string path = file + "#" + std::to_string(index);
-    LevelRead read = ReadLevel((*lines)[index]);
+    LevelRead read = ReadLevel(lines[index]);
     if (!read.level) engine.log().error("Daily " + path + " rejected: " + read.error);
-    return resources.store<Level>(path, std::move(read.level));
+    return engine.resources().store<Level>(path, std::move(read.level));
 }
 
 void OpenDaily(eng::Engine& engine, const common::daily::Date& date) {

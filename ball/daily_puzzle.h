@@ -14,8 +14,9 @@ class Engine;
 
 namespace ball {
 
-// The date's daily, read with the game's reader (the weekday's file once a run) and kept by the
-// engine's resources; nothing (one log line) when the file or that line cannot be read.
+// The date's daily, read with the game's reader (the weekday's file read each time, only the
+// level kept, by the engine's resources); nothing (one log line) when the file or that line
+// cannot be read.
 Level* DailyLevel(eng::Engine& engine, const common::daily::Date& date);
 
 // The daily the daily play scene opens ("daily_ball_open", yyyymmdd); set before loading it.

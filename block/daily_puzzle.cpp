@@ -2,22 +2,21 @@
 #include "block/daily_puzzle.h"
 
 #include "block/format/daily_bands.h"
+#include "common/daily/daily_file.h"
 #include "engine/core/engine.h"
 
 namespace block {
 
 std::optional<PackLevel> DailyPackLevel(eng::Engine& engine, const common::daily::Date& date) {
-    const int weekday = common::daily::Weekday(date);
-    const std::string path = DailyResource(weekday);
-    const PackFile* pack = engine.resources().record<PackFile>(path, [&](const std::string& text) {
-        std::string error;
-        auto read = ReadPackFile(text, &error);
-        if (!read) engine.log().error("Daily pack " + path + " rejected: " + error);
-        return read;
-    });
+    const std::string path = DailyResource(common::daily::Weekday(date));
+    const auto text = common::daily::ReadDailyFile(engine, path);
+    if (!text) return std::nullopt;
+    std::string error;
+    auto pack = ReadPackFile(*text, &error);
+    if (!pack) engine.log().error("Daily pack " + path + " rejected: " + error);
     if (!pack || pack->levels.empty()) return std::nullopt;
     const int n = static_cast<int>(pack->levels.size());
-    return pack->levels[static_cast<size_t>(common::daily::PuzzleIndex(date, n))];
+    return std::move(pack->levels[static_cast<size_t>(common::daily::PuzzleIndex(date, n))]);
 }
 
 LevelBlock DailyLevel(eng::Engine& engine, const common::daily::Date& date) {

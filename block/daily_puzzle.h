@@ -15,7 +15,7 @@ class Engine;
 namespace block {
 
 // The pack level the date plays; nothing when its weekday's pack cannot be read (one log line).
-// A pack is read once a run and kept by the engine's resources.
+// The pack is read each time (a millisecond or two) and not kept.
 std::optional<PackLevel> DailyPackLevel(eng::Engine& engine, const common::daily::Date& date);
 
 // The date's daily as a level: parsed and checked like a pack's level, its best under the daily's
