@@ -21,6 +21,18 @@ Side Toward(const Layout& layout, int from, int to) {
 }  // namespace
 
 Solution Solver::Solve(const Position& position, const SolverOptions& options) {
+    return Search(position, options, [](Key) {});
+}
+
+Solution Solver::Solve(const Position& position, const SolverOptions& options,
+                       std::vector<Key>& probes) {
+    probes.clear();
+    return Search(position, options, [&](Key key) { probes.push_back(key); });
+}
+
+template <class Probe>
+Solution Solver::Search(const Position& position, const SolverOptions& options,
+                        const Probe& probe) {
     Solution solution;
     const auto layout = Layout::Make(position);
     const auto start = layout ? layout->Encode(position) : std::nullopt;
@@ -29,17 +41,17 @@ Solution Solver::Solve(const Position& position, const SolverOptions& options) {
         return solution;
     }
     nodes_.clear();
-    index_.Clear();
     uint32_t last = kRoot;
-    const bool found = options.bounded ? BestFirst(*layout, *start, options, solution, last)
-                                       : BreadthFirst(*layout, *start, options, solution, last);
+    const bool found = options.bounded
+                           ? BestFirst(*layout, *start, options, solution, last)
+                           : BreadthFirst(*layout, *start, options, solution, last, probe);
     if (found) Finish(position, *layout, last, solution);
     return solution;
 }
 
+template <class Probe>
 bool Solver::BreadthFirst(const Layout& layout, Key start, const SolverOptions& options,
-                          Solution& solution, uint32_t& last) {
-    auto keyOf = [this](uint32_t n) { return nodes_[n].key; };
+                          Solution& solution, uint32_t& last, const Probe& probe) {
     Node root{start, kRoot, 0, 0};
     int holes = 0;
     for (int s = 0; s < layout.slots(); ++s) {
@@ -47,16 +59,17 @@ bool Solver::BreadthFirst(const Layout& layout, Key start, const SolverOptions& 
         if (holes == 2) return BestFirst(layout, start, options, solution, last);  // rare
         root.holes[holes++] = static_cast<uint8_t>(s);
     }
+    seen_.Clear();
     nodes_.push_back(root);
-    index_.FindOrAdd(start, 0, keyOf);
+    probe(start);
+    seen_.Insert(start);
     if (layout.Follows(start, options.track)) {
         last = 0;
         solution.status = Solution::Status::Solved;
         return true;
     }
-    for (size_t q = 0; q < nodes_.size(); ++q) {
-        const Node node = nodes_[q];
-        ++solution.expanded;
+    // Calls visit(child, h, from) for every slide from node but the one straight back.
+    auto forEachChild = [&layout](const Node& node, const auto& visit) {
         for (int h = 0; h < 2 && node.holes[h] != kNoSlot; ++h) {
             const int hole = node.holes[h];
             for (int8_t from : layout.slotNeighbours(hole)) {
@@ -65,23 +78,43 @@ bool Solver::BreadthFirst(const Layout& layout, Key start, const SolverOptions& 
                     layout.Value(node.key, from) == 0) {
                     continue;
                 }
-                const Key child = layout.Moved(node.key, from, hole);
-                const uint32_t id = static_cast<uint32_t>(nodes_.size());
-                if (index_.FindOrAdd(child, id, keyOf) != KeyIndex::kAbsent) continue;
-                Node next{child, static_cast<uint32_t>(q), static_cast<uint16_t>(node.depth + 1),
-                          0};
-                next.holes[0] = node.holes[0];
-                next.holes[1] = node.holes[1];
-                next.holes[h] = static_cast<uint8_t>(from);
-                next.landed = static_cast<uint8_t>(hole);
-                next.left = static_cast<uint8_t>(from);
-                nodes_.push_back(next);
-                if (layout.Follows(child, options.track)) {
-                    last = id;
-                    solution.status = Solution::Status::Solved;
-                    return true;
-                }
+                visit(layout.Moved(node.key, from, hole), h, from);
             }
+        }
+    };
+    // The visited set is far larger than the cache: the children of a node this far ahead in
+    // the queue are fetched while this one is expanded, so their probes do not wait on memory.
+    constexpr size_t kAhead = 8;
+    for (size_t q = 0; q < nodes_.size(); ++q) {
+        if (q + kAhead < nodes_.size()) {
+            const Node& ahead = nodes_[q + kAhead];
+            for (int h = 0; h < 2 && ahead.holes[h] != kNoSlot; ++h)
+                for (int8_t from : layout.slotNeighbours(ahead.holes[h]))
+                    if (from >= 0 && layout.Value(ahead.key, from) != 0)
+                        seen_.Prefetch(layout.Moved(ahead.key, from, ahead.holes[h]));
+        }
+        const Node node = nodes_[q];
+        ++solution.expanded;
+        bool found = false;
+        forEachChild(node, [&](Key child, int h, int from) {
+            if (found) return;
+            probe(child);
+            if (!seen_.Insert(child)) return;
+            Node next{child, static_cast<uint32_t>(q), static_cast<uint16_t>(node.depth + 1), 0};
+            next.holes[0] = node.holes[0];
+            next.holes[1] = node.holes[1];
+            next.holes[h] = static_cast<uint8_t>(from);
+            next.landed = node.holes[h];
+            next.left = static_cast<uint8_t>(from);
+            nodes_.push_back(next);
+            if (layout.Follows(child, options.track)) {
+                last = static_cast<uint32_t>(nodes_.size() - 1);
+                found = true;
+            }
+        });
+        if (found) {
+            solution.status = Solution::Status::Solved;
+            return true;
         }
         if (options.mostNodes && nodes_.size() > options.mostNodes) {
             solution.status = Solution::Status::GaveUp;
@@ -95,6 +128,7 @@ bool Solver::BreadthFirst(const Layout& layout, Key start, const SolverOptions& 
 bool Solver::BestFirst(const Layout& layout, Key start, const SolverOptions& options,
                        Solution& solution, uint32_t& last) {
     auto keyOf = [this](uint32_t n) { return nodes_[n].key; };
+    index_.Clear();
     TrackBound bound(layout);
     const int h0 = bound.Of(start);
     if (h0 == TrackBound::kNever) {

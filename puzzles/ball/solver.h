@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "puzzles/ball/key_index.h"
+#include "puzzles/ball/key_set.h"
 #include "puzzles/ball/layout.h"
 #include "puzzles/ball/position.h"
 
@@ -37,6 +38,10 @@ struct SolverOptions {
 class Solver {
 public:
     Solution Solve(const Position& position, const SolverOptions& options = {});
+    // The same search, also listing in probes every key the breadth-first search looks up in its
+    // visited set, in its order: what a bare hash set would have to do for the same answer.
+    Solution Solve(const Position& position, const SolverOptions& options,
+                   std::vector<Key>& probes);
 
 private:
     static constexpr uint8_t kNoSlot = 0xFF;
@@ -49,15 +54,19 @@ private:
         uint8_t landed = kNoSlot;               // where the last slide put its tile
         uint8_t left = kNoSlot;                 // and the slot that tile left
     };
+    template <class Probe>
+    Solution Search(const Position& position, const SolverOptions& options, const Probe& probe);
     void Finish(const Position& position, const Layout& layout, uint32_t last,
                 Solution& solution) const;
+    template <class Probe>
     bool BreadthFirst(const Layout& layout, Key start, const SolverOptions& options,
-                      Solution& solution, uint32_t& last);
+                      Solution& solution, uint32_t& last, const Probe& probe);
     bool BestFirst(const Layout& layout, Key start, const SolverOptions& options,
                    Solution& solution, uint32_t& last);
 
     std::vector<Node> nodes_;
-    KeyIndex index_;
+    KeyIndex index_;  // best first: a key's node, to reopen it
+    KeySet seen_;     // breadth first: only whether a key was met
 };
 
 inline Solution Solve(const Position& position, const SolverOptions& options = {}) {
