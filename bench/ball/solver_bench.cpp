@@ -4,11 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
-#include <filesystem>
-#include <fstream>
-#include <optional>
 #include <random>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <unordered_set>
@@ -16,7 +12,6 @@
 
 #include "bench/ball/shipped_levels.h"
 #include "bench/support/paired.h"
-#include "puzzles/ball/component.h"
 #include "puzzles/ball/distance_map.h"
 #include "puzzles/ball/solver.h"
 #include "puzzles/ball/text.h"
@@ -123,6 +118,9 @@ void BM_BallTrace(benchmark::State& state) {
 }
 BENCHMARK(BM_BallTrace)->Repetitions(9)->ReportAggregatesOnly(true);
 
+// The hardest shipped proof by a kept solver (its buffers grown by a first proof before the
+// timing), so the figure does not depend on what the process did before; the fresh solver's
+// figure and why it differs are in proof_bench.cpp.
 void BM_BallSolveHardest(benchmark::State& state) {
     const int hardest = Hardest();
     if (hardest < 0) {
@@ -132,6 +130,7 @@ void BM_BallSolveHardest(benchmark::State& state) {
     const pb::Position& level = Shipped()[static_cast<size_t>(hardest)];
     state.SetLabel(Levels().names[static_cast<size_t>(hardest)]);
     pb::Solver solver;
+    solver.Solve(level);
     double expanded = 0;
     int moves = 0;
     for (auto _ : state) {
