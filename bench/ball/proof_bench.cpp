@@ -9,7 +9,6 @@
 // leaves out, but a wall clock counts. So the kept figure is the one to compare, and the fresh
 // one's extra is the faults (counted here) and the growing.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <bit>
 #include <cstddef>
@@ -17,25 +16,13 @@
 
 #include "bench/ball/shipped_levels.h"
 #include "bench/support/paired.h"
+#include "bench/support/usage.h"
 #include "puzzles/ball/key_set.h"
 #include "puzzles/ball/solver.h"
 
 namespace {
 
 namespace pb = puzzles::ball;
-
-struct Usage {
-    long faults = 0;         // minor page faults
-    double systemMs = 0;     // time in the kernel
-};
-
-Usage UsageNow() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return {u.ru_minflt,
-            static_cast<double>(u.ru_stime.tv_sec) * 1e3 +
-                static_cast<double>(u.ru_stime.tv_usec) / 1e3};
-}
 
 // The barest set of 16-byte keys: one slot a key, found or filled in place, no fetching ahead.
 class KeyFloor {
@@ -89,10 +76,10 @@ void BM_BallProofKeptFreshVsProbeFloor(benchmark::State& state) {
     for (auto _ : state) {
         keptMs.push_back(bench::MillisecondsOf(
             [&] { benchmark::DoNotOptimize(kept.Solve(level).slides.size()); }));
-        const Usage before = UsageNow();
+        const bench::Usage before = bench::UsageNow();
         freshMs.push_back(bench::MillisecondsOf(
             [&] { benchmark::DoNotOptimize(pb::Solver().Solve(level).slides.size()); }));
-        const Usage after = UsageNow();
+        const bench::Usage after = bench::UsageNow();
         faults.push_back(static_cast<double>(after.faults - before.faults));
         systemMs.push_back(after.systemMs - before.systemMs);
         floorMs.push_back(

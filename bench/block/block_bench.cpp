@@ -8,6 +8,7 @@
 #include "bench/block/probe_floor.h"
 #include "bench/block/shipped_levels.h"
 #include "bench/support/paired.h"
+#include "bench/support/usage.h"
 #include "block/level_block.h"
 #include "puzzles/block/cluster.h"
 #include "puzzles/block/distance_map.h"
@@ -139,9 +140,11 @@ void BM_DistanceMapVsBareBreadthFirst(benchmark::State& state) {
     pb::DistanceMap session(Levels().allBoards[0]);
     session.Advance();
     size_t positions = 0, bytes = 0;
+    long faults = 0;
     bench::Paired(
         state,
         [&] {
+            const long before = bench::UsageNow().faults;
             std::optional<pb::DistanceMap> fresh;
             pb::DistanceMap& map = kept ? session : fresh.emplace(board);
             if (kept) session.Restart(board);
@@ -149,6 +152,7 @@ void BM_DistanceMapVsBareBreadthFirst(benchmark::State& state) {
             positions = map.positions();
             bytes = map.bytes();
             benchmark::DoNotOptimize(map.MovesToGo(board));
+            faults += bench::UsageNow().faults - before;
         },
         [&] {
             const pb::Geometry g(board);
@@ -163,6 +167,8 @@ void BM_DistanceMapVsBareBreadthFirst(benchmark::State& state) {
         });
     state.counters["positions"] = static_cast<double>(positions);
     state.counters["map_MB"] = static_cast<double>(bytes) / (1 << 20);
+    state.counters["faults"] =
+        static_cast<double>(faults) / static_cast<double>(state.iterations());
     state.SetLabel(Levels().allNames[LargestCluster()]);
 }
 BENCHMARK(BM_DistanceMapVsBareBreadthFirst)
