@@ -4,12 +4,14 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "bench/block/probe_floor.h"
 #include "bench/block/shipped_levels.h"
 #include "bench/support/paired.h"
 #include "puzzles/block/distance_map.h"
+#include "puzzles/block/geometry.h"
 #include "puzzles/block/solver.h"
 
 namespace {
@@ -17,22 +19,57 @@ namespace {
 namespace pb = puzzles::block;
 using bench::block::Levels;
 
-// The slowest shipped level's optimal solve against the bare hash probes of the same keys in
-// the same order (a set sized for them, emptied each time as the solver's is), named in the
-// label.
+// The keys of every move from the first `expanded` positions the solver met (the ones it
+// expanded, in its order), found from the keys it looked up: what a plain breadth-first search
+// looks up to expand the same positions, with no move left out.
+std::vector<pb::Key> EveryMoveOfExpanded(const pb::Board& board, const std::vector<pb::Key>& probes,
+                                         size_t expanded) {
+    const pb::Geometry g(board);
+    std::unordered_set<pb::Key> met;
+    std::vector<pb::Key> keys;
+    for (const pb::Key k : probes) {
+        if (met.size() == expanded) break;
+        if (!met.insert(k).second) continue;
+        keys.push_back(k);
+        g.ForEachMove(k, [&](pb::Key child, int, int, int) { keys.push_back(child); });
+    }
+    return keys;
+}
+
+// The slowest shipped level's optimal solve (named in the label) against two floors, each a bare
+// hash set sized for the keys and emptied each time as the solver's is:
+// - probe_floor_ms, ratio: the very keys the solver looks up, in its order (it leaves out the
+//   moves it knows lead nowhere new, so this floor counts only the probes it makes);
+// - bfs_floor_ms, bfs_ratio: every move of every position it expands, the probes of a plain
+//   breadth-first search over the same positions.
 void BM_SolveSlowestVsProbeFloor(benchmark::State& state) {
     const size_t which = bench::block::SlowestToSolve();
     const pb::Board& board = Levels().allBoards[which];
     pb::Solver solver;
     std::vector<pb::Key> probes;
     const size_t expanded = solver.Solve(board, probes).expanded;
+    const std::vector<pb::Key> every = EveryMoveOfExpanded(board, probes, expanded);
     bench::block::ProbeFloor floor;
     const size_t distinct = floor.Run(probes, probes.size());
-    bench::Paired(
-        state, [&] { benchmark::DoNotOptimize(solver.Solve(board).steps.size()); },
-        [&] { benchmark::DoNotOptimize(floor.Run(probes, distinct)); });
+    const size_t everyDistinct = floor.Run(every, every.size());
+    std::vector<double> now, own, bfs, ownRatio, bfsRatio;
+    for (auto _ : state) {
+        now.push_back(bench::MillisecondsOf(
+            [&] { benchmark::DoNotOptimize(solver.Solve(board).steps.size()); }));
+        own.push_back(
+            bench::MillisecondsOf([&] { benchmark::DoNotOptimize(floor.Run(probes, distinct)); }));
+        bfs.push_back(bench::MillisecondsOf(
+            [&] { benchmark::DoNotOptimize(floor.Run(every, everyDistinct)); }));
+        ownRatio.push_back(now.back() / own.back());
+        bfsRatio.push_back(now.back() / bfs.back());
+    }
+    state.counters["now_ms"] = bench::Median(now);
+    state.counters["probe_floor_ms"] = bench::Median(own);
+    state.counters["ratio"] = bench::Median(ownRatio);
+    state.counters["bfs_floor_ms"] = bench::Median(bfs);
+    state.counters["bfs_ratio"] = bench::Median(bfsRatio);
     state.counters["probes"] = static_cast<double>(probes.size());
-    state.counters["distinct"] = static_cast<double>(distinct);
+    state.counters["bfs_probes"] = static_cast<double>(every.size());
     state.counters["expanded"] = static_cast<double>(expanded);
     state.SetLabel(Levels().allNames[which]);
 }
