@@ -55,10 +55,36 @@ private:
     int shift_ = 0;
 };
 
+// The keys of every slide from the first `expanded` positions the solver met (the ones it
+// expanded, in its order), found from the keys it looked up: what a plain breadth-first search
+// looks up to expand the same positions, the slide straight back included.
+std::vector<pb::Key> EverySlideOfExpanded(const pb::Position& level,
+                                          const std::vector<pb::Key>& probes, size_t expanded) {
+    const pb::Layout layout = *pb::Layout::Make(level);
+    KeyFloor met;
+    met.Reset(probes.size());
+    size_t count = 0;
+    std::vector<pb::Key> keys = {probes.front()};  // the start
+    for (const pb::Key key : probes) {
+        if (count == expanded) break;
+        if (!met.Insert(key)) continue;
+        ++count;
+        for (int hole = 0; hole < layout.slots(); ++hole) {
+            if (layout.Value(key, hole) != 0) continue;
+            for (int8_t from : layout.slotNeighbours(hole))
+                if (from >= 0 && layout.Value(key, from) != 0)
+                    keys.push_back(layout.Moved(key, from, hole));
+        }
+    }
+    return keys;
+}
+
 // Each iteration proves the hardest level with a kept solver, then with a fresh one, then runs
-// the floor: the same keys in the same order into a bare set sized for them. Counters are
-// medians: kept_ms, fresh_ms, floor_ms; kept_ratio and fresh_ratio (each against the floor of
-// its iteration), fresh_vs_kept; per fresh proof, its page faults and system time.
+// two floors, each a bare set sized for its keys: the very keys the solver looks up, in its
+// order (floor_ms), and every slide of every position it expands (bfs_floor_ms, what a plain
+// breadth-first search over them looks up). Counters are medians: kept_ms, fresh_ms;
+// kept_ratio, fresh_ratio and kept_bfs_ratio (each against a floor of its iteration);
+// fresh_vs_kept; per fresh proof, its page faults and system time.
 void BM_BallProofKeptFreshVsProbeFloor(benchmark::State& state) {
     const int hardest = bench::ball::Hardest();
     if (hardest < 0) {
@@ -68,10 +94,13 @@ void BM_BallProofKeptFreshVsProbeFloor(benchmark::State& state) {
     const pb::Position& level = bench::ball::Shipped()[static_cast<size_t>(hardest)];
     std::vector<pb::Key> probes;
     pb::Solver kept;
-    kept.Solve(level, {}, probes);
+    const size_t expanded = kept.Solve(level, {}, probes).expanded;
+    const std::vector<pb::Key> every = EverySlideOfExpanded(level, probes, expanded);
     KeyFloor floor;
     const size_t distinct = floor.Run(probes, probes.size());
-    std::vector<double> keptMs, freshMs, floorMs, keptRatio, freshRatio, freshVsKept;
+    const size_t everyDistinct = floor.Run(every, every.size());
+    std::vector<double> keptMs, freshMs, floorMs, bfsMs, keptRatio, freshRatio, keptBfsRatio,
+        freshVsKept;
     std::vector<double> faults, systemMs;
     for (auto _ : state) {
         keptMs.push_back(bench::MillisecondsOf(
@@ -84,19 +113,25 @@ void BM_BallProofKeptFreshVsProbeFloor(benchmark::State& state) {
         systemMs.push_back(after.systemMs - before.systemMs);
         floorMs.push_back(
             bench::MillisecondsOf([&] { benchmark::DoNotOptimize(floor.Run(probes, distinct)); }));
+        bfsMs.push_back(bench::MillisecondsOf(
+            [&] { benchmark::DoNotOptimize(floor.Run(every, everyDistinct)); }));
         keptRatio.push_back(keptMs.back() / floorMs.back());
+        keptBfsRatio.push_back(keptMs.back() / bfsMs.back());
         freshRatio.push_back(freshMs.back() / floorMs.back());
         freshVsKept.push_back(freshMs.back() / keptMs.back());
     }
     state.counters["kept_ms"] = bench::Median(keptMs);
     state.counters["fresh_ms"] = bench::Median(freshMs);
     state.counters["floor_ms"] = bench::Median(floorMs);
+    state.counters["bfs_floor_ms"] = bench::Median(bfsMs);
     state.counters["kept_ratio"] = bench::Median(keptRatio);
+    state.counters["kept_bfs_ratio"] = bench::Median(keptBfsRatio);
     state.counters["fresh_ratio"] = bench::Median(freshRatio);
     state.counters["fresh_vs_kept"] = bench::Median(freshVsKept);
     state.counters["fresh_faults"] = bench::Median(faults);
     state.counters["fresh_sys_ms"] = bench::Median(systemMs);
     state.counters["probes"] = static_cast<double>(probes.size());
+    state.counters["bfs_probes"] = static_cast<double>(every.size());
     state.counters["distinct"] = static_cast<double>(distinct);
     state.SetLabel(bench::ball::Levels().names[static_cast<size_t>(hardest)]);
 }

@@ -26,11 +26,10 @@ std::vector<pb::Key> EveryMoveOfExpanded(const pb::Board& board, const std::vect
                                          size_t expanded) {
     const pb::Geometry g(board);
     std::unordered_set<pb::Key> met;
-    std::vector<pb::Key> keys;
+    std::vector<pb::Key> keys = {probes.front()};  // the start
     for (const pb::Key k : probes) {
         if (met.size() == expanded) break;
         if (!met.insert(k).second) continue;
-        keys.push_back(k);
         g.ForEachMove(k, [&](pb::Key child, int, int, int) { keys.push_back(child); });
     }
     return keys;
