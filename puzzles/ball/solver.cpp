@@ -152,7 +152,8 @@ bool Solver::BestFirst(const Layout& layout, Key start, const SolverOptions& opt
             const Node node = nodes_[q];
             if (static_cast<size_t>(node.depth) + node.bound != f) continue;  // reopened since
             if (layout.Follows(node.key, options.track)) {
-                for (uint32_t n = q; n != kRoot; n = nodes_[n].parent) path.push_back(nodes_[n].key);
+                for (uint32_t n = q; n != kRoot; n = nodes_[n].parent)
+                    path.push_back(nodes_[n].key);
                 std::reverse(path.begin(), path.end());
                 solution.status = Solution::Status::Solved;
                 return true;

@@ -49,15 +49,15 @@ private:
         Key key;
         uint32_t parent;
         uint16_t depth;
-        uint16_t bound;                         // the lower bound at this node (best first)
+        uint16_t bound;  // the lower bound at this node (best first)
     };
     template <class Probe>
     Solution Search(const Position& position, const SolverOptions& options, const Probe& probe);
     // A breadth-first node: the key in two halves, so the node packs into 24 bytes (the queue
     // is the largest thing the search writes), and no depth (the order gives it).
     struct Queued {
-        Queued(Key k, uint32_t from) :
-            low(static_cast<uint64_t>(k)), high(static_cast<uint64_t>(k >> 64)), parent(from) {}
+        Queued(Key k, uint32_t from)
+            : low(static_cast<uint64_t>(k)), high(static_cast<uint64_t>(k >> 64)), parent(from) {}
         Key key() const { return Key{high} << 64 | low; }
         uint64_t low;
         uint64_t high;
@@ -75,8 +75,8 @@ private:
     bool BestFirst(const Layout& layout, Key start, const SolverOptions& options,
                    Solution& solution, std::vector<Key>& path);
 
-    std::vector<Node> nodes_;  // best first
-    KeyIndex index_;           // best first: a key's node, to reopen it
+    std::vector<Node> nodes_;    // best first
+    KeyIndex index_;             // best first: a key's node, to reopen it
     std::vector<Queued> queue_;  // breadth first: the queue and the tree of parents at once
     KeySet seen_;                // breadth first: only whether a key was met
 };
