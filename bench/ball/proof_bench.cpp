@@ -99,37 +99,30 @@ void BM_BallProofKeptFreshVsProbeFloor(benchmark::State& state) {
     KeyFloor floor;
     const size_t distinct = floor.Run(probes, probes.size());
     const size_t everyDistinct = floor.Run(every, every.size());
-    std::vector<double> keptMs, freshMs, floorMs, bfsMs, keptRatio, freshRatio, keptBfsRatio,
-        freshVsKept;
-    std::vector<double> faults, systemMs;
+    bench::Medians m;
     for (auto _ : state) {
-        keptMs.push_back(bench::MillisecondsOf(
-            [&] { benchmark::DoNotOptimize(kept.Solve(level).slides.size()); }));
+        const double keptMs = bench::MillisecondsOf(
+            [&] { benchmark::DoNotOptimize(kept.Solve(level).slides.size()); });
         const bench::Usage before = bench::UsageNow();
-        freshMs.push_back(bench::MillisecondsOf(
-            [&] { benchmark::DoNotOptimize(pb::Solver().Solve(level).slides.size()); }));
+        const double freshMs = bench::MillisecondsOf(
+            [&] { benchmark::DoNotOptimize(pb::Solver().Solve(level).slides.size()); });
         const bench::Usage after = bench::UsageNow();
-        faults.push_back(static_cast<double>(after.faults - before.faults));
-        systemMs.push_back(after.systemMs - before.systemMs);
-        floorMs.push_back(
-            bench::MillisecondsOf([&] { benchmark::DoNotOptimize(floor.Run(probes, distinct)); }));
-        bfsMs.push_back(bench::MillisecondsOf(
-            [&] { benchmark::DoNotOptimize(floor.Run(every, everyDistinct)); }));
-        keptRatio.push_back(keptMs.back() / floorMs.back());
-        keptBfsRatio.push_back(keptMs.back() / bfsMs.back());
-        freshRatio.push_back(freshMs.back() / floorMs.back());
-        freshVsKept.push_back(freshMs.back() / keptMs.back());
+        const double floorMs =
+            bench::MillisecondsOf([&] { benchmark::DoNotOptimize(floor.Run(probes, distinct)); });
+        const double bfsMs = bench::MillisecondsOf(
+            [&] { benchmark::DoNotOptimize(floor.Run(every, everyDistinct)); });
+        m.Add("kept_ms", keptMs);
+        m.Add("fresh_ms", freshMs);
+        m.Add("floor_ms", floorMs);
+        m.Add("bfs_floor_ms", bfsMs);
+        m.Add("kept_ratio", keptMs / floorMs);
+        m.Add("kept_bfs_ratio", keptMs / bfsMs);
+        m.Add("fresh_ratio", freshMs / floorMs);
+        m.Add("fresh_vs_kept", freshMs / keptMs);
+        m.Add("fresh_faults", static_cast<double>(after.faults - before.faults));
+        m.Add("fresh_sys_ms", after.systemMs - before.systemMs);
     }
-    state.counters["kept_ms"] = bench::Median(keptMs);
-    state.counters["fresh_ms"] = bench::Median(freshMs);
-    state.counters["floor_ms"] = bench::Median(floorMs);
-    state.counters["bfs_floor_ms"] = bench::Median(bfsMs);
-    state.counters["kept_ratio"] = bench::Median(keptRatio);
-    state.counters["kept_bfs_ratio"] = bench::Median(keptBfsRatio);
-    state.counters["fresh_ratio"] = bench::Median(freshRatio);
-    state.counters["fresh_vs_kept"] = bench::Median(freshVsKept);
-    state.counters["fresh_faults"] = bench::Median(faults);
-    state.counters["fresh_sys_ms"] = bench::Median(systemMs);
+    m.Report(state);
     state.counters["probes"] = static_cast<double>(probes.size());
     state.counters["bfs_probes"] = static_cast<double>(every.size());
     state.counters["distinct"] = static_cast<double>(distinct);

@@ -51,22 +51,21 @@ void BM_SolveSlowestVsProbeFloor(benchmark::State& state) {
     bench::block::ProbeFloor floor;
     const size_t distinct = floor.Run(probes, probes.size());
     const size_t everyDistinct = floor.Run(every, every.size());
-    std::vector<double> now, own, bfs, ownRatio, bfsRatio;
+    bench::Medians m;
     for (auto _ : state) {
-        now.push_back(bench::MillisecondsOf(
-            [&] { benchmark::DoNotOptimize(solver.Solve(board).steps.size()); }));
-        own.push_back(
-            bench::MillisecondsOf([&] { benchmark::DoNotOptimize(floor.Run(probes, distinct)); }));
-        bfs.push_back(bench::MillisecondsOf(
-            [&] { benchmark::DoNotOptimize(floor.Run(every, everyDistinct)); }));
-        ownRatio.push_back(now.back() / own.back());
-        bfsRatio.push_back(now.back() / bfs.back());
+        const double now = bench::MillisecondsOf(
+            [&] { benchmark::DoNotOptimize(solver.Solve(board).steps.size()); });
+        const double own =
+            bench::MillisecondsOf([&] { benchmark::DoNotOptimize(floor.Run(probes, distinct)); });
+        const double bfs = bench::MillisecondsOf(
+            [&] { benchmark::DoNotOptimize(floor.Run(every, everyDistinct)); });
+        m.Add("now_ms", now);
+        m.Add("probe_floor_ms", own);
+        m.Add("bfs_floor_ms", bfs);
+        m.Add("ratio", now / own);
+        m.Add("bfs_ratio", now / bfs);
     }
-    state.counters["now_ms"] = bench::Median(now);
-    state.counters["probe_floor_ms"] = bench::Median(own);
-    state.counters["ratio"] = bench::Median(ownRatio);
-    state.counters["bfs_floor_ms"] = bench::Median(bfs);
-    state.counters["bfs_ratio"] = bench::Median(bfsRatio);
+    m.Report(state);
     state.counters["probes"] = static_cast<double>(probes.size());
     state.counters["bfs_probes"] = static_cast<double>(every.size());
     state.counters["expanded"] = static_cast<double>(expanded);
@@ -80,30 +79,27 @@ BENCHMARK(BM_SolveSlowestVsProbeFloor)->Unit(benchmark::kMillisecond)->Iteration
 void BM_DistanceMapEveryPack(benchmark::State& state) {
     const auto& s = Levels();
     const auto& largest = bench::block::LargestClusterOfEachPack();
-    std::vector<std::vector<double>> fresh(largest.size()), kept(largest.size());
+    bench::Medians m;
     pb::DistanceMap session(s.allBoards[0]);
     session.Advance();
     for (auto _ : state) {
         for (size_t p = 0; p < largest.size(); ++p) {
             const pb::Board& board = s.allBoards[largest[p]];
-            fresh[p].push_back(bench::MillisecondsOf([&] {
-                pb::DistanceMap map(board);
-                map.Advance();
-                benchmark::DoNotOptimize(map.MovesToGo(board));
-            }));
-            kept[p].push_back(bench::MillisecondsOf([&] {
-                session.Restart(board);
-                session.Advance();
-                benchmark::DoNotOptimize(session.MovesToGo(board));
-            }));
+            m.Add(s.packs[p] + "_fresh_ms", bench::MillisecondsOf([&] {
+                      pb::DistanceMap map(board);
+                      map.Advance();
+                      benchmark::DoNotOptimize(map.MovesToGo(board));
+                  }));
+            m.Add(s.packs[p] + "_kept_ms", bench::MillisecondsOf([&] {
+                      session.Restart(board);
+                      session.Advance();
+                      benchmark::DoNotOptimize(session.MovesToGo(board));
+                  }));
         }
     }
+    m.Report(state);
     std::string label;
-    for (size_t p = 0; p < largest.size(); ++p) {
-        state.counters[s.packs[p] + "_fresh_ms"] = bench::Median(fresh[p]);
-        state.counters[s.packs[p] + "_kept_ms"] = bench::Median(kept[p]);
-        label += (p ? ", " : "") + s.allNames[largest[p]];
-    }
+    for (size_t p = 0; p < largest.size(); ++p) label += (p ? ", " : "") + s.allNames[largest[p]];
     state.SetLabel(label);
 }
 BENCHMARK(BM_DistanceMapEveryPack)->Unit(benchmark::kMillisecond)->Iterations(11);
