@@ -13,10 +13,18 @@ namespace puzzles::ball {
 
 class KeySet {
 public:
-    // Empties the set. Keys are never 0 (a position holds tiles), so 0 marks a free slot.
-    void Clear() {
+    // Empties the set for keys of at most keyBits bits. Keys are never 0 (a position holds
+    // tiles). When the keys leave the top 8 bits free, emptying is a new generation number in
+    // them, not a pass over the slots: a slot of an older generation counts as free, so a table
+    // grown large by an earlier search costs nothing to empty.
+    void Clear(int keyBits = 128) {
         if (slots_.empty()) slots_.assign(size_t{1} << 12, 0);
-        std::fill(slots_.begin(), slots_.end(), Key{0});
+        tagged_ = keyBits <= kKeyBits;
+        if (!tagged_ || generation_ == kGenerations - 1) {
+            std::fill(slots_.begin(), slots_.end(), Key{0});
+            generation_ = 0;
+        }
+        if (tagged_) ++generation_;
         SetShift();
         size_ = 0;
     }
@@ -37,11 +45,12 @@ public:
     // Adds key; false when it was there already.
     bool Insert(Key key) {
         if (2 * (size_ + 1) > slots_.size()) Grow();
+        const Key tagged = key | Tag();
         for (size_t i = Hash(key) >> shift_;; i = (i + 1) & mask_) {
             const Key s = slots_[i];
-            if (s == key) return false;
-            if (s == 0) {
-                slots_[i] = key;
+            if (s == tagged) return false;
+            if (Free(s)) {
+                slots_[i] = tagged;
                 ++size_;
                 return true;
             }
@@ -49,6 +58,12 @@ public:
     }
 
 private:
+    static constexpr int kKeyBits = 120;
+    static constexpr unsigned kGenerations = 256;
+
+    Key Tag() const { return tagged_ ? Key{generation_} << kKeyBits : Key{0}; }
+    bool Free(Key s) const { return tagged_ ? (s >> kKeyBits) != generation_ : s == 0; }
+    Key KeyOf(Key s) const { return tagged_ ? s & ((Key{1} << kKeyBits) - 1) : s; }
     void SetShift() {
         shift_ = 64 - std::countr_zero(slots_.size());
         mask_ = slots_.size() - 1;
@@ -58,15 +73,17 @@ private:
         std::vector<Key> old(slots_.size() * 2, Key{0});
         old.swap(slots_);
         SetShift();
-        for (const Key k : old) {
-            if (k == 0) continue;
-            size_t i = Hash(k) >> shift_;
-            while (slots_[i] != 0) i = (i + 1) & mask_;
-            slots_[i] = k;
+        for (const Key s : old) {
+            if (Free(s)) continue;
+            size_t i = Hash(KeyOf(s)) >> shift_;
+            while (!Free(slots_[i])) i = (i + 1) & mask_;
+            slots_[i] = s;
         }
     }
 
     std::vector<Key> slots_;
+    bool tagged_ = false;      // keys leave the top bits to the generation
+    unsigned generation_ = 0;  // 1 to kGenerations - 1 when tagged; slots of 0 were never used
     size_t size_ = 0;
     size_t mask_ = 0;
     int shift_ = 52;

@@ -58,7 +58,7 @@ bool Solver::BreadthFirst(const Layout& layout, Key start, const SolverOptions& 
         if (holes == 2) return BestFirst(layout, start, options, solution, path);  // rare
         root.holes[holes++] = static_cast<uint8_t>(s);
     }
-    seen_.Clear();
+    seen_.Clear(layout.keyBits());
     queue_.clear();
     queue_.push_back(root);
     probe(start);

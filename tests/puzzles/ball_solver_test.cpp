@@ -108,6 +108,23 @@ TEST(BallSolver, ListingItsLookupsChangesNoAnswer) {
     }
 }
 
+TEST(BallKeySet, EachSearchSeesOnlyItsOwnKeysWhateverTheKeyWidth) {
+    // 100 bits leave room for the generation in the top bits; 128 do not, and empty by a pass.
+    for (int bits : {100, 128}) {
+        SCOPED_TRACE(bits);
+        const Key top = Key{1} << (bits - 1);
+        KeySet set;
+        for (int search = 0; search < 300; ++search) {  // past the last generation number
+            set.Clear(bits);
+            // A large search first grows the table; the later small ones reuse it.
+            const Key count = search == 0 ? 10'000 : 3;
+            for (Key k = 1; k <= count; ++k) ASSERT_TRUE(set.Insert(top | (k + Key(search))));
+            for (Key k = 1; k <= count; ++k) ASSERT_FALSE(set.Insert(top | (k + Key(search))));
+            EXPECT_EQ(set.size(), static_cast<size_t>(count));
+        }
+    }
+}
+
 TEST(BallSolver, EdgeCases) {
     struct Case {
         const char* name;
