@@ -82,6 +82,15 @@ bool Solver::BreadthFirst(const Layout& layout, Key start, const SolverOptions& 
             }
         }
     };
+    // Shapes no trace can pass. Only a position whose parent is incomplete is made: sliding such
+    // a tile leaves a hole where it was and a stop where it lands, so the trace meets one of
+    // them or runs as in the parent, and the child needs no trace of its own.
+    std::vector<uint8_t> blocks(static_cast<size_t>(layout.shapes()));
+    for (int shape = 1; shape < layout.shapes(); ++shape) {
+        const Passage& p = layout.shapePassage(shape);
+        blocks[static_cast<size_t>(shape)] =
+            std::all_of(p.begin(), p.end(), [](int8_t out) { return out == kStops; });
+    }
     // The visited set is far larger than the cache: the children of a node this far ahead in
     // the queue are fetched while this one is expanded, so their probes do not wait on memory.
     constexpr size_t kAhead = 8;
@@ -108,7 +117,8 @@ bool Solver::BreadthFirst(const Layout& layout, Key start, const SolverOptions& 
             next.landed = node.holes[h];
             next.left = static_cast<uint8_t>(from);
             queue_.push_back(next);
-            found = layout.Follows(child, options.track);
+            found = !blocks[static_cast<size_t>(layout.Value(child, next.landed))] &&
+                    layout.Follows(child, options.track);
         });
         if (found) {
             for (uint32_t n = static_cast<uint32_t>(queue_.size() - 1); n != kRoot;
