@@ -25,8 +25,9 @@ globalThis.ppCanvas = (function () {
   var recordingOn = false;
   var drawnW = 0, drawnH = 0;  // the canvas size the last picture was drawn at
 
-  function note(kind, name, x, y, w, h) {
-    if (recordingOn) picture.push({ kind: kind, name: name, x: x, y: y, w: w, h: h });
+  // `look` holds what a floor page needs to draw the entry again with bare canvas calls.
+  function note(kind, name, x, y, w, h, look) {
+    if (recordingOn) picture.push({ kind: kind, name: name, x: x, y: y, w: w, h: h, look: look });
   }
 
   function context() {
@@ -207,7 +208,7 @@ globalThis.ppCanvas = (function () {
     image: function (name, x, y, w, h, rotation, r, g, b, a) {
       var c = context();
       var aw = Math.max(1, Math.round(Math.abs(w))), ah = Math.max(1, Math.round(Math.abs(h)));
-      note("image", name, x, y, w, h);
+      if (recordingOn) note("image", name, x, y, w, h, { rotation: rotation, rgb: (r << 16) | (g << 8) | b, a: a });
       var art = raster(name, aw, ah, (r << 16) | (g << 8) | b);
       if (!art) return svg(name).state === "failed" ? 1 : 0;
       c.globalAlpha = a / 255;
@@ -222,7 +223,7 @@ globalThis.ppCanvas = (function () {
     },
     rect: function (x, y, w, h, rotation, radius, r, g, b, a) {
       var c = context();
-      note("rect", "", x, y, w, h);
+      if (recordingOn) note("rect", "", x, y, w, h, { rotation: rotation, radius: radius, fill: css(r, g, b, a) });
       c.fillStyle = css(r, g, b, a);
       var turned = place(c, x, y, w, h, rotation);
       var px = turned ? 0 : Math.trunc(x), py = turned ? 0 : Math.trunc(y);
@@ -240,7 +241,7 @@ globalThis.ppCanvas = (function () {
     text: function (text, x, y, w, h, rotation, size, bold, align, wrap, r, g, b, a) {
       if (!text) return;
       var c = context();
-      note("text", text, x, y, w, h);
+      if (recordingOn) note("text", text, x, y, w, h, { size: size, bold: bold, align: align, fill: css(r, g, b, a) });
       c.font = fontOf(size, bold);
       c.fillStyle = css(r, g, b, a);
       c.textBaseline = "alphabetic";
