@@ -140,7 +140,7 @@ async function main() {
     await run(`${o.loads} first loads on fresh phones`, () => measureLoads(browser, base, server, figures, errors, o.loads));
     // Speed at four times slower, against the floor page in the same run.
     await run("speed: first pictures against the floor page", () =>
-      measureFirstPictures(browser, PHONE, base, server, site, speed, (c) => watch(c, errors), o.loads));
+      measureFirstPictures(browser, PHONE, base, site, speed, (c) => watch(c, errors), o.loads));
     await run("speed: block drags against the floor page", async () => {
       const c = await browser.newContext(PHONE);
       watch(c, errors);

@@ -90,7 +90,7 @@ export class SpeedFigures {
 }
 
 // Fresh phones, one load of the game then one of the floor page, `count` times.
-export async function measureFirstPictures(browser, phone, base, server, site, figures, watch, count) {
+export async function measureFirstPictures(browser, phone, base, site, figures, watch, count) {
   const fonts = firstFonts(site);
   const bold = fonts.find((f) => f.weight === "700") || fonts[0];
   for (let i = 0; i <= count; ++i) {
@@ -99,7 +99,6 @@ export async function measureFirstPictures(browser, phone, base, server, site, f
       if (!floor) watch(context);
       const htmlBytes = await serveFloor(context, base);
       const { page } = await throttled(context);
-      const before = server.sent;
       if (floor) {
         await page.goto(`${base}${FLOOR}?font=${encodeURIComponent(bold.url)}`);
         await page.waitForFunction(() => globalThis.floorFirstMs !== null, null, { timeout: 30000 });
@@ -107,8 +106,14 @@ export async function measureFirstPictures(browser, phone, base, server, site, f
         await page.goto(base);
         await page.waitForFunction(() => globalThis.ppPage && globalThis.ppPage.firstFrameMs !== null, null, { timeout: 60000 });
       }
-      const ms = await page.evaluate(() => (globalThis.ppPage ? globalThis.ppPage.firstFrameMs : globalThis.floorFirstMs));
-      const bytes = server.sent - before + (floor ? htmlBytes : 0);
+      // What the page asked for before its first picture, as sent (compressed, with headers).
+      const { ms, bytes: asked, page: pageBytes } = await page.evaluate(() => {
+        const first = globalThis.ppPage ? globalThis.ppPage.firstFrameMs : globalThis.floorFirstMs;
+        let sum = 0;
+        for (const e of performance.getEntriesByType("resource")) if (e.startTime <= first) sum += e.transferSize;
+        return { ms: first, bytes: sum, page: performance.getEntriesByType("navigation")[0].transferSize };
+      });
+      const bytes = asked + (floor ? htmlBytes : pageBytes);
       // The first round only warms the server's compressed copies.
       if (i > 0) {
         figures.first[floor ? "floor" : "game"].push(ms);

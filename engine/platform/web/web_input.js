@@ -187,11 +187,34 @@ globalThis.ppInput = (function () {
     shape = now;
   }
   fit();
+  // Measuring reads the page's layout, so it waits for a sign that something changed: the
+  // canvas's box or the safe area's resized, the window turned, or its size or pixel ratio
+  // differ from the last measure (cheap to read every frame).
+  var stale = false;
+  function changed() { stale = true; }
+  window.addEventListener("resize", changed);
+  window.addEventListener("orientationchange", changed);
+  if (window.visualViewport) window.visualViewport.addEventListener("resize", changed);
+  if (typeof ResizeObserver === "function") {
+    var watcher = new ResizeObserver(changed);
+    watcher.observe(canvas);
+    watcher.observe(document.getElementById("safe"), { box: "border-box" });
+  }
+  var seen = { w: innerWidth, h: innerHeight, ratio: window.devicePixelRatio };
+  function refit() {
+    if (seen.w !== innerWidth || seen.h !== innerHeight || seen.ratio !== window.devicePixelRatio) {
+      seen = { w: innerWidth, h: innerHeight, ratio: window.devicePixelRatio };
+      stale = true;
+    }
+    if (!stale) return;
+    stale = false;
+    fit();
+  }
 
   return {
     // Everything queued since the last call, one event a line; null when nothing happened.
     take: function () {
-      fit();
+      refit();
       if (queue.length === 0) return null;
       var text = queue.join("\n");
       queue.length = 0;
