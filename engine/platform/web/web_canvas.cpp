@@ -31,6 +31,8 @@ EM_JS(void, pp_canvas_text,
           ppCanvas.text(whole, HEAPF64.subarray(rows >> 3, (rows >> 3) + 2 * count), x, y, w, h,
                         rotation, size, bold, align, r, g, b, a);
       });
+EM_JS(void, pp_canvas_prepare, (int art, float w, float h, int r, int g, int b),
+      { ppCanvas.prepare(art, w, h, r, g, b); });
 EM_JS(void, pp_canvas_push_clip, (float x, float y, float w, float h),
       { ppCanvas.pushClip(x, y, w, h); });
 EM_JS(void, pp_canvas_pop_clip, (), { ppCanvas.popClip(); });
@@ -82,6 +84,19 @@ void Canvas::text(const DrawCommand& c, int r, int g, int b, int a) {
                    c.fontSize, c.bold, static_cast<int>(c.align), r, g, b, a);
 }
 
+void Canvas::prepare(const std::vector<DrawCommand>& commands) {
+    for (const DrawCommand& c : commands) {
+        if (c.kind == DrawCommand::Kind::Text) {
+            for (const TextCache::Row& row :
+                 texts_.lines(c.text, c.fontSize, c.bold, c.wrap ? c.rect.w : 0))
+                if (!row.text.empty()) name(row.text);
+        } else if (c.kind == DrawCommand::Kind::Image && c.rect.w != 0 && c.rect.h != 0) {
+            pp_canvas_prepare(name(c.art), c.rect.w, c.rect.h, channel(c.color.r),
+                              channel(c.color.g), channel(c.color.b));
+        }
+    }
+}
+
 void Canvas::present(const DrawList& list) {
     // Art that arrived since may fill holes in the last picture, so it is drawn again.
     const int arrivedNow = pp_canvas_take_arrived();
@@ -99,6 +114,7 @@ void Canvas::present(const DrawList& list) {
         names_.clear();
         pp_canvas_forget_names();
     }
+    prepare(list.prepare);
     const Color& bg = list.clearColor;
     pp_canvas_begin(channel(bg.r), channel(bg.g), channel(bg.b));
     for (const DrawCommand& c : list.commands) {

@@ -27,6 +27,8 @@ private:
     int name(const std::string& text);
     float lineHeight(bool bold);
     void text(const DrawCommand& c, int r, int g, int b, int a);
+    // A hidden part's art rasterised ahead by the page, its texts measured and broken now.
+    void prepare(const std::vector<DrawCommand>& commands);
 
     DrawList last_;
     TextCache texts_;

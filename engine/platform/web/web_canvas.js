@@ -65,7 +65,7 @@ globalThis.ppCanvas = (function () {
     var entry = svgs.get(name);
     if (entry) return entry;
     var img = new Image();
-    entry = { img: img, state: "loading", sizes: new Map() };
+    entry = { img: img, state: "loading", sizes: new Map(), asked: new Map(), prepared: null };
     svgs.set(name, entry);
     img.onload = function () { entry.state = "ready"; arrived = true; };
     img.onerror = function () {
@@ -84,16 +84,11 @@ globalThis.ppCanvas = (function () {
     return c;
   }
 
+  // 13 bits a side and 24 of tint: exact in a double.
+  function keyOf(w, h, rgb) { return (rgb * 8192 + Math.min(w, 8191)) * 8192 + Math.min(h, 8191); }
+
   // The art stretched to w x h with its colours multiplied by the tint, as the desktop does.
-  function raster(entry, w, h, rgb) {
-    // 13 bits a side and 24 of tint: exact in a double.
-    var key = (rgb * 8192 + Math.min(w, 8191)) * 8192 + Math.min(h, 8191);
-    var hit = entry.sizes.get(key);
-    if (hit) {
-      hit.used = pictureNo;
-      return hit.canvas;
-    }
-    if (entry.state !== "ready") return null;
+  function make(entry, key, w, h, rgb) {
     var c = newCanvas(w, h);
     var g = c.getContext("2d");
     g.drawImage(entry.img, 0, 0, w, h);
@@ -108,8 +103,66 @@ globalThis.ppCanvas = (function () {
     entry.sizes.set(key, r);
     rasters.add(r);
     rasterBytes += r.bytes;
+    return r;
+  }
+
+  // The raster for this picture: kept, or made now (and dropped after the next picture unless
+  // that one asks for it too).
+  function raster(entry, w, h, rgb) {
+    var key = keyOf(w, h, rgb);
+    var hit = entry.sizes.get(key);
+    if (hit) {
+      hit.used = pictureNo;
+      return hit.canvas;
+    }
+    if (entry.state !== "ready") return null;
+    var r = make(entry, key, w, h, rgb);
     made.push(r);
-    return c;
+    return r.canvas;
+  }
+
+  // A size first asked for while the art has a prepared raster in its tint (a popup zooming
+  // in): that raster, drawn scaled, instead of a new one; a size asked for in two pictures
+  // running has its own made. Null when neither applies.
+  function passing(entry, w, h, rgb) {
+    var ready = entry.prepared && entry.prepared.get(rgb);
+    if (!ready || !rasters.has(ready)) return null;
+    var key = keyOf(w, h, rgb);
+    if (entry.sizes.has(key) || entry.asked.get(key) === pictureNo - 1) return null;
+    if (entry.asked.size > 64) entry.asked.clear();
+    entry.asked.set(key, pictureNo);
+    ready.used = pictureNo;
+    arrived = true;  // the next picture draws it again, at its own raster if it stays
+    return ready.canvas;
+  }
+
+  // Art a hidden part will show, rasterised one at a time when the page is idle.
+  var pending = [];
+  var preparing = false;
+  function prepareNext() {
+    preparing = false;
+    var p = pending.shift();
+    if (!p) return;
+    if (p.entry.state === "loading") {
+      pending.push(p);
+      preparing = true;
+      setTimeout(prepareNext, 50);
+      return;
+    }
+    if (p.entry.state === "ready") {
+      var key = keyOf(p.w, p.h, p.rgb);
+      var r = p.entry.sizes.get(key) || make(p.entry, key, p.w, p.h, p.rgb);
+      r.used = pictureNo;
+      if (!p.entry.prepared) p.entry.prepared = new Map();
+      p.entry.prepared.set(p.rgb, r);
+    }
+    schedulePrepare();
+  }
+  function schedulePrepare() {
+    if (preparing || pending.length === 0) return;
+    preparing = true;
+    if (typeof requestIdleCallback === "function") requestIdleCallback(prepareNext, { timeout: 2000 });
+    else setTimeout(prepareNext, 0);
   }
 
   function forget(r) {
@@ -190,6 +243,13 @@ globalThis.ppCanvas = (function () {
     get recording() { return recordingOn; },
     set recording(on) { recordingOn = !!on; arrived = true; },
     picture: [],
+    // Art a hidden part will show at this size, to rasterise ahead.
+    prepare: function (id, w, h, r, g, b) {
+      var entry = arts[id] || (arts[id] = svg(names[id]));
+      var aw = Math.max(1, Math.round(Math.abs(w))), ah = Math.max(1, Math.round(Math.abs(h)));
+      pending.push({ entry: entry, w: aw, h: ah, rgb: (r << 16) | (g << 8) | b });
+      schedulePrepare();
+    },
     // The program's number for a string from now on.
     name: function (id, text) { names[id] = text; arts[id] = undefined; },
     forgetNames: function () { names = []; arts = []; },
@@ -199,12 +259,16 @@ globalThis.ppCanvas = (function () {
       var aw = Math.max(1, Math.round(Math.abs(w))), ah = Math.max(1, Math.round(Math.abs(h)));
       if (recordingOn) note("image", names[id], x, y, w, h, { rotation: rotation, rgb: (r << 16) | (g << 8) | b, a: a });
       var entry = arts[id] || (arts[id] = svg(names[id]));
-      var art = raster(entry, aw, ah, (r << 16) | (g << 8) | b);
+      var rgb = (r << 16) | (g << 8) | b;
+      var scaled = entry.state === "ready" ? passing(entry, aw, ah, rgb) : null;
+      var art = scaled || raster(entry, aw, ah, rgb);
       if (!art) return entry.state === "failed" ? 1 : 0;
       c.globalAlpha = a / 255;
       if (place(c, x, y, w, h, rotation)) {
         c.drawImage(art, 0, 0, Math.abs(w), Math.abs(h));
         restore(c);
+      } else if (scaled) {
+        c.drawImage(art, Math.trunc(x), Math.trunc(y), aw, ah);
       } else {
         c.drawImage(art, Math.trunc(x), Math.trunc(y));
       }
