@@ -21,7 +21,7 @@ import { Screen } from "./screen.mjs";
 import { aloneInATab, quitClosesTheInstalledApp, quitGoesBack } from "./leave.mjs";
 import { loadingScreenOnASlowNetwork, unsupportedBrowser } from "./loading.mjs";
 import { rastersStayBounded, watchCanvases } from "./memory.mjs";
-import { measureBlockDrags, measureFirstPictures, SpeedFigures } from "./speed.mjs";
+import { beforeFirstPicture, measureBlockDrags, measureFirstPictures, SpeedFigures } from "./speed.mjs";
 import { damagedStoreKept, damagedStoreLeftAlone } from "./store.mjs";
 import { doubleTapPlay, liftWithASecondFingerDown, toBlockMain } from "./touch.mjs";
 
@@ -100,7 +100,9 @@ async function measureLoads(browser, base, server, figures, errors, count) {
     const before = server.sent;
     await page.goto(base);
     const ms = await firstFrame(page);
-    const firstBytes = server.sent - before;
+    // What was asked for before the picture: the whole faces and the rest come after it.
+    const asked = await beforeFirstPicture(page);
+    const firstBytes = asked.bytes + asked.page;
     await offlineReady(page);
     const allBytes = server.sent - before;
     // The first load only warms the server's compressed copies.

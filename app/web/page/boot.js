@@ -158,16 +158,24 @@
     }, function (e) { console.warn("[Page] the whole font did not load (" + e + ")"); });
   }
 
-  Promise.all([download("puzzlepair.wasm"), download("puzzlepair.data"), fonts()]).then(function (got) {
+  // The program compiles (off the page's thread) as soon as its bytes are here, while the rest
+  // still downloads.
+  var compiled = download("puzzlepair.wasm").then(function (bytes) {
+    return WebAssembly.compile(bytes).then(function (module) { return { module: module }; },
+      function (e) { return { problem: e }; });
+  });
+  Promise.all([compiled, download("puzzlepair.data"), fonts()]).then(function (got) {
     var wasm = got[0];
     var data = got[1];
     say("Starting…");
-    // The program takes the bytes already here instead of fetching them again.
+    // The program takes the module already here instead of fetching it again.
     globalThis.Module = {
       instantiateWasm: function (imports, receive) {
-        WebAssembly.instantiate(wasm, imports).then(function (r) {
+        var made = wasm.module ? WebAssembly.instantiate(wasm.module, imports) : Promise.reject(wasm.problem);
+        made.then(function (instance) {
+          var module = wasm.module;
           wasm = null;
-          receive(r.instance, r.module);
+          receive(instance, module);
         }, function (e) {
           stop("The game could not start (" + e + "). Please reload the page.");
         });

@@ -28,7 +28,7 @@ EM_JS(void, pp_canvas_text,
       (int whole, const double* rows, int count, float x, float y, float w, float h, float rotation,
        float size, int bold, int align, int r, int g, int b, int a),
       {
-          ppCanvas.text(whole, HEAPF64.subarray(rows >> 3, (rows >> 3) + 2 * count), x, y, w, h,
+          ppCanvas.text(whole, HEAPF64, rows >> 3, count, x, y, w, h,
                         rotation, size, bold, align, r, g, b, a);
       });
 EM_JS(void, pp_canvas_prepare, (int art, float w, float h, int r, int g, int b),

@@ -18,7 +18,8 @@ globalThis.ppCanvas = (function () {
   var rasterBytes = 0;
   var names = [];            // the program's numbers for art names and text lines
   var arts = [];             // number -> svg entry, once asked for
-  var lastFont = null, lastFill = null;  // the context's font and fill, while known
+  // The context's font and fill while known, by what they were made of (-1: not known).
+  var lastFont = -1, lastFill = -1;
   var pictureNo = 0;         // counts the pictures drawn
   var made = [];             // keys of the rasters first made for the last picture and this one
   var arrived = false;       // art finished loading since the last frame
@@ -49,16 +50,18 @@ globalThis.ppCanvas = (function () {
   }
 
   // The context parses a font or colour each time one is set: set only when it changes.
-  function useFont(c, font) {
-    if (font !== lastFont) { c.font = font; lastFont = font; }
+  function useFont(c, size, bold) {
+    var key = bold ? -size - 1 : size;
+    if (key !== lastFont) { c.font = fontOf(size, bold); lastFont = key; }
   }
-  function useFill(c, fill) {
-    if (fill !== lastFill) { c.fillStyle = fill; lastFill = fill; }
+  function useFill(c, r, g, b, a) {
+    var key = ((r << 24) | (g << 16) | (b << 8) | a) >>> 0;
+    if (key !== lastFill) { c.fillStyle = css(r, g, b, a); lastFill = key; }
   }
   // A restored state may hold another font and fill.
   function restore(c) {
     c.restore();
-    lastFont = lastFill = null;
+    lastFont = lastFill = -1;
   }
 
   function svg(name) {
@@ -121,19 +124,30 @@ globalThis.ppCanvas = (function () {
     return r.canvas;
   }
 
-  // A size first asked for while the art has a prepared raster in its tint (a popup zooming
-  // in): that raster, drawn scaled, instead of a new one; a size asked for in two pictures
-  // running has its own made. Null when neither applies.
+  // A size first asked for while the art has a raster in its tint already (a popup zooming
+  // in, a piece lifted): that raster drawn scaled instead of a new one, preferably one prepared
+  // ahead, else the smallest at least as large, else the largest. A size asked for in two
+  // pictures running gets its own raster, so what stays on screen is drawn exactly. Null when
+  // there is no such raster.
   function passing(entry, w, h, rgb) {
-    var ready = entry.prepared && entry.prepared.get(rgb);
-    if (!ready || !rasters.has(ready)) return null;
     var key = keyOf(w, h, rgb);
-    if (entry.sizes.has(key) || entry.asked.get(key) === pictureNo - 1) return null;
+    if (entry.sizes.size === 0 || entry.sizes.has(key) || entry.asked.get(key) === pictureNo - 1) return null;
+    var best = entry.prepared && entry.prepared.get(rgb);
+    if (!best || !rasters.has(best)) {
+      best = null;
+      entry.sizes.forEach(function (r) {
+        if (Math.floor(r.key / 67108864) !== rgb) return;
+        var big = r.canvas.width >= w && r.canvas.height >= h;
+        var bestBig = best && best.canvas.width >= w && best.canvas.height >= h;
+        if (!best || (big && (!bestBig || r.bytes < best.bytes)) || (!big && !bestBig && r.bytes > best.bytes)) best = r;
+      });
+    }
+    if (!best) return null;
     if (entry.asked.size > 64) entry.asked.clear();
     entry.asked.set(key, pictureNo);
-    ready.used = pictureNo;
+    best.used = pictureNo;
     arrived = true;  // the next picture draws it again, at its own raster if it stays
-    return ready.canvas;
+    return best.canvas;
   }
 
   // Art a hidden part will show, rasterised one at a time when the page is idle.
@@ -209,7 +223,7 @@ globalThis.ppCanvas = (function () {
     var m = metrics[bold ? 1 : 0];
     if (m) return m;
     var g = context();
-    useFont(g, fontOf(100, bold));
+    useFont(g, 100, bold);
     var t = g.measureText("Hg");
     var ascent = t.fontBoundingBoxAscent || 92.8;
     var descent = t.fontBoundingBoxDescent || 23.6;
@@ -227,8 +241,8 @@ globalThis.ppCanvas = (function () {
       c.globalCompositeOperation = "source-over";
       c.textBaseline = "alphabetic";
       // A resized canvas has its state reset.
-      lastFont = lastFill = null;
-      useFill(c, css(r, g, b, 255));
+      lastFont = lastFill = -1;
+      useFill(c, r, g, b, 255);
       c.fillRect(0, 0, canvas.width, canvas.height);
       clipDepth = 0;
       picture = [];
@@ -277,10 +291,9 @@ globalThis.ppCanvas = (function () {
     },
     rect: function (x, y, w, h, rotation, radius, r, g, b, a) {
       var c = context();
-      var fill = css(r, g, b, a);
-      if (recordingOn) note("rect", "", x, y, w, h, { rotation: rotation, radius: radius, fill: fill });
+      if (recordingOn) note("rect", "", x, y, w, h, { rotation: rotation, radius: radius, fill: css(r, g, b, a) });
       var turned = place(c, x, y, w, h, rotation);
-      useFill(c, fill);
+      useFill(c, r, g, b, a);
       var px = turned ? 0 : Math.trunc(x), py = turned ? 0 : Math.trunc(y);
       var pw = turned ? Math.abs(w) : Math.max(1, Math.round(w));
       var ph = turned ? Math.abs(h) : Math.max(1, Math.round(h));
@@ -293,14 +306,12 @@ globalThis.ppCanvas = (function () {
       }
       if (turned) restore(c);
     },
-    // A text the program broke into lines: rows holds each line's number (-1 for an empty
-    // line) and width; whole is the text's own number, for the record.
-    text: function (whole, rows, x, y, w, h, rotation, size, bold, align, r, g, b, a) {
+    // A text the program broke into lines: from heap index `at` of `heap`, each line's number
+    // (-1 for an empty line) and width; whole is the text's own number, for the record.
+    text: function (whole, heap, at, count, x, y, w, h, rotation, size, bold, align, r, g, b, a) {
       var c = context();
-      var fill = css(r, g, b, a);
-      if (recordingOn) note("text", names[whole], x, y, w, h, { size: size, bold: bold, align: align, fill: fill });
+      if (recordingOn) note("text", names[whole], x, y, w, h, { size: size, bold: bold, align: align, fill: css(r, g, b, a) });
       var m = lineMetrics(bold);
-      var count = rows.length / 2;
       var height = m.height * size;
       var top = y + (h - (count - 1) * height - height) / 2;
       var turned = false;
@@ -311,12 +322,12 @@ globalThis.ppCanvas = (function () {
         c.translate(-(x + w / 2), -(y + h / 2));
         turned = true;
       }
-      useFont(c, fontOf(size, bold));
-      useFill(c, fill);
+      useFont(c, size, bold);
+      useFill(c, r, g, b, a);
       for (var i = 0; i < count; ++i) {
-        var id = rows[2 * i];
+        var id = heap[at + 2 * i];
         if (id < 0) continue;
-        var lw = rows[2 * i + 1];
+        var lw = heap[at + 2 * i + 1];
         var lx = align === 1 ? x + (w - lw) / 2 : align === 2 ? x + w - lw : x;
         var ly = top + i * height + m.ascent * size;
         c.fillText(names[id], turned ? lx : Math.round(lx), turned ? ly : Math.round(ly));
@@ -339,7 +350,7 @@ globalThis.ppCanvas = (function () {
     measure: function (text, size, bold) {
       if (!text) return 0;
       var c = context();
-      useFont(c, fontOf(size, bold));
+      useFont(c, size, bold);
       return c.measureText(text).width;
     },
     lineHeight: function (bold) { return lineMetrics(bold).height; },

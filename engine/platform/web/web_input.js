@@ -188,8 +188,8 @@ globalThis.ppInput = (function () {
   }
   fit();
   // Measuring reads the page's layout, so it waits for a sign that something changed: the
-  // canvas's box or the safe area's resized, the window turned, or its size or pixel ratio
-  // differ from the last measure (cheap to read every frame).
+  // window resized (a new pixel ratio resizes it too) or turned, or the canvas's box or the
+  // safe area's resized.
   var stale = false;
   function changed() { stale = true; }
   window.addEventListener("resize", changed);
@@ -200,12 +200,14 @@ globalThis.ppInput = (function () {
     watcher.observe(canvas);
     watcher.observe(document.getElementById("safe"), { box: "border-box" });
   }
-  var seen = { w: innerWidth, h: innerHeight, ratio: window.devicePixelRatio };
+  // A new pixel ratio alone (the window moved to another screen) is a media change.
+  function watchRatio() {
+    if (!window.matchMedia) return;
+    var q = window.matchMedia("(resolution: " + (window.devicePixelRatio || 1) + "dppx)");
+    if (q.addEventListener) q.addEventListener("change", function () { changed(); watchRatio(); }, { once: true });
+  }
+  watchRatio();
   function refit() {
-    if (seen.w !== innerWidth || seen.h !== innerHeight || seen.ratio !== window.devicePixelRatio) {
-      seen = { w: innerWidth, h: innerHeight, ratio: window.devicePixelRatio };
-      stale = true;
-    }
     if (!stale) return;
     stale = false;
     fit();
