@@ -80,8 +80,8 @@ void Canvas::text(const DrawCommand& c, int r, int g, int b, int a) {
         rows_.push_back(row.width);
     }
     const Rect& q = c.rect;
-    pp_canvas_text(name(c.text), rows_.data(), static_cast<int>(rows.size()), q.x, q.y, q.w, q.h, c.rotation,
-                   c.fontSize, c.bold, static_cast<int>(c.align), r, g, b, a);
+    pp_canvas_text(name(c.text), rows_.data(), static_cast<int>(rows.size()), q.x, q.y, q.w, q.h,
+                   c.rotation, c.fontSize, c.bold, static_cast<int>(c.align), r, g, b, a);
 }
 
 void Canvas::prepare(const std::vector<DrawCommand>& commands) {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/platform/backend.h"
-#include "engine/platform/web/web_text.h"
+#include "engine/platform/text_cache.h"
 
 namespace eng::web {
 

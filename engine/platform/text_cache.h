@@ -1,6 +1,7 @@
-// Text widths and line breaks kept on the program's side, as the desktop keeps them: each width
-// is asked of the page once per font, size and string, and each text's lines are broken once
-// per box width, so a frame that lays out and draws the same texts asks the page nothing.
+// Text widths and line breaks kept on the program's side for a backend that measures in a page
+// (the browser), as the desktop keeps them: each width is asked of the page once per font, size
+// and string, and each text's lines are broken once per box width, so a frame that lays out and
+// draws the same texts asks the page nothing.
 #pragma once
 
 #include <functional>
@@ -9,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace eng::web {
+namespace eng {
 
 class TextCache {
 public:
@@ -42,4 +43,4 @@ private:
     std::unordered_map<std::string, std::vector<Row>> layouts_;
 };
 
-}  // namespace eng::web
+}  // namespace eng

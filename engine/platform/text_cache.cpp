@@ -1,9 +1,9 @@
 // Text widths and line breaks on the program's side.
-#include "engine/platform/web/web_text.h"
+#include "engine/platform/text_cache.h"
 
 #include <cstring>
 
-namespace eng::web {
+namespace eng {
 
 namespace {
 // A screen's texts stay far below this; texts that change (counters, timers) would otherwise
@@ -40,8 +40,8 @@ const std::vector<TextCache::Row>& TextCache::lines(std::string_view text, float
     size_t start = 0;
     for (;;) {
         const size_t end = text.find('\n', start);
-        const std::string_view para =
-            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        const std::string_view para = text.substr(
+            start, end == std::string_view::npos ? std::string_view::npos : end - start);
         if (wrapWidth == 0) {
             out.emplace_back(para);
         } else {
@@ -49,9 +49,8 @@ const std::vector<TextCache::Row>& TextCache::lines(std::string_view text, float
             size_t at = 0;
             for (bool first = true;; first = false) {
                 const size_t space = para.find(' ', at);
-                const std::string_view word =
-                    para.substr(at, space == std::string_view::npos ? std::string_view::npos
-                                                                    : space - at);
+                const std::string_view word = para.substr(
+                    at, space == std::string_view::npos ? std::string_view::npos : space - at);
                 std::string candidate = first ? std::string(word) : line + " " + std::string(word);
                 if (!line.empty() && width(candidate, fontSize, bold) > wrapWidth) {
                     out.push_back(std::move(line));
@@ -76,4 +75,4 @@ const std::vector<TextCache::Row>& TextCache::lines(std::string_view text, float
     return layouts_.emplace(std::move(k), std::move(rows)).first->second;
 }
 
-}  // namespace eng::web
+}  // namespace eng
