@@ -172,15 +172,18 @@ void Renderer::emitCanvas(Canvas& canvas, DrawList& out) {
         root.interactable = group->interactable();
         root.blocks = group->blocksRaycasts();
     }
-    for (auto& child : g.children()) emitElement(*child, root, out);
+    for (auto& child : g.children()) {
+        // Only a canvas's own children (popups, screens) are looked at for preparing: a walk
+        // of every hidden element each frame would cost more than it saves.
+        if (child->activeSelf())
+            emitShown(*child, root, out);
+        else
+            prepareHidden(*child, root, out);
+    }
 }
 
 void Renderer::emitElement(GameObject& g, const Frame& parent, DrawList& out) {
-    if (!g.activeSelf()) {
-        if (!preparing_) prepareHidden(g, parent, out);
-        return;
-    }
-    emitShown(g, parent, out);
+    if (g.activeSelf()) emitShown(g, parent, out);
 }
 
 void Renderer::prepareHidden(GameObject& g, const Frame& parent, DrawList& out) {
