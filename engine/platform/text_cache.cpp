@@ -11,31 +11,38 @@ namespace {
 constexpr size_t kMaxEntries = 4000;
 }  // namespace
 
-std::string TextCache::key(std::string_view text, float fontSize, bool bold, float wrapWidth) {
-    std::string k(sizeof fontSize + sizeof wrapWidth + 1, '\0');
-    std::memcpy(k.data(), &fontSize, sizeof fontSize);
-    std::memcpy(k.data() + sizeof fontSize, &wrapWidth, sizeof wrapWidth);
-    k[sizeof fontSize + sizeof wrapWidth] = bold ? 'b' : 'r';
-    k.append(text);
-    return k;
+TextCache::Font& TextCache::font(float fontSize, bool bold) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &fontSize, sizeof bits);
+    return fonts_[(static_cast<uint64_t>(bits) << 1) | (bold ? 1 : 0)];
+}
+
+void TextCache::bound() {
+    if (++entries_ < kMaxEntries) return;
+    fonts_.clear();
+    entries_ = 0;
 }
 
 double TextCache::width(std::string_view text, float fontSize, bool bold) {
     if (text.empty()) return 0;
-    std::string k = key(text, fontSize, bold, 0);
-    if (auto it = widths_.find(k); it != widths_.end()) return it->second;
-    if (widths_.size() >= kMaxEntries) widths_.clear();
+    Table<double>& widths = font(fontSize, bold).widths;
+    if (auto it = widths.find(text); it != widths.end()) return it->second;
     const double w = measure_(text, fontSize, bold);
-    widths_.emplace(std::move(k), w);
+    bound();
+    // Looked up again: bound() may have emptied the tables.
+    font(fontSize, bold).widths.emplace(std::string(text), w);
     return w;
 }
 
 const std::vector<TextCache::Row>& TextCache::lines(std::string_view text, float fontSize,
                                                     bool bold, float wrapWidth) {
     if (!(wrapWidth > 0)) wrapWidth = 0;
-    std::string k = key(text, fontSize, bold, wrapWidth);
-    if (auto it = layouts_.find(k); it != layouts_.end()) return it->second;
-    if (layouts_.size() >= kMaxEntries) layouts_.clear();
+    uint32_t wrapBits = 0;
+    std::memcpy(&wrapBits, &wrapWidth, sizeof wrapBits);
+    {
+        Table<std::vector<Row>>& layouts = font(fontSize, bold).layouts[wrapBits];
+        if (auto it = layouts.find(text); it != layouts.end()) return it->second;
+    }
     std::vector<std::string> out;
     size_t start = 0;
     for (;;) {
@@ -72,7 +79,11 @@ const std::vector<TextCache::Row>& TextCache::lines(std::string_view text, float
         const double w = width(line, fontSize, bold);
         rows.push_back({std::move(line), w});
     }
-    return layouts_.emplace(std::move(k), std::move(rows)).first->second;
+    bound();
+    return font(fontSize, bold)
+        .layouts[wrapBits]
+        .emplace(std::string(text), std::move(rows))
+        .first->second;
 }
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 // draws the same texts asks the page nothing.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -31,16 +32,28 @@ public:
 
     // Forgets every width and line break (the page's faces changed).
     void clear() {
-        widths_.clear();
-        layouts_.clear();
+        fonts_.clear();
+        entries_ = 0;
     }
 
 private:
-    static std::string key(std::string_view text, float fontSize, bool bold, float wrapWidth);
+    // Looked up by a string_view, so a frame's look-ups allocate nothing.
+    struct TextHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    template <class T>
+    using Table = std::unordered_map<std::string, T, TextHash, std::equal_to<>>;
+    struct Font {
+        Table<double> widths;
+        std::unordered_map<uint32_t, Table<std::vector<Row>>> layouts;  // by wrap width's bits
+    };
+    Font& font(float fontSize, bool bold);
+    void bound();
 
     Measure measure_;
-    std::unordered_map<std::string, double> widths_;
-    std::unordered_map<std::string, std::vector<Row>> layouts_;
+    std::unordered_map<uint64_t, Font> fonts_;  // by font size's bits and boldness
+    size_t entries_ = 0;
 };
 
 }  // namespace eng
