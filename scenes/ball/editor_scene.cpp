@@ -338,6 +338,7 @@ void buildBallEditor(eng::Scene& scene) {
     auto& safe = safeArea(ui);
 
     ball::BoardEditor& b = buildBoard(safe);
+    c.board = eng::Ref<eng::Behaviour>(b);
     buildPanel(safe, c, b);
     buildTools(safe, b);
     buildToast(ui);
