@@ -15,6 +15,7 @@
 
 #include "ball/a_move.h"
 #include "ball/format/level.h"
+#include "ball/play_host.h"
 #include "ball/tile.h"
 #include "ball/tile_grid.h"
 #include "ball/tile_host.h"
@@ -76,6 +77,8 @@ public:
     bool hintBeginShowing = false, hintShowing = false, usedHint = false;
     // A hint press the coin balance could not pay for (nothing else happens then).
     eng::Signal<> onHintRefused;
+    // The scene's controller (a PlayHost), given by it before it loads the level.
+    eng::Ref<eng::Behaviour> controller;
 
     inline static eng::Ref<Board> instance;
 
@@ -121,7 +124,8 @@ public:
     void onStart() override;
 
 private:
-    static bool levelComplete();
+    PlayHost* Controller() const { return dynamic_cast<PlayHost*>(controller.get()); }
+    bool levelComplete() const;
     Tile* makeTile(eng::Vec3 cell, TileP& record);
     void onSolved();
     // The stars of a solve, known as soon as the track is complete: in a Star level those on

@@ -6,7 +6,6 @@
 #include "ball/board.h"
 #include "ball/cell_step.h"
 #include "ball/frame_animation.h"
-#include "ball/main_controller.h"
 #include "ball/prefs.h"
 #include "common/reduce_motion.h"
 #include "common/timer.h"
@@ -68,14 +67,14 @@ void Board::onSolved() {
     Prefs::SetNumStar(store, Prefs::currentWorld(store), Prefs::currentLevel(store),
                       StarsEarned());
     MoveBall();
-    if (MainController* mc = MainController::instance.get()) mc->OnComplete();
+    if (PlayHost* host = Controller()) host->OnComplete();
 }
 
 void Board::MoveBall() {
     const int n = static_cast<int>(pathTiles.size());
     if (moveBallIndex >= n) {
         // The stars were stored with the win; the run only shows them arriving.
-        if (MainController* mc = MainController::instance.get()) mc->OnBallToGoal();
+        if (PlayHost* host = Controller()) host->OnBallToGoal();
         play(shell::Sound::Others::BallEnd);
         return;
     }
