@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "ball/cell_step.h"
 #include "ball/format/puzzle_view.h"
 #include "tests/ball/play_run.h"
 #include "tests/support/harness.h"
@@ -80,34 +81,12 @@ TEST_F(TileGridTest, KeepsTheFirstThreeStarsInMapOrderAndClearsTheRest) {
     }
 }
 
-TEST_F(TileGridTest, SlidesOnlyIntoAnEmptyCellOnTheBoard) {
-    ball::Level level = MakeLevel(LM::NoStar, 0, "Nud Nlr . / Nur F . / Sr Nlr Gl", {});
-    Place(level);
-    struct Case {
-        int x, y;
-        Side side;
-        bool allowed;
-    };
-    const Case cases[] = {
-        {1, 2, Side::Right, true},   // into the empty corner
-        {1, 2, Side::Left, false},   // into a tile
-        {1, 2, Side::Up, false},     // off the top
-        {0, 2, Side::Left, false},   // off the left
-        {2, 0, Side::Up, true},      // the kind is the tile's own business
-        {1, 0, Side::Down, false},   // off the bottom
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
-        const ball::Tile* t = grid.At(At(c.x, c.y));
-        ASSERT_NE(t, nullptr);
-        EXPECT_EQ(grid.CanSlide(*t, c.side), c.allowed);
-    }
-}
-
-TEST_F(TileGridTest, TracesTheTableAsItIsAfterEachSlide) {
+TEST_F(TileGridTest, SlidesIntoEmptyCellsAndTracesTheTableAsItIs) {
+    // A slide the grid refuses (onto a tile or off the board) is not made.
     struct Slide {
         int x, y;
-        int toX, toY;
+        Side side;
+        bool allowed = true;
     };
     struct Case {
         const char* name;
@@ -121,12 +100,18 @@ TEST_F(TileGridTest, TracesTheTableAsItIsAfterEachSlide) {
          {At(0, 0), At(1, 0), At(2, 0)}},
         // The straight waits above the gap; the trace stops at the empty cell.
         {"a gap", ". . . / . Nlr . / Sr . Gl", {}, false, {At(0, 0)}},
-        {"the gap filled", ". . . / . Nlr . / Sr . Gl", {{1, 1, 1, 0}}, true,
-         {At(0, 0), At(1, 0), At(2, 0)}},
+        {"the gap filled", ". . . / F Nlr . / Sr . Gl",
+         {{1, 1, Side::Left, false}, {1, 1, Side::Up}, {1, 2, Side::Up, false},
+          {1, 2, Side::Down}, {1, 1, Side::Down}},
+         true, {At(0, 0), At(1, 0), At(2, 0)}},
         // A piece that does not face back is visited and ends the trace.
-        {"a turn away", ". . . / . Nud . / Sr . Gl", {{1, 1, 1, 0}}, false, {At(0, 0), At(1, 0)}},
-        {"there and back", ". . . / . Nlr . / Sr . Gl", {{1, 1, 1, 0}, {1, 0, 1, 1}}, false,
-         {At(0, 0)}},
+        {"a turn away", ". . . / . Nud . / Sr . Gl", {{1, 1, Side::Down}}, false,
+         {At(0, 0), At(1, 0)}},
+        {"there and back", ". . . / . Nlr . / Sr . Gl", {{1, 1, Side::Down}, {1, 0, Side::Up}},
+         false, {At(0, 0)}},
+        // The kind is the tile's own business: the grid lets the goal step too.
+        {"the goal stepped away", ". . . / . . . / Sr Nlr Gl", {{2, 0, Side::Up}}, false,
+         {At(0, 0), At(1, 0)}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -135,9 +120,12 @@ TEST_F(TileGridTest, TracesTheTableAsItIsAfterEachSlide) {
         for (const Slide& s : c.slides) {
             ball::Tile* t = grid.At(At(s.x, s.y));
             ASSERT_NE(t, nullptr);
-            grid.Slide(*t, At(s.toX, s.toY));
-            EXPECT_EQ(t->position, At(s.toX, s.toY));
-            EXPECT_EQ(grid.At(At(s.toX, s.toY)), t);
+            ASSERT_EQ(grid.CanSlide(*t, s.side), s.allowed) << s.x << "," << s.y;
+            if (!s.allowed) continue;
+            const eng::Vec3 to = At(s.x, s.y) + ball::StepVector(s.side);
+            grid.Slide(*t, to);
+            EXPECT_EQ(t->position, to);
+            EXPECT_EQ(grid.At(to), t);
             EXPECT_EQ(grid.At(At(s.x, s.y)), nullptr);
         }
         const ball::TileGrid::Traced trace = grid.Trace();
