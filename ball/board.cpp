@@ -44,9 +44,7 @@ void Board::bestMove(int value) {
 
 eng::Vec3 Board::GetPathVector(Tile::Path path) { return StepVector(path); }
 
-bool Board::CanMove(const Tile& tile, Tile::Path side) const {
-    return grid_.CanSlide(tile, side);
-}
+bool Board::CanMove(const Tile& tile, Tile::Path side) const { return grid_.CanSlide(tile, side); }
 
 void Board::UpdateUndoRedoButton() {
     if (eng::Button* b = undoButton.get()) b->interactable(moveCursor >= 0);

@@ -39,8 +39,8 @@ class Board : public eng::Behaviour, public TileHost {
 public:
     using CellKey = TileGrid::CellKey;
 
-    static constexpr float kBallSpeed = 500;          // board units per second
-    static constexpr float kCornerInner = 0.14f;      // corner arc's middle point, in cells
+    static constexpr float kBallSpeed = 500;      // board units per second
+    static constexpr float kCornerInner = 0.14f;  // corner arc's middle point, in cells
     static constexpr float kStarPickDelay = 0.1f;
     static constexpr float kStarFlight = 0.7f;
     static constexpr float kSlotPop = 0.2f;

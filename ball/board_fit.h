@@ -15,9 +15,9 @@ inline constexpr float kBoardSide = 1000;
 
 class BoardFit : public eng::Behaviour {
 public:
-    eng::Ref<eng::RectTransform> area;  // the space the board may fill, as last laid out
+    eng::Ref<eng::RectTransform> area;       // the space the board may fill, as last laid out
     eng::Vec2 size{kBoardSide, kBoardSide};  // the board with its frame, board units
-    float margin = 40;                  // kept free around it, area units
+    float margin = 40;                       // kept free around it, area units
 
     // The scale for an area of that size.
     float scaleFor(eng::Vec2 areaSize) const;

@@ -40,8 +40,8 @@ const eng::Color toast = eng::Color::rgb(0x101424, 0.85f);
 }  // namespace colour
 
 using ball::kBoardSide;
-constexpr float kPanel = 400;       // the control panel's height, canvas units
-constexpr float kTools = 300;       // the tool buttons' height
+constexpr float kPanel = 400;  // the control panel's height, canvas units
+constexpr float kTools = 300;  // the tool buttons' height
 
 ball::BoardEditor* editor() { return ball::BoardEditor::instance.get(); }
 ball::LevelEditorController* panel() { return ball::LevelEditorController::instance.get(); }

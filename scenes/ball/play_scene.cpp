@@ -28,8 +28,8 @@ namespace scenes {
 
 namespace {
 
-using eng::Vec2;
 using ball::kBoardSide;
+using eng::Vec2;
 
 // The frame art's tray is 560 of its 600 units.
 constexpr float kFrameSide = kBoardSide * 600 / 560;

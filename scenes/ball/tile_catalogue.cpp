@@ -18,20 +18,18 @@ struct Side {
     const char* name;
     Path path;
 };
-constexpr Side kSides[] = {{"up", Path::Up}, {"down", Path::Down}, {"left", Path::Left},
-                           {"right", Path::Right}};
+constexpr Side kSides[] = {
+    {"up", Path::Up}, {"down", Path::Down}, {"left", Path::Left}, {"right", Path::Right}};
 
 // The two-sided pieces: a name and its sides.
 struct Piece {
     const char* name;
     Path a, b;
 };
-constexpr Piece kPieces[] = {{"straight_vertical", Path::Up, Path::Down},
-                             {"straight_horizontal", Path::Left, Path::Right},
-                             {"corner_up_left", Path::Up, Path::Left},
-                             {"corner_up_right", Path::Up, Path::Right},
-                             {"corner_down_left", Path::Down, Path::Left},
-                             {"corner_down_right", Path::Down, Path::Right}};
+constexpr Piece kPieces[] = {
+    {"straight_vertical", Path::Up, Path::Down},  {"straight_horizontal", Path::Left, Path::Right},
+    {"corner_up_left", Path::Up, Path::Left},     {"corner_up_right", Path::Up, Path::Right},
+    {"corner_down_left", Path::Down, Path::Left}, {"corner_down_right", Path::Down, Path::Right}};
 
 // Picture names: a movable or fixed piece, a start or goal facing a side, a blank.
 std::string piece(const char* kind, const Piece& p) { return std::string(kind) + p.name; }

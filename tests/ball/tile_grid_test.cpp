@@ -25,7 +25,9 @@ eng::Vec3 At(int x, int y) { return {static_cast<float>(x), static_cast<float>(y
 // the play board's do.
 class TileGridTest : public ::testing::Test {
 protected:
-    TileGridTest() { h.load("Grid", [](eng::Scene&) {}); }
+    TileGridTest() {
+        h.load("Grid", [](eng::Scene&) {});
+    }
 
     void Place(ball::Level& level) {
         stars.clear();
@@ -96,21 +98,38 @@ TEST_F(TileGridTest, SlidesIntoEmptyCellsAndTracesTheTableAsItIs) {
         std::vector<eng::Vec3> traced;
     };
     const Case cases[] = {
-        {"complete as placed", ". . . / . . . / Sr Nlr Gl", {}, true,
+        {"complete as placed",
+         ". . . / . . . / Sr Nlr Gl",
+         {},
+         true,
          {At(0, 0), At(1, 0), At(2, 0)}},
         // The straight waits above the gap; the trace stops at the empty cell.
         {"a gap", ". . . / . Nlr . / Sr . Gl", {}, false, {At(0, 0)}},
-        {"the gap filled", ". . . / F Nlr . / Sr . Gl",
-         {{1, 1, Side::Left, false}, {1, 1, Side::Up}, {1, 2, Side::Up, false},
-          {1, 2, Side::Down}, {1, 1, Side::Down}},
-         true, {At(0, 0), At(1, 0), At(2, 0)}},
+        {"the gap filled",
+         ". . . / F Nlr . / Sr . Gl",
+         {{1, 1, Side::Left, false},
+          {1, 1, Side::Up},
+          {1, 2, Side::Up, false},
+          {1, 2, Side::Down},
+          {1, 1, Side::Down}},
+         true,
+         {At(0, 0), At(1, 0), At(2, 0)}},
         // A piece that does not face back is visited and ends the trace.
-        {"a turn away", ". . . / . Nud . / Sr . Gl", {{1, 1, Side::Down}}, false,
+        {"a turn away",
+         ". . . / . Nud . / Sr . Gl",
+         {{1, 1, Side::Down}},
+         false,
          {At(0, 0), At(1, 0)}},
-        {"there and back", ". . . / . Nlr . / Sr . Gl", {{1, 1, Side::Down}, {1, 0, Side::Up}},
-         false, {At(0, 0)}},
+        {"there and back",
+         ". . . / . Nlr . / Sr . Gl",
+         {{1, 1, Side::Down}, {1, 0, Side::Up}},
+         false,
+         {At(0, 0)}},
         // The kind is the tile's own business: the grid lets the goal step too.
-        {"the goal stepped away", ". . . / . . . / Sr Nlr Gl", {{2, 0, Side::Up}}, false,
+        {"the goal stepped away",
+         ". . . / . . . / Sr Nlr Gl",
+         {{2, 0, Side::Up}},
+         false,
          {At(0, 0), At(1, 0)}},
     };
     for (const Case& c : cases) {
