@@ -15,7 +15,12 @@ inline eng::Vec3 StepVector(TileKinds::Path side) {
 
 // Right for anything that is not a one-cell step up, down or left.
 inline TileKinds::Path SideOfStep(eng::Vec3 step) {
-    return puzzles::ball::SideOf({static_cast<int>(step.x), static_cast<int>(step.y)});
+    using Path = TileKinds::Path;
+    for (Path side : {Path::Up, Path::Down, Path::Left}) {
+        const eng::Vec3 v = StepVector(side);
+        if (v.x == step.x && v.y == step.y) return side;
+    }
+    return Path::Right;
 }
 
 }  // namespace ball

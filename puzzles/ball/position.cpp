@@ -19,12 +19,6 @@ Offset StepOf(Side side) {
     }
 }
 
-Side SideOf(Offset step) {
-    for (Side s : {Side::Up, Side::Down, Side::Left})
-        if (StepOf(s) == step) return s;
-    return Side::Right;
-}
-
 bool Opposite(Side a, Side b) {
     const Offset sa = StepOf(a);
     const Offset sb = StepOf(b);

@@ -24,8 +24,6 @@ struct Offset {
 // The one-cell step of a side: Up, Down and Left as named, every other value Right. The only
 // table from sides to steps; everything else that turns one into the other asks it.
 Offset StepOf(Side side);
-// The side whose step this is; Right for anything that is not a one-cell step up, down or left.
-Side SideOf(Offset step);
 // Two track ends meet exactly when their steps add up to nothing.
 bool Opposite(Side a, Side b);
 
