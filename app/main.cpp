@@ -144,6 +144,7 @@ int main(int argc, char** argv) {
         // then wait on those steps too.
         const bool fixedStep = o.headless || !o.script.empty();
         if (fixedStep) eng::ads::AdService::of(engine).loadsOnEngineClock(true);
+        engine.time().fixedStep(fixedStep);
         engine.loadSceneNow(o.scene);
         const long frameLimit = o.frames ? *o.frames : (o.headless ? 180 : -1);
         const double step = 1.0 / engine.targetFrameRate();

@@ -77,6 +77,7 @@ void Board::LoadLevel(Level& lv) {
         b.localPosition(startTile->localPosition());
         ball = b;
     }
+    onPositionChanged.emit();
 }
 
 // A tile of the level's record (shared with the level cache), hosted by this board.

@@ -28,6 +28,7 @@ void Board::OnMoveTileComplete(Tile& tile, eng::Vec3 newPosition) {
     currentMove(currentMove() + 1);
     pathTiles.clear();
     if (CheckComplete()) onSolved();
+    onPositionChanged.emit();
 }
 
 void Board::UndoMove() {
@@ -43,6 +44,7 @@ void Board::UndoMove() {
     --moveCursor;
     UpdateUndoRedoButton();
     playSlide();
+    onPositionChanged.emit();
 }
 
 void Board::RedoMove() {
@@ -57,6 +59,7 @@ void Board::RedoMove() {
     currentMove(currentMove() + 1);
     UpdateUndoRedoButton();
     playSlide();
+    onPositionChanged.emit();
 }
 
 }  // namespace ball
