@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ball/ball_scenes.h"
+#include "ball/board.h"
 #include "ball/format/level.h"
 #include "ball/level_progress.h"
 #include "ball/main_controller.h"
@@ -50,8 +51,8 @@ eng::Routine WinDialog::ShowStars() {
     const eng::PreferenceStore& store = engine().prefs();
     const MainController* mc = MainController::instance.get();
     const int earned =
-        mc && mc->dailyDate != 0
-            ? mc->dailyStars
+        mc && mc->dailyDate != 0 && Board::instance
+            ? Board::instance->dailyStars
             : Prefs::GetNumStar(store, Prefs::currentWorld(store), Prefs::currentLevel(store));
     for (auto& star : stars)
         if (eng::GameObject* s = star.get()) ShowMark(*s, false);
