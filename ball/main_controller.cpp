@@ -66,6 +66,7 @@ void MainController::StartDaily() {
     e.log().info("[Daily] ball " + common::daily::IsoText(*date) + " puzzle " +
                  puzzles::ball::ToText(PositionOf(*level)));
     if (Board* board = Board::instance.get()) {
+        board->controller = eng::Ref<eng::Behaviour>(this);
         board->dailyDate = dailyDate;
         board->LoadLevel(*level);
     }
