@@ -169,8 +169,7 @@ int finish(const app::Options& o, eng::PreferenceStore& prefs, eng::Backend& bac
     }
     if (!o.dumpPrefs.empty()) {
         std::ofstream out(o.dumpPrefs, std::ios::trunc);
-        out << prefs.toJson().dump(2, ' ', false, nlohmann::json::error_handler_t::replace)
-            << "\n";
+        out << prefs.toJson().dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
         if (!out) {
             std::cerr << "puzzlepair: could not write " << o.dumpPrefs << "\n";
             status = kFailedStatus;
@@ -201,7 +200,8 @@ int main(int argc, char** argv) {
     const auto found =
         app::findAssets(o.assets, program, PP_ASSETS_FROM_PROGRAM, PP_ASSETS_INSTALLED);
     if (!found) {
-        std::cerr << "puzzlepair: cannot find the game's assets (settings.json); use --assets DIR\n";
+        std::cerr
+            << "puzzlepair: cannot find the game's assets (settings.json); use --assets DIR\n";
         return kUsageStatus;
     }
     const auto dataDir = o.dataDir.empty() ? app::defaultDataDir() : o.dataDir;

@@ -46,8 +46,9 @@ TEST_F(StartupTest, TheSaltKeysTheProtectedLayerAndItsAbsenceIsSaidOnce) {
         EXPECT_EQ(P::hashedKey("coins"), key) << "keyed with the settings' salt";
         size_t said = 0;
         for (const auto& l : log.lines())
-            said += l.text == "[Settings] protected_prefs_salt is missing; protected entries "
-                              "use salt 0" &&
+            said += l.text ==
+                        "[Settings] protected_prefs_salt is missing; protected entries "
+                        "use salt 0" &&
                     l.level == eng::Log::Level::Error;
         EXPECT_EQ(said, c.missing ? 1u : 0u);
     }

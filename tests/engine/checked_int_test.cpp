@@ -83,8 +83,9 @@ TEST(CheckedInt, EachDamagedValueIsToldOnceUnderItsCallersTag) {
     }
     ASSERT_EQ(log.lines().size(), 2u);
     EXPECT_EQ(log.lines()[0].text, "[Stars] a holds 99, outside 0 to 1; it reads as 0");
-    EXPECT_EQ(log.lines()[1].text, "[Prefs] b holds a text of 1 bytes, not a whole number; it "
-                                   "reads as 1");
+    EXPECT_EQ(log.lines()[1].text,
+              "[Prefs] b holds a text of 1 bytes, not a whole number; it "
+              "reads as 1");
     // A value stored since is a new one: damaged again, it is told again, once.
     store.setInt("a", 7);
     EXPECT_EQ(eng::CheckedInt(store, "a", 0, 1, 0), 0);
