@@ -1,9 +1,29 @@
 // The play screen's arrangement by screen shape.
 #include "ball/play_layout.h"
 
+#include "ball/board.h"
+#include "ball/tile.h"
 #include "engine/core/engine.h"
+#include "engine/ui/layout_rebuilder.h"
 
 namespace ball {
+
+void PlayLayout::onUpdate() {
+    arrange(false);
+    if (!boardLaidOut_) layOutBoard();
+}
+
+void PlayLayout::layOutBoard() {
+    // In the first frame's update: after the level was loaded (in its controller's start) and
+    // the safe area applied (by its own update, before this one), before the board fits itself
+    // to the area (in its update, after this one: it is a child).
+    boardLaidOut_ = true;
+    if (eng::RectTransform* b = boardArea.get()) eng::LayoutRebuilder::forceRebuild(*b);
+    // Tiles made this frame start only in the next; their pictures are shown now.
+    if (Board* board = Board::instance.get())
+        for (auto& [cell, ref] : board->tiles)
+            if (Tile* tile = ref.get()) tile->Dress();
+}
 
 void PlayLayout::arrange(bool always) {
     const eng::ScreenInfo screen = engine().screen();

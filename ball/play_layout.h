@@ -19,11 +19,15 @@ public:
     bool landscape() const { return landscape_; }
 
     void onStart() override { arrange(true); }
-    void onUpdate() override { arrange(false); }
+    void onUpdate() override;
 
 private:
     void arrange(bool always);
+    // The board's area laid out now and its tiles dressed, so the first frame shows the board
+    // at its size rather than at none.
+    void layOutBoard();
     bool landscape_ = false;
+    bool boardLaidOut_ = false;
 };
 
 }  // namespace ball

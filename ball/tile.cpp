@@ -42,7 +42,9 @@ void Tile::OnTileMoveComplete() {
     onTileMoveComplete.emit(*this, position + moveDirect);
 }
 
-void Tile::onStart() {
+void Tile::onStart() { Dress(); }
+
+void Tile::Dress() {
     if (eng::Image* picture = image.get())
         if (eng::RectTransform* r = picture->gameObject().rect())
             r->sizeDelta({width - kGap, width - kGap});

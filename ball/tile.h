@@ -56,6 +56,8 @@ public:
     void OnTileMoveComplete();
     // Shows the catalogue's picture for this tile's kind and sides.
     void UpdateUI();
+    // Sizes the picture to the cell and shows it (what the tile's start does).
+    void Dress();
     // Whether a slide has started and not landed yet.
     bool sliding() const { return sliding_; }
 

@@ -15,6 +15,12 @@ void SoundManager::onStart() {
     muteSound = block::StoredValue::Int(prefs, kSoundKey, 0, 1, 0) == 1;
     ApplyMusic();
     ApplySound();
+    // Asking for a clip's length loads it after a frame, so the first touch of a piece (and the
+    // first drop, win and button) does not hold up its frame while the clip is decoded.
+    eng::AudioDevice& device = engine().backend().audio();
+    for (const std::string* clip :
+         {&clipBlockTouch, &clipBlockPlace, &clipWinGame, &starComplete, &button})
+        if (!clip->empty()) device.clipLength(*clip);
 }
 
 void SoundManager::OnEventMusic() {

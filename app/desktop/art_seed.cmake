@@ -1,7 +1,8 @@
 # Runs the built game on each start scene at the default window size with an empty cache and
-# keeps the pictures it rasterised: shipped beside the program, they let a first start draw its
-# screens without loading the rasteriser. A picture whose SVG changes later reads as stale there
-# and is drawn afresh.
+# keeps the pictures it rasterised and the texts its first frames measured and drew: shipped
+# beside the program, they let a first start draw its screens without loading the rasteriser or
+# opening a font. A picture whose SVG changes later reads as stale there and is drawn afresh; the
+# texts serve only fonts of the same bytes.
 #   cmake -DPROGRAM=... -DWORK=... -DOUT=... -P art_seed.cmake
 file(REMOVE_RECURSE ${WORK} ${OUT})
 file(MAKE_DIRECTORY ${OUT})
@@ -19,5 +20,8 @@ file(GLOB rasters ${WORK}/cache/puzzlepair/art/*.raster)
 if(NOT rasters)
   message(FATAL_ERROR "the game rasterised no art for the seed")
 endif()
-file(COPY ${rasters} DESTINATION ${OUT})
+if(NOT EXISTS ${WORK}/cache/puzzlepair/art/text.metrics)
+  message(FATAL_ERROR "the game kept no texts for the seed")
+endif()
+file(COPY ${rasters} ${WORK}/cache/puzzlepair/art/text.metrics DESTINATION ${OUT})
 file(REMOVE_RECURSE ${WORK})

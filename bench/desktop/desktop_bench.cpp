@@ -17,6 +17,7 @@
 #include "ball/main_controller.h"
 #include "ball/prefs.h"
 #include "bench/desktop/floor_draw.h"
+#include "bench/desktop/running.h"
 #include "bench/support/paired.h"
 #include "block/game_manager.h"
 #include "common/c_utils.h"
@@ -30,47 +31,9 @@
 
 namespace {
 
-// A scene running in the desktop backend, past its transitions with its caches filled.
-struct Running {
-    std::unique_ptr<eng::SdlBackend> backend;
-    eng::Log log;
-    eng::Settings settings;
-    std::unique_ptr<eng::PreferenceStore> prefs;
-    std::unique_ptr<eng::Engine> engine;
-    std::filesystem::path assets = std::filesystem::path(PP_SOURCE_DIR) / "assets";
-
-    // The window and an engine with every scene registered, no scene loaded yet.
-    bool open(benchmark::State& state) {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        eng::SdlOptions options;
-        options.hidden = true;
-        options.vsync = false;
-        options.assets = assets;
-        std::string why;
-        backend = eng::SdlBackend::create(options, why);
-        if (!backend) {
-            state.SkipWithError(why.c_str());
-            return false;
-        }
-        settings = eng::Settings::load(assets / "settings.json", log);
-        prefs = std::make_unique<eng::PreferenceStore>(log);
-        prefs->setInt("npa", 0);
-        engine = std::make_unique<eng::Engine>(
-            eng::Engine::Services{*backend, *prefs, log, settings, assets});
-        scenes::registerScenes(*engine);
-        return true;
-    }
-
-    bool start(benchmark::State& state, const char* scene,
-               const std::function<void(eng::Engine&)>& prepare) {
-        if (!open(state)) return false;
-        engine->loadSceneNow(scene);
-        if (prepare) prepare(*engine);
-        for (int i = 0; i < 150; ++i) engine->frame(1.0 / 60);
-        return true;
-    }
-};
+using bench::cpuFrameMs;
+using bench::playFirstLevel;
+using bench::Running;
 
 // Frames of one scene: mean CPU time per frame, and the slowest frame seen after warm-up.
 void runScene(benchmark::State& state, const char* scene, bool redrawEveryFrame,
@@ -95,37 +58,18 @@ void redrawVsFloor(benchmark::State& state, const char* scene,
                    const std::function<void(eng::Engine&)>& prepare = {}) {
     Running run;
     if (!run.start(state, scene, prepare)) return;
-    const eng::ScreenInfo screen = run.backend->screen();
-    bench::FloorDraw floor(screen.width, screen.height, run.assets);
-    if (!floor.prepare(run.backend->lastPresented())) {
-        state.SkipWithError("cannot open the floor's window");
-        return;
-    }
-    floor.draw();
+    const auto floor = bench::openFloor(state, run);
+    if (!floor) return;
     bench::Paired(
         state,
         [&] {
             run.backend->invalidate();
             run.engine->frame(1.0 / 60);
         },
-        [&] { floor.draw(); });
+        [&] { floor->draw(); });
     state.counters["rasterised"] = run.backend->stats().artRasterised;
     state.counters["texts"] = run.backend->stats().textRendered;
     state.counters["commands"] = static_cast<double>(run.backend->lastPresented().commands.size());
-}
-
-// The first pack's first level on the game screen, as the level pages open it.
-void playFirstLevel(eng::Engine& engine) {
-    block::GameManager* gm = block::GameManager::instance.get();
-    if (!gm || gm->AllLevels[0].empty()) return;
-    gm->SelectedGameMode(0);
-    block::GameManager::GAME_MODE(gm->gameModeInfors.front().nameGameMode);
-    block::LevelBlock& level = gm->AllLevels[0].front();
-    level.Load(engine.log());
-    gm->CurrentLevel = &level;
-    gm->PlayGame();
-    if (menus::ScreenManager* screens = menus::ScreenManager::Instance(engine))
-        screens->Show("game");
 }
 
 // A still scene: frames that change nothing are not drawn again.
@@ -151,19 +95,6 @@ void BM_BlockGameRedrawVsFloor(benchmark::State& state) {
     redrawVsFloor(state, "Game", playFirstLevel);
 }
 BENCHMARK(BM_BlockGameRedrawVsFloor)->Unit(benchmark::kMillisecond)->Iterations(600);
-
-// One frame; the CPU time of this thread it took, in milliseconds (what a busy machine's other
-// work does not add to).
-double cpuFrameMs(eng::Engine& engine) {
-    auto now = [] {
-        timespec t{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-    };
-    const double t0 = now();
-    engine.frame(1.0 / 60);
-    return now() - t0;
-}
 
 // Faded changes around the ball game's home, world list and level list: one iteration is one
 // change (0.37 s out, the load, 0.37 s in); the slowest single frame of all of them is the

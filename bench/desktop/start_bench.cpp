@@ -96,10 +96,25 @@ BENCHMARK(BM_StartSelectgameVsFloor)->Unit(benchmark::kMillisecond)->Iterations(
 void BM_StartGameVsFloor(benchmark::State& state) { StartVsFloor(state, "Game"); }
 BENCHMARK(BM_StartGameVsFloor)->Unit(benchmark::kMillisecond)->Iterations(21)->UseRealTime();
 
+void BM_StartHomeVsFloor(benchmark::State& state) { StartVsFloor(state, "Home"); }
+BENCHMARK(BM_StartHomeVsFloor)->Unit(benchmark::kMillisecond)->Iterations(21)->UseRealTime();
+
+// The ball game's first level, its board shown in the first frame.
+void BM_StartBallPlayVsFloor(benchmark::State& state) { StartVsFloor(state, "BallPlay"); }
+BENCHMARK(BM_StartBallPlayVsFloor)->Unit(benchmark::kMillisecond)->Iterations(21)->UseRealTime();
+
 void BM_FirstStartSelectgameVsFloor(benchmark::State& state) {
     StartVsFloor(state, "Selectgame", true);
 }
 BENCHMARK(BM_FirstStartSelectgameVsFloor)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(21)
+    ->UseRealTime();
+
+void BM_FirstStartBallPlayVsFloor(benchmark::State& state) {
+    StartVsFloor(state, "BallPlay", true);
+}
+BENCHMARK(BM_FirstStartBallPlayVsFloor)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(21)
     ->UseRealTime();

@@ -1,5 +1,5 @@
-// The few primitives the protected preferences need, behind one interface: OpenSSL on the
-// desktop (openssl_crypto.cpp), a well-kept JavaScript implementation in the browser
+// The few primitives the protected preferences need, behind one interface: Nettle on the
+// desktop (nettle_crypto.cpp), a well-kept JavaScript implementation in the browser
 // (engine/platform/web/web_crypto.cpp). Both give the same bytes for the same input.
 #pragma once
 

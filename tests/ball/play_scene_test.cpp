@@ -92,5 +92,35 @@ TEST_F(PlaySceneRun, FirstShippedLevelSolvedByDragsWithHintUndoAndRedo) {
     events.expectMatches("tests/ball/expected/ball_play.log");
 }
 
+// The first frame already shows the board as every later one does: fitted to its area, with its
+// tiles sized to their cells and showing their pictures (not at size 0 until the second).
+TEST(PlaySceneFirstFrame, ShowsTheBoardAtItsSize) {
+    PlayRun run{{}, true};
+    ball::Prefs::currentMode(*run.h->prefs, "Star");
+    run.h->engine->loadSceneNow("BallPlay");
+    run.h->step();
+    struct Look {
+        eng::Vec3 boardScale;
+        std::vector<std::pair<std::string, eng::Vec2>> tiles;  // art, size
+    };
+    auto look = [&] {
+        Look l{run.h->object("Board").localScale(), {}};
+        for (auto& [cell, ref] : run.board().tiles) {
+            const eng::Image* picture = ref->image.get();
+            l.tiles.emplace_back(picture ? picture->art() : "",
+                                 picture ? picture->gameObject().rect()->sizeDelta() : eng::Vec2{});
+        }
+        return l;
+    };
+    const Look first = look();
+    run.h->step(3);
+    const Look later = look();
+    EXPECT_GT(first.boardScale.x, 0.f);
+    EXPECT_EQ(first.boardScale, later.boardScale);
+    ASSERT_FALSE(first.tiles.empty());
+    EXPECT_EQ(first.tiles, later.tiles);
+    for (const auto& [art, size] : first.tiles) EXPECT_FALSE(art.empty());
+}
+
 }  // namespace
 }  // namespace balltest

@@ -63,7 +63,7 @@ for f in ./usr/bin/puzzlepair ./usr/share/puzzlepair/settings.json ./usr/share/a
   grep -qx -- "$f" <<<"$files" || fail "the package lacks $f"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
-for d in libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsqlite3-0 libssl librsvg2-2 libsdl2-mixer-2.0-0 libc6; do
+for d in libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsqlite3-0 libnettle8 librsvg2-2 libsdl2-mixer-2.0-0 libc6; do
   grep -q "$d" <<<"$depends" || fail "the package does not depend on $d: $depends"
 done
 echo "package $(basename "$deb"): $(grep -c . <<<"$files") entries"

@@ -1,6 +1,10 @@
 // The block game's sound: switches, their keys and pictures, effects and the click sound.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/core/engine.h"
 #include "engine/prefs/preference_store.h"
 #include "tests/menus/menus_scene.h"
@@ -42,6 +46,17 @@ TEST_F(BlockSoundTest, FirstStartPlaysBothAndShowsTheOnPictures) {
     expectPictures("icon_music_on", "icon_sound_on");
     EXPECT_FALSE(h.prefs->hasKey("Music"));
     EXPECT_FALSE(h.prefs->hasKey("Sound"));
+}
+
+// Asking for a clip's length loads it on the desktop, so the first touch of a piece does not wait
+// for its clip to be decoded: every effect is asked for as the screen starts, without playing.
+TEST_F(BlockSoundTest, EveryEffectIsAskedForAsTheScreenStarts) {
+    start();
+    const std::vector<std::string>& asked = h.backend.recordedAudio().asked();
+    for (const std::string* clip : {&sm().clipBlockTouch, &sm().clipBlockPlace, &sm().clipWinGame,
+                                    &sm().starComplete, &sm().button})
+        EXPECT_NE(std::find(asked.begin(), asked.end(), *clip), asked.end()) << *clip;
+    EXPECT_TRUE(effects(sm().clipBlockTouch).empty());
 }
 
 TEST_F(BlockSoundTest, StoredSwitchesAreReadAtStartOnlyOneMeansMuted) {

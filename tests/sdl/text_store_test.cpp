@@ -29,8 +29,8 @@ protected:
         eng::Vec2 measured;
         eng::SdlStats stats;
     };
-    Shot run() {
-        options.artCache = dir / "cache";
+    Shot run(const fs::path& cache = {}) {
+        options.artCache = cache.empty() ? dir / "cache" : cache;
         auto& b = start(240, 200);
         eng::DrawList list;
         list.commands = {
@@ -100,6 +100,38 @@ TEST_F(KeptText, OtherFontsOrADamagedStoreAreMeasuredAndDrawnAfresh) {
     EXPECT_EQ(bolder.stats.textFromStore, 0);
     EXPECT_GT(bolder.measured.x, first.measured.x);
     EXPECT_NE(bolder.picture.pixels, first.picture.pixels);
+}
+
+// The build's seed (a cache made by an earlier run, as the build keeps it) serves a first start:
+// an empty cache, even with the fonts installed anew (other inodes and times, the same bytes).
+// Fonts of other bytes are not served from it.
+TEST_F(KeptText, AFirstStartDrawsTheSeedsTextsWithoutOpeningAFont) {
+    const Shot made = run(dir / "seed");
+    fs::remove(dir / "seed" / "text.metrics.tmp");
+    options.artSeed = dir / "seed";
+    for (const char* face : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"}) {
+        fs::copy_file(dir / "fonts" / face, dir / "copy.ttf");
+        fs::rename(dir / "copy.ttf", dir / "fonts" / face);
+    }
+    const Shot first = run(dir / "first");
+    EXPECT_EQ(first.stats.fontsOpened, 0);
+    EXPECT_EQ(first.stats.textRendered, 0);
+    EXPECT_GE(first.stats.textFromStore, 3);
+    EXPECT_EQ(first.picture.pixels, made.picture.pixels);
+    EXPECT_EQ(first.measured.x, made.measured.x);
+    // What it measured is kept in its own cache (the lines' rasters stay in the seed).
+    EXPECT_TRUE(fs::exists(dir / "first" / "text.metrics"));
+    const Shot next = run(dir / "first");
+    EXPECT_EQ(next.stats.fontsOpened, 0);
+    EXPECT_EQ(next.picture.pixels, made.picture.pixels);
+
+    options.artSeed = dir / "seed";
+    fs::remove(dir / "fonts" / "DejaVuSans.ttf");
+    fs::copy_file(dir / "fonts" / "DejaVuSans-Bold.ttf", dir / "fonts" / "DejaVuSans.ttf");
+    const Shot other = run(dir / "other");
+    EXPECT_GT(other.stats.fontsOpened, 0);
+    EXPECT_EQ(other.stats.textFromStore, 0);
+    EXPECT_NE(other.picture.pixels, made.picture.pixels);
 }
 
 TEST(TextStore, KeepsWhatWasPutForTheSameFontsOnly) {

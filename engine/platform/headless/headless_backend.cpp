@@ -26,6 +26,7 @@ float HeadlessAudio::volumeOf(int voice) const {
 }
 
 float HeadlessAudio::clipLength(std::string_view clip) {
+    asked_.emplace_back(clip);
     auto it = lengths_.find(clip);
     return it != lengths_.end() ? it->second : 0.5f;
 }

@@ -28,6 +28,8 @@ public:
 
     // Every clip started, in order.
     const std::vector<Played>& played() const { return played_; }
+    // Every clip whose length was asked (which loads it on a real device), in order.
+    const std::vector<std::string>& asked() const { return asked_; }
     float volumeOf(int voice) const;
     void clear() { played_.clear(); }
     // Clips play for this long unless they loop (tests may change it per clip).
@@ -43,6 +45,7 @@ private:
         double ends;
     };
     std::vector<Played> played_;
+    std::vector<std::string> asked_;
     std::map<int, Voice> voices_;
     std::map<std::string, float, std::less<>> lengths_;
     int next_ = 1;

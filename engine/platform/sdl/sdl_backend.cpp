@@ -42,8 +42,10 @@ SdlBackend::SdlBackend(Token, const SdlOptions& options, std::unique_ptr<sdl::Se
       session_(std::move(session)),
       warnings_(std::make_unique<sdl::Warnings>()),
       art_(std::make_unique<sdl::ArtCache>(session_->renderer.get(), options.assets / "art",
-                                           *warnings_, sdl::ArtStore(options.artCache, options.artSeed))),
-      text_(std::make_unique<sdl::SdlText>(options.assets / "fonts", *warnings_, options.artCache)),
+                                           *warnings_,
+                                           sdl::ArtStore(options.artCache, options.artSeed))),
+      text_(std::make_unique<sdl::SdlText>(options.assets / "fonts", *warnings_, options.artCache,
+                                           options.artSeed)),
       audio_(std::make_unique<sdl::SdlAudio>(
           options.assets / "audio", *warnings_,
           sdl::SdlAudio::Options{options.mixer, options.soundAfterFirstFrame})),

@@ -35,7 +35,8 @@ struct SdlOptions {
     // Where rasterised art, and what the first frame measured and drew of its texts, are kept
     // across runs (see ArtStore::defaultFolder); empty: nowhere.
     std::filesystem::path artCache;
-    // Art rasterised when the game was built, read when the cache lacks a picture; empty: none.
+    // Art rasterised when the game was built, read when the cache lacks a picture, and the texts
+    // of the first screens, read when the cache has none for these fonts; empty: none.
     std::filesystem::path artSeed;
     // SDL2_mixer's soname, loaded when sound is first made ready; empty: the usual one.
     std::string mixer;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <fstream>
 
 #define XXH_INLINE_ALL
 #include <xxhash.h>
@@ -36,11 +37,20 @@ int pixelSize(float fontSize, float& scale) {
     return px;
 }
 
-// What tells the fonts apart from what a store was made with: the files' sizes, change times and
-// inodes (reading them whole to hash would touch every page), and the versions of the libraries
-// that measure and draw them; 0 when the regular face is missing.
+// The versions of the libraries that measure and draw the fonts: what they make depends on them.
+void addLibraryVersions(XXH3_state_t& state) {
+    const SDL_version* ttf = TTF_Linked_Version();
+    int v[9] = {ttf->major, ttf->minor, ttf->patch};
+    TTF_GetFreeTypeVersion(&v[3], &v[4], &v[5]);
+    TTF_GetHarfBuzzVersion(&v[6], &v[7], &v[8]);
+    XXH3_64bits_update(&state, v, sizeof v);
+}
+
+// What tells the fonts apart cheaply from what a store was made with: the files' sizes, change
+// times and inodes (reading them whole would touch every page), and the libraries' versions; 0
+// when the regular face is missing.
 uint64_t identifyFonts(const std::filesystem::path& regular, const std::filesystem::path& bold) {
-    int64_t fields[17];
+    int64_t fields[8];
     const std::filesystem::path* files[] = {&regular, &bold};
     for (size_t i = 0; i < 2; ++i) {
         struct stat st {};
@@ -54,23 +64,51 @@ uint64_t identifyFonts(const std::filesystem::path& regular, const std::filesyst
         fields[i * 4 + 2] = static_cast<int64_t>(st.st_mtim.tv_nsec);
         fields[i * 4 + 3] = static_cast<int64_t>(st.st_ino);
     }
-    const SDL_version* ttf = TTF_Linked_Version();
-    fields[8] = ttf->major, fields[9] = ttf->minor, fields[10] = ttf->patch;
-    int v[6] = {};
-    TTF_GetFreeTypeVersion(&v[0], &v[1], &v[2]);
-    TTF_GetHarfBuzzVersion(&v[3], &v[4], &v[5]);
-    for (size_t i = 0; i < 6; ++i) fields[11 + i] = v[i];
-    return XXH3_64bits(fields, sizeof fields);
+    XXH3_state_t state;
+    XXH3_64bits_reset(&state);
+    XXH3_64bits_update(&state, fields, sizeof fields);
+    addLibraryVersions(state);
+    return XXH3_64bits_digest(&state);
+}
+
+// What the fonts' bytes are, wherever they lie (an install's copy, a shared system font): the
+// key of the build's seed. Read in pieces, so no more memory is held than one piece.
+uint64_t hashFonts(const std::filesystem::path& regular, const std::filesystem::path& bold) {
+    XXH3_state_t state;
+    XXH3_64bits_reset(&state);
+    char piece[64 * 1024];
+    for (const std::filesystem::path* file : {&regular, &bold}) {
+        std::ifstream in(*file, std::ios::binary);
+        const char mark = in ? 'f' : '-';  // a missing face differs from an empty one
+        XXH3_64bits_update(&state, &mark, 1);
+        while (in) {
+            in.read(piece, sizeof piece);
+            XXH3_64bits_update(&state, piece, static_cast<size_t>(in.gcount()));
+        }
+    }
+    addLibraryVersions(state);
+    return XXH3_64bits_digest(&state);
+}
+
+// The store kept in the cache, with the build's seed behind it; nothing is kept without a cache
+// or a regular face.
+TextStore openStore(const std::filesystem::path& fontDir, const std::filesystem::path& cache,
+                    const std::filesystem::path& seed) {
+    const std::filesystem::path regular = fontDir / "DejaVuSans.ttf";
+    const std::filesystem::path bold = fontDir / "DejaVuSans-Bold.ttf";
+    const uint64_t fonts = identifyFonts(regular, bold);
+    if (cache.empty() || fonts == 0) return TextStore({}, 0);
+    return TextStore(
+        cache / "text.metrics", fonts, [&] { return hashFonts(regular, bold); },
+        seed.empty() ? std::filesystem::path() : seed / "text.metrics");
 }
 
 }  // namespace
 
 SdlText::SdlText(const std::filesystem::path& fontDir, Warnings& warnings,
-                 const std::filesystem::path& cache)
-    : fontsKey_(identifyFonts(fontDir / "DejaVuSans.ttf", fontDir / "DejaVuSans-Bold.ttf")),
-      store_(cache.empty() || fontsKey_ == 0 ? std::filesystem::path() : cache / "text.metrics",
-             fontsKey_),
-      rasters_(fontsKey_ == 0 ? std::filesystem::path() : cache) {
+                 const std::filesystem::path& cache, const std::filesystem::path& seed)
+    : store_(openStore(fontDir, cache, seed)),
+      rasters_(store_.content() == 0 ? std::filesystem::path() : cache, seed) {
     faces_[0].data = MappedFile::open(fontDir / "DejaVuSans.ttf");
     faces_[1].data = MappedFile::open(fontDir / "DejaVuSans-Bold.ttf");
     if (!faces_[0].data) warnings.once("missing font " + (fontDir / "DejaVuSans.ttf").string());
@@ -206,8 +244,8 @@ const SdlText::Run* SdlText::run(SDL_Renderer* renderer, bool bold, int px, uint
         int pitch = 0;
         bool opaque = false;
         if (texture && SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) == 0) {
-            const bool read = rasters_.loadInto({name, fontsKey_, size.w, size.h, 0, tint}, pixels,
-                                                pitch, opaque);
+            const bool read = rasters_.loadInto({name, store_.content(), size.w, size.h, 0, tint},
+                                                pixels, pitch, opaque);
             SDL_UnlockTexture(texture.get());
             if (!read) texture.reset();
         } else {
@@ -235,7 +273,7 @@ const SdlText::Run* SdlText::run(SDL_Renderer* renderer, bool bold, int px, uint
                             static_cast<const char*>(surface->pixels) +
                                 static_cast<ptrdiff_t>(y) * surface->pitch,
                             static_cast<size_t>(size.w) * 4);
-            if (rasters_.store({name, fontsKey_, size.w, size.h, 0, tint}, r))
+            if (rasters_.store({name, store_.content(), size.w, size.h, 0, tint}, r))
                 store_.size(TextStore::Kind::Rendered, bold, px, text, size);
         }
     }

@@ -24,9 +24,10 @@ class SdlText final : public TextMetrics {
 public:
     // Maps the regular and bold font files; a missing bold face falls back to the regular one.
     // cache: the art store's folder, where what the first frame measured and drew is kept for
-    // the next start (empty: nothing is kept).
+    // the next start (empty: nothing is kept); seed: the art seed's folder, whose texts (of the
+    // first screens, made by the build) serve when the cache has none for these fonts.
     SdlText(const std::filesystem::path& fontDir, Warnings& warnings,
-            const std::filesystem::path& cache = {});
+            const std::filesystem::path& cache = {}, const std::filesystem::path& seed = {});
     ~SdlText() override;
     SdlText(const SdlText&) = delete;
     SdlText& operator=(const SdlText&) = delete;
@@ -79,7 +80,6 @@ private:
     // Only the first frame's texts are written to the store: what a start needs.
     bool recording() const { return frame_ == 1; }
 
-    uint64_t fontsKey_;
     TextStore store_;
     ArtStore rasters_;
     Face faces_[2];  // regular, bold

@@ -1,9 +1,11 @@
 // What the first frame of a run measured of its texts, kept across runs beside the art (whose
-// store keeps the lines' rasters): a start that shows only texts seen before opens no font.
+// store keeps the lines' rasters): a start that shows only texts seen before opens no font. A
+// seed made by the build answers a first start the same way, when made for the same font bytes.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -24,9 +26,18 @@ public:
     };
     enum class Kind : uint8_t { Measured = 1, Rendered = 2 };
 
-    // Reads file when it was written for the same fonts (fonts: what identifies them); an empty
-    // path keeps nothing. A damaged, stale or missing file reads as empty.
-    TextStore(std::filesystem::path file, uint64_t fonts);
+    // Reads file when it was written for the same fonts (fonts: what identifies them cheaply,
+    // such as their files' sizes and change times); an empty path keeps nothing. A damaged,
+    // stale or missing file reads as empty. Then, when content is given, it is asked what
+    // identifies the fonts' bytes (costlier: it reads them), and the seed is read when it was
+    // made for those bytes; what is used of it is written to file on save.
+    TextStore(std::filesystem::path file, uint64_t fonts,
+              const std::function<uint64_t()>& content = {},
+              const std::filesystem::path& seed = {});
+
+    // What identifies the fonts' bytes (from the kept file, or as content said); fonts when no
+    // content was given. Rasters of lines are keyed by it, so the seed's serve too.
+    uint64_t content() const { return content_; }
 
     std::optional<Metrics> metrics(bool bold, int px);
     void metrics(bool bold, int px, Metrics m);
@@ -44,13 +55,21 @@ private:
         int a = 0, b = 0;
         bool used = false;
     };
+    using Entries = std::map<Key, Entry, std::less<>>;
+    struct Header {
+        uint64_t fonts = 0, content = 0;
+    };
+    // A whole, undamaged file's header and entries.
+    static std::optional<std::pair<Header, Entries>> read(const std::filesystem::path& file);
     std::optional<Entry> find(Key key);
     void put(Key key, int a, int b);
 
     std::filesystem::path file_;
     uint64_t fonts_;
-    std::map<Key, Entry, std::less<>> entries_;
+    uint64_t content_;
+    Entries entries_;
     bool changed_ = false;
+    bool fromSeed_ = false;  // the entries are not in file_ yet
 };
 
 }  // namespace eng::sdl
