@@ -220,6 +220,7 @@ int main(int argc, char** argv) {
         // wait on those steps too.
         const bool fixedStep = o.headless || !o.script.empty();
         if (fixedStep) eng::ads::AdService::of(engine).loadsOnEngineClock(true);
+        engine.time().fixedStep(fixedStep);
         if (!app::startScenes(engine, o.scene)) {
             std::cerr << "puzzlepair: no scene named " << o.scene << "\n";
             return kUsageStatus;

@@ -119,6 +119,7 @@ void Board::LoadLevel(Level& lv) {
         b.localPosition(startTile->localPosition());
         ball = b;
     }
+    onPositionChanged.emit();
 }
 
 void Board::placeTiles(Level& lv) {

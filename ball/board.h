@@ -75,6 +75,8 @@ public:
     bool hintBeginShowing = false, hintShowing = false, usedHint = false;
     // A hint press the coin balance could not pay for (nothing else happens then).
     eng::Signal<> onHintRefused;
+    // The model changed: a level loaded, a landed move, an undo or a redo (help from here).
+    eng::Signal<> onPositionChanged;
 
     inline static eng::Ref<Board> instance;
 

@@ -29,6 +29,7 @@ void Board::OnMoveTileComplete(Tile& tile, eng::Vec3 newPosition) {
     currentMove(currentMove() + 1);
     pathTiles.clear();
     if (CheckComplete()) onSolved();
+    onPositionChanged.emit();
 }
 
 void Board::UndoMove() {
@@ -44,6 +45,7 @@ void Board::UndoMove() {
     --moveCursor;
     UpdateUndoRedoButton();
     playSlide();
+    onPositionChanged.emit();
 }
 
 void Board::RedoMove() {
@@ -58,6 +60,7 @@ void Board::RedoMove() {
     currentMove(currentMove() + 1);
     UpdateUndoRedoButton();
     playSlide();
+    onPositionChanged.emit();
 }
 
 }  // namespace ball

@@ -2,6 +2,7 @@
 #include "block/booster_manager.h"
 
 #include "block/game_manager.h"
+#include "block/help_from_here.h"
 #include "block/level_block.h"
 #include "block/playing_manager.h"
 #include "block/star_balance.h"
@@ -38,9 +39,15 @@ void BoosterManager::OnEventHint() {
     auto& prefs = engine().prefs();
     int32_t balance = StarBalance::Get(prefs);
     PlayingManager* board = PlayingManager::instance.get();
+    // With "Hints from here" on, the same price buys help from the board as it stands.
+    HelpFromHere* help = board ? board->gameObject().get<HelpFromHere>() : nullptr;
+    const bool fromHere = help && help->hintsOn();
     // A level without usable hint steps takes no stars: there is nothing to show for them.
-    if (balance > kHintPrice - 1 && board && hintPlayable()) {
-        board->HintGame();
+    if (balance > kHintPrice - 1 && board && (fromHere ? help->CanHelp() : hintPlayable())) {
+        if (fromHere)
+            help->Begin();
+        else
+            board->HintGame();
         engine().log().info("item hint given");
         balance -= kHintPrice;
     }

@@ -149,8 +149,9 @@ void PlayingManager::NewPositionSelectedBlock() {
         b->position(landing);
     }
     UpdateAllGrid();
-    CheckWinGame(*b);
+    const bool won = CheckWinGame(*b);
     selectedBlock = nullptr;
+    if (!won) onBoardChanged.emit(Change::Landed);
 }
 
 }  // namespace block

@@ -97,6 +97,7 @@ void PlayingManager::PlaceLevel() {
         listStartPosition.push_back(at);
     }
     if (onLockedStart) onLockedStart(LockTime());
+    onBoardChanged.emit(Change::Placed);
 }
 
 void PlayingManager::SetButton(size_t index, bool interactable) {

@@ -14,6 +14,7 @@
 #include "block/undo_action.h"
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
+#include "engine/core/signal.h"
 #include "engine/core/tracked.h"
 #include "engine/ui/button.h"
 
@@ -70,6 +71,10 @@ public:
     // Told with the lock time when a placing or a replay has set the pieces with input locked
     // (the scene shows the lock with it); empty = nothing shown.
     std::function<void(float lock)> onLockedStart;
+    // What changed the pieces' places: a level placed, a counted landing (or a drop back on the
+    // same cell), an undo, a replay. Told after the grid is up to date.
+    enum class Change { Placed, Landed, Undone, Replayed };
+    eng::Signal<Change> onBoardChanged;
 
     const std::array<GridContainer, 6>& GridInGame() const { return gridInGame; }
 
@@ -107,6 +112,9 @@ public:
     // Hints.
     void HintGame();
     void ShowHintGame(int32_t position, int32_t numberHint);
+    // Shows one step as a hint step is shown: the other pieces dimmed, the outline move cells
+    // along the piece's axis, the hand gliding to it.
+    void ShowHintStep(int32_t position, int32_t move);
     void FinishHintGame();
 
     void onCreate() override { instance = this; }

@@ -58,6 +58,7 @@ void PlayingManager::UndoGame() {
         undoActions.pop_back();
         UpdateAllGrid();
         if (GameManager::instance) GameManager::instance->UpdateMove();
+        onBoardChanged.emit(Change::Undone);
     }
     if (undoActions.empty()) SetButton(2, false);
 }
@@ -75,6 +76,7 @@ void PlayingManager::ReplayGame(bool move) {
     if (shadowBlock) shadowBlock->gameObject().setActive(false);
     if (GameManager::instance) GameManager::instance->PlayGame();
     if (move && onLockedStart) onLockedStart(LockTime());
+    onBoardChanged.emit(Change::Replayed);
 }
 
 void PlayingManager::HintGame() {
@@ -102,6 +104,13 @@ void PlayingManager::ShowHintGame(int32_t position, int32_t numberHint) {
         return;
     const auto& hints = gm->CurrentLevel->hintContainer.hints;
     if (numberHint < 0 || static_cast<size_t>(numberHint) >= hints.size()) return;
+    ShowHintStep(position, hints[static_cast<size_t>(numberHint)].numberMove);
+}
+
+void PlayingManager::ShowHintStep(int32_t position, int32_t move) {
+    if (position < 0 || static_cast<size_t>(position) >= blockObjsInGame.size() ||
+        !blockObjsInGame[static_cast<size_t>(position)])
+        return;
     for (const auto& piece : blockObjsInGame)
         if (piece) piece->VisibleFade(true);
     BlockObj& target = *blockObjsInGame[static_cast<size_t>(position)];
@@ -118,7 +127,7 @@ void PlayingManager::ShowHintGame(int32_t position, int32_t numberHint) {
     outline.VisibleFade(false);
     outline.VisibleImageObj(false);
     outline.gameObject().setActive(true);
-    outline.position(target.GetHintPosition(hints[static_cast<size_t>(numberHint)].numberMove));
+    outline.position(target.GetHintPosition(move));
     if (HandMove* hand = HandMove::instance.get()) {
         hand->DeActiveHandMove();
         hand->ActiveHandMove(target.position(), outline.position());

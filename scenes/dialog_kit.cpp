@@ -3,6 +3,7 @@
 
 #include "common/reduce_motion.h"
 #include "common/ui/reduce_motion_toggle.h"
+#include "common/ui/stored_switch.h"
 #include "engine/anim/animator.h"
 #include "engine/core/engine.h"
 #include "engine/tween/tweens.h"
@@ -53,23 +54,9 @@ void audioSwitch(eng::GameObject& panel, const std::string& name, const std::str
     caption.gameObject().rect()->place({pos.x, pos.y - 140}, {300, 60});
 }
 
-// The reduce-motion switch as one wide row: its caption and the switch take the tap together.
+// The reduce-motion switch as one wide row.
 void reduceMotionRow(eng::GameObject& panel, Vec2 pos) {
-    auto& row = element(panel, "ReduceMotion");
-    row.rect()->place(pos, {720, 150});
-    row.add<eng::Image>("", eng::Color::rgb(0xffffff, 0));  // clear: only catches the tap
-    auto& toggle = row.add<eng::Toggle>();
-    auto& caption = label(row, "Caption", "Reduce motion", 44, tone::body, true);
-    caption.align(eng::DrawCommand::Align::Left);
-    caption.gameObject().rect()->place({-110, 0}, {460, 60});
-    auto& off = image(row, "Switch", "toggle_off");
-    off.gameObject().rect()->place({250, 0}, {200, 100});
-    off.raycastTarget(false);
-    auto& on = image(off.gameObject(), "On", "toggle_on");
-    on.gameObject().rect()->stretch();
-    on.raycastTarget(false);
-    toggle.graphic(&on);
-    row.add<common::ReduceMotionToggle>();
+    switchRow(panel, "ReduceMotion", "Reduce motion", pos).add<common::ReduceMotionToggle>();
 }
 
 shell::Dialog& quitDialog(eng::GameObject& parent) {
@@ -137,23 +124,9 @@ shell::Dialog& rateDialog(eng::GameObject& parent) {
     return d;
 }
 
-shell::Dialog& settingsDialog(eng::GameObject& parent) {
-    eng::GameObject* panel = nullptr;
-    auto& d = dialogFrame<shell::SettingsDialog>(parent, "SettingsDialog", {860, 1000}, &panel);
-    dialogTitle(*panel, "Settings", 1000);
-    audioSwitch<shell::ButtonMusicToggle>(*panel, "MusicSwitch", "Music", "icon_music_on",
-                                          "icon_music_off", {-170, 150});
-    audioSwitch<shell::ButtonSoundToggle>(*panel, "SoundSwitch", "Sound", "icon_sound_on",
-                                          "icon_sound_off", {170, 150});
-    reduceMotionRow(*panel, {0, -150});
-    auto& rate = dialogButton(*panel, "RateButton", "Rate us", "button_orange", {-190, -350},
-                              {330, 150}, nullptr);
-    rate.gameObject().add<shell::ButtonRate>();
-    eng::Ref<shell::SettingsDialog> self(d);
-    dialogButton(*panel, "DoneButton", "Done", "button_green", {190, -350}, {330, 150}, [self] {
-        if (self) self->Close();
-    });
-    return d;
+// The selection screen's and the games' shared settings, with no switches of a game's own.
+shell::Dialog& sharedSettingsDialog(eng::GameObject& parent) {
+    return scenes::settingsDialog(parent, {});
 }
 
 shell::Dialog& pauseDialog(eng::GameObject& parent, int exitScene) {
@@ -283,11 +256,64 @@ shell::DialogController& addDialogs(eng::Scene& scene, DialogKitOptions options)
     at(DialogType::Pause) = [exitScene](eng::GameObject& p) -> shell::Dialog& {
         return pauseDialog(p, exitScene);
     };
-    at(DialogType::Settings) = settingsDialog;
+    at(DialogType::Settings) = sharedSettingsDialog;
     at(DialogType::YesNo) = yesNoDialog;
     at(DialogType::Ok) = okDialog;
     at(DialogType::RateGame) = rateDialog;
     return manager;
+}
+
+eng::GameObject& switchRow(eng::GameObject& panel, const std::string& name, const std::string& text,
+                           Vec2 pos) {
+    auto& row = element(panel, name);
+    row.rect()->place(pos, {720, 150});
+    row.add<eng::Image>("", eng::Color::rgb(0xffffff, 0));  // clear: only catches the tap
+    auto& toggle = row.add<eng::Toggle>();
+    auto& caption = label(row, "Caption", text, 44, tone::body, true);
+    caption.align(eng::DrawCommand::Align::Left);
+    caption.gameObject().rect()->place({-110, 0}, {460, 60});
+    auto& off = image(row, "Switch", "toggle_off");
+    off.gameObject().rect()->place({250, 0}, {200, 100});
+    off.raycastTarget(false);
+    auto& on = image(off.gameObject(), "On", "toggle_on");
+    on.gameObject().rect()->stretch();
+    on.raycastTarget(false);
+    toggle.graphic(&on);
+    return row;
+}
+
+shell::Dialog& settingsDialog(eng::GameObject& parent, const std::vector<OwnSwitch>& own) {
+    // Each row of a game's own switches makes the panel taller by one row, half above, half
+    // below, so the shared rows keep their spacing.
+    constexpr float kRow = 150;
+    const float extra = kRow * static_cast<float>(own.size());
+    const float height = 1000 + extra;
+    const float up = extra / 2;
+    eng::GameObject* panel = nullptr;
+    auto& d = dialogFrame<shell::SettingsDialog>(parent, "SettingsDialog", {860, height}, &panel);
+    dialogTitle(*panel, "Settings", height);
+    audioSwitch<shell::ButtonMusicToggle>(*panel, "MusicSwitch", "Music", "icon_music_on",
+                                          "icon_music_off", {-170, 150 + up});
+    audioSwitch<shell::ButtonSoundToggle>(*panel, "SoundSwitch", "Sound", "icon_sound_on",
+                                          "icon_sound_off", {170, 150 + up});
+    reduceMotionRow(*panel, {0, -150 + up});
+    for (size_t i = 0; i < own.size(); ++i) {
+        const float y = -150 + up - kRow * static_cast<float>(i + 1);
+        auto& stored =
+            switchRow(*panel, own[i].name, own[i].text, {0, y}).add<common::StoredSwitch>();
+        stored.key = own[i].key;
+        stored.label = own[i].text;
+    }
+    // The panel art's bottom frame is 6.8% of its height: the buttons rise with it.
+    const float buttons = -350 - up + 0.068f * extra;
+    auto& rate = dialogButton(*panel, "RateButton", "Rate us", "button_orange", {-190, buttons},
+                              {330, 150}, nullptr);
+    rate.gameObject().add<shell::ButtonRate>();
+    eng::Ref<shell::SettingsDialog> self(d);
+    dialogButton(*panel, "DoneButton", "Done", "button_green", {190, buttons}, {330, 150}, [self] {
+        if (self) self->Close();
+    });
+    return d;
 }
 
 }  // namespace scenes

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
@@ -45,6 +46,20 @@ eng::Button& dialogButton(eng::GameObject& parent, const std::string& name, cons
 // Title and message labels at the top of a panel of that height.
 eng::Text& dialogTitle(eng::GameObject& panel, const std::string& text, float panelHeight);
 eng::Text& dialogMessage(eng::GameObject& panel, const std::string& text, float y);
+
+// A switch as one wide row of a panel: its caption and the switch take the tap together. The
+// row holds the eng::Toggle; the caller adds what binds it.
+eng::GameObject& switchRow(eng::GameObject& panel, const std::string& name, const std::string& text,
+                           eng::Vec2 pos);
+
+// A game's own stored switch (off until set) for its settings dialog.
+struct OwnSwitch {
+    std::string name;  // the row's object
+    std::string text;  // its caption
+    std::string key;   // the preference key
+};
+// The settings dialog with the game's own switches in rows under the shared ones.
+shell::Dialog& settingsDialog(eng::GameObject& parent, const std::vector<OwnSwitch>& own);
 
 // The frame's root pieces; dialogFrame's shared part.
 eng::GameObject& dialogRoot(eng::GameObject& parent, const std::string& name, eng::Vec2 size,

@@ -16,6 +16,10 @@ public:
     void timeScale(float scale) { scale_ = scale < 0 ? 0 : scale; }
     bool held() const { return held_; }
     void hold(bool on) { held_ = on; }
+    // The run advances by fixed steps (headless, scripted, tests) and must repeat exactly:
+    // nothing may then depend on the wall clock or a thread's timing.
+    bool fixedStep() const { return fixedStep_; }
+    void fixedStep(bool on) { fixedStep_ = on; }
 
     void advance(double unscaledSeconds) {
         const double scaled = held_ ? 0 : unscaledSeconds * scale_;
@@ -31,6 +35,7 @@ private:
     float delta_ = 0, unscaledDelta_ = 0;
     float scale_ = 1;
     bool held_ = false;
+    bool fixedStep_ = false;
     long frame_ = 0;
 };
 

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "ball/board_help.h"
 #include "ball/unlock_package_dialog.h"
 #include "ball/win_dialog.h"
 #include "scenes/dialog_kit.h"
@@ -90,6 +91,11 @@ void addBallDialogs(shell::DialogController& manager) {
     if (table.size() < need) table.resize(need);
     table[static_cast<size_t>(DialogType::Win)] = winDialog;
     table[static_cast<size_t>(DialogType::UnlockPackage)] = unlockDialog;
+    // The ball game's settings add its own help switches to the shared ones.
+    table[static_cast<size_t>(DialogType::Settings)] = [](eng::GameObject& p) -> shell::Dialog& {
+        return settingsDialog(p, {{"HintsFromHere", "Hints from here", ball::BoardHelp::kHintsKey},
+                                  {"MovesToGo", "Moves to go", ball::BoardHelp::kMovesKey}});
+    };
 }
 
 }  // namespace scenes

@@ -1,11 +1,11 @@
-// The ball game's dialogs: the win dialog and the offer to unlock a world.
+// The ball game's dialogs: the win dialog, the offer to unlock a world, and its settings.
 #pragma once
 
 #include "shell/dialogs/dialog_controller.h"
 
 namespace scenes {
 
-// Puts the two templates into the manager's table.
+// Puts the three templates into the manager's table.
 void addBallDialogs(shell::DialogController& manager);
 
 }  // namespace scenes

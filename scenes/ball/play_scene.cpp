@@ -6,6 +6,7 @@
 
 #include "ball/board.h"
 #include "ball/board_fit.h"
+#include "ball/board_help.h"
 #include "ball/main_controller.h"
 #include "ball/play_layout.h"
 #include "ball/play_pause_button.h"
@@ -128,6 +129,19 @@ void buildHeader(eng::GameObject& safe, ball::Board& b, eng::Engine& engine) {
     });
 
     b.currentMoveText = counterCard(header, "MovesCard", "MOVES", {-330, -290});
+    // "Moves to go" under the move counter; shown only with its switch on.
+    // A tab on the card's lower edge: the first level's goal line takes the row below.
+    if (auto* help = b.gameObject().get<ball::BoardHelp>()) {
+        auto& tab = image(header, "MovesToGo", "", eng::Color::rgb(0xffffff));
+        tab.cornerRadius(20);
+        tab.raycastTarget(false);
+        tab.gameObject().rect()->anchor({0.5f, 1}).place({-330, -355}, {260, 40});
+        eng::Text& toGo = caption(tab.gameObject(), "MovesToGoText", "to go: -", {0, 0}, {250, 40},
+                                  38, colour::ink);
+        tab.gameObject().setActive(false);
+        help->movesToGoText = toGo;
+        help->movesToGoShown = tab.gameObject();
+    }
     b.targetMoveText = counterCard(header, "TargetCard", "TARGET", {0, -290});
     b.bestMoveText = counterCard(header, "BestCard", "BEST", {330, -290});
 
@@ -153,9 +167,24 @@ void buildControls(eng::GameObject& safe, ball::Board& b) {
         controlButton(row, "UndoButton", "round_green", "icon_undo", {-300, 40}, 170, [] {
             if (ball::Board* x = board()) x->UndoMove();
         });
-    controlButton(row, "HintButton", "round_orange", "icon_hint", {0, 40}, 170, [] {
-        if (ball::Board* x = board()) x->ShowHint();
+    // With "Hints from here" on, the help answers the button; otherwise the paid hint.
+    auto& hint = controlButton(row, "HintButton", "round_orange", "icon_hint", {0, 40}, 170, [] {
+        ball::Board* x = board();
+        if (auto* help = x ? x->gameObject().get<ball::BoardHelp>() : nullptr)
+            help->OnHintButton();
+        else if (x)
+            x->ShowHint();
     });
+    if (auto* help = b.gameObject().get<ball::BoardHelp>()) {
+        // While the help is being worked out: a dark round with three dots over the button.
+        auto& mark = image(hint.gameObject(), "Thinking", "", eng::Color::rgb(0x173f3a, 0.8f));
+        mark.cornerRadius(85);
+        mark.raycastTarget(false);
+        mark.gameObject().rect()->stretch();
+        caption(mark.gameObject(), "Dots", "...", {0, 8}, {170, 80}, 70, colour::white);
+        mark.gameObject().setActive(false);
+        help->thinkingMark = mark.gameObject();
+    }
     b.redoButton = controlButton(row, "RedoButton", "round_green", "icon_redo", {300, 40}, 170, [] {
         if (ball::Board* x = board()) x->RedoMove();
     });
@@ -200,6 +229,19 @@ ball::Board& buildBoard(eng::GameObject& safe) {
     b.rt = tiles.rect();
     b.hintRegion = hints;
     b.ballRegion = ballLayer;
+    // The help from here: its cells over the hint's, the glow and the arrow over the tiles.
+    auto& help = tiles.add<ball::BoardHelp>();
+    help.helpRegion = layer("HelpRegion");
+    auto& marks = layer("HelpMarks");
+    auto& glow = image(marks, "HelpGlow", "", eng::Color::rgb(0xffe45c, 0.45f));
+    glow.cornerRadius(24);
+    glow.raycastTarget(false);
+    glow.gameObject().rect()->anchor({0, 0});
+    help.glow = glow.gameObject();
+    auto& arrow = image(marks, "HelpArrow", "exit_arrow");
+    arrow.raycastTarget(false);
+    arrow.gameObject().rect()->anchor({0, 0});
+    help.arrow = arrow.gameObject();
     return b;
 }
 

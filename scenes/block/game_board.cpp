@@ -8,6 +8,7 @@
 #include "block/block_obj.h"
 #include "block/board_arrival.h"
 #include "block/format/pack_files.h"
+#include "block/help_from_here.h"
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -165,6 +166,7 @@ BoardParts buildBlockBoard(eng::Scene& scene, eng::GameObject& playArea,
     for (const PieceForm& form : kForms)
         pm.blockTemplates[static_cast<size_t>(form.kind)] =
             [form](eng::GameObject& parent) -> eng::GameObject& { return makePiece(parent, form); };
+    controllers.add<block::HelpFromHere>();
     auto& arrival = controllers.add<block::BoardArrival>();
     arrival.board = pm;
     eng::Ref<block::BoardArrival> shown(&arrival);

@@ -8,9 +8,11 @@
 
 #include "block/booster_manager.h"
 #include "block/game_manager.h"
+#include "block/help_from_here.h"
 #include "block/playing_manager.h"
 #include "common/ui/interactable_look.h"
 #include "common/ui/reduce_motion_toggle.h"
+#include "common/ui/stored_switch.h"
 #include "common/ui_animation.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
@@ -69,6 +71,8 @@ struct Built {
     eng::Text* packText = nullptr;
     eng::Text* moveText = nullptr;
     eng::Text* bestMoveText = nullptr;
+    eng::Text* movesToGoText = nullptr;
+    eng::GameObject* thinkingMark = nullptr;
     std::vector<eng::Button*> boardButtons;  // replay, hint, undo
 };
 
@@ -180,6 +184,26 @@ eng::Text& statCard(eng::GameObject& parent, const std::string& name, const std:
     return caption(card.gameObject(), "Value", "0", {0, -22}, {300, 76}, 66, look::ink, true);
 }
 
+// A switch of the game's own, stored under key (off until set).
+void storedSwitch(eng::GameObject& panel, const std::string& name, const std::string& text,
+                  const char* key, Vec2 pos) {
+    auto& stored = toggleSwitch(panel, name, text, pos).gameObject().add<common::StoredSwitch>();
+    stored.key = key;
+    stored.label = text;
+}
+
+// Over the hint button while the help from here is still being worked out: a dark round with
+// three dots, hidden until then.
+eng::GameObject& thinkingMark(eng::Button& button) {
+    auto& mark = image(button.gameObject(), "Thinking", "", eng::Color::rgb(0x3b2c35, 0.8f));
+    mark.cornerRadius(75);
+    mark.raycastTarget(false);
+    mark.gameObject().rect()->stretch();
+    caption(mark.gameObject(), "Dots", "...", {0, 8}, {150, 80}, 64, look::white, true);
+    mark.gameObject().setActive(false);
+    return mark.gameObject();
+}
+
 menus::GameScreen& buildGameScreen(eng::GameObject& canvas, Built& built) {
     auto& s = screen<menus::GameScreen>(canvas, "game", true);
     s.gameObject().add<menus::LandscapeColumn>().width = kLandscapeColumn;
@@ -208,6 +232,11 @@ menus::GameScreen& buildGameScreen(eng::GameObject& canvas, Built& built) {
 
     built.moveText = &statCard(g, "MovesCard", "MOVES", {-190, -320});
     built.bestMoveText = &statCard(g, "BestCard", "BEST", {190, -320});
+    // "Moves to go" under the move counter; shown only with its switch on.
+    built.movesToGoText =
+        &caption(g, "MovesToGoText", "to go: -", {-190, -428}, {330, 56}, 40, look::ink, true);
+    built.movesToGoText->gameObject().rect()->anchor({0.5f, 1});
+    built.movesToGoText->gameObject().setActive(false);
 
     // Bottom row: replay, hint, undo.
     auto& row = element(g, "Controls");
@@ -245,6 +274,7 @@ menus::GameScreen& buildGameScreen(eng::GameObject& canvas, Built& built) {
                 look::ink, true);
     }
     hintPriceBadge(row, hintControl, {78, 100});
+    built.thinkingMark = &thinkingMark(*built.boardButtons[1]);
     balanceBadge(g, "GameBalance", {0, -520});
     return s;
 }
@@ -337,27 +367,31 @@ menus::Popup& buildPausePopup(eng::GameObject& canvas, const Built& built) {
 
 menus::Popup& buildSettingsPopup(eng::GameObject& canvas, const Built& built) {
     eng::GameObject* panel = nullptr;
-    auto& settings = popupShell<menus::PopupSettings>(canvas, "PopupSettings", {840, 1360},
+    auto& settings = popupShell<menus::PopupSettings>(canvas, "PopupSettings", {840, 1640},
                                                       menus::Popup::AnimType::Zoom, &panel);
     // The panel's art has a frame 6.8% of its height deep along the bottom: the Done button
     // stays above it. The switches' hit areas are 150 tall: their rows are 155 apart.
-    caption(*panel, "Title", "Settings", {0, 500}, {760, 110}, 92, look::ink, true);
-    caption(*panel, "MusicCaption", "Music", {-170, 295}, {300, 60}, 46, look::caption, true);
-    caption(*panel, "SoundCaption", "Sound", {170, 295}, {300, 60}, 46, look::caption, true);
-    soundSwitches(*panel, "Settings", {0, 150}, 170, *built.sound);
+    caption(*panel, "Title", "Settings", {0, 640}, {760, 110}, 92, look::ink, true);
+    caption(*panel, "MusicCaption", "Music", {-170, 475}, {300, 60}, 46, look::caption, true);
+    caption(*panel, "SoundCaption", "Sound", {170, 475}, {300, 60}, 46, look::caption, true);
+    soundSwitches(*panel, "Settings", {0, 335}, 170, *built.sound);
     // The shared players of the other game and the start scene have switches of their own.
-    toggleSwitch(*panel, "SharedMusic", "Music elsewhere", {-20, -10})
+    toggleSwitch(*panel, "SharedMusic", "Music elsewhere", {-20, 150})
         .gameObject()
         .add<menus::ToggleMusic>();
-    toggleSwitch(*panel, "SharedSound", "Sounds elsewhere", {-20, -165})
+    toggleSwitch(*panel, "SharedSound", "Sounds elsewhere", {-20, -5})
         .gameObject()
         .add<menus::ToggleSound>();
     // Shared with the other game and the start scene: one stored switch.
-    toggleSwitch(*panel, "ReduceMotion", "Reduce motion", {-20, -320})
+    toggleSwitch(*panel, "ReduceMotion", "Reduce motion", {-20, -160})
         .gameObject()
         .add<common::ReduceMotionToggle>();
+    // The game's own help, beside the stored hint.
+    storedSwitch(*panel, "HintsFromHere", "Hints from here", block::HelpFromHere::kHintsKey,
+                 {-20, -315});
+    storedSwitch(*panel, "MovesToGo", "Moves to go", block::HelpFromHere::kMovesKey, {-20, -470});
     menus::Popup* self = &settings;
-    textButton(*panel, "CloseButton", "Done", "button_green", {0, -490}, {560, 150},
+    textButton(*panel, "CloseButton", "Done", "button_green", {0, -630}, {560, 150},
                [self] { self->Hide(false); });
     return settings;
 }
@@ -385,6 +419,11 @@ void wireBoard(const BoardParts& parts, const Built& built) {
         if (menus::PopupManager* p = menus::PopupManager::instance.get())
             p->Show("win", menus::PopupData{stars, moves, best});
     };
+
+    if (auto* help = parts.playingManager.gameObject().get<block::HelpFromHere>()) {
+        help->movesToGoText = built.movesToGoText;
+        help->thinkingMark = built.thinkingMark;
+    }
 
     block::PlayingManager& pm = parts.playingManager;
     pm.buttonsInGame.clear();

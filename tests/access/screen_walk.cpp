@@ -1,8 +1,11 @@
 // The screens and how each is reached.
 #include "tests/access/screen_walk.h"
 
+#include "ball/board_help.h"
 #include "ball/prefs.h"
 #include "ball/world_item.h"
+#include "block/help_from_here.h"
+#include "block/star_balance.h"
 #include "engine/ads/ad_service.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/button.h"
@@ -251,6 +254,26 @@ const std::vector<Screen>& screens() {
              ball::Prefs::currentWorld(*v.h.prefs, 3);
              ball::Prefs::currentLevel(*v.h.prefs, 0);
              v.enter("BallPlay");
+         }},
+        {"ball play, help from here", true,
+         [](Visit& v) {
+             // Both switches on, the help pressed: the moves-to-go tab, the glow and the track
+             // (no video offer: the walk's "ball play" has it).
+             eng::ads::AdService::of(*v.h.engine).fill(eng::ads::AdService::Fill::Never);
+             v.h.prefs->setInt(ball::BoardHelp::kHintsKey, 1);
+             v.h.prefs->setInt(ball::BoardHelp::kMovesKey, 1);
+             v.enter("BallPlay");
+             v.click("HintButton");
+             v.settle();
+         }},
+        {"block game, help from here", true,
+         [](Visit& v) {
+             v.h.prefs->setInt(block::HelpFromHere::kHintsKey, 1);
+             v.h.prefs->setInt(block::HelpFromHere::kMovesKey, 1);
+             block::StarBalance::Set(*v.h.prefs, 50);
+             blockGameScreen(v);
+             v.click("HintButton");
+             v.settle();
          }},
         {"ad interstitial", true,
          [](Visit& v) {

@@ -6,13 +6,16 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <tuple>
 
+#include "ball/board_help.h"
 #include "ball/home_controller.h"
 #include "ball/prefs.h"
 #include "common/protected_prefs.h"
 #include "engine/config/settings.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/toggle.h"
 #include "shell/admob_controller.h"
 #include "shell/music.h"
 #include "tests/ballgame/ball_game_fixture.h"
@@ -217,6 +220,30 @@ TEST_F(HomeTest, DeveloperUnlockOpensEveryWorldOfBothModesTheStoreReads) {
         EXPECT_FALSE(card.find("Locked")->activeSelf());
         EXPECT_EQ(card.find("Progress")->get<eng::Text>()->text(), "120/120");
     }
+}
+
+}  // namespace
+}  // namespace ballgametest
+
+namespace ballgametest {
+namespace {
+
+// The ball game's settings add its own help switches under the shared rows, off until set.
+TEST_F(HomeTest, TheSettingsHoldTheGamesHelpSwitches) {
+    enter("Home");
+    h.click(h.object("SettingsButton"));
+    h.advance(0.5f);
+    for (const auto& [name, key, text] :
+         {std::tuple{"HintsFromHere", ball::BoardHelp::kHintsKey, "Hints from here"},
+          std::tuple{"MovesToGo", ball::BoardHelp::kMovesKey, "Moves to go"}}) {
+        SCOPED_TRACE(name);
+        eng::GameObject& row = h.object(name);
+        EXPECT_FALSE(row.get<eng::Toggle>()->isOn());
+        h.click(*row.find("Caption"));
+        EXPECT_EQ(h.prefs->getInt(key, 0), 1);
+        EXPECT_TRUE(h.logged(std::string("[Settings] ") + text + " on"));
+    }
+    EXPECT_TRUE(h.scene().find("ReduceMotion"));
 }
 
 }  // namespace

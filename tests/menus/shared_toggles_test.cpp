@@ -1,6 +1,10 @@
-// The settings popup's switches for the shared players leave the block game's own alone.
+// The settings popup's switches for the shared players leave the block game's own alone; the
+// game's own help switches are stored under its keys, off until set.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
+#include "block/help_from_here.h"
 #include "common/reduce_motion.h"
 #include "engine/ui/toggle.h"
 #include "menus/popup_manager.h"
@@ -46,6 +50,22 @@ TEST_F(SharedTogglesTest, TheReduceMotionToggleIsTheOneSharedSwitch) {
     h.click(h.object("ReduceMotion"));
     EXPECT_FALSE(common::ReduceMotion::IsOn(*h.engine));
     EXPECT_EQ(h.prefs->getInt(common::ReduceMotion::kKey, -1), 0);
+}
+
+TEST_F(SharedTogglesTest, TheHelpSwitchesAreOffUntilSetAndStoreTheirKeys) {
+    start();
+    for (const auto& [name, key, text] :
+         {std::tuple{"HintsFromHere", block::HelpFromHere::kHintsKey, "Hints from here"},
+          std::tuple{"MovesToGo", block::HelpFromHere::kMovesKey, "Moves to go"}}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(toggle(name).isOn());
+        EXPECT_FALSE(h.prefs->hasKey(key));
+        h.click(h.object(name));
+        EXPECT_EQ(h.prefs->getInt(key, 0), 1);
+        EXPECT_TRUE(h.logged(std::string("[Settings] ") + text + " on"));
+        h.click(h.object(name));
+        EXPECT_EQ(h.prefs->getInt(key, 1), 0);
+    }
 }
 
 }  // namespace

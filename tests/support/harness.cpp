@@ -37,6 +37,7 @@ Harness::Harness(const Options& options) : backend(options.width, options.height
         backend, *prefs, log, settings, options.assets.empty() ? assetsDir() : options.assets});
     // Ad loads finish on frames, not on the wall clock, so a busy machine changes nothing.
     eng::ads::AdService::of(*engine).loadsOnEngineClock(true);
+    engine->time().fixedStep(true);
 }
 
 Harness::~Harness() { engine.reset(); }

@@ -22,6 +22,7 @@ import { aloneInATab, quitClosesTheInstalledApp, quitGoesBack } from "./leave.mj
 import { loadingScreenOnASlowNetwork, unsupportedBrowser } from "./loading.mjs";
 import { rastersStayBounded, watchCanvases } from "./memory.mjs";
 import { damagedStoreKept, damagedStoreLeftAlone } from "./store.mjs";
+import { helpFromHere } from "./help.mjs";
 import { doubleTapPlay, liftWithASecondFingerDown, toBlockMain } from "./touch.mjs";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
@@ -249,6 +250,9 @@ async function main() {
       await toBlockMain(s, base);
       await rastersStayBounded(s);
     });
+    // Help from here: its answers' times and frames at four times slower processing.
+    await fresh("help from here: the distances worked out in 2 ms slices of the frames",
+      ({ context: c, screen: s }) => helpFromHere(c, s, base, (n) => s.shot(o.shots, n), figures));
     const provoked = [];
     await fresh("a damaged store is kept aside exactly under a time-stamped key",
       ({ context: c, screen: s }) => damagedStoreKept(c, s, base), provoked);
