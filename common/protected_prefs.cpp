@@ -138,6 +138,16 @@ struct CProtectedPrefs::Found {
     bool masked = false;
 };
 
+std::optional<std::array<unsigned char, 32>> CProtectedPrefs::Sign(std::string_view purpose,
+                                                                   std::string_view data) {
+    const auto s = saltBytes(salt);
+    auto key = crypto::hkdfSha256("puzzlepair signed text v1", s, purpose);
+    if (!key) return std::nullopt;
+    auto mac = crypto::hmacSha256(*key, data);
+    crypto::cleanse(*key);
+    return mac;
+}
+
 const std::string& CProtectedPrefs::hashedKey(const std::string& key) {
     auto it = keyHashs.find(key);
     if (it != keyHashs.end()) return it->second;

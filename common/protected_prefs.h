@@ -4,7 +4,9 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/prefs/preference_store.h"
 
@@ -52,6 +54,12 @@ public:
     static void setSalt(int32_t value);
     static void useRijndael(bool on);
     static void useXor(bool on);
+
+    // An HMAC-SHA256 of data under a key derived from the salt for this purpose alone, so a text
+    // the game signed (a progress code) is told from one typed or altered elsewhere; nothing
+    // when no key can be derived.
+    static std::optional<std::array<unsigned char, 32>> Sign(std::string_view purpose,
+                                                             std::string_view data);
 
     // The store key a plain key is kept under (for diagnostics and tests).
     static const std::string& hashedKey(const std::string& key);

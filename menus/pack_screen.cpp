@@ -1,11 +1,65 @@
 // Showing the pack list: build the list once, refresh the bound cards on later shows.
 #include "menus/pack_screen.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "block/game_manager.h"
+#include "engine/core/engine.h"
+#include "menus/landscape_column.h"
 
 namespace menus {
 
+void PackScreen::FitColumns() {
+    common::ExpandableListLayout* layout = packListLayout.get();
+    auto* canvas = gameObject().getInParent<eng::Canvas>();
+    if (!layout || !canvas) return;
+    const eng::ScreenInfo s = engine().screen();
+    const float w = static_cast<float>(s.width), h = static_cast<float>(s.height);
+    const float scale = canvas->computeScale(w, h);
+    if (scale <= 0) return;
+    // The room between the safe area's sides, in canvas units.
+    const float room = s.safeArea.w > 0 ? s.safeArea.w / scale : w / scale;
+    const float two = 2 * packItemTemplate.size.x + layout->columnSpacing;
+    const int columns = IsLandscape(s.width, s.height) && room >= two + 80 ? 2 : 1;
+    FitView(columns == 2 ? room : 0, two);
+    if (columns == layout->columns) return;
+    layout->columns = columns;
+    if (expandableListHandler) expandableListHandler->Relayout();
+}
+
+void PackScreen::FitView(float room, float two) {
+    eng::ScrollRect* scroll = packScrollRect.get();
+    eng::RectTransform* view = scroll ? scroll->gameObject().rect() : nullptr;
+    eng::GameObject* parent = view ? view->gameObject().parent() : nullptr;
+    if (!view || !parent || !parent->rect()) return;
+    if (!portraitKept_) {
+        portraitSize_ = view->sizeDelta();
+        portraitKept_ = true;
+    }
+    // The view's place as built, and the cards grown into it: as wide as two columns allow
+    // and as tall as every row in view at once.
+    const eng::Vec2 outer = parent->rect()->size();
+    const eng::Vec2 place = outer + portraitSize_;
+    float grow = 1;
+    if (room > 0 && place.x > 0 && place.y > 0 && packListLayout) {
+        const int packs = expandableListHandler ? expandableListHandler->Count() : 5;
+        const auto rows = static_cast<float>((packs + 1) / 2);
+        const float tall = static_cast<float>(packListLayout->padding.vertical()) +
+                           rows * packItemTemplate.size.y + (rows - 1) * packListLayout->spacing;
+        grow = std::clamp(std::min((room - 200) / two, place.y / tall), 1.f, 1.5f);
+    }
+    if (std::abs(grow - grown_) < 0.001f && (grow == 1 || outer == fittedTo_)) return;
+    grown_ = grow;
+    fittedTo_ = outer;
+    view->gameObject().localScale({grow, grow, 1});
+    view->sizeDelta(grow == 1 ? portraitSize_
+                              : eng::Vec2{place.x / grow - outer.x, place.y / grow - outer.y});
+    if (expandableListHandler) expandableListHandler->Relayout();
+}
+
 void PackScreen::Show(bool back, bool immediate) {
+    FitColumns();
     block::GameManager* gm = block::GameManager::instance.get();
     if (!expandableListHandler) {
         if (gm && packListContainer && packScrollRect) {

@@ -1,5 +1,5 @@
-// The pack list screen: a virtualised column of pack cards over the catalogue's packs, and the
-// star balance.
+// The pack list screen: a virtualised column (two in landscape) of pack cards over the catalogue's
+// packs, and the star balance.
 #pragma once
 
 #include <memory>
@@ -22,14 +22,27 @@ public:
     eng::Ref<eng::RectTransform> packListContainer;
     eng::Ref<eng::ScrollRect> packScrollRect;
     eng::Ref<eng::Text> starAllModeText;
+    // Lays the cards out; in landscape, when two fit side by side, in two columns.
+    eng::Ref<common::ExpandableListLayout> packListLayout;
     float expandAnimDuration = 0.5f;
 
     // Made on the first show and kept for the screen's life.
     std::unique_ptr<common::ExpandableListHandler<block::GameModeInfor>> expandableListHandler;
 
+    void onUpdate() override { FitColumns(); }
     void Show(bool back, bool immediate) override;
     // Brings a pack's card into view (the list must have been shown once).
     void ShowPack(int32_t position);
+
+private:
+    // One column in portrait, two in landscape when the window is wide enough for them, the
+    // cards then grown into the room the view has (room: canvas units across, 0 in portrait).
+    void FitColumns();
+    void FitView(float room, float twoColumns);
+    bool portraitKept_ = false;
+    eng::Vec2 portraitSize_{};
+    eng::Vec2 fittedTo_{};
+    float grown_ = 1;
 };
 
 }  // namespace menus

@@ -282,11 +282,14 @@ eng::GameObject& switchRow(eng::GameObject& panel, const std::string& name, cons
     return row;
 }
 
-shell::Dialog& settingsDialog(eng::GameObject& parent, const std::vector<OwnSwitch>& own) {
+shell::Dialog& settingsDialog(eng::GameObject& parent, const std::vector<OwnSwitch>& own,
+                              float extraHeight,
+                              const std::function<void(eng::GameObject&, float)>& addRows) {
     // Each row of a game's own switches makes the panel taller by one row, half above, half
     // below, so the shared rows keep their spacing.
     constexpr float kRow = 150;
-    const float extra = kRow * static_cast<float>(own.size());
+    const float ownRows = kRow * static_cast<float>(own.size());
+    const float extra = ownRows + extraHeight;
     const float height = 1000 + extra;
     const float up = extra / 2;
     eng::GameObject* panel = nullptr;
@@ -304,6 +307,7 @@ shell::Dialog& settingsDialog(eng::GameObject& parent, const std::vector<OwnSwit
         stored.key = own[i].key;
         stored.label = own[i].text;
     }
+    if (addRows) addRows(*panel, -240 + up - ownRows);
     // The panel art's bottom frame is 6.8% of its height: the buttons rise with it.
     const float buttons = -350 - up + 0.068f * extra;
     auto& rate = dialogButton(*panel, "RateButton", "Rate us", "button_orange", {-190, buttons},

@@ -58,8 +58,12 @@ struct OwnSwitch {
     std::string text;  // its caption
     std::string key;   // the preference key
 };
-// The settings dialog with the game's own switches in rows under the shared ones.
-shell::Dialog& settingsDialog(eng::GameObject& parent, const std::vector<OwnSwitch>& own);
+// The settings dialog (music, sound, reduce motion, rate, done) with the game's own switches in
+// rows under the shared ones; extraHeight taller for rows of a scene's own, which addRows places
+// below the switches from the given y down.
+shell::Dialog& settingsDialog(
+    eng::GameObject& parent, const std::vector<OwnSwitch>& own, float extraHeight = 0,
+    const std::function<void(eng::GameObject& panel, float top)>& addRows = {});
 
 // The frame's root pieces; dialogFrame's shared part.
 eng::GameObject& dialogRoot(eng::GameObject& parent, const std::string& name, eng::Vec2 size,

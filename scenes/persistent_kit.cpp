@@ -9,6 +9,7 @@
 #include "scenes/ui_kit.h"
 #include "shell/audio_players.h"
 #include "shell/game_master.h"
+#include "shell/storage_keeper.h"
 
 namespace scenes {
 
@@ -61,6 +62,7 @@ void addPersistentServices(eng::Scene& scene) {
         shell::AddAudioPlayers(keeper);
         keeper.add<common::ConfigController>();
         keeper.add<shell::GameMaster>();
+        keeper.add<shell::StorageKeeper>();
     }
     if (!common::ScreenFader::instance) buildFader(kept);
 }

@@ -6,6 +6,7 @@
 #include "scenes/dialog_kit.h"
 #include "scenes/notice_layer.h"
 #include "scenes/persistent_kit.h"
+#include "scenes/progress_code_dialogs.h"
 #include "scenes/ui_kit.h"
 #include "shell/dialogs/dialog_buttons.h"
 #include "shell/first_scene_controller.h"
@@ -90,7 +91,7 @@ void buildSelectGame(eng::Scene& scene) {
         &consentPanel(root, {[&controller] { controller.OnUserClickAccept(); },
                              [&controller] { controller.OnUserClickCancel(); },
                              [&controller] { controller.OnUserClickPrivacyPolicy(); }});
-    addDialogs(scene);
+    addProgressCodeSettings(addDialogs(scene));
     addPersistentServices(scene);
     addNoticeLayer(scene);
 }

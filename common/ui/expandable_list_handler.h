@@ -1,7 +1,7 @@
 // A virtualised vertical list of T: one placeholder per data element, stacked by the container's
-// own layout, and a card object only on the placeholders inside the viewport. Cards scrolled out
-// of view go back to a pool and are rebound when rows come into view; each scroll change looks
-// only at the rows at the two ends of the bound range.
+// own layout (in one column or several), and a card object only on the placeholders inside the
+// viewport. Cards scrolled out of view go back to a pool and are rebound when rows come into view;
+// each scroll change looks only at the rows at the two ends of the bound range.
 //
 // The container is the scroll view's content, anchored at the viewport's top with its pivot at
 // the top, so its anchored y grows as the list scrolls down. Its layout, an ExpandableListLayout,
@@ -28,24 +28,37 @@
 namespace common {
 
 // Stacks the container's children top to bottom, switched off or not, and sizes the container
-// to them: rows keep their places while they hold no card.
+// to them: rows keep their places while they hold no card. With more than one column the
+// children fill each row left to right (a wide screen), a row as tall as its tallest child.
 class ExpandableListLayout : public eng::LayoutController {
 public:
     float spacing = 0;
     eng::RectOffset padding;
+    int columns = 1;
+    float columnSpacing = 0;
 
     void fit(eng::RectTransform& own, eng::Rect /*parentLocal*/) override {
         own.sizeDelta({own.sizeDelta().x, Height()});
     }
     void arrange() override {
+        const int n = std::max(1, columns);
         float y = static_cast<float>(padding.top);
+        int column = 0;
+        float rowHeight = 0;
         for (auto& child : gameObject().children()) {
             eng::RectTransform* r = Row(*child);
             if (!r) continue;
-            const float h = r->sizeDelta().y;
+            const float h = r->sizeDelta().y, w = r->sizeDelta().x;
+            const float x =
+                (static_cast<float>(column) - static_cast<float>(n - 1) / 2) * (w + columnSpacing);
             r->anchors({0.5f, 1}, {0.5f, 1});
-            r->anchoredPosition({0, -y - (1 - r->pivot().y) * h});
-            y += h + spacing;
+            r->anchoredPosition({x, -y - (1 - r->pivot().y) * h});
+            rowHeight = std::max(rowHeight, h);
+            if (++column == n) {
+                y += rowHeight + spacing;
+                column = 0;
+                rowHeight = 0;
+            }
         }
     }
     bool sizes(int axis, eng::LayoutSizes& out) override {
@@ -62,13 +75,24 @@ private:
         return g.rect();
     }
     float Height() const {
+        const int n = std::max(1, columns);
         float h = static_cast<float>(padding.vertical());
-        int rows = 0;
+        int rows = 0, column = 0;
+        float rowHeight = 0;
         for (auto& child : gameObject().children())
             if (eng::RectTransform* r = Row(*child)) {
-                h += r->sizeDelta().y;
-                ++rows;
+                rowHeight = std::max(rowHeight, r->sizeDelta().y);
+                if (++column == n) {
+                    h += rowHeight;
+                    ++rows;
+                    column = 0;
+                    rowHeight = 0;
+                }
             }
+        if (column > 0) {
+            h += rowHeight;
+            ++rows;
+        }
         return rows > 1 ? h + spacing * static_cast<float>(rows - 1) : h;
     }
 };
@@ -140,6 +164,13 @@ public:
         eng::LayoutRebuilder::forceRebuild(*container);
         expandedItemIndex = -1;
         UpdateList(true);
+    }
+
+    // After the layout changed (its columns): the rows rebound, the first bound row kept in view.
+    void Relayout() {
+        const int32_t top = topItemIndex;
+        Reset();
+        ScrollTo(top);
     }
 
     void Refresh() {

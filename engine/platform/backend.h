@@ -125,6 +125,14 @@ public:
     virtual bool canQuit() const { return true; }
     // True once after a new version of the game has installed (it runs from the next start).
     virtual bool takeUpdateReady() { return false; }
+    // Asks for the clipboard's text, which arrives as typed text: on the desktop with the next
+    // input, in a page once the browser allows it (or never).
+    virtual void requestPaste() {}
+    // Whether the browser keeps the stored progress when it runs short of room: asked for once
+    // progress is won; a desktop's files are always kept.
+    enum class StorageKeep { Kept, Asking, NotKept, NotAsked };
+    virtual void askToKeepStorage() {}
+    virtual StorageKeep storageKept() const { return StorageKeep::Kept; }
     // Writes the last presented frame as PNG; false when it cannot.
     virtual bool screenshot(const std::filesystem::path& file) = 0;
     // Seconds since an arbitrary start, for real-time pacing; headless returns its virtual clock.
@@ -133,6 +141,10 @@ public:
     virtual bool prefersReducedMotion() const = 0;
     // Names the game and its current screen for assistive technology (the page's canvas label).
     virtual void describeScreen(const std::string& label) = 0;
+    // Puts the text on the system's clipboard; false when there is none or it refused at once.
+    // A page's clipboard answers later: takeCopyRefused is true once after it refused.
+    virtual bool copyText(const std::string&) { return false; }
+    virtual bool takeCopyRefused() { return false; }
 };
 
 }  // namespace eng

@@ -81,6 +81,8 @@ public:
     };
     // Every entry; backings read and fill it.
     using Values = std::unordered_map<std::string, Value, KeyHash, std::equal_to<>>;
+    // Every entry as it is held now (for whoever reads the store as a whole).
+    const Values& entries() const { return values_; }
 
 private:
     struct Backing;

@@ -241,7 +241,10 @@ void Renderer::emitElement(GameObject& g, const Frame& parent, DrawList& out) {
             auto* text = static_cast<Text*>(graphic);
             cmd.kind = DrawCommand::Kind::Text;
             cmd.text = text->text();
-            cmd.fontSize = text->drawnSize(canvasRect.w) * factor_ * std::abs(f.scale.y);
+            // The box in the text's own units: a scaled parent scales the text with it.
+            const float sx = std::abs(f.scale.x);
+            cmd.fontSize = text->drawnSize(sx > 0 ? canvasRect.w / sx : canvasRect.w) * factor_ *
+                           std::abs(f.scale.y);
             cmd.bold = text->bold();
             cmd.align = text->align();
             cmd.wrap = text->wrap();

@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/grid_layout_group.h"
 #include "menus/button_sound.h"
+#include "menus/landscape_pages.h"
 #include "scenes/block/game_widgets.h"
 #include "scenes/block/pack_screen_builder.h"
 #include "scenes/ui_kit.h"
@@ -27,6 +28,8 @@ constexpr float kMini = 240;  // the miniature board's side
 // The page counter and its arrows, which sit this high just above the banner's room.
 constexpr float kPageBarHeight = 150;
 constexpr float kArrow = 150;
+// Beside the page in landscape, with room to spare: 48 dp even on a phone's short side.
+constexpr float kLandscapeArrow = 260;
 
 // A block picture spanning cols by rows cells of the miniature, a little inset so blocks side
 // by side stay apart.
@@ -217,6 +220,17 @@ menus::LevelScreen& buildLevelScreen(eng::GameObject& screenRoot, size_t packCou
             if (menus::ScrollSnapRect* snap = scroller()) snap->NextScreen();
         });
     next.gameObject().rect()->place({330, 0}, {kArrow, kArrow});
+
+    auto& wide = safe.add<menus::LandscapePages>();
+    for (const auto& scroll : s.levelsScrollRect)
+        wide.views.emplace_back(*scroll->gameObject().rect());
+    wide.bar = *bar.rect();
+    wide.previous = *prev.gameObject().rect();
+    wide.next = *next.gameObject().rect();
+    wide.bottomRoom = shell::kBannerRoom + 10;
+    wide.topRoom = pages::kTopBar - 40;
+    wide.page = {kPageCell.x, kPageCell.y + 20};
+    wide.landscapeArrow = kLandscapeArrow;
     return s;
 }
 

@@ -33,9 +33,11 @@ eng::GameObject& makeCard(eng::GameObject& parent) {
 
     card.banner =
         decoration(g, "Banner", menus::PackListItem::kDefaultBanner, {-320, 0}, {280, 210});
-    // The texts end 30 units short of the badge on the right (from x = 230).
-    card.gameModeText = caption(g, "PackName", "", {40, 55}, {360, 80}, 54, look::ink, true,
+    // The texts end 30 units short of the badge on the right (from x = 230), the name 40.
+    // The name ends 40 short of the badge and shrinks a little rather than run up to it.
+    card.gameModeText = caption(g, "PackName", "", {30, 55}, {340, 80}, 54, look::ink, true,
                                 eng::DrawCommand::Align::Left);
+    card.gameModeText->shrinkToFit(0.8f);
     caption(g, "ProgressCaption", "LEVEL", {40, -25}, {360, 46}, 38, look::caption, true,
             eng::DrawCommand::Align::Left);
     card.levelText = caption(g, "Progress", "1/1", {40, -80}, {360, 64}, 52, look::ink, true,
@@ -135,7 +137,9 @@ menus::PackScreen& buildPackScreen(eng::GameObject& screenRoot, const std::strin
     content.rect()->place({0, 0}, {0, 0});
     auto& column = content.add<common::ExpandableListLayout>();
     column.spacing = kCardSpacing;
+    column.columnSpacing = kCardSpacing * 2;
     column.padding = {0, 0, 20, 60};
+    s.packListLayout = column;
     scroll.content(content.rect());
 
     s.packListContainer = content.rect();

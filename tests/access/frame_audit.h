@@ -2,6 +2,7 @@
 // size, each tappable area's size and whether the control stands out from what surrounds it.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -11,12 +12,12 @@
 
 namespace a11y {
 
-// A window shape. On phones a dp is a 360th of the width; on tablets it is a pixel.
+// A window shape. On phones a dp is a 360th of the shorter side; on tablets it is a pixel.
 struct Shape {
     const char* name;
     int width, height;
     bool phone;
-    float dp() const { return phone ? static_cast<float>(width) / 360.f : 1.f; }
+    float dp() const { return phone ? static_cast<float>(std::min(width, height)) / 360.f : 1.f; }
 };
 
 // The thresholds: 4.5:1 for text, 3:1 for large text (16 dp, or 12.47 dp bold: 24 and 18.7

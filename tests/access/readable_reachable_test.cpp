@@ -1,7 +1,8 @@
 // Every screen and popup of the start scene and both games, at phone and tablet shapes: every
 // text readable against what is drawn behind it and not too small, every control large enough to
 // hit and visible against what surrounds it. The frames are built on the headless backend and
-// drawn by the desktop backend on the offscreen driver; PP_ACCESS_SHOTS=<folder> also keeps a
+// drawn by the desktop backend on the offscreen driver. A phone held sideways is measured and its
+// figures printed, not yet held to the thresholds. PP_ACCESS_SHOTS=<folder> also keeps a
 // screenshot of each.
 #include <gtest/gtest.h>
 
@@ -17,10 +18,20 @@
 namespace {
 
 const a11y::Shape kShapes[] = {{"540x960", 540, 960, true},
-                                 {"540x1170", 540, 1170, true},
-                                 {"768x1024", 768, 1024, false},
-                                 {"1024x768", 1024, 768, false},
-                                 {"1280x800", 1280, 800, false}};
+                               {"540x1170", 540, 1170, true},
+                               {"768x1024", 768, 1024, false},
+                               {"1024x768", 1024, 768, false},
+                               {"1280x800", 1280, 800, false}};
+// Measured and printed, not yet held to the thresholds: a phone held sideways, where the
+// interface scale still follows the portrait reference.
+const a11y::Shape kMeasuredShapes[] = {{"844x390", 844, 390, true}};
+
+// The block board's height as a share of the window's, from the draw list.
+float boardShare(const eng::DrawList& list, const a11y::Shape& shape) {
+    for (const auto& c : list.commands)
+        if (c.art == "board") return c.rect.h / static_cast<float>(shape.height);
+    return 0;
+}
 
 std::unique_ptr<eng::SdlBackend> painter(const a11y::Shape& shape) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -51,7 +62,8 @@ TEST(ReadableAndReachable, EveryTextAndControlOfEveryScreenAtEveryShape) {
     const char* shots = std::getenv("PP_ACCESS_SHOTS");
     std::map<std::string, a11y::Figures> byShape;
     a11y::Figures all;
-    for (const a11y::Shape& shape : kShapes) {
+    std::map<std::string, float> boardShares;
+    auto walk = [&](const a11y::Shape& shape, bool held) {
         auto paint = painter(shape);
         ASSERT_TRUE(paint);
         for (const a11y::Screen& screen : a11y::screens()) {
@@ -60,16 +72,20 @@ TEST(ReadableAndReachable, EveryTextAndControlOfEveryScreenAtEveryShape) {
             if (!screen.showsAd) visit.closeAd();
             const eng::DrawList& list = visit.h.engine->drawList();
             const a11y::Pixels background = pictures(*paint, list);
-            const a11y::Report r =
-                a11y::audit(list, background, visit.controls(), visit.textsShownOff(), shape,
-                            paint->text());
+            const a11y::Report r = a11y::audit(list, background, visit.controls(),
+                                               visit.textsShownOff(), shape, paint->text());
             EXPECT_GT(r.texts, 0) << screen.name << " at " << shape.name << " shows no text";
             EXPECT_GT(r.controls, 0) << screen.name << " at " << shape.name << " has no control";
             std::string faults;
             for (const std::string& f : r.faults) faults += "\n  " + f;
-            EXPECT_TRUE(r.faults.empty()) << screen.name << " at " << shape.name << ":" << faults;
+            if (held) {
+                EXPECT_TRUE(r.faults.empty())
+                    << screen.name << " at " << shape.name << ":" << faults;
+                all.add(r.figures);
+            }
             byShape[shape.name].add(r.figures);
-            all.add(r.figures);
+            if (std::string(screen.name) == "block game")
+                boardShares[shape.name] = boardShare(list, shape);
             if (shots) {
                 paint->present(list);
                 std::string file = std::string(screen.name) + "_" + shape.name + ".png";
@@ -78,7 +94,9 @@ TEST(ReadableAndReachable, EveryTextAndControlOfEveryScreenAtEveryShape) {
                 paint->screenshot(std::filesystem::path(shots) / file);
             }
         }
-    }
+    };
+    for (const a11y::Shape& shape : kShapes) walk(shape, true);
+    for (const a11y::Shape& shape : kMeasuredShapes) walk(shape, false);
     // The figures, for the record.
     auto line = [](const std::string& where, const a11y::Figures& f) {
         std::cout << where << ": lowest text contrast " << f.lowestContrastAt
@@ -87,7 +105,9 @@ TEST(ReadableAndReachable, EveryTextAndControlOfEveryScreenAtEveryShape) {
                   << f.smallestText << " sp (" << f.smallestTextAt << ")\n";
     };
     for (const auto& [shape, f] : byShape) line(shape, f);
-    line("all", all);
+    line("all held shapes", all);
+    for (const auto& [shape, share] : boardShares)
+        std::cout << shape << ": block board " << share * 100 << "% of the window's height\n";
 }
 
 }  // namespace

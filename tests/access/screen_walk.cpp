@@ -19,6 +19,7 @@
 #include "menus/popup_manager.h"
 #include "scenes/scene_list.h"
 #include "shell/dialogs/dialog_controller.h"
+#include "shell/progress_code/progress_code.h"
 
 namespace a11y {
 
@@ -56,6 +57,20 @@ void blockGameScreen(Visit& v) {
             break;
         }
     v.settle(2);
+}
+
+// The selection screen's settings, the code typed into the enter dialog and checked.
+void checkProgressCode(Visit& v, const std::string& code) {
+    v.enter("Selectgame");
+    v.click("SettingsButton");
+    v.settle();
+    v.click("EnterCodeButton");
+    v.settle();
+    v.click("CodeField");
+    v.h.backend.type(code);
+    v.settle(0.1f);
+    v.click("CheckButton");
+    v.settle();
 }
 
 }  // namespace
@@ -173,6 +188,17 @@ const std::vector<Screen>& screens() {
              v.click("SettingsButton");
              v.settle();
          }},
+        {"select enter code", true, [](Visit& v) { checkProgressCode(v, "not a code"); }},
+        {"select merge code", true,
+         [](Visit& v) {
+             shell::ProgressRecord other;
+             other.values = {{"Star_0_1", 3},
+                             {"Mode_0", 5},
+                             {"num_star_Star_0_0", 2},
+                             {"coins", 60},
+                             {"stats_levels_solved", 4}};
+             checkProgressCode(v, shell::EncodeProgress(other));
+         }},
         {"select rate", true,
          [](Visit& v) {
              v.enter("Selectgame");
@@ -246,6 +272,14 @@ const std::vector<Screen>& screens() {
              v.settle();
          }},
         {"ball levels", true, [](Visit& v) { v.enter("LevelList"); }},
+        {"ball levels played", true,
+         [](Visit& v) {
+             // Solved levels with one to three stars before the next one to play.
+             ball::Prefs::unlockedLevel(*v.h.prefs, 3);
+             for (int level = 0; level < 3; ++level)
+                 ball::Prefs::SetNumStar(*v.h.prefs, 0, level, level + 1);
+             v.enter("LevelList");
+         }},
         {"ball play", true, [](Visit& v) { v.enter("BallPlay"); }},
         {"ball play 6x6", true,
          [](Visit& v) {

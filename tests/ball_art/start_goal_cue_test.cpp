@@ -1,7 +1,8 @@
-// The start and goal tiles are told apart by shape, not by colour alone: drawn at the smallest
-// cell size the shipped levels get on the five window shapes, seen through simulations of the
-// three common colour-vision deficiencies (Machado, Oliveira and Fernandes 2009, full severity)
-// and reduced to lightness, the two pictures still differ clearly over a good share of the tile.
+// The start and goal tiles, and the level list's solved, next and locked levels, are told apart
+// by shape and lightness, not by colour alone: drawn at the smallest size the scenes give them on
+// the five window shapes, seen through simulations of the three common colour-vision
+// deficiencies (Machado, Oliveira and Fernandes 2009, full severity) and reduced to lightness,
+// the two pictures of each pair still differ clearly over a good share of the picture.
 #include <SDL.h>
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -64,22 +65,28 @@ double lightness(uint32_t rgb, const Matrix& m) {
     return y > 216.0 / 24389 ? 116 * std::cbrt(y) - 16 : y * 24389.0 / 27;
 }
 
-// The size in pixels the play scene draws a start tile at, for a size-6 level (the largest
-// shipped) on a window of this shape.
-float startTilePixels(int width, int height) {
+// The smallest size in pixels a scene draws a picture whose art begins with prefix at, on a window
+// of this shape; the play scene gets a size-6 level (the largest shipped).
+float drawnPixels(const char* scene, const std::string& prefix, int width, int height) {
     test::Harness h(width, height);
     scenes::registerScenes(*h.engine);
     eng::ads::AdService::of(*h.engine).loadDelay(3600);
     ball::Prefs::currentMode(*h.prefs, "Star");
     ball::Prefs::currentWorld(*h.prefs, 3);
     ball::Prefs::currentLevel(*h.prefs, 0);
-    h.engine->loadSceneNow("BallPlay");
+    ball::Prefs::UnlockWorld(*h.prefs, "Star", 3);
+    h.engine->loadSceneNow(scene);
     h.advance(0.5f);
-    EXPECT_EQ(ball::Board::instance->size, 6);
+    float smallest = 0;
     for (const auto& c : h.engine->drawList().commands)
-        if (c.art.rfind("ball/tile_start_", 0) == 0) return std::min(c.rect.w, c.rect.h);
-    ADD_FAILURE() << "no start tile drawn at " << width << "x" << height;
-    return 0;
+        if (c.art.rfind(prefix, 0) == 0) {
+            const float s = std::min(c.rect.w, c.rect.h);
+            smallest = smallest == 0 ? s : std::min(smallest, s);
+        }
+    if (smallest == 0)
+        ADD_FAILURE() << "no " << prefix << " drawn in " << scene << " at " << width << "x"
+                      << height;
+    return smallest;
 }
 
 struct Picture {
@@ -106,39 +113,30 @@ Picture readPng(const fs::path& file) {
     return p;
 }
 
-TEST(StartGoalCue, ShapesDifferUnderEveryDeficiencyAtTheSmallestCellSize) {
-    float cell = 1e9f;
-    for (auto [w, h] : {std::pair{540, 960}, {540, 1170}, {768, 1024}, {1024, 768}, {1280, 800}})
-        cell = std::min(cell, startTilePixels(w, h));
-    const int size = static_cast<int>(std::lround(cell));
-    ASSERT_GT(size, 16);
+struct CuePair {
+    const char* a;
+    const char* b;
+};
 
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+// Each pair in a row on grey, the first on the left, as the desktop backend draws them.
+Picture drawPairs(const std::vector<CuePair>& pairs, int size) {
     const fs::path dir = fs::temp_directory_path() / ("ball_art_cue_" + std::to_string(getpid()));
     fs::create_directories(dir);
     eng::SdlOptions options;
     options.width = 2 * size + 8;
-    options.height = 4 * size + 8;
+    options.height = static_cast<int>(pairs.size()) * (size + 2) + 8;
     options.hidden = true;
     options.vsync = false;
     options.assets = test::Harness::assetsDir();
     std::string error;
     auto backend = eng::SdlBackend::create(options, error);
-    ASSERT_TRUE(backend) << error;
-    // Each side's pair in a row, the start on the left.
-    const struct {
-        const char* a;
-        const char* b;
-    } pairs[] = {
-        {"ball/tile_start_up", "ball/tile_goal_up"},
-        {"ball/tile_start_down", "ball/tile_goal_down"},
-        {"ball/tile_start_left", "ball/tile_goal_left"},
-        {"ball/tile_start_right", "ball/tile_goal_right"},
-    };
+    if (!backend) {
+        ADD_FAILURE() << error;
+        return {};
+    }
     eng::DrawList list;
     list.clearColor = eng::Color::rgb(0x808080);
-    for (size_t i = 0; i < std::size(pairs); ++i)
+    for (size_t i = 0; i < pairs.size(); ++i)
         for (int k = 0; k < 2; ++k) {
             eng::DrawCommand c;
             c.art = k == 0 ? pairs[i].a : pairs[i].b;
@@ -148,29 +146,71 @@ TEST(StartGoalCue, ShapesDifferUnderEveryDeficiencyAtTheSmallestCellSize) {
             list.commands.push_back(c);
         }
     backend->present(list);
-    ASSERT_TRUE(backend->screenshot(dir / "tiles.png"));
-    const Picture p = readPng(dir / "tiles.png");
+    EXPECT_TRUE(backend->screenshot(dir / "pairs.png"));
+    Picture p = readPng(dir / "pairs.png");
     backend.reset();
     fs::remove_all(dir);
-    ASSERT_EQ(p.width, options.width);
+    return p;
+}
 
-    // A pixel differs clearly when its lightness differs by 20 (of 100): a step a viewer sees
-    // at once. A quarter of the picture must differ so; the tiles' shared base and track never do.
-    constexpr double kClearStep = 20, kShare = 0.25;
-    for (const auto& d : kDeficiencies)
-        for (size_t i = 0; i < std::size(pairs); ++i) {
-            const int top = static_cast<int>(i) * (size + 2);
-            int differ = 0;
-            for (int y = 0; y < size; ++y)
-                for (int x = 0; x < size; ++x) {
-                    const double a = lightness(p.at(x, top + y), d.m);
-                    const double b = lightness(p.at(size + 8 + x, top + y), d.m);
-                    differ += std::abs(a - b) >= kClearStep;
-                }
-            const double share = static_cast<double>(differ) / (size * size);
-            EXPECT_GE(share, kShare) << d.name << ", " << pairs[i].a << " against " << pairs[i].b
-                                     << " at " << size << " px: " << share * 100 << "%";
-        }
+// The pictures a player tells apart, each pair drawn side by side at the smallest size the
+// scene gives them on the five window shapes.
+struct Cue {
+    const char* what;
+    const char* scene;
+    const char* drawnArt;  // the prefix of the art whose size is measured
+    std::vector<CuePair> pairs;
+};
+
+const Cue kCues[] = {
+    {"start and goal",
+     "BallPlay",
+     "ball/tile_start_",
+     {{"ball/tile_start_up", "ball/tile_goal_up"},
+      {"ball/tile_start_down", "ball/tile_goal_down"},
+      {"ball/tile_start_left", "ball/tile_goal_left"},
+      {"ball/tile_start_right", "ball/tile_goal_right"}}},
+    // The level list's solved, next and locked levels (the number and stars come on top).
+    {"level states",
+     "LevelList",
+     "ball/level_",
+     {{"ball/level_passed", "ball/level_current"},
+      {"ball/level_current", "ball/level_locked"},
+      {"ball/level_passed", "ball/level_locked"}}},
+};
+
+TEST(StartGoalCue, ShapesDifferUnderEveryDeficiencyAtTheSmallestCellSize) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    for (const Cue& cue : kCues) {
+        float cell = 1e9f;
+        for (auto [w, h] :
+             {std::pair{540, 960}, {540, 1170}, {768, 1024}, {1024, 768}, {1280, 800}})
+            cell = std::min(cell, drawnPixels(cue.scene, cue.drawnArt, w, h));
+        const int size = static_cast<int>(std::lround(cell));
+        ASSERT_GT(size, 16) << cue.what;
+        const Picture p = drawPairs(cue.pairs, size);
+        ASSERT_EQ(p.width, 2 * size + 8) << cue.what;
+
+        // A pixel differs clearly when its lightness differs by 20 (of 100): a step a viewer
+        // sees at once. A quarter of the picture must differ so; shared bases never do.
+        constexpr double kClearStep = 20, kShare = 0.25;
+        for (const auto& d : kDeficiencies)
+            for (size_t i = 0; i < cue.pairs.size(); ++i) {
+                const int top = static_cast<int>(i) * (size + 2);
+                int differ = 0;
+                for (int y = 0; y < size; ++y)
+                    for (int x = 0; x < size; ++x) {
+                        const double a = lightness(p.at(x, top + y), d.m);
+                        const double b = lightness(p.at(size + 8 + x, top + y), d.m);
+                        differ += std::abs(a - b) >= kClearStep;
+                    }
+                const double share = static_cast<double>(differ) / (size * size);
+                EXPECT_GE(share, kShare)
+                    << cue.what << ", " << d.name << ", " << cue.pairs[i].a << " against "
+                    << cue.pairs[i].b << " at " << size << " px: " << share * 100 << "%";
+            }
+    }
 }
 
 }  // namespace

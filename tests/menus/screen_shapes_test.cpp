@@ -72,9 +72,10 @@ TEST(ScreenShapes, BoardStaysWholeAndClearOfTheControls) {
 
 namespace {
 
-const Shape kShapes[] = {{"phone 9:16", 540, 960},    {"phone 9:19.5", 540, 1170},
-                         {"tablet 3:4", 768, 1024},   {"tablet 4:3", 1024, 768},
-                         {"laptop 16:10", 1280, 800}, {"wide 2000x1200", 2000, 1200}};
+const Shape kShapes[] = {{"phone 9:16", 540, 960},      {"phone 9:19.5", 540, 1170},
+                         {"tablet 3:4", 768, 1024},     {"tablet 4:3", 1024, 768},
+                         {"laptop 16:10", 1280, 800},   {"wide 2000x1200", 2000, 1200},
+                         {"phone landscape", 844, 390}, {"phone landscape 16:9", 960, 540}};
 
 float overlapArea(eng::Rect a, eng::Rect b) {
     const float w = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
@@ -230,8 +231,9 @@ TEST(ScreenShapes, ExitArrowOnScreenAndSettingsDoneClearOfThePanelFrame) {
 }
 
 TEST(ScreenShapes, LandscapeBoardFillsMostOfTheHeightBesideTheControlsAboveTheBanner) {
-    for (const Shape s : {Shape{"tablet 4:3", 1024, 768}, Shape{"laptop 16:10", 1280, 800},
-                          Shape{"phone landscape", 960, 540}, Shape{"wide 2000x1200", 2000, 1200}}) {
+    for (const Shape s :
+         {Shape{"tablet 4:3", 1024, 768}, Shape{"laptop 16:10", 1280, 800},
+          Shape{"phone landscape", 960, 540}, Shape{"wide 2000x1200", 2000, 1200}}) {
         SCOPED_TRACE(s.name);
         ShapeRun run(s);
         test::Harness& h = run.h;
@@ -253,6 +255,59 @@ TEST(ScreenShapes, LandscapeBoardFillsMostOfTheHeightBesideTheControlsAboveTheBa
             const eng::Rect r = box(h.object(name), s.h);
             EXPECT_LE(r.x + r.w, board->rect.x) << name << " reaches over the board";
         }
+    }
+}
+
+// In landscape the pack list takes two columns and the level page the height the arrows' bar
+// gave up, the arrows beside it; in portrait one column and the arrows below the page.
+TEST(ScreenShapes, PackListAndLevelPagesUseTheWidthInLandscape) {
+    for (const Shape& s : kShapes) {
+        SCOPED_TRACE(s.name);
+        const bool wide = s.w > s.h;
+        ShapeRun run(s);
+        test::Harness& h = run.h;
+        h.click(h.object("PlayButton"));
+        h.advance(0.6f);
+        auto& list = *h.scene().findObjectOfType<menus::PackScreen>(true)->expandableListHandler;
+        ASSERT_NE(list.ItemAt(1), nullptr);
+        const eng::Rect first = box(list.ItemAt(0)->gameObject(), s.h);
+        const eng::Rect second = box(list.ItemAt(1)->gameObject(), s.h);
+        if (wide) {
+            EXPECT_NEAR(first.y, second.y, 1) << "the second card is not beside the first";
+            EXPECT_GE(second.x, first.x + first.w) << "the cards overlap";
+            // Every pack in view at once, side by side within the window.
+            for (int i = 0; i < list.Count(); ++i) {
+                ASSERT_NE(list.ItemAt(i), nullptr) << "pack " << i << " is out of view";
+                const eng::Rect r = box(list.ItemAt(i)->gameObject(), s.h);
+                EXPECT_GE(r.x, 0);
+                EXPECT_LE(r.x + r.w, static_cast<float>(s.w));
+            }
+        } else {
+            EXPECT_GE(second.y, first.y + first.h) << "the second card is not below the first";
+        }
+
+        h.click(list.ItemAt(0)->gameObject());
+        h.advance(0.6f);
+        const eng::Rect page = box(h.object("LevelScroll_0"), s.h);
+        const eng::Rect prev = box(h.object("PreviousPage"), s.h);
+        const eng::Rect next = box(h.object("NextPage"), s.h);
+        if (wide) {
+            EXPECT_LE(prev.x + prev.w, page.x) << "the previous arrow is not left of the page";
+            EXPECT_GE(next.x, page.x + page.w) << "the next arrow is not right of the page";
+            EXPECT_GE(prev.x, 0);
+            EXPECT_LE(next.x + next.w, static_cast<float>(s.w));
+        } else {
+            EXPECT_GE(prev.y, page.y + page.h) << "the arrows are not below the page";
+        }
+        // Tiles at least 48 dp (a dp is a 360th of the shorter side on a phone).
+        const float dp =
+            std::min(s.w, s.h) <= 540 ? static_cast<float>(std::min(s.w, s.h)) / 360.f : 1.f;
+        for (auto* tile : h.scene().findObjectsOfType<menus::LevelListItem>()) {
+            if (!tile->gameObject().activeInHierarchy()) continue;
+            const eng::Rect r = box(tile->gameObject(), s.h);
+            EXPECT_GE(std::min(r.w, r.h) / dp, 48.f) << "a level tile is too small";
+        }
+        EXPECT_GE(std::min(prev.w, prev.h) / dp, 48.f) << "the page arrows are too small";
     }
 }
 

@@ -1,5 +1,6 @@
 // Every shipped pack's name and price, and the star counters beside them, drawn inside their
-// boxes and clear of their neighbours at the narrowest interface width (portrait phones).
+// boxes and clear of their neighbours at the narrowest interface width (portrait phones) and on
+// the grown cards of a landscape window.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -54,8 +55,8 @@ struct TextFit {
     }
     void expectFits(const eng::Text& t, std::initializer_list<const eng::GameObject*> clearOf) {
         const eng::Rect ink = inked(t), own = box(t.gameObject());
-        EXPECT_TRUE(inside(ink, own)) << "\"" << t.text() << "\" inks " << show(ink)
-                                      << " outside its box " << show(own);
+        EXPECT_TRUE(inside(ink, own))
+            << "\"" << t.text() << "\" inks " << show(ink) << " outside its box " << show(own);
         for (const eng::GameObject* other : clearOf) {
             EXPECT_FALSE(overlap(own, box(*other)))
                 << "the box of \"" << t.text() << "\" " << show(own) << " runs into "
@@ -67,7 +68,8 @@ struct TextFit {
 };
 
 TEST(TextFit, ShippedPackNamesPricesAndStarCountersStayInTheirBoxesAtTheNarrowestWidth) {
-    for (const eng::Vec2 size : {eng::Vec2{540, 960}, eng::Vec2{540, 1170}}) {
+    // The phones, and a landscape window whose pack cards are grown in two columns.
+    for (const eng::Vec2 size : {eng::Vec2{540, 960}, eng::Vec2{540, 1170}, eng::Vec2{1024, 768}}) {
         SCOPED_TRACE(std::to_string(int(size.x)) + "x" + std::to_string(int(size.y)));
         test::Harness h(static_cast<int>(size.x), static_cast<int>(size.y));
         h.prefs->setInt("TotalStar_MoveBlock", 1000);  // four digits in the counters

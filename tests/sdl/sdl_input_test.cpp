@@ -126,6 +126,20 @@ TEST_F(SdlInputTest, KeysTextAndQuit) {
     EXPECT_TRUE(in.quitRequested);
 }
 
+// Control (or Command) and V types the clipboard's text on one line; V alone is a key.
+TEST_F(SdlInputTest, ControlVPastesTheClipboardAsTypedText) {
+    start();
+    if (SDL_SetClipboardText("AbC+/=\nxyz") != 0 || !SDL_HasClipboardText())
+        GTEST_SKIP() << "no clipboard on this video driver: " << SDL_GetError();
+    SDL_Event paste = key(SDLK_v), command = key(SDLK_v), held = key(SDLK_v, true);
+    paste.key.keysym.mod = KMOD_LCTRL;
+    command.key.keysym.mod = KMOD_LGUI;
+    held.key.keysym.mod = KMOD_LCTRL;
+    eng::InputBatch in = poll({paste, held, command, key(SDLK_v)});
+    EXPECT_EQ(in.text, "AbC+/=xyzAbC+/=xyz");
+    EXPECT_EQ(in.keysPressed, (std::vector<eng::Key>{eng::Key::V}));
+}
+
 TEST_F(SdlInputTest, TabWithShiftIsBackTabAndTheWheelTurnsWhereTheMouseIs) {
     start();
     SDL_Event shiftTab = key(SDLK_TAB);

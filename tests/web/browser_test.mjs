@@ -3,7 +3,9 @@
 // Chromium, headless, at a phone's size with touch: game selection and the consent, a block
 // level solved by touch drags, a ball level by touch slides, progress kept across a reload, the
 // game started offline, the page's crypto against Node's, and no console or page error at any
-// point; then a desktop's keyboard, wheel and reduced-motion wish. Prints the load and frame
+// point; then a desktop's keyboard, wheel and reduced-motion wish, a phone held sideways (its
+// smallest text printed as a figure), and a progress code carried between the desktop and
+// browser builds. Prints the load and frame
 // figures; a screenshot of each screen goes to --shots.
 import fs from "node:fs";
 import os from "node:os";
@@ -17,6 +19,8 @@ import { Figures } from "./figures.mjs";
 import { playByKeyboard } from "./keyboard.mjs";
 import { installProblems, nextBuild, offlineReady, uncached } from "./offline.mjs";
 import { playBall, playBlock, seeBallProgress, seeBlockProgress } from "./play.mjs";
+import { carryProgress } from "./progress_code.mjs";
+import { smallestTextSideways } from "./sideways.mjs";
 import { Screen } from "./screen.mjs";
 import { aloneInATab, quitClosesTheInstalledApp, quitGoesBack } from "./leave.mjs";
 import { loadingScreenOnASlowNetwork, unsupportedBrowser } from "./loading.mjs";
@@ -213,6 +217,10 @@ async function main() {
     await context.close();
     await run("a desktop with the keyboard, the wheel and reduced motion", () =>
       playByKeyboard(browser, base, (c) => watch(c, errors), firstFrame, o.shots));
+    await run("a phone held sideways: the smallest text on the way to a level of each game", async () => {
+      const { css, text } = await smallestTextSideways(browser, base, (c) => watch(c, errors), firstFrame, o.shots);
+      console.log(`figure smallest text at 844x390: ${css.toFixed(1)} CSS px ("${text}"; goal 12, not yet held)`);
+    });
 
     // Each on a fresh phone of its own; `expected` collects the errors a step provokes.
     const fresh = async (name, body, expected = null) => run(name, async () => {
@@ -232,6 +240,8 @@ async function main() {
       await doubleTapPlay(s);
       await liftWithASecondFingerDown(s, o.levels);
     });
+    await fresh("a progress code made by the desktop build is refused altered, merged once agreed and copied back the same; a refused clipboard is told",
+      ({ context: c, screen: s }) => carryProgress(c, s, base, root, (name) => s.shot(o.shots, name)));
     await fresh("loading: a light loading screen with the downloads' share on a slow network",
       ({ screen: s }) => loadingScreenOnASlowNetwork(s, base));
     for (const what of ["WebAssembly", "canvas", "FontFace"]) {

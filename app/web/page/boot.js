@@ -16,6 +16,31 @@
     frameTimes: [],
     load: { bytes: 0, total: 0, problem: null },
     updateReady: false,
+    // The clipboard the share buttons write to; a refusal waits here until the game asks.
+    copied: null,
+    copyRefused: false,
+    copyText: function (text) {
+      var page = this;
+      if (!navigator.clipboard || !navigator.clipboard.writeText) return false;
+      navigator.clipboard.writeText(text).then(
+        function () { page.copied = text; },
+        function () { page.copyRefused = true; });
+      return true;
+    },
+    // Whether the browser keeps the store when short of room: asked once progress is won.
+    storageKept: null,
+    keepStorage: function () {
+      var page = this;
+      if (page.storageKept !== null) return;
+      if (!navigator.storage || !navigator.storage.persist) {
+        page.storageKept = "not kept";
+        return;
+      }
+      page.storageKept = "asking";
+      navigator.storage.persist().then(
+        function (granted) { page.storageKept = granted ? "kept" : "not kept"; },
+        function () { page.storageKept = "not kept"; });
+    },
     // The game's log lines, the last 2000 ({level: 0 info, 1 warning, 2 error, text}).
     log: [],
     verbose: /[?&]log(=|&|$)/.test(location.search),
@@ -34,6 +59,13 @@
       if (this.frameTimes.length > 600) this.frameTimes.shift();
     },
   };
+
+  // A store the browser already keeps (asked on an earlier visit) reads as kept from the start.
+  if (navigator.storage && navigator.storage.persisted) {
+    navigator.storage.persisted().then(function (kept) {
+      if (kept && globalThis.ppPage.storageKept === null) globalThis.ppPage.storageKept = "kept";
+    }, function () {});
+  }
 
   function say(text) { if (status) status.textContent = text; }
 

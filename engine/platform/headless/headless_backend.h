@@ -75,6 +75,12 @@ public:
     // As a browser tab opened on the game alone, where quitting can do nothing.
     void canQuit(bool can) { canQuit_ = can; }
     bool takeUpdateReady() override { return std::exchange(updateReady_, false); }
+    // A paste gives the clipboard's text to the next frame, as a desktop does.
+    void requestPaste() override { pending_.text += clipboard_; }
+    void clipboardText(const std::string& text) { clipboard_ = text; }
+    // How often the game asked for its storage to be kept.
+    void askToKeepStorage() override { ++storageAsks_; }
+    int storageAsks() const { return storageAsks_; }
     // As a page whose next version has just installed.
     void updateReady() { updateReady_ = true; }
 
@@ -90,6 +96,14 @@ public:
     bool prefersReducedMotion() const override { return reducedMotion_; }
     void describeScreen(const std::string& label) override { screenLabel_ = label; }
     const std::string& screenLabel() const { return screenLabel_; }
+    // The clipboard: what was copied last, and whether it takes text at all.
+    bool copyText(const std::string& text) override {
+        if (clipboardRefuses_) return false;
+        clipboard_ = text;
+        return true;
+    }
+    const std::string& clipboard() const { return clipboard_; }
+    void clipboardRefuses(bool refuses) { clipboardRefuses_ = refuses; }
     void secondaryPress() { pending_.secondaryPressed = true; }
     // Text typed on the keyboard (UTF-8), as the next frame's typed text.
     void type(const std::string& text) { pending_.text += text; }
@@ -117,6 +131,9 @@ private:
     bool updateReady_ = false;
     bool reducedMotion_ = false;
     std::string screenLabel_;
+    std::string clipboard_;
+    bool clipboardRefuses_ = false;
+    int storageAsks_ = 0;
 };
 
 }  // namespace eng

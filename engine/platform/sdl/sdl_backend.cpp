@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/platform/sdl/png_writer.h"
 #include "engine/platform/sdl/sdl_art.h"
@@ -99,6 +100,7 @@ void SdlBackend::pollInput(InputBatch& out) {
         }
         input_->handle(e, out, scale, output);
     }
+    out.text += std::exchange(pasted_, {});
 }
 
 void SdlBackend::applyClip() {
@@ -290,5 +292,11 @@ bool SdlBackend::vsync() const {
 SDL_Window* SdlBackend::window() const { return session_->window.get(); }
 
 bool SdlBackend::mixerLoaded() const { return audio_->mixerLoaded(); }
+
+void SdlBackend::requestPaste() { pasted_ += sdl::SdlInput::clipboardLine(); }
+
+bool SdlBackend::copyText(const std::string& text) {
+    return SDL_SetClipboardText(text.c_str()) == 0;
+}
 
 }  // namespace eng

@@ -89,6 +89,8 @@ public:
     bool prefersReducedMotion() const override { return false; }
     // A window has no label beside its title, which stays the game's name.
     void describeScreen(const std::string&) override {}
+    bool copyText(const std::string& text) override;
+    void requestPaste() override;
     // The last presented frame drawn again and read back as 0xAARRGGBB pixels, row by row from
     // the top; false (out untouched) when the renderer cannot read it.
     bool readPixels(std::vector<uint32_t>& out, int& width, int& height);
@@ -119,6 +121,7 @@ private:
     std::unique_ptr<sdl::SdlText> text_;
     std::unique_ptr<sdl::SdlAudio> audio_;
     std::unique_ptr<sdl::SdlInput> input_;
+    std::string pasted_;  // asked for since the last input, typed at the next
     std::unique_ptr<sdl::UrlOpener> opener_;
     std::vector<Rect> clips_;
     bool clipEmpty_ = false;

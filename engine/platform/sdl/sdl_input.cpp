@@ -88,6 +88,12 @@ void SdlInput::handle(const SDL_Event& e, InputBatch& out, Vec2 scale, Vec2 outp
             break;
         }
         case SDL_KEYDOWN: {
+            // Control (or Command) and V pastes, as typed text.
+            if (e.key.keysym.sym == SDLK_v && (e.key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) &&
+                !e.key.repeat) {
+                out.text += clipboardLine();
+                break;
+            }
             auto key = keyOf(e.key.keysym.sym);
             if (key == Key::Tab && (e.key.keysym.mod & KMOD_SHIFT)) key = Key::BackTab;
             if (key && (!e.key.repeat || keyRepeats(*key))) out.keysPressed.push_back(*key);
@@ -118,6 +124,16 @@ void SdlInput::handle(const SDL_Event& e, InputBatch& out, Vec2 scale, Vec2 outp
         default:
             break;
     }
+}
+
+std::string SdlInput::clipboardLine() {
+    std::string line;
+    if (char* text = SDL_GetClipboardText()) {
+        for (const char* c = text; *c; ++c)
+            if (*c != '\r' && *c != '\n') line += *c;
+        SDL_free(text);
+    }
+    return line;
 }
 
 }  // namespace eng::sdl

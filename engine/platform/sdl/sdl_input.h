@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 
 #include "engine/platform/backend.h"
 #include "engine/platform/sdl/sdl_handles.h"
@@ -13,6 +14,8 @@ public:
     // scale: output pixels per window unit; output: the output size in pixels (touches come
     // normalised to the window).
     void handle(const SDL_Event& event, InputBatch& out, Vec2 scale, Vec2 output);
+    // The clipboard's text on one line (line breaks dropped), as a paste types it.
+    static std::string clipboardLine();
 
 private:
     int fingerIndex(SDL_FingerID id, bool create);

@@ -32,6 +32,29 @@ EM_JS(void, pp_describe_screen, (const char* label), {
     var canvas = document.getElementById("canvas");
     if (canvas) canvas.setAttribute("aria-label", UTF8ToString(label));
 });
+// The page's clipboard (boot.js): 0 when it has none; a later refusal is kept for the game.
+EM_JS(int, pp_copy_text, (const char* text), {
+    var page = globalThis.ppPage;
+    return page && page.copyText && page.copyText(UTF8ToString(text)) ? 1 : 0;
+});
+EM_JS(int, pp_take_copy_refused, (), {
+    var page = globalThis.ppPage;
+    if (!page || !page.copyRefused) return 0;
+    page.copyRefused = false;
+    return 1;
+});
+// The clipboard's text comes as typed text once the browser allows reading it (web_input.js).
+EM_JS(void, pp_request_paste, (), { ppInput.paste(); });
+// navigator.storage.persist(), asked once (boot.js); its answer as StorageKeep's order.
+EM_JS(void, pp_ask_to_keep_storage, (), {
+    var page = globalThis.ppPage;
+    if (page && page.keepStorage) page.keepStorage();
+});
+EM_JS(int, pp_storage_kept, (), {
+    var page = globalThis.ppPage;
+    var s = page ? page.storageKept : null;
+    return s === "kept" ? 0 : s === "asking" ? 1 : s === "not kept" ? 2 : 3;
+});
 // clang-format on
 
 }  // namespace
@@ -64,6 +87,18 @@ bool WebBackend::takeUpdateReady() { return pp_take_update_ready() != 0; }
 bool WebBackend::prefersReducedMotion() const { return pp_prefers_reduced_motion() != 0; }
 
 void WebBackend::describeScreen(const std::string& label) { pp_describe_screen(label.c_str()); }
+
+bool WebBackend::copyText(const std::string& text) { return pp_copy_text(text.c_str()) != 0; }
+
+bool WebBackend::takeCopyRefused() { return pp_take_copy_refused() != 0; }
+
+void WebBackend::requestPaste() { pp_request_paste(); }
+
+void WebBackend::askToKeepStorage() { pp_ask_to_keep_storage(); }
+
+Backend::StorageKeep WebBackend::storageKept() const {
+    return static_cast<StorageKeep>(pp_storage_kept());
+}
 
 bool WebBackend::pictureComplete() const { return canvas_->complete(); }
 

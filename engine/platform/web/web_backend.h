@@ -42,6 +42,11 @@ public:
     // The page's `prefers-reduced-motion` media query, and the canvas's aria-label.
     bool prefersReducedMotion() const override;
     void describeScreen(const std::string& label) override;
+    bool copyText(const std::string& text) override;
+    bool takeCopyRefused() override;
+    void requestPaste() override;
+    void askToKeepStorage() override;
+    StorageKeep storageKept() const override;
 
     // Whether the last picture drawn had all its art (for the page's first-frame figure).
     bool pictureComplete() const;

@@ -135,6 +135,17 @@ globalThis.ppInput = (function () {
   // Entries before the page's own (its guard entry not counted).
   function before() { return history.length - 1 - (guarded ? 1 : 0); }
 
+  // Pasted text is typed text on one line (a code copied with its line break).
+  function typeLine(text) {
+    var line = typeof text === "string" ? text.replace(/[\r\n]+/g, "") : "";
+    if (line !== "") queue.push("T " + line);
+  }
+  window.addEventListener("paste", function (e) {
+    if (!e.clipboardData) return;
+    typeLine(e.clipboardData.getData("text/plain"));
+    e.preventDefault();
+  });
+
   window.addEventListener("keydown", function (e) {
     if (e.ctrlKey || e.metaKey || e.altKey || e.isComposing) return;  // the browser's shortcuts
     var key = e.key;
@@ -196,6 +207,11 @@ globalThis.ppInput = (function () {
       var text = queue.join("\n");
       queue.length = 0;
       return text;
+    },
+    // The clipboard's text as typed text, when the browser lets the page read it.
+    paste: function () {
+      if (!navigator.clipboard || !navigator.clipboard.readText) return;
+      navigator.clipboard.readText().then(function (text) { typeLine(text); }, function () {});
     },
     // The screen as last measured: canvas in device pixels, insets in CSS pixels.
     screen: function () { return shape; },
