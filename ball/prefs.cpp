@@ -29,8 +29,10 @@ Mode ReadMode(const Store& store, const std::string& key, Mode fallback) {
     if (!value) return fallback;
     if (const std::string* v = std::get_if<std::string>(value))
         if (const std::optional<Mode> mode = Mode::Named(*v)) return *mode;
-    store.log().warning("[Prefs] " + key + " holds no mode name; read as " +
-                        std::string(fallback.name()));
+    // Told once, as the checked integers are: a label may read it every frame.
+    if (store.firstReport(key))
+        store.log().warning("[Prefs] " + key + " holds no mode name; read as " +
+                            std::string(fallback.name()));
     return fallback;
 }
 
