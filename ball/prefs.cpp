@@ -2,9 +2,11 @@
 #include "ball/prefs.h"
 
 #include <limits>
+#include <optional>
 #include <variant>
 
 #include "ball/format/level.h"
+#include "engine/prefs/checked_int.h"
 #include "engine/prefs/preference_store.h"
 
 namespace ball {
@@ -16,30 +18,21 @@ constexpr std::int32_t kIntMax = std::numeric_limits<std::int32_t>::max();
 
 std::string Num(std::int32_t v) { return std::to_string(v); }
 
-// The stored integer, or the fallback (with one log line) when it is absent, of another kind
-// or outside [lo, hi].
+// The stored integer under the engine's one checked policy (eng::CheckedInt).
 std::int32_t ReadInt(const Store& store, const std::string& key, std::int32_t fallback,
                      std::int32_t lo, std::int32_t hi) {
-    const Store::Value* value = store.find(key);
-    if (!value) return fallback;
-    if (const int* v = std::get_if<int>(value)) {
-        if (*v >= lo && *v <= hi) return *v;
-        store.log().warning("[Prefs] " + key + " holds " + Num(*v) + ", outside " + Num(lo) + "-" +
-                            Num(hi) + "; read as " + Num(fallback));
-        return fallback;
-    }
-    store.log().warning("[Prefs] " + key + " holds a value that is not an integer; read as " +
-                        Num(fallback));
-    return fallback;
+    return eng::CheckedInt(store, key, lo, hi, fallback);
 }
 
-bool IsMode(std::string_view mode) { return mode == "NoStar" || mode == "Star"; }
-
-std::string ReadMode(const Store& store, const std::string& key, const std::string& fallback) {
+Mode ReadMode(const Store& store, const std::string& key, Mode fallback) {
     const Store::Value* value = store.find(key);
     if (!value) return fallback;
-    if (const std::string* v = std::get_if<std::string>(value); v && IsMode(*v)) return *v;
-    store.log().warning("[Prefs] " + key + " holds no mode name; read as " + fallback);
+    if (const std::string* v = std::get_if<std::string>(value))
+        if (const std::optional<Mode> mode = Mode::Named(*v)) return *mode;
+    // Told once, as the checked integers are: a label may read it every frame.
+    if (store.firstReport(key))
+        store.log().warning("[Prefs] " + key + " holds no mode name; read as " +
+                            std::string(fallback.name()));
     return fallback;
 }
 
@@ -60,12 +53,8 @@ std::int32_t LastLevel() { return Const::NUMLEVEL - 1; }
 
 }  // namespace
 
-std::string Prefs::currentMode(const Store& store) {
-    return ReadMode(store, "currentMode", "NoStar");
-}
-void Prefs::currentMode(Store& store, std::string_view mode) {
-    store.setString("currentMode", mode);
-}
+Mode Prefs::currentMode(const Store& store) { return ReadMode(store, "currentMode", Mode::NoStar); }
+void Prefs::currentMode(Store& store, Mode mode) { store.setString("currentMode", mode.name()); }
 std::int32_t Prefs::currentWorld(const Store& store) {
     return ReadInt(store, "currentWorld", 0, 0, LastWorld());
 }
@@ -79,8 +68,7 @@ std::int32_t Prefs::GetUnlockedLevel(const Store& store, std::string_view mode,
                                      std::int32_t world) {
     return ReadInt(store, Key("unlocked_level_", mode, world), 0, 0, Const::NUMLEVEL);
 }
-void Prefs::SetUnlockedLevel(Store& store, std::string_view mode, std::int32_t world,
-                             std::int32_t value) {
+void Prefs::SetUnlockedLevel(Store& store, Mode mode, std::int32_t world, std::int32_t value) {
     store.setInt(Key("unlocked_level_", mode, world), value);
 }
 std::int32_t Prefs::unlockedLevel(const Store& store) {
@@ -101,6 +89,15 @@ void Prefs::bestMove(Store& store, std::int32_t moves) {
                  moves);
 }
 
+std::int32_t Prefs::NumStarIn(const Store& store, std::string_view mode, std::int32_t world,
+                              std::int32_t level) {
+    return ReadInt(store, Key("num_star_", mode, world, level), 0, 0, 3);
+}
+std::int32_t Prefs::BestMoveIn(const Store& store, std::string_view mode, std::int32_t world,
+                               std::int32_t level) {
+    return ReadInt(store, Key("best_move_", mode, world, level), -1, -1, kMaxMoves);
+}
+
 std::int32_t Prefs::GetNumStar(const Store& store, std::int32_t world, std::int32_t level) {
     return ReadInt(store, Key("num_star_", currentMode(store), world, level), 0, 0, 3);
 }
@@ -108,7 +105,7 @@ void Prefs::SetNumStar(Store& store, std::int32_t world, std::int32_t level, std
     store.setInt(Key("num_star_", currentMode(store), world, level), numStar);
 }
 
-void Prefs::UnlockWorld(Store& store, std::string_view mode, std::int32_t world) {
+void Prefs::UnlockWorld(Store& store, Mode mode, std::int32_t world) {
     store.setInt(Key("unlock_world_", mode, world), 1);
 }
 bool Prefs::IsWorldUnlocked(const Store& store, std::string_view mode, std::int32_t world) {
@@ -116,11 +113,11 @@ bool Prefs::IsWorldUnlocked(const Store& store, std::string_view mode, std::int3
     return ReadInt(store, Key("unlock_world_", mode, world), 0, 0, 1) == 1;
 }
 
-std::string Prefs::continuePlayMode(const Store& store) {
-    return ReadMode(store, "continue_play_mode", "Star");
+Mode Prefs::continuePlayMode(const Store& store) {
+    return ReadMode(store, "continue_play_mode", Mode::Star);
 }
-void Prefs::continuePlayMode(Store& store, std::string_view mode) {
-    store.setString("continue_play_mode", mode);
+void Prefs::continuePlayMode(Store& store, Mode mode) {
+    store.setString("continue_play_mode", mode.name());
 }
 std::int32_t Prefs::continuePlayWorld(const Store& store) {
     return ReadInt(store, "continue_play_world", 0, 0, LastWorld());

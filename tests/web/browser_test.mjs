@@ -15,6 +15,7 @@ import { chromium } from "playwright-core";
 
 import { createSiteServer } from "../../tools/web/serve.mjs";
 import { checkCrypto } from "./crypto_check.mjs";
+import { sameDailiesAsTheDesktop } from "./daily.mjs";
 import { Figures } from "./figures.mjs";
 import { playByKeyboard } from "./keyboard.mjs";
 import { installProblems, nextBuild, offlineReady, uncached } from "./offline.mjs";
@@ -25,6 +26,7 @@ import { Screen } from "./screen.mjs";
 import { aloneInATab, quitClosesTheInstalledApp, quitGoesBack } from "./leave.mjs";
 import { loadingScreenOnASlowNetwork, unsupportedBrowser } from "./loading.mjs";
 import { rastersStayBounded, watchCanvases } from "./memory.mjs";
+import { beforeFirstPicture, measureBlockDrags, measureFirstPictures, SpeedFigures } from "./speed.mjs";
 import { damagedStoreKept, damagedStoreLeftAlone } from "./store.mjs";
 import { helpFromHere } from "./help.mjs";
 import { doubleTapPlay, liftWithASecondFingerDown, toBlockMain } from "./touch.mjs";
@@ -42,6 +44,7 @@ function parseArgs(argv) {
     shots: path.join(root, "build/web/shots"),
     levels: path.join(root, "assets/levels"),
     balltool: process.env.PP_BALLTOOL || path.join(root, "build/release-tests/tools/balltool/balltool"),
+    game: process.env.PP_GAME || path.join(root, "build/release-tests/app/puzzlepair"),
     chromium: process.env.PP_CHROMIUM || "",
     loads: 5,
     only: "",  // run only the steps whose name holds this text (the steps on fresh phones)
@@ -50,7 +53,7 @@ function parseArgs(argv) {
     const name = argv[i].replace(/^--/, "");
     if (!(name in o) || i + 1 >= argv.length) {
       console.error("usage: browser_test.mjs [--site DIR] [--shots DIR] [--levels DIR] [--balltool FILE] " +
-        "[--chromium FILE] [--loads N] [--only TEXT]   (PP_CHROMIUM, PP_BALLTOOL set the two programs too)");
+        "[--chromium FILE] [--game FILE] [--loads N] [--only TEXT]   (PP_CHROMIUM, PP_BALLTOOL, PP_GAME set the programs too)");
       process.exit(2);
     }
     o[name] = name === "loads" ? Number(argv[i + 1]) : name === "only" ? argv[i + 1] : path.resolve(argv[i + 1]);
@@ -104,7 +107,9 @@ async function measureLoads(browser, base, server, figures, errors, count) {
     const before = server.sent;
     await page.goto(base);
     const ms = await firstFrame(page);
-    const firstBytes = server.sent - before;
+    // What was asked for before the picture: the whole faces and the rest come after it.
+    const asked = await beforeFirstPicture(page);
+    const firstBytes = asked.bytes + asked.page;
     await offlineReady(page);
     const allBytes = server.sent - before;
     // The first load only warms the server's compressed copies.
@@ -129,6 +134,7 @@ async function main() {
   const browser = await chromium.launch({ executablePath, headless: true, args: BROWSER_ARGS });
   const errors = [];
   const figures = new Figures();
+  const speed = new SpeedFigures();
   const failures = [];
   let step = "starting";
   let current = null;  // the scenario's screen, for a picture of a failure
@@ -141,6 +147,20 @@ async function main() {
   };
   try {
     await run(`${o.loads} first loads on fresh phones`, () => measureLoads(browser, base, server, figures, errors, o.loads));
+    // Speed at four times slower, against the floor page in the same run.
+    await run("speed: first pictures against the floor page", () =>
+      measureFirstPictures(browser, PHONE, base, site, speed, (c) => watch(c, errors), o.loads));
+    await run("speed: block drags against the floor page", async () => {
+      const c = await browser.newContext(PHONE);
+      watch(c, errors);
+      const opened = await openPage(c);
+      current = opened.screen;
+      try {
+        await measureBlockDrags(c, opened.screen, base, site, o.levels, speed);
+      } finally {
+        await c.close();
+      }
+    });
 
     const context = await browser.newContext(PHONE);
     watch(context, errors);
@@ -260,6 +280,9 @@ async function main() {
       await toBlockMain(s, base);
       await rastersStayBounded(s);
     });
+    // The dailies: the page's puzzles of today are the desktop build's of the same date.
+    await fresh("dailies: today's puzzles are the desktop build's of the same date",
+      ({ context: c, screen: s }) => sameDailiesAsTheDesktop(c, s, base, o.game, (name) => s.shot(o.shots, name)));
     // Help from here: its answers' times and frames at four times slower processing.
     await fresh("help from here: the distances worked out in 2 ms slices of the frames",
       ({ context: c, screen: s }) => helpFromHere(c, s, base, (n) => s.shot(o.shots, n), figures));
@@ -278,6 +301,7 @@ async function main() {
   }
   if (errors.length > 0) failures.push(`the browser reported errors:\n  ${errors.join("\n  ")}`);
   failures.push(...figures.report());
+  failures.push(...speed.report());
   console.log(`screenshots in ${path.relative(process.cwd(), o.shots) || "."}: ${fs.readdirSync(o.shots).filter((f) => f.endsWith(".png")).sort().join(" ")}`);
   if (failures.length > 0) {
     for (const f of failures) console.error(`FAIL ${f}`);
