@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+
 #include "puzzles/ball/key_index.h"
 #include "puzzles/ball/layout.h"
 #include "puzzles/chunked.h"
@@ -14,9 +15,9 @@ namespace puzzles::ball {
 struct Component {
     Chunked<Key> keys;           // every position, in the order they were found
     Chunked<uint16_t> distance;  // slides to the nearest complete layout, per key
-    size_t complete = 0;             // how many are complete
-    int farthest = 0;                // the largest distance
-    bool whole = false;              // false when the search stopped at its size limit
+    size_t complete = 0;         // how many are complete
+    int farthest = 0;            // the largest distance
+    bool whole = false;          // false when the search stopped at its size limit
 };
 
 class ComponentSearch {

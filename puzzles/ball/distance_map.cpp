@@ -80,7 +80,8 @@ bool DistanceMap::Advance(size_t work) {
     }
     if (phase_ == Phase::Clear) {
         const size_t left = n - rests_.size();
-        const size_t end = rests_.size() + (work > left / kClearedPerStep ? left : work * kClearedPerStep);
+        const size_t end =
+            rests_.size() + (work > left / kClearedPerStep ? left : work * kClearedPerStep);
         rests_.resize(end);
         distance_.resize(end);
         if (end < n) return false;

@@ -34,8 +34,10 @@ public:
     // recorded.
     template <typename KeyOf>
     uint32_t FindOrAdd(Key key, uint32_t node, const KeyOf& keyOf) {
-        if (growth_ != Growth::None) GrowStep();
-        else if (8 * (size_ + 1) > 3 * slots_.size()) StartGrowth();
+        if (growth_ != Growth::None)
+            GrowStep();
+        else if (8 * (size_ + 1) > 3 * slots_.size())
+            StartGrowth();
         const uint64_t h = Hash(key);
         const uint64_t tag = h >> 32 | 1;
         if (growth_ == Growth::Moving) {

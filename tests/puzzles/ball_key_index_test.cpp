@@ -31,11 +31,13 @@ TEST(BallKeyIndex, EveryKeyKeepsItsNodeWhileTheTableGrows) {
             ASSERT_EQ(index.FindOrAdd(key, n + 1, keyOf), n) << "added twice: " << n;
             if (n % 9973 != 0) continue;
             for (uint32_t m = 0; m <= n; ++m)
-                ASSERT_EQ(index.FindOrAdd(keys[m], pb::KeyIndex::kAbsent, keyOf), m) << m << " of " << n;
+                ASSERT_EQ(index.FindOrAdd(keys[m], pb::KeyIndex::kAbsent, keyOf), m)
+                    << m << " of " << n;
             std::mt19937_64 other(n);
             for (int i = 0; i < 100; ++i) {
                 const pb::Key never = pb::Key{other()} << 64 | other() | 1;
-                ASSERT_EQ(index.FindOrAdd(never, pb::KeyIndex::kAbsent, keyOf), pb::KeyIndex::kAbsent);
+                ASSERT_EQ(index.FindOrAdd(never, pb::KeyIndex::kAbsent, keyOf),
+                          pb::KeyIndex::kAbsent);
             }
         }
         EXPECT_EQ(index.size(), 200'000u);
