@@ -84,11 +84,12 @@ export class Figures {
     // only the block level's (the median of its runs) is held to its goal. The frames are held
     // to theirs in the ball run, after the level's first OPENING_FRAMES (the scene itself being
     // built, printed but not held); the only margin is for the shared machine taking the
-    // processor away now and then: up to 1 frame in 500 over 16.7 ms, none over twice that.
+    // processor away now and then (frames of 17-22 ms around a median of 3 ms, a handful per run
+    // on a busy machine): up to 1 frame in 200 over 16.7 ms, none over twice that.
     // The block level's map is done within its opening frames, which run longer than that at
     // this speed: its frames are printed, not yet held.
     const ready = { ball: 2000, block: 300 };
-    const longFrames = { share: 1 / 500, most: 2 * FRAME_MS };
+    const longFrames = { share: 1 / 200, most: 2 * FRAME_MS };
     const held = { ball: true, block: false };
     for (const game of ["ball", "block"]) {
       const runs = this.helps.filter((h) => h.game === game);
