@@ -114,11 +114,16 @@ constexpr long kPeakMb = 400;
 constexpr long kPeakMb = 160;
 #endif
 // What the program's own memory may still gain over the run's second half, by its slope there.
-// Measured over the default run: 4.6 to 9.4 MB optimised and 5.4 MB under the sanitizers, in a
-// few steps of 1 to 5 MB late in the run (pictures and texts first drawn then, as far as known);
-// before the focus keys, wheel turns and landscape screens came in, -3 MB. A leak planted in the
-// program, 16 KB a tap, added 13 MB to the optimised figure.
+// Measured over the default run with both games' help on: -7.7 to 0.7 MB optimised (seeds 1-3);
+// under the sanitizers 7.8 to 12.4 MB for the same seed, a slow creep that the optimised build
+// does not show: the sanitizer's allocator is slow to hand back the distance maps' blocks of 12
+// to 15 MB that every level with help allocates and frees. A leak planted in the program, 16 KB
+// a tap, added 13 MB to the optimised figure.
+#ifdef PP_SOAK_SANITIZED
+constexpr double kGrowthMb = 20;
+#else
 constexpr double kGrowthMb = 12;
+#endif
 
 TEST(Soak, RandomPlayOverBothGamesAndTheEditorRunsCleanInFlatMemoryAndOpensNoPage) {
     const auto seed = static_cast<uint64_t>(envOr("PP_SOAK_SEED", 1));
