@@ -116,9 +116,9 @@ constexpr long kPeakMb = 160;
 // What the program's own memory may still gain over the run's second half, by its slope there.
 // Measured over the default run with both games' help on: -7.7 to 0.7 MB optimised (seeds 1-3);
 // under the sanitizers 7.8 to 12.4 MB for the same seed, a slow creep that the optimised build
-// does not show, most likely the sanitizer's allocator slow to hand back the distance maps' blocks of 12
-// to 15 MB that every level with help allocates and frees. A leak planted in the program, 16 KB
-// a tap, added 13 MB to the optimised figure.
+// does not show, most likely the sanitizer's allocator slow to hand back the distance maps' blocks
+// of 12 to 15 MB that every level with help allocates and frees. A leak planted in the program, 16
+// KB a tap, added 13 MB to the optimised figure.
 #ifdef PP_SOAK_SANITIZED
 constexpr double kGrowthMb = 20;
 #else
