@@ -263,6 +263,7 @@ void buildBallPlay(eng::Scene& scene) {
     back.useKeyCode = true;
 
     auto& ui = canvas(scene, "Canvas");
+    holdsSideways(ui);
     auto& bg = image(ui, "Background", "bg_ball");
     bg.gameObject().rect()->stretch();
     bg.raycastTarget(false);

@@ -12,6 +12,7 @@
 #include "block/playing_manager.h"
 #include "common/ui/interactable_look.h"
 #include "common/ui/reduce_motion_toggle.h"
+#include "common/ui/sideways_places.h"
 #include "common/ui/stored_switch.h"
 #include "common/ui_animation.h"
 #include "engine/audio/audio_source.h"
@@ -145,6 +146,21 @@ menus::SoundManager& buildSound(eng::Scene& scene) {
 
 // ---- Screens -----------------------------------------------------------------------------
 
+// Held sideways: the logo and the name on the left, play and the switches on the right.
+void sidewaysMainScreen(eng::GameObject& g) {
+    auto& turned = g.add<common::SidewaysPlaces>();
+    const std::pair<const char*, common::SidewaysPlaces::Place> places[] = {
+        {"Logo", common::SidewaysPlaces::at({0.5f, 0.5f}, {-520, 150}, {440, 440})},
+        {"Title", common::SidewaysPlaces::at({0.5f, 0.5f}, {-520, -170}, {1000, 140})},
+        {"Subtitle", common::SidewaysPlaces::at({0.5f, 0.5f}, {-520, -265}, {1000, 70})},
+        {"PlayButton", common::SidewaysPlaces::at({0.5f, 0.5f}, {520, 130}, {620, 200})},
+        {"MainMusicSwitch", common::SidewaysPlaces::at({0.5f, 0.5f}, {423, -130}, {150, 150})},
+        {"MainSoundSwitch", common::SidewaysPlaces::at({0.5f, 0.5f}, {617, -130}, {150, 150})},
+    };
+    for (const auto& [name, place] : places)
+        if (eng::GameObject* e = g.find(name)) turned.add(*e->rect(), place);
+}
+
 menus::MainScreen& buildMainScreen(eng::GameObject& canvas, const Built& built,
                                    std::function<void()> play) {
     auto& s = screen<menus::MainScreen>(canvas, "main", true);
@@ -170,6 +186,7 @@ menus::MainScreen& buildMainScreen(eng::GameObject& canvas, const Built& built,
     textButton(g, "PlayButton", "Play", "button_green", {0, -300}, {620, 200}, std::move(play));
     soundSwitches(g, "Main", {0, -620}, 150, *built.sound);
     balanceBadge(g, "MainBalance", {0, -115});
+    sidewaysMainScreen(g);
     return s;
 }
 
@@ -473,6 +490,7 @@ void buildGame(eng::Scene& scene, std::vector<block::GameModeInfor> packs) {
     playArea.localPosition(kBoardOrigin);
 
     auto& ui = canvas(scene, "Canvas");
+    holdsSideways(ui);
     auto& popupCanvas = canvas(scene, "PopupCanvas", 10);
     // In landscape the board stands right of the game screen's column, above the banner.
     fit.canvas = ui.get<eng::Canvas>();

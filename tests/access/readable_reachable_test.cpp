@@ -82,6 +82,9 @@ TEST(ReadableAndReachable, EveryTextAndControlOfEveryScreenAtEveryShape) {
                 EXPECT_TRUE(r.faults.empty())
                     << screen.name << " at " << shape.name << ":" << faults;
                 all.add(r.figures);
+            } else if (!faults.empty()) {
+                std::cout << "(measured) " << screen.name << " at " << shape.name << ":" << faults
+                          << "\n";
             }
             byShape[shape.name].add(r.figures);
             if (std::string(screen.name) == "block game")
