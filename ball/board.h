@@ -15,7 +15,9 @@
 
 #include "ball/a_move.h"
 #include "ball/format/level.h"
+#include "ball/play_host.h"
 #include "ball/tile.h"
+#include "ball/tile_grid.h"
 #include "ball/tile_host.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
@@ -31,15 +33,14 @@
 namespace ball {
 
 class Board : public eng::Behaviour, public TileHost {
-public:
-    // A cell as the table's key.
-    using CellKey = std::pair<std::int32_t, std::int32_t>;
-    static CellKey Key(eng::Vec3 cell);
+    // First, so that the table's fields below can stand for its parts.
+    TileGrid grid_;
 
-    static constexpr float kStarCornerShare = 0.13f;  // star offset on a corner, in cells
-    static constexpr float kStarShare = 0.4f;         // a star's side, in cells
-    static constexpr float kBallSpeed = 500;          // board units per second
-    static constexpr float kCornerInner = 0.14f;      // corner arc's middle point, in cells
+public:
+    using CellKey = TileGrid::CellKey;
+
+    static constexpr float kBallSpeed = 500;      // board units per second
+    static constexpr float kCornerInner = 0.14f;  // corner arc's middle point, in cells
     static constexpr float kStarPickDelay = 0.1f;
     static constexpr float kStarFlight = 0.7f;
     static constexpr float kSlotPop = 0.2f;
@@ -49,8 +50,8 @@ public:
     static constexpr float kRevealStep = 0.1f;
     static constexpr int kHintPrice = 10;
 
-    std::map<CellKey, eng::Ref<Tile>> tiles;
-    std::int32_t size = 4;
+    std::map<CellKey, eng::Ref<Tile>>& tiles = grid_.tiles;
+    std::int32_t& size = grid_.size;  // set by LoadLevel
     // Scene data.
     eng::Ref<eng::RectTransform> rt;  // pivot at its lower-left corner
     eng::Ref<eng::Text> currentMoveText, targetMoveText, bestMoveText;
@@ -62,12 +63,13 @@ public:
     eng::Ref<eng::Button> undoButton, redoButton;
     // State.
     std::vector<AMove> moves;
-    eng::Ref<Tile> startTile, goalTile;
+    eng::Ref<Tile>& startTile = grid_.startTile;
+    eng::Ref<Tile>& goalTile = grid_.goalTile;
     eng::Ref<eng::GameObject> ball;
     std::vector<eng::Ref<Tile>> pathTiles;
     int moveBallIndex = 0;
     int starCollected = 0;
-    int numStarLoaded = 0;
+    int& numStarLoaded = grid_.numStarLoaded;
     int moveCursor = -1;
     Level* level = nullptr;  // the level cache's record (not owned)
     std::deque<eng::Ref<eng::GameObject>> flyingStars;
@@ -77,6 +79,8 @@ public:
     eng::Signal<> onHintRefused;
     // The model changed: a level loaded, a landed move, an undo or a redo (help from here).
     eng::Signal<> onPositionChanged;
+    // The scene's controller (a PlayHost), given by it before it loads the level.
+    eng::Ref<eng::Behaviour> controller;
 
     inline static eng::Ref<Board> instance;
 
@@ -90,12 +94,10 @@ public:
 
     void LoadLevel(Level& level);
     void SetStarPosition(const Tile& tile, eng::GameObject& star) const;
-    // Where a tile's star lies from the tile's centre: toward the inner corner of a corner.
-    static eng::Vec3 StarOffset(const Tile& tile);
     static eng::Vec3 GetPathVector(Tile::Path path);
-    Tile* GetTile(eng::Vec3 cell) const;
-    bool CanMove(const Tile& tile, eng::Vec3 step) const override;
-    void ChangeTilePosition(Tile& tile, eng::Vec3 cell);
+    Tile* GetTile(eng::Vec3 cell) const { return grid_.At(cell); }
+    bool CanMove(const Tile& tile, Tile::Path side) const override;
+    void ChangeTilePosition(Tile& tile, eng::Vec3 cell) { grid_.Slide(tile, cell); }
     void UpdateUndoRedoButton();
 
     // History (board_history.cpp).
@@ -113,19 +115,20 @@ public:
     void ShowHint();
     void HideHint() override;
     bool HintShowing() const override { return hintShowing; }
+    bool LevelCompleted() const override { return levelComplete(); }
 
     // The board's layout: the cell width in board units.
     float cellWidth() const;
     // The pure position the board's table stands for (kept in step with it).
-    const puzzles::ball::Position& model() const { return model_; }
+    const puzzles::ball::Position& model() const { return grid_.model(); }
 
     void onCreate() override { instance = this; }
     void onStart() override;
 
 private:
-    static bool levelComplete();
-    void placeTiles(Level& level);
-    void placeHintCells(const Level& level);
+    PlayHost* Controller() const { return dynamic_cast<PlayHost*>(controller.get()); }
+    bool levelComplete() const;
+    Tile* makeTile(eng::Vec3 cell, TileP& record);
     void onSolved();
     // The stars of a solve, known as soon as the track is complete: in a Star level those on
     // the track, which the ball's run collects; otherwise by the moves against the target.
@@ -133,7 +136,6 @@ private:
     eng::Routine revealHint();
 
     int currentMove_ = 0, targetMove_ = 0, bestMove_ = -1;
-    puzzles::ball::Position model_;
 };
 
 }  // namespace ball

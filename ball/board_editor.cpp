@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "ball/board.h"
-#include "ball/format/puzzle_view.h"
+#include "ball/cell_step.h"
 #include "ball/level_editor_controller.h"
+#include "ball/tile_star.h"
 #include "common/toast.h"
 #include "engine/core/engine.h"
 #include "engine/ui/input_field.h"
@@ -33,10 +33,6 @@ void setActive(const eng::Ref<eng::GameObject>& g, bool on) {
 
 }  // namespace
 
-BoardEditor::CellKey BoardEditor::Key(eng::Vec3 cell) {
-    return {static_cast<std::int32_t>(cell.x), static_cast<std::int32_t>(cell.y)};
-}
-
 void BoardEditor::Say(const std::string& message, bool warning) {
     if (warning)
         engine().log().warning(message);
@@ -62,13 +58,10 @@ void BoardEditor::Reset() {
     // Tiles on their way out must not read records that are gone.
     for (auto& [key, tile] : tiles)
         if (Tile* t = tile.get()) t->p = nullptr;
-    tiles.clear();
+    grid_.Reset(size);
     hints.clear();
     records_.clear();
     pathTiles.clear();
-    startTile.reset();
-    goalTile.reset();
-    numStarLoaded = 0;
     // A new layout is not scrambled until its hint is generated again.
     hintGenerated = false;
     setLabel(addTileText, "add tile");
@@ -106,7 +99,7 @@ void BoardEditor::AddLevel() {
         level.mode = panel->levelmode;
         level.size = panel->boardSize;
     }
-    size = level.size;
+    grid_.Reset(level.size);
     BaseGrid();
     addLevel = true;
     UpdateOptimal();
@@ -115,25 +108,16 @@ void BoardEditor::AddLevel() {
 void BoardEditor::LoadLevel(const Level& lv) {
     level = lv;
     Reset();
-    size = level.size;
+    grid_.Reset(level.size);
     SetTargetInput(level.targetMove);
     BaseGrid();
-    for (std::int32_t y = 0; y < size; ++y)
-        for (std::int32_t x = 0; x < size; ++x) {
-            const auto k = static_cast<size_t>(y * size + x);
-            if (k >= level.maps.size() || level.maps[k].type == Tile::Type::None) continue;
-            auto record = std::make_unique<TileP>(level.maps[k]);
-            if (record->hasStar && numStarLoaded == kMaxStars) record->hasStar = false;
-            const bool star = record->hasStar;
-            Tile& tile =
-                MakeTile({static_cast<float>(x), static_cast<float>(y), 0}, std::move(record));
-            if (tile.p->type == Tile::Type::Start) startTile = tile;
-            if (tile.p->type == Tile::Type::Goal) goalTile = tile;
-            if (star) {
-                MakeStar(tile);
-                ++numStarLoaded;
-            }
-        }
+    // Each tile gets its own copy of the record, which the author then edits.
+    grid_.Place(
+        level,
+        [this](eng::Vec3 cell, TileP& record) {
+            return &MakeTile(cell, std::make_unique<TileP>(record));
+        },
+        MakeStar);
     BuildHintCells(level.hintPath);
     ShowHint();
     loadLevel = true;
@@ -156,25 +140,13 @@ Tile& BoardEditor::MakeTile(eng::Vec3 cell, std::unique_ptr<TileP> record) {
         if (BoardEditor* b = self.get()) b->OnMoveTileComplete(t, to);
     });
     g.localPosition(tile->localPosition());
-    tiles[Key(cell)] = tile;
     records_[tile] = std::move(record);
+    grid_.Put(*tile);
     return *tile;
 }
 
-void BoardEditor::MakeStar(Tile& tile) {
-    const TileArt* art = TileArt::instance.get();
-    if (!art || !art->starTemplate) return;
-    eng::GameObject& star = art->starTemplate(tile.gameObject());
-    star.localScale({1, 1, 1});
-    setSide(star, tileWidth * Board::kStarShare);
-    tile.star = star;
-    SetStarPosition(tile, star);
-}
-
 void BoardEditor::DestroyTile(Tile& tile) {
-    tiles.erase(Key(tile.position));
-    if (startTile == &tile) startTile.reset();
-    if (goalTile == &tile) goalTile.reset();
+    grid_.Remove(tile);
     tile.p = nullptr;
     records_.erase(&tile);
     tile.gameObject().destroy();
@@ -291,6 +263,7 @@ void BoardEditor::OnTileSelected(int i) {
         if (goalTile == here) goalTile.reset();
         here->p = record.get();
         records_[here] = std::move(record);
+        grid_.Put(*here);
         here->UpdateUI();
         if (eng::GameObject* star = here->star.get()) SetStarPosition(*here, *star);
     }
@@ -326,50 +299,14 @@ void BoardEditor::AddStar() {
 
 // ---- The play board's operations ----------------------------------------------------------
 
-Tile* BoardEditor::GetTile(eng::Vec3 cell) const {
-    const auto it = tiles.find(Key(cell));
-    return it == tiles.end() ? nullptr : it->second.get();
-}
-
-eng::Vec3 BoardEditor::GetPathVector(Tile::Path path) { return Board::GetPathVector(path); }
+eng::Vec3 BoardEditor::GetPathVector(Tile::Path path) { return StepVector(path); }
 
 void BoardEditor::SetStarPosition(const Tile& tile, eng::GameObject& star) const {
-    star.localPosition(Board::StarOffset(tile));
+    star.localPosition(StarOffset(tile));
 }
 
-bool BoardEditor::CanMove(const Tile& tile, eng::Vec3 step) const {
-    const puzzles::ball::Position model = CurrentPosition();
-    const CellKey from = Key(tile.position);
-    if (!model.Inside(from.first, from.second)) return false;
-    using puzzles::ball::Side;
-    const Side side = step.x == 0 && step.y > 0   ? Side::Up
-                      : step.x == 0 && step.y < 0 ? Side::Down
-                      : step.x < 0 && step.y == 0 ? Side::Left
-                                                  : Side::Right;
-    return model.CanMove(model.Index(from.first, from.second), side);
-}
-
-void BoardEditor::ChangeTilePosition(Tile& tile, eng::Vec3 cell) {
-    tiles.erase(Key(tile.position));
-    tile.position = cell;
-    tiles[Key(cell)] = &tile;
-}
-
-std::vector<TileP> BoardEditor::CurrentMaps() const {
-    std::vector<TileP> maps;
-    for (std::int32_t y = 0; y < size; ++y)
-        for (std::int32_t x = 0; x < size; ++x) {
-            const Tile* t = GetTile({static_cast<float>(x), static_cast<float>(y), 0});
-            maps.push_back(t && t->p ? *t->p : TileP{});
-        }
-    return maps;
-}
-
-puzzles::ball::Position BoardEditor::CurrentPosition() const {
-    Level view;
-    view.size = size;
-    view.maps = CurrentMaps();
-    return PositionOf(view);
+bool BoardEditor::CanMove(const Tile& tile, Tile::Path side) const {
+    return grid_.CanSlide(tile, side);
 }
 
 }  // namespace ball

@@ -11,9 +11,11 @@
 #include <utility>
 #include <vector>
 
+#include "ball/edited_board.h"
 #include "ball/format/level.h"
 #include "ball/tile.h"
 #include "ball/tile_art.h"
+#include "ball/tile_grid.h"
 #include "ball/tile_hint.h"
 #include "ball/tile_host.h"
 #include "engine/core/component.h"
@@ -28,19 +30,24 @@
 
 namespace ball {
 
-class BoardEditor : public eng::Behaviour, public TileHost, public eng::PointerDownHandler {
-public:
-    using CellKey = std::pair<std::int32_t, std::int32_t>;
-    static CellKey Key(eng::Vec3 cell);
+class BoardEditor : public eng::Behaviour,
+                    public TileHost,
+                    public EditedBoard,
+                    public eng::PointerDownHandler {
+    // First, so that the table's fields below can stand for its parts.
+    TileGrid grid_;
 
-    static constexpr int kMaxStars = 3;
+public:
+    using CellKey = TileGrid::CellKey;
+
+    static constexpr int kMaxStars = TileGrid::kMaxStars;
     static constexpr float kPaletteDelay = 0.1f;
     // Solver searches past this many positions give up, so a frame never stalls for long.
     static constexpr size_t kOptimalNodeLimit = 2'000'000;
 
-    std::map<CellKey, eng::Ref<Tile>> tiles;
+    std::map<CellKey, eng::Ref<Tile>>& tiles = grid_.tiles;
     std::map<CellKey, eng::Ref<TileHint>> hints;
-    std::int32_t size = 4;
+    std::int32_t& size = grid_.size;
     float tileWidth = 0;
     // Scene data. The three regions share the board rectangle's lower-left origin.
     eng::Ref<eng::GameObject> backsRegion, tilesRegion, hintRegion;
@@ -62,8 +69,9 @@ public:
     eng::Ref<eng::GameObject> selectedTile;
     eng::Vec3 selectedPosition;
     std::vector<eng::Ref<Tile>> pathTiles;
-    eng::Ref<Tile> startTile, goalTile;
-    int numStarLoaded = 0;
+    eng::Ref<Tile>& startTile = grid_.startTile;
+    eng::Ref<Tile>& goalTile = grid_.goalTile;
+    int& numStarLoaded = grid_.numStarLoaded;
     bool addLevel = false, loadLevel = false, hintGenerated = false;
     Level level;  // the level being edited (the editor's own copy)
     bool hintShowing = false;
@@ -72,8 +80,8 @@ public:
     inline static eng::Ref<BoardEditor> instance;
 
     // Called by the control panel.
-    void LoadLevel(const Level& level);
-    void AddLevel();
+    void LoadLevel(const Level& level) override;
+    void AddLevel() override;
 
     // Buttons.
     void OpenListTileScreen();
@@ -92,21 +100,22 @@ public:
     // Sets the target input to the solver's optimum (when known).
     void UseOptimalTarget();
 
-    // As the play board's operations of the same names.
-    bool CanMove(const Tile& tile, eng::Vec3 step) const override;
+    // As the play board's operations of the same names, through the same grid.
+    bool CanMove(const Tile& tile, Tile::Path side) const override;
     bool HintShowing() const override { return hintShowing; }
-    void ChangeTilePosition(Tile& tile, eng::Vec3 cell);
-    Tile* GetTile(eng::Vec3 cell) const;
+    bool LevelCompleted() const override { return false; }  // no play here
+    void ChangeTilePosition(Tile& tile, eng::Vec3 cell) { grid_.Slide(tile, cell); }
+    Tile* GetTile(eng::Vec3 cell) const { return grid_.At(cell); }
     static eng::Vec3 GetPathVector(Tile::Path path);
     void SetStarPosition(const Tile& tile, eng::GameObject& star) const;
     void OnMoveTileComplete(Tile& tile, eng::Vec3 cell);
 
     // The cells as maps entries, row by row from the bottom; empty cells are None records.
-    std::vector<TileP> CurrentMaps() const;
-    // The pure position the tiles stand for.
-    puzzles::ball::Position CurrentPosition() const;
+    std::vector<TileP> CurrentMaps() const { return grid_.Maps(); }
+    // The pure position the tiles stand for (kept in step with them).
+    const puzzles::ball::Position& CurrentPosition() const { return grid_.model(); }
     // Logs an editor message and shows it as a toast.
-    void Say(const std::string& message, bool warning = false);
+    void Say(const std::string& message, bool warning = false) override;
 
     void onCreate() override { instance = this; }
     void onUpdate() override;
@@ -118,7 +127,6 @@ private:
     void SelectCell(eng::Vec3 cell);
     void RefreshLabels();
     Tile& MakeTile(eng::Vec3 cell, std::unique_ptr<TileP> record);
-    void MakeStar(Tile& tile);
     void DestroyTile(Tile& tile);
     void BuildHintCells(const std::vector<Vec3>& path);
     void SetTargetInput(int value);

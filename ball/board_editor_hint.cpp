@@ -11,15 +11,8 @@ namespace ball {
 
 void BoardEditor::GenerateHintPath() {
     if (!Ready()) return;
-    pathTiles.clear();
-    const puzzles::ball::Position model = CurrentPosition();
-    const puzzles::ball::Trace trace = model.TraceTrack();
-    std::vector<eng::Vec3> cells;
-    for (int cell : trace.cells) {
-        const eng::Vec3 at{static_cast<float>(model.X(cell)), static_cast<float>(model.Y(cell)), 0};
-        cells.push_back(at);
-        if (Tile* t = GetTile(at)) pathTiles.emplace_back(t);
-    }
+    const TileGrid::Traced trace = grid_.Trace();
+    pathTiles = trace.tiles;
     if (!startTile) {
         Say("Can not generate hint path because there is no start tile");
         return;
@@ -36,7 +29,7 @@ void BoardEditor::GenerateHintPath() {
         for (auto& child : region->children()) child->destroy();
     hints.clear();
     std::vector<Vec3> path;
-    for (const eng::Vec3& c : cells) path.push_back({c.x, c.y, 0});
+    for (const eng::Vec3& c : trace.cells) path.push_back({c.x, c.y, 0});
     BuildHintCells(path);
     ShowHint();
     hintGenerated = true;
@@ -44,30 +37,16 @@ void BoardEditor::GenerateHintPath() {
 }
 
 void BoardEditor::BuildHintCells(const std::vector<Vec3>& path) {
-    eng::GameObject* region = hintRegion.get();
-    const TileArt* art = TileArt::instance.get();
-    if (!region || !art || !art->tileHintTemplate) return;
-    std::vector<eng::Vec3> cells;
-    for (const Vec3& c : path) cells.push_back({c.x, c.y, 0});
-    for (size_t k = 0; k < cells.size(); ++k) {
-        eng::GameObject& g = art->tileHintTemplate(*region);
-        g.localScale({1, 1, 1});
-        TileHint* hint = g.get<TileHint>();
-        if (!hint) continue;
-        hint->width = tileWidth;
-        hint->position = cells[k];
-        hint->paths = HintStepsAt(cells, k);
-        g.localPosition(hint->localPosition());
-        hint->UpdateUI();
-        hints[Key(cells[k])] = hint;
-    }
+    if (eng::GameObject* region = hintRegion.get())
+        for (const eng::Ref<TileHint>& hint : MakeHintCells(*region, tileWidth, path))
+            hints[TileGrid::Key(hint->position)] = hint;
 }
 
 void BoardEditor::AddHint() {
     if (!Ready()) return;
     eng::GameObject* region = hintRegion.get();
     const TileArt* art = TileArt::instance.get();
-    const auto it = hints.find(Key(selectedPosition));
+    const auto it = hints.find(TileGrid::Key(selectedPosition));
     if (region && art && art->tileHintTemplate2 && (it == hints.end() || !it->second)) {
         eng::GameObject& g = art->tileHintTemplate2(*region);
         g.localScale({1, 1, 1});
@@ -75,14 +54,14 @@ void BoardEditor::AddHint() {
             hint->width = tileWidth;
             hint->position = selectedPosition;
             g.localPosition(hint->localPosition());
-            hints[Key(selectedPosition)] = hint;
+            hints[TileGrid::Key(selectedPosition)] = hint;
         }
     }
     ShowHint();
 }
 
 void BoardEditor::RemoveHint() {
-    const auto it = hints.find(Key(selectedPosition));
+    const auto it = hints.find(TileGrid::Key(selectedPosition));
     if (it == hints.end()) return;
     if (TileHint* hint = it->second.get()) hint->gameObject().destroy();
     hints.erase(it);

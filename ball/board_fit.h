@@ -9,11 +9,15 @@
 
 namespace ball {
 
+// Board units: the board rectangle is this wide and high whatever the level's size, on every
+// screen; a cell is kBoardSide / size wide.
+inline constexpr float kBoardSide = 1000;
+
 class BoardFit : public eng::Behaviour {
 public:
-    eng::Ref<eng::RectTransform> area;  // the space the board may fill, as last laid out
-    eng::Vec2 size{1000, 1000};         // the board with its frame, board units
-    float margin = 40;                  // kept free around it, area units
+    eng::Ref<eng::RectTransform> area;       // the space the board may fill, as last laid out
+    eng::Vec2 size{kBoardSide, kBoardSide};  // the board with its frame, board units
+    float margin = 40;                       // kept free around it, area units
 
     // The scale for an area of that size.
     float scaleFor(eng::Vec2 areaSize) const;

@@ -5,7 +5,6 @@
 
 #include "ball/board.h"
 #include "ball/main_controller.h"
-#include "ball/tile_art.h"
 #include "ball/tile_hint.h"
 #include "common/ui/stored_switch.h"
 #include "engine/core/engine.h"
@@ -157,23 +156,12 @@ void BoardHelp::Show() {
     };
     lit_ = track->cells;
     // The track's cells, drawn as the paid hint draws its own.
-    const TileArt* art = TileArt::instance.get();
-    if (eng::GameObject* region = helpRegion.get(); region && art && art->tileHintTemplate) {
-        std::vector<eng::Vec3> cells;
+    if (eng::GameObject* region = helpRegion.get()) {
+        std::vector<Vec3> cells;
         for (int c : lit_)
             cells.push_back({static_cast<float>(at.X(c)), static_cast<float>(at.Y(c)), 0});
-        for (size_t k = 0; k < cells.size(); ++k) {
-            eng::GameObject& g = art->tileHintTemplate(*region);
-            g.localScale({1, 1, 1});
-            TileHint* hint = g.get<TileHint>();
-            if (!hint) continue;
-            hint->width = w;
-            hint->position = cells[k];
-            hint->paths = HintStepsAt(cells, k);
-            g.localPosition(hint->localPosition());
-            hint->UpdateUI();
-            cells_.emplace_back(g);
-        }
+        for (const eng::Ref<TileHint>& hint : MakeHintCells(*region, w, cells))
+            cells_.emplace_back(hint->gameObject());
     }
     const eng::Vec3 from = centre(slide->from);
     const puzzles::ball::Offset step = puzzles::ball::StepOf(slide->toward);

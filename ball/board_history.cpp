@@ -1,6 +1,5 @@
 // The board's move history: landed moves, undo and redo.
 #include "ball/board.h"
-#include "ball/main_controller.h"
 #include "engine/core/engine.h"
 #include "engine/tween/tweens.h"
 #include "shell/sound.h"
@@ -15,9 +14,9 @@ void playSlide() {
 
 }  // namespace
 
-bool Board::levelComplete() {
-    const MainController* mc = MainController::instance.get();
-    return mc && mc->isComplete;
+bool Board::levelComplete() const {
+    const PlayHost* host = Controller();
+    return host && host->LevelSolved();
 }
 
 void Board::OnMoveTileComplete(Tile& tile, eng::Vec3 newPosition) {

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "ball/board.h"
+#include "ball/cell_step.h"
 #include "ball/frame_animation.h"
-#include "ball/main_controller.h"
 #include "ball/prefs.h"
 #include "common/reduce_motion.h"
 #include "common/timer.h"
@@ -22,13 +22,6 @@ void play(shell::Sound::Others effect) {
     if (shell::Sound* s = shell::Sound::instance.get()) s->Play(effect, 1);
 }
 
-Tile::Path pathOf(eng::Vec3 step) {
-    if (step.x == 0 && step.y > 0) return Tile::Path::Up;
-    if (step.x == 0 && step.y < 0) return Tile::Path::Down;
-    if (step.x < 0 && step.y == 0) return Tile::Path::Left;
-    return Tile::Path::Right;
-}
-
 // Puts an interface element under a new parent at a point of the parent's space, keeping its
 // size on screen. The element is anchored at the parent's lower-left corner, which is the
 // parent's origin when its pivot is there.
@@ -43,12 +36,9 @@ void moveUnder(eng::GameObject& g, eng::GameObject& parent, eng::Vec3 local, eng
 }  // namespace
 
 bool Board::CheckComplete() {
-    const puzzles::ball::Trace trace = model_.TraceTrack();
-    for (int cell : trace.cells)
-        if (Tile* t = GetTile(
-                {static_cast<float>(model_.X(cell)), static_cast<float>(model_.Y(cell)), 0}))
-            pathTiles.emplace_back(t);
-    return trace.complete && pathTiles.size() == trace.cells.size();
+    const TileGrid::Traced trace = grid_.Trace();
+    pathTiles.insert(pathTiles.end(), trace.tiles.begin(), trace.tiles.end());
+    return trace.complete && trace.tiles.size() == trace.cells.size();
 }
 
 int Board::StarsEarned() const {
@@ -77,14 +67,14 @@ void Board::onSolved() {
     Prefs::SetNumStar(store, Prefs::currentWorld(store), Prefs::currentLevel(store),
                       StarsEarned());
     MoveBall();
-    if (MainController* mc = MainController::instance.get()) mc->OnComplete();
+    if (PlayHost* host = Controller()) host->OnComplete();
 }
 
 void Board::MoveBall() {
     const int n = static_cast<int>(pathTiles.size());
     if (moveBallIndex >= n) {
         // The stars were stored with the win; the run only shows them arriving.
-        if (MainController* mc = MainController::instance.get()) mc->OnBallToGoal();
+        if (PlayHost* host = Controller()) host->OnBallToGoal();
         play(shell::Sound::Others::BallEnd);
         return;
     }
@@ -111,7 +101,7 @@ void Board::MoveBall() {
     const bool first = moveBallIndex == 0, last = moveBallIndex == n - 1;
     const eng::Vec3 sOut = last ? eng::Vec3{} : cellAt(moveBallIndex + 1) - tile->position;
     const eng::Vec3 sIn = first ? eng::Vec3{} : cellAt(moveBallIndex - 1) - tile->position;
-    if (!last) outPath = pathOf(sOut);
+    if (!last) outPath = SideOfStep(sOut);
 
     eng::Tweens& tweens = engine().tweens();
     eng::Tween* motion = nullptr;

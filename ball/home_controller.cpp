@@ -68,7 +68,7 @@ void HomeController::gotoMainMenu() { engine().loadScene(BallScenes::kSelect); }
 
 void HomeController::OnClick(int /*index*/) {
     if (IsLeaving()) return;
-    Prefs::currentMode(engine().prefs(), "Star");
+    Prefs::currentMode(engine().prefs(), Mode::Star);
     common::CUtils::LoadScene(engine(), BallScenes::kWorldList, true);
     PlayClick();
 }
@@ -76,7 +76,7 @@ void HomeController::OnClick(int /*index*/) {
 void HomeController::OnPlayClick() {
     if (IsLeaving()) return;
     eng::PreferenceStore& store = engine().prefs();
-    Prefs::currentMode(store, "Star");
+    Prefs::currentMode(store, Mode::Star);
     Prefs::currentWorld(store, Prefs::continuePlayWorld(store));
     Prefs::currentLevel(store, Prefs::continuePlayLevel(store));
     if (eng::GameObject* button = playButton.get())

@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "ball/board_editor.h"
 #include "ball/format/level_path.h"
 #include "ball/format/level_reader.h"
 #include "ball/kelvor_utils.h"
@@ -29,11 +28,11 @@ std::optional<std::int32_t> parseInt(std::string_view text) {
     return value;
 }
 
-void say(const std::string& message) {
-    if (BoardEditor* b = BoardEditor::instance.get()) b->Say(message, true);
-}
-
 }  // namespace
+
+void LevelEditorController::Say(const std::string& message) const {
+    if (EditedBoard* b = Edited()) b->Say(message, true);
+}
 
 void LevelEditorController::onStart() {
     eng::PreferenceStore& store = engine().prefs();
@@ -58,14 +57,14 @@ void LevelEditorController::OnInputValueChanged() {
     clearIf(boardsizeInput.get(), true);
 
     // Text that is not a whole number in range leaves the previous value.
-    auto read = [](eng::InputField* f, std::int32_t& into, std::int32_t lowest,
-                   std::int32_t highest, const char* refusal) {
+    auto read = [this](eng::InputField* f, std::int32_t& into, std::int32_t lowest,
+                       std::int32_t highest, const char* refusal) {
         if (!f || f->text().empty()) return;
         const std::optional<std::int32_t> v = parseInt(f->text());
         if (v && *v >= lowest && *v <= highest)
             into = *v;
         else
-            say(refusal);
+            Say(refusal);
     };
     constexpr std::int32_t kMost = 1'000'000;
     read(worldInput.get(), worldIndex, 0, kMost, "World must be a whole number from 0");
@@ -110,7 +109,7 @@ bool LevelEditorController::WouldReplaceAnotherFile() const {
 }
 
 void LevelEditorController::OnLoadClick() {
-    if (BoardEditor* b = BoardEditor::instance.get()) {
+    if (EditedBoard* b = Edited()) {
         if (level) {
             b->LoadLevel(*level);
             editedFile = std::make_pair(worldIndex, levelIndex);
@@ -118,7 +117,7 @@ void LevelEditorController::OnLoadClick() {
             b->AddLevel();
             editedFile.reset();
             if (!fileProblem.empty())
-                say(ChosenPath() + " holds a file the editor cannot read (" + fileProblem +
+                Say(ChosenPath() + " holds a file the editor cannot read (" + fileProblem +
                     "); saving there asks before replacing it");
         }
     }

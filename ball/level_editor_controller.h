@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "ball/edited_board.h"
 #include "ball/format/level.h"
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
@@ -31,6 +32,7 @@ public:
     eng::Ref<eng::InputField> worldInput, levelInput, boardsizeInput, targetMoveInput;
     eng::Ref<eng::Dropdown> modeDropdown;  // 0 "Classic" (NoStar), 1 "Star"
     eng::Ref<eng::Text> loadLevelText;     // "load" or "add"
+    eng::Ref<eng::Behaviour> board;        // the EditedBoard that load and add fill
     // State.
     std::int32_t worldIndex = 0, levelIndex = 0, targetMove = 0;
     Level::LevelMode levelmode = Level::LevelMode::NoStar;
@@ -56,6 +58,10 @@ public:
 
     void onCreate() override { instance = this; }
     void onStart() override;
+
+private:
+    EditedBoard* Edited() const { return dynamic_cast<EditedBoard*>(board.get()); }
+    void Say(const std::string& message) const;
 };
 
 }  // namespace ball

@@ -19,7 +19,7 @@ bool Exists(std::int32_t world, std::int32_t level) {
 bool LevelProgress::IsUnlocked(const eng::PreferenceStore& store, std::int32_t world,
                                std::int32_t level) {
     if (!Exists(world, level)) return false;
-    const std::string mode = Prefs::currentMode(store);
+    const Mode mode = Prefs::currentMode(store);
     return Prefs::IsWorldUnlocked(store, mode, world) &&
            level <= Prefs::GetUnlockedLevel(store, mode, world);
 }

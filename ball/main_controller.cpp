@@ -35,7 +35,10 @@ void MainController::onStart() {
         e.loadScene(returnScene);
         return;
     }
-    if (Board* board = Board::instance.get()) board->LoadLevel(*level);
+    if (Board* board = Board::instance.get()) {
+        board->controller = eng::Ref<eng::Behaviour>(this);
+        board->LoadLevel(*level);
+    }
     Prefs::continuePlayMode(store, Prefs::currentMode(store));
     Prefs::continuePlayWorld(store, world);
     Prefs::continuePlayLevel(store, levelIndex);

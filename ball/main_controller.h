@@ -5,11 +5,12 @@
 #include <string>
 
 #include "ball/base_controller.h"
+#include "ball/play_host.h"
 #include "engine/core/tracked.h"
 
 namespace ball {
 
-class MainController : public BaseController {
+class MainController : public BaseController, public PlayHost {
 public:
     static constexpr float kWinDialogDelay = 0.5f;
 
@@ -22,9 +23,10 @@ public:
     // The solve's bookkeeping, at the moment the track is complete: the frontier, the continue
     // position and the win's coins, flushed at once with the best moves and stars the board
     // stored just before (the whole win in one write).
-    void OnComplete();
+    void OnComplete() override;
     // Opens the win dialog (through the scene's dialog controller) half a second from now.
-    void OnBallToGoal();
+    void OnBallToGoal() override;
+    bool LevelSolved() const override { return isComplete; }
 
     void onCreate() override;
     void onStart() override;

@@ -2,6 +2,7 @@
 #include "ball/prefs.h"
 
 #include <limits>
+#include <optional>
 #include <variant>
 
 #include "ball/format/level.h"
@@ -33,13 +34,13 @@ std::int32_t ReadInt(const Store& store, const std::string& key, std::int32_t fa
     return fallback;
 }
 
-bool IsMode(std::string_view mode) { return mode == "NoStar" || mode == "Star"; }
-
-std::string ReadMode(const Store& store, const std::string& key, const std::string& fallback) {
+Mode ReadMode(const Store& store, const std::string& key, Mode fallback) {
     const Store::Value* value = store.find(key);
     if (!value) return fallback;
-    if (const std::string* v = std::get_if<std::string>(value); v && IsMode(*v)) return *v;
-    store.log().warning("[Prefs] " + key + " holds no mode name; read as " + fallback);
+    if (const std::string* v = std::get_if<std::string>(value))
+        if (const std::optional<Mode> mode = Mode::Named(*v)) return *mode;
+    store.log().warning("[Prefs] " + key + " holds no mode name; read as " +
+                        std::string(fallback.name()));
     return fallback;
 }
 
@@ -60,12 +61,8 @@ std::int32_t LastLevel() { return Const::NUMLEVEL - 1; }
 
 }  // namespace
 
-std::string Prefs::currentMode(const Store& store) {
-    return ReadMode(store, "currentMode", "NoStar");
-}
-void Prefs::currentMode(Store& store, std::string_view mode) {
-    store.setString("currentMode", mode);
-}
+Mode Prefs::currentMode(const Store& store) { return ReadMode(store, "currentMode", Mode::NoStar); }
+void Prefs::currentMode(Store& store, Mode mode) { store.setString("currentMode", mode.name()); }
 std::int32_t Prefs::currentWorld(const Store& store) {
     return ReadInt(store, "currentWorld", 0, 0, LastWorld());
 }
@@ -79,8 +76,7 @@ std::int32_t Prefs::GetUnlockedLevel(const Store& store, std::string_view mode,
                                      std::int32_t world) {
     return ReadInt(store, Key("unlocked_level_", mode, world), 0, 0, Const::NUMLEVEL);
 }
-void Prefs::SetUnlockedLevel(Store& store, std::string_view mode, std::int32_t world,
-                             std::int32_t value) {
+void Prefs::SetUnlockedLevel(Store& store, Mode mode, std::int32_t world, std::int32_t value) {
     store.setInt(Key("unlocked_level_", mode, world), value);
 }
 std::int32_t Prefs::unlockedLevel(const Store& store) {
@@ -108,7 +104,7 @@ void Prefs::SetNumStar(Store& store, std::int32_t world, std::int32_t level, std
     store.setInt(Key("num_star_", currentMode(store), world, level), numStar);
 }
 
-void Prefs::UnlockWorld(Store& store, std::string_view mode, std::int32_t world) {
+void Prefs::UnlockWorld(Store& store, Mode mode, std::int32_t world) {
     store.setInt(Key("unlock_world_", mode, world), 1);
 }
 bool Prefs::IsWorldUnlocked(const Store& store, std::string_view mode, std::int32_t world) {
@@ -116,11 +112,11 @@ bool Prefs::IsWorldUnlocked(const Store& store, std::string_view mode, std::int3
     return ReadInt(store, Key("unlock_world_", mode, world), 0, 0, 1) == 1;
 }
 
-std::string Prefs::continuePlayMode(const Store& store) {
-    return ReadMode(store, "continue_play_mode", "Star");
+Mode Prefs::continuePlayMode(const Store& store) {
+    return ReadMode(store, "continue_play_mode", Mode::Star);
 }
-void Prefs::continuePlayMode(Store& store, std::string_view mode) {
-    store.setString("continue_play_mode", mode);
+void Prefs::continuePlayMode(Store& store, Mode mode) {
+    store.setString("continue_play_mode", mode.name());
 }
 std::int32_t Prefs::continuePlayWorld(const Store& store) {
     return ReadInt(store, "continue_play_world", 0, 0, LastWorld());

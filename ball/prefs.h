@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "ball/format/mode.h"
+
 namespace eng {
 class PreferenceStore;
 }
@@ -20,9 +22,10 @@ public:
 
     using Store = eng::PreferenceStore;
 
-    // The mode part of every per-mode key: "NoStar" or "Star".
-    static std::string currentMode(const Store& store);
-    static void currentMode(Store& store, std::string_view mode);
+    // The mode part of every per-mode key. Writes take a Mode; reads take its spelling, which a
+    // Mode gives.
+    static Mode currentMode(const Store& store);
+    static void currentMode(Store& store, Mode mode);
     static std::int32_t currentWorld(const Store& store);
     static void currentWorld(Store& store, std::int32_t world);
     static std::int32_t currentLevel(const Store& store);
@@ -31,8 +34,7 @@ public:
     // The world's frontier: levels below it are solved; 0 to NUMLEVEL.
     static std::int32_t GetUnlockedLevel(const Store& store, std::string_view mode,
                                          std::int32_t world);
-    static void SetUnlockedLevel(Store& store, std::string_view mode, std::int32_t world,
-                                 std::int32_t value);
+    static void SetUnlockedLevel(Store& store, Mode mode, std::int32_t world, std::int32_t value);
     // The frontier of the current mode and world.
     static std::int32_t unlockedLevel(const Store& store);
     static void unlockedLevel(Store& store, std::int32_t value);
@@ -46,12 +48,12 @@ public:
     static void SetNumStar(Store& store, std::int32_t world, std::int32_t level,
                            std::int32_t numStar);
 
-    static void UnlockWorld(Store& store, std::string_view mode, std::int32_t world);
+    static void UnlockWorld(Store& store, Mode mode, std::int32_t world);
     // World 0 is always unlocked, whatever is stored.
     static bool IsWorldUnlocked(const Store& store, std::string_view mode, std::int32_t world);
 
-    static std::string continuePlayMode(const Store& store);
-    static void continuePlayMode(Store& store, std::string_view mode);
+    static Mode continuePlayMode(const Store& store);
+    static void continuePlayMode(Store& store, Mode mode);
     static std::int32_t continuePlayWorld(const Store& store);
     static void continuePlayWorld(Store& store, std::int32_t world);
     static std::int32_t continuePlayLevel(const Store& store);

@@ -4,8 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "ball/board.h"
-#include "ball/main_controller.h"
+#include "ball/cell_step.h"
 #include "ball/tile_art.h"
 #include "engine/core/engine.h"
 #include "engine/tween/tweens.h"
@@ -26,16 +25,15 @@ eng::Vec3 Tile::GetLocalPosition(eng::Vec3 cell) const {
     return {(cell.x + 0.5f) * width, (cell.y + 0.5f) * width, 0};
 }
 
-TileHost* Tile::Host() const {
-    if (host) return dynamic_cast<TileHost*>(host.get());
-    return Board::instance.get();
-}
+TileHost* Tile::Host() const { return dynamic_cast<TileHost*>(host.get()); }
 
-bool Tile::CanMove(eng::Vec3 step) const {
+bool Tile::CanMove(Path side) const {
     if (!p || p->type != Type::Normal) return false;
     const TileHost* board = Host();
-    return board && board->CanMove(*this, step);
+    return board && board->CanMove(*this, side);
 }
+
+bool Tile::CanMove(eng::Vec3 step) const { return CanMove(SideOfStep(step)); }
 
 void Tile::OnTileMoveComplete() {
     sliding_ = false;
@@ -85,8 +83,9 @@ void Tile::onBeginDrag(eng::PointerEventData& e) {
     // A slide in flight owns the tile until it lands: a second slide from the same cell would
     // land one cell too far.
     if (sliding_) return;
-    if (const MainController* mc = MainController::instance.get(); mc && mc->isComplete) return;
-    if (TileHost* board = Host(); board && board->HintShowing()) board->HideHint();
+    TileHost* board = Host();
+    if (board && board->LevelCompleted()) return;
+    if (board && board->HintShowing()) board->HideHint();
     dragging = true;
     beginDragTime = engine().time().time();
     beginScreen_ = e.position;
@@ -101,13 +100,14 @@ void Tile::onDrag(eng::PointerEventData& e) {
     const eng::Vec3 d = toBoardUnits(moved);
     float along = 0;
     if (std::abs(moved.x) > std::abs(moved.y) + kTiePixels) {
-        moveDirect = Board::GetPathVector(d.x > 0 ? Path::Right : Path::Left);
+        moveSide = d.x > 0 ? Path::Right : Path::Left;
         along = std::abs(d.x);
     } else {  // ties are vertical
-        moveDirect = Board::GetPathVector(d.y > 0 ? Path::Up : Path::Down);
+        moveSide = d.y > 0 ? Path::Up : Path::Down;
         along = std::abs(d.y);
     }
-    if (!CanMove(moveDirect)) return;
+    moveDirect = StepVector(moveSide);
+    if (!CanMove(moveSide)) return;
     const eng::Vec3 drawn = localPosition() + moveDirect * along;
     gameObject().localPosition(drawn);
     if (eng::distance(drawn, localPosition()) > width * kCompleteShare) completeSlide();
@@ -119,7 +119,7 @@ void Tile::onEndDrag(eng::PointerEventData&) {
         const double elapsed = engine().time().time() - beginDragTime;
         // A release in the frame of the press has no speed: it is never a flick.
         const float speed = elapsed > 0 ? static_cast<float>(moved / elapsed) : 0;
-        if (speed > kFlickSpeed && CanMove(moveDirect))
+        if (speed > kFlickSpeed && CanMove(moveSide))
             completeSlide();
         else if (moved > 0)  // never leave a tile drawn off its cell
             springBack();

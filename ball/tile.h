@@ -39,9 +39,10 @@ public:
     eng::Ref<eng::Image> image;
     eng::Ref<eng::GameObject> star;
     eng::Signal<Tile&, eng::Vec3> onTileMoveComplete;
-    // The board that built the tile (a TileHost); empty means the play board's instance.
+    // The board that built the tile (a TileHost); without one the tile never moves.
     eng::Ref<eng::Behaviour> host;
-    eng::Vec3 moveDirect;
+    eng::Vec3 moveDirect;  // the step of moveSide
+    Path moveSide = Path::Down;
     bool dragging = false;
     eng::Vec3 beginMousePosition;  // board units
     double beginDragTime = 0;
@@ -51,6 +52,7 @@ public:
     eng::Vec3 GetLocalPosition(eng::Vec3 cell) const;
 
     // Only Normal tiles move, and only where the board allows it.
+    bool CanMove(Path side) const;
     bool CanMove(eng::Vec3 step) const;
     // The slide's landing: tells the board the tile now belongs in position + moveDirect.
     void OnTileMoveComplete();

@@ -39,4 +39,26 @@ std::vector<eng::Vec3> HintStepsAt(const std::vector<eng::Vec3>& cells, size_t k
     return steps;
 }
 
+std::vector<eng::Ref<TileHint>> MakeHintCells(eng::GameObject& region, float width,
+                                              const std::vector<Vec3>& track) {
+    std::vector<eng::Ref<TileHint>> made;
+    const TileArt* art = TileArt::instance.get();
+    if (!art || !art->tileHintTemplate) return made;
+    std::vector<eng::Vec3> cells;
+    for (const Vec3& c : track) cells.push_back({c.x, c.y, 0});
+    for (size_t k = 0; k < cells.size(); ++k) {
+        eng::GameObject& g = art->tileHintTemplate(region);
+        g.localScale({1, 1, 1});
+        TileHint* hint = g.get<TileHint>();
+        if (!hint) continue;
+        hint->width = width;
+        hint->position = cells[k];
+        hint->paths = HintStepsAt(cells, k);
+        g.localPosition(hint->localPosition());
+        hint->UpdateUI();
+        made.emplace_back(hint);
+    }
+    return made;
+}
+
 }  // namespace ball

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "ball/format/level.h"
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/tracked.h"
@@ -35,5 +36,10 @@ public:
 // The steps from cell k of a track toward its neighbours on it: the previous cell's first, then
 // the next one's (one step at either end).
 std::vector<eng::Vec3> HintStepsAt(const std::vector<eng::Vec3>& cells, size_t k);
+
+// The hint cells of a track, made under the region from the catalogue's hint template in track
+// order, each at its cell with its steps and picture; none without a catalogue or template.
+std::vector<eng::Ref<TileHint>> MakeHintCells(eng::GameObject& region, float width,
+                                              const std::vector<Vec3>& track);
 
 }  // namespace ball

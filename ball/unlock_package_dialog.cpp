@@ -5,7 +5,6 @@
 
 #include "ball/prefs.h"
 #include "ball/win_dialog.h"
-#include "ball/world_controller.h"
 #include "engine/core/engine.h"
 #include "engine/prefs/preference_store.h"
 #include "shell/currency_controller.h"
@@ -43,7 +42,7 @@ void UnlockPackageDialog::OnUnlockbyCoin() {
     }
     Prefs::UnlockWorld(e.prefs(), Prefs::currentMode(e.prefs()), worldIndex);
     e.prefs().flush();
-    if (WorldController* list = WorldController::instance.get()) list->UpdateUI();
+    onWorldUnlocked.emit();
     e.log().info("Unlock :" + std::to_string(worldIndex));
     Close();
 }

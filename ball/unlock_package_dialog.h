@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/tap_guard.h"
+#include "engine/core/signal.h"
 #include "engine/core/tracked.h"
 #include "engine/ui/canvas.h"
 #include "shell/dialogs/dialog.h"
@@ -17,6 +18,8 @@ public:
     // Scene data: the title and the line that explains the offer, or the shortfall.
     eng::Ref<eng::Text> title;
     eng::Ref<eng::Text> message;
+    // The world is unlocked and stored: the world list refreshes itself (its scene wires it).
+    eng::Signal<> onWorldUnlocked;
 
     void onStart() override;
 

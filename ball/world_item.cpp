@@ -28,7 +28,7 @@ void WorldItem::onDestroy() {
 
 void WorldItem::UpdateUI() {
     const eng::PreferenceStore& store = engine().prefs();
-    const std::string mode = Prefs::currentMode(store);
+    const Mode mode = Prefs::currentMode(store);
     isUnlocked = Prefs::IsWorldUnlocked(store, mode, world);
     if (eng::GameObject* lock = lockedImage.get()) lock->setActive(!isUnlocked);
     if (!isUnlocked) return;

@@ -36,7 +36,6 @@ void PlayingManager::SelectedAndDragBlock() {
     if (!camera || !blockContainer) return;
     const eng::Vec3 world = camera->screenToWorld(input.pointerPosition());
     const eng::Vec3 p = blockContainer->inverseTransformPoint(world);
-    BlockObj* hit = PieceAt(world.xy());
     if (input.touchCount() > 1) return;
     const double now = e.time().time();
 
@@ -45,7 +44,8 @@ void PlayingManager::SelectedAndDragBlock() {
         startDrag = now;
         startInput = {p.x, p.y, 0};
         if (selectedBlock) return;
-        if (BlockObj* b = hit) {
+        // Looked for only on a press: the hit test walks the scene.
+        if (BlockObj* b = PieceAt(world.xy())) {
             selectedBlock = &b->gameObject();
             Play(soundTouchBlock);
             blockDrag = true;

@@ -1,4 +1,4 @@
-// Converts between level records and puzzle positions; kinds and sides share their values.
+// Converts between level records and puzzle positions; kinds and sides are the model's own.
 #include "ball/format/puzzle_view.h"
 
 #include <cmath>
@@ -9,19 +9,18 @@ namespace ball {
 
 using puzzles::ball::Kind;
 using puzzles::ball::Position;
-using puzzles::ball::Side;
 using puzzles::ball::Tile;
+
+Tile TileOf(const TileP& record) {
+    if (record.type == Kind::None) return {};
+    return {record.type, record.paths};
+}
 
 Position PositionOf(const Level& level) {
     Position p(level.size);
     const size_t cells = static_cast<size_t>(p.cellCount());
-    for (size_t k = 0; k < level.maps.size() && k < cells; ++k) {
-        const TileP& record = level.maps[k];
-        Tile tile{static_cast<Kind>(record.type), {}};
-        for (TileKinds::Path path : record.paths) tile.sides.push_back(static_cast<Side>(path));
-        if (tile.kind == Kind::None) tile.sides.clear();
-        p.Set(static_cast<int>(k), std::move(tile));
-    }
+    for (size_t k = 0; k < level.maps.size() && k < cells; ++k)
+        p.Set(static_cast<int>(k), TileOf(level.maps[k]));
     return p;
 }
 
@@ -30,8 +29,8 @@ std::vector<TileP> MapsOf(const Position& position) {
     for (int k = 0; k < position.cellCount(); ++k) {
         const Tile& tile = position.at(k);
         TileP& record = maps[static_cast<size_t>(k)];
-        record.type = static_cast<TileKinds::Type>(tile.kind);
-        for (Side s : tile.sides) record.paths.push_back(static_cast<TileKinds::Path>(s));
+        record.type = tile.kind;
+        record.paths = tile.sides;
     }
     return maps;
 }

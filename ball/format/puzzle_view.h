@@ -9,6 +9,8 @@
 
 namespace ball {
 
+// One cell's record as the model's tile (an empty cell keeps no sides).
+puzzles::ball::Tile TileOf(const TileP& record);
 // The level's cells; entries past the end of a short maps array are empty cells.
 puzzles::ball::Position PositionOf(const Level& level);
 // The cells as maps entries, row by row from the bottom, without stars.

@@ -67,7 +67,7 @@ void BM_EditorScrambleMove(benchmark::State& state) {
         for (auto side : {ball::Tile::Path::Up, ball::Tile::Path::Down, ball::Tile::Path::Left,
                           ball::Tile::Path::Right}) {
             const eng::Vec3 step = ball::BoardEditor::GetPathVector(side);
-            if (!mover && ed.CanMove(*t, step)) {
+            if (!mover && ed.CanMove(*t, side)) {
                 mover = t;
                 from = t->position;
                 to = t->position + step;

@@ -4,104 +4,26 @@
 
 #include <algorithm>
 #include <atomic>
-#include <filesystem>
-#include <fstream>
-#include <optional>
 #include <random>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <unordered_set>
 #include <vector>
 
-#include "ball/format/level_reader.h"
-#include "ball/format/puzzle_view.h"
+#include "bench/ball/shipped_levels.h"
 #include "bench/support/paired.h"
-#include "puzzles/ball/component.h"
 #include "puzzles/ball/distance_map.h"
 #include "puzzles/ball/solver.h"
 #include "puzzles/ball/text.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 namespace pb = puzzles::ball;
 
-std::optional<pb::Position> LoadLevel(const std::string& name) {
-    std::ifstream in(fs::path(PP_SOURCE_DIR) / "assets/levels/ball" / (name + ".json"),
-                     std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    const ball::LevelRead read = ball::ReadLevel(text.str());
-    if (!read.level) return std::nullopt;
-    return ball::PositionOf(*read.level);
-}
-
-struct ShippedLevels {
-    std::vector<pb::Position> positions;
-    std::vector<std::string> names;
-};
-
-const ShippedLevels& Levels() {
-    static const ShippedLevels levels = [] {
-        ShippedLevels out;
-        for (int w = 0; w < 5; ++w) {
-            for (int l = 0; l < 120; ++l) {
-                const std::string name =
-                    "World_" + std::to_string(w) + "/Level_" + std::to_string(l);
-                if (auto p = LoadLevel(name)) {
-                    out.positions.push_back(*p);
-                    out.names.push_back(name);
-                }
-            }
-        }
-        return out;
-    }();
-    return levels;
-}
-
-const std::vector<pb::Position>& Shipped() { return Levels().positions; }
-
-// A figure of every shipped level, measured once on 8 threads, each with a Worker of its own.
-template <class Worker, class Measure>
-std::vector<size_t> MeasureShipped(const Measure& measure) {
-    const auto& levels = Shipped();
-    std::vector<size_t> figure(levels.size());
-    std::atomic<size_t> next{0};
-    std::vector<std::thread> pool;
-    for (int t = 0; t < 8; ++t) {
-        pool.emplace_back([&] {
-            Worker worker;
-            for (size_t i = next++; i < levels.size(); i = next++)
-                figure[i] = measure(worker, levels[i]);
-        });
-    }
-    for (auto& t : pool) t.join();
-    return figure;
-}
-
-int IndexOfLargest(const std::vector<size_t>& figure) {
-    if (figure.empty()) return -1;
-    return static_cast<int>(std::max_element(figure.begin(), figure.end()) - figure.begin());
-}
-
-// The index of the shipped level whose proof expands the most positions, or -1 when none ships.
-int Hardest() {
-    static const int hardest = IndexOfLargest(MeasureShipped<pb::Solver>(
-        [](pb::Solver& solver, const pb::Position& p) { return solver.Solve(p).expanded; }));
-    return hardest;
-}
-
-// The index of the shipped level with the largest component: the one whose distance map takes
-// longest to make and holds the most.
-size_t LargestComponent() {
-    static const int largest = IndexOfLargest(
-        MeasureShipped<pb::ComponentSearch>([](pb::ComponentSearch& search, const pb::Position& p) {
-            const auto layout = pb::Layout::Make(p);
-            return search.Explore(*layout, *layout->Encode(p), 2'000'000).keys.size();
-        }));
-    return static_cast<size_t>(std::max(largest, 0));
-}
+using bench::ball::Hardest;
+using bench::ball::LargestComponent;
+using bench::ball::Levels;
+using bench::ball::Shipped;
 
 struct KeyHash {
     size_t operator()(pb::Key k) const {
@@ -196,6 +118,9 @@ void BM_BallTrace(benchmark::State& state) {
 }
 BENCHMARK(BM_BallTrace)->Repetitions(9)->ReportAggregatesOnly(true);
 
+// The hardest shipped proof by a kept solver (its buffers grown by a first proof before the
+// timing), so the figure does not depend on what the process did before; the fresh solver's
+// figure and why it differs are in proof_bench.cpp.
 void BM_BallSolveHardest(benchmark::State& state) {
     const int hardest = Hardest();
     if (hardest < 0) {
@@ -205,6 +130,7 @@ void BM_BallSolveHardest(benchmark::State& state) {
     const pb::Position& level = Shipped()[static_cast<size_t>(hardest)];
     state.SetLabel(Levels().names[static_cast<size_t>(hardest)]);
     pb::Solver solver;
+    solver.Solve(level);
     double expanded = 0;
     int moves = 0;
     for (auto _ : state) {

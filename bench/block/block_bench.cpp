@@ -1,17 +1,14 @@
 // Parsing shipped levels and solving them optimally: the figures the content and the game rely on.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <optional>
 #include <random>
-#include <sstream>
-#include <stdexcept>
 #include <unordered_set>
 
+#include "bench/block/probe_floor.h"
+#include "bench/block/shipped_levels.h"
 #include "bench/support/paired.h"
-#include "block/format/layout_board.h"
-#include "block/format/pack_files.h"
+#include "bench/support/usage.h"
 #include "block/level_block.h"
 #include "puzzles/block/cluster.h"
 #include "puzzles/block/distance_map.h"
@@ -23,54 +20,9 @@ namespace {
 
 namespace pb = puzzles::block;
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) throw std::runtime_error("cannot read " + path);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-struct Shipped {
-    std::vector<block::PackLevel> all;
-    std::vector<block::PackLevel> master;
-    std::vector<pb::Board> allBoards;
-    std::vector<pb::Board> masterBoards;
-    std::vector<std::string> allNames;  // "Pack n", n from 1, parallel to allBoards
-};
-
-pb::Board BoardOf(const block::PackLevel& level) {
-    block::LevelBlock record;
-    record.data = level.layout;
-    eng::Log log;
-    record.LoadBlock(log);
-    return *block::LayoutBoard(record.levelData, nullptr);
-}
-
-const Shipped& Levels() {
-    static const Shipped shipped = [] {
-        const char* env = std::getenv("PP_SOURCE_DIR");
-        const std::string dir = std::string(env ? env : PP_SOURCE_DIR) + "/assets/levels/block/";
-        Shipped s;
-        const auto list = block::ReadPackList(ReadFile(dir + "packs.json"), nullptr);
-        if (!list) throw std::runtime_error("cannot read the pack list in " + dir);
-        for (const auto& entry : *list) {
-            const auto pack = *block::ReadPackFile(ReadFile(dir + entry.file), nullptr);
-            for (const auto& level : pack.levels) {
-                s.all.push_back(level);
-                s.allBoards.push_back(BoardOf(level));
-                s.allNames.push_back(entry.nameGameMode + " " +
-                                     std::to_string(&level - pack.levels.data() + 1));
-                if (entry.nameGameMode == "Master") {
-                    s.master.push_back(level);
-                    s.masterBoards.push_back(BoardOf(level));
-                }
-            }
-        }
-        return s;
-    }();
-    return shipped;
-}
+using bench::block::LargestCluster;
+using bench::block::Levels;
+using bench::block::Shipped;
 
 // One layout text and its hint text through the game's parser, hint check included.
 void BM_ParseLevel(benchmark::State& state) {
@@ -178,24 +130,6 @@ void BM_SolveSlowestShipped(benchmark::State& state) {
 }
 BENCHMARK(BM_SolveSlowestShipped)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The shipped level with the largest cluster, which takes its distance map longest to make.
-size_t LargestCluster() {
-    static const size_t which = [] {
-        pb::ClusterSearch search;
-        pb::Cluster c;
-        size_t best = 0, most = 0;
-        for (size_t k = 0; k < Levels().allBoards.size(); ++k) {
-            search.Positions(Levels().allBoards[k], 0, c);
-            if (c.size() > most) {
-                most = c.size();
-                best = k;
-            }
-        }
-        return best;
-    }();
-    return which;
-}
-
 // A level's distance map made when it opens (every position, every move, every distance)
 // against the barest breadth-first pass over the same positions: a queue and a standard hash set.
 // Arg 0: a fresh map, as for the first level of a session; 1: the map of the session restarted
@@ -206,9 +140,11 @@ void BM_DistanceMapVsBareBreadthFirst(benchmark::State& state) {
     pb::DistanceMap session(Levels().allBoards[0]);
     session.Advance();
     size_t positions = 0, bytes = 0;
+    long faults = 0;
     bench::Paired(
         state,
         [&] {
+            const long before = bench::UsageNow().faults;
             std::optional<pb::DistanceMap> fresh;
             pb::DistanceMap& map = kept ? session : fresh.emplace(board);
             if (kept) session.Restart(board);
@@ -216,6 +152,7 @@ void BM_DistanceMapVsBareBreadthFirst(benchmark::State& state) {
             positions = map.positions();
             bytes = map.bytes();
             benchmark::DoNotOptimize(map.MovesToGo(board));
+            faults += bench::UsageNow().faults - before;
         },
         [&] {
             const pb::Geometry g(board);
@@ -230,6 +167,8 @@ void BM_DistanceMapVsBareBreadthFirst(benchmark::State& state) {
         });
     state.counters["positions"] = static_cast<double>(positions);
     state.counters["map_MB"] = static_cast<double>(bytes) / (1 << 20);
+    state.counters["faults"] =
+        static_cast<double>(faults) / static_cast<double>(state.iterations());
     state.SetLabel(Levels().allNames[LargestCluster()]);
 }
 BENCHMARK(BM_DistanceMapVsBareBreadthFirst)
@@ -281,39 +220,13 @@ Probes ProbesOf(const pb::Board& board, size_t limit) {
     return p;
 }
 
-// The smallest thing a visited set can do: one 8-byte slot a key, found or filled in place.
-class ProbeFloor {
-public:
-    void Reset(size_t expected) {
-        size_t cap = 1024;
-        while (cap < expected * 2) cap *= 2;
-        slots_.assign(cap, 0);
-        shift_ = 64 - std::countr_zero(cap);
-    }
-    bool Insert(pb::Key key) {
-        const pb::Key tagged = key | pb::Key{1} << 63;
-        for (size_t i = (key * 0x9E3779B97F4A7C15ull) >> shift_;;
-             i = (i + 1) & (slots_.size() - 1)) {
-            if (slots_[i] == tagged) return false;
-            if (slots_[i] == 0) {
-                slots_[i] = tagged;
-                return true;
-            }
-        }
-    }
-
-private:
-    std::vector<pb::Key> slots_;
-    int shift_ = 0;
-};
-
 // The state map against the floor on the lookups of the pack's largest Master cluster and of a
 // cluster cut at the generator's limit.
 void StateMapVsFloor(benchmark::State& state, const Probes& p) {
     pb::StateMap map;
     std::vector<pb::Key> keys;
     keys.reserve(p.distinct);
-    ProbeFloor floor;
+    bench::block::ProbeFloor floor;
     bench::Paired(
         state,
         [&] {

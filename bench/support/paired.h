@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace bench {
@@ -23,6 +25,18 @@ inline double MillisecondsOf(const std::function<void()>& work) {
     work();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }
+
+// Named series of figures, one value per iteration each, reported as counters of their medians.
+class Medians {
+public:
+    void Add(const std::string& name, double value) { series_[name].push_back(value); }
+    void Report(benchmark::State& state) const {
+        for (const auto& [name, values] : series_) state.counters[name] = Median(values);
+    }
+
+private:
+    std::map<std::string, std::vector<double>> series_;
+};
 
 // Each benchmark iteration runs `now` then `floor` once. Counters: now_ms, floor_ms (medians)
 // and ratio (the median of now / floor over the pairs).

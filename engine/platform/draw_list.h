@@ -34,7 +34,13 @@ struct DrawCommand {
 struct DrawList {
     std::vector<DrawCommand> commands;
     Color clearColor = Color::rgb(0x202838);
-    void clear() { commands.clear(); }
+    // Art and texts a hidden part will show at these sizes, not drawn now: a backend that
+    // rasterises art or measures text may get them ready ahead (CanvasGroup::prepareWhileHidden).
+    std::vector<DrawCommand> prepare;
+    void clear() {
+        commands.clear();
+        prepare.clear();
+    }
     friend bool operator==(const DrawList&, const DrawList&) = default;
 };
 

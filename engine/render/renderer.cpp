@@ -172,11 +172,42 @@ void Renderer::emitCanvas(Canvas& canvas, DrawList& out) {
         root.interactable = group->interactable();
         root.blocks = group->blocksRaycasts();
     }
-    for (auto& child : g.children()) emitElement(*child, root, out);
+    for (auto& child : g.children()) {
+        // Only a canvas's own children (popups, screens) are looked at for preparing: a walk
+        // of every hidden element each frame would cost more than it saves.
+        if (child->activeSelf())
+            emitShown(*child, root, out);
+        else
+            prepareHidden(*child, root, out);
+    }
 }
 
 void Renderer::emitElement(GameObject& g, const Frame& parent, DrawList& out) {
-    if (!g.activeSelf()) return;
+    if (g.activeSelf()) emitShown(g, parent, out);
+}
+
+void Renderer::prepareHidden(GameObject& g, const Frame& parent, DrawList& out) {
+    CanvasGroup* group = nullptr;
+    for (auto& c : g.components())
+        if (c->role() == Component::Role::Group && !c->destroying())
+            group = static_cast<CanvasGroup*>(c.get());
+    if (!group || !group->prepareWhileHidden()) return;
+    const Vec2 screen{screenW_, screenH_};
+    if (group->preparedFor() == screen) return;
+    group->preparedFor(screen);
+    DrawList shown;
+    const size_t clips = clips_.size();
+    preparing_ = true;
+    emitShown(g, parent, shown);
+    preparing_ = false;
+    clips_.resize(clips);
+    for (DrawCommand& c : shown.commands)
+        if ((c.kind == DrawCommand::Kind::Image && !c.art.empty()) ||
+            c.kind == DrawCommand::Kind::Text)
+            out.prepare.push_back(std::move(c));
+}
+
+void Renderer::emitShown(GameObject& g, const Frame& parent, DrawList& out) {
     Frame f = parent;
     Vec2 pivot;
     RectTransform* rect = g.rect();
@@ -200,7 +231,7 @@ void Renderer::emitElement(GameObject& g, const Frame& parent, DrawList& out) {
     for (auto& c : g.components())
         if (c->role() == Component::Role::Group) {
             auto* group = static_cast<CanvasGroup*>(c.get());
-            f.alpha *= group->alpha();
+            if (!preparing_) f.alpha *= group->alpha();  // prepared as fully shown
             f.interactable = f.interactable && group->interactable();
             f.blocks = f.blocks && group->blocksRaycasts();
         }
@@ -249,8 +280,8 @@ void Renderer::emitElement(GameObject& g, const Frame& parent, DrawList& out) {
             cmd.align = text->align();
             cmd.wrap = text->wrap();
         }
-        if (cmd.color.a > 0.001f) out.commands.push_back(std::move(cmd));
-        if (graphic->raycastTarget() && f.blocks) {
+        if (cmd.color.a > 0.001f || preparing_) out.commands.push_back(std::move(cmd));
+        if (graphic->raycastTarget() && f.blocks && !preparing_) {
             const Rect hit = intersect(up, clips_.back());
             if (hit.w > 0 && hit.h > 0)
                 targets_.push_back({Ref<GameObject>(g), hit, f.interactable});

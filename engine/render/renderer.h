@@ -40,6 +40,10 @@ private:
     void emitWorld(const WorldItem& item, DrawList& out);
     void emitCanvas(Canvas& canvas, DrawList& out);
     void emitElement(GameObject& g, const Frame& parent, DrawList& out);
+    void emitShown(GameObject& g, const Frame& parent, DrawList& out);
+    // A hidden child of a canvas whose canvas group asks for it: laid out as shown, its art and
+    // texts into out.prepare, once for each screen size.
+    void prepareHidden(GameObject& g, const Frame& parent, DrawList& out);
     // The keyboard focus's ring around a control (pixels, y up), above everything.
     void emitFocusRing(Rect up, DrawList& out) const;
 
@@ -51,6 +55,7 @@ private:
     std::vector<Canvas*> canvases_;
     std::vector<EventSystem::Target> targets_;
     std::vector<Rect> clips_;  // y up pixels
+    bool preparing_ = false;   // emitting a hidden element for DrawList::prepare
 };
 
 }  // namespace eng

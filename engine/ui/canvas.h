@@ -57,11 +57,22 @@ public:
     void interactable(bool v) { interactable_ = v; }
     bool blocksRaycasts() const { return blocks_; }
     void blocksRaycasts(bool v) { blocks_ = v; }
+    // While its object is hidden (one directly on a canvas: a popup, a screen), the renderer
+    // lays it out as shown once for each screen size and hands its art and texts to the
+    // backend to get ready (DrawList::prepare), so the frame that shows it draws what is
+    // already prepared (a popup that must open without a hitch).
+    bool prepareWhileHidden() const { return prepare_; }
+    void prepareWhileHidden(bool v) { prepare_ = v; }
+    // The screen size it was last prepared for; the renderer's own record.
+    Vec2 preparedFor() const { return preparedFor_; }
+    void preparedFor(Vec2 screen) { preparedFor_ = screen; }
 
 private:
     float alpha_ = 1;
     bool interactable_ = true;
     bool blocks_ = true;
+    bool prepare_ = false;
+    Vec2 preparedFor_;
 };
 
 // Something drawn on a canvas with a colour; raycast targets catch the pointer.

@@ -33,6 +33,8 @@ void ComponentSearch::Begin(const Layout& layout, Key from, size_t most) {
     c_.farthest = 0;
     c_.whole = false;
     index_.Clear();
+    edgeStart_.assign(1, 0);
+    edges_.clear();
     c_.keys.push_back(from);
     index_.FindOrAdd(from, 0, [this](uint32_t n) { return c_.keys[n]; });
     head_ = 0;
@@ -68,14 +70,18 @@ bool ComponentSearch::Forward(size_t expansions) {
         }
         ForEachChild(layout, c_.keys[q], [&](Key child) {
             const uint32_t id = static_cast<uint32_t>(c_.keys.size());
-            if (index_.FindOrAdd(child, id, keyOf) == KeyIndex::kAbsent) c_.keys.push_back(child);
+            const uint32_t met = index_.FindOrAdd(child, id, keyOf);
+            edges_.push_back(met == KeyIndex::kAbsent ? id : met);
+            if (met == KeyIndex::kAbsent) c_.keys.push_back(child);
         });
+        edgeStart_.push_back(static_cast<uint32_t>(edges_.size()));
     }
     head_ = q;
     return true;
 }
 
-// Outward from every complete layout at once.
+// Outward from every complete layout at once, over the slides the forward search listed (every
+// slide can be made back, so they serve both ways): no key is looked up again.
 void ComponentSearch::StartBackward() {
     c_.whole = true;
     c_.distance.assign(c_.keys.size(), kUnreached);
@@ -91,8 +97,6 @@ void ComponentSearch::StartBackward() {
 }
 
 bool ComponentSearch::Backward(size_t expansions) {
-    const Layout& layout = *layout_;
-    auto keyOf = [this](uint32_t n) { return c_.keys[n]; };
     size_t q = head_;
     for (const size_t stop = SliceEnd(q, expansions); q < frontier_.size(); ++q) {
         if (q == stop) {
@@ -101,13 +105,13 @@ bool ComponentSearch::Backward(size_t expansions) {
         }
         const uint32_t at = frontier_[q];
         const uint16_t d = static_cast<uint16_t>(c_.distance[at] + 1);
-        ForEachChild(layout, c_.keys[at], [&](Key child) {
-            const uint32_t id = index_.FindOrAdd(child, KeyIndex::kAbsent, keyOf);
-            if (c_.distance[id] != kUnreached) return;
+        for (uint32_t e = edgeStart_[at]; e < edgeStart_[at + 1]; ++e) {
+            const uint32_t id = edges_[e];
+            if (c_.distance[id] != kUnreached) continue;
             c_.distance[id] = d;
             c_.farthest = d;
             frontier_.push_back(id);
-        });
+        }
     }
     head_ = q;
     phase_ = Phase::Done;
@@ -118,6 +122,8 @@ void ComponentSearch::Release() {
     c_ = Component{};
     index_.Release();
     frontier_ = {};
+    edgeStart_ = {};
+    edges_ = {};
     phase_ = Phase::Done;
 }
 

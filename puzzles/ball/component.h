@@ -32,7 +32,8 @@ public:
     // Works through at most `expansions` more positions (of either search); true once done.
     bool Continue(size_t expansions);
     const Component& component() const { return c_; }
-    // Gives the memory of the last component back.
+    // Gives the memory of the last component back (a kept search holds its buffers, the slides
+    // between positions among them, for the next).
     void Release();
 
 private:
@@ -48,6 +49,9 @@ private:
     Phase phase_ = Phase::Done;
     size_t head_ = 0;                 // the next position to expand in the current phase
     std::vector<uint32_t> frontier_;  // the backward search's queue
+    // The slides from position i lead to edges_[edgeStart_[i] .. edgeStart_[i + 1]).
+    std::vector<uint32_t> edgeStart_;
+    std::vector<uint32_t> edges_;
 };
 
 }  // namespace puzzles::ball

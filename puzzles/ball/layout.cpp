@@ -6,8 +6,11 @@
 namespace puzzles::ball {
 namespace {
 
-// Side values past Right step right, so they behave exactly as Right.
-int Canonical(Side s) { return static_cast<int>(s) > 3 ? 3 : static_cast<int>(s); }
+// Side values outside Up to Right step right, so they behave exactly as Right.
+int Canonical(Side s) {
+    const int v = static_cast<int>(s);
+    return v < 0 || v > 3 ? 3 : v;
+}
 
 }  // namespace
 

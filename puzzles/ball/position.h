@@ -8,11 +8,12 @@
 
 namespace puzzles::ball {
 
-// The tile kinds, with the values the level records use.
-enum class Kind : uint8_t { Start = 0, Goal = 1, Fixed = 2, Normal = 3, None = 4 };
+// The tile kinds, with the values (and the width) the level records use, so a record's kind is
+// this kind whatever number it holds.
+enum class Kind : int32_t { Start = 0, Goal = 1, Fixed = 2, Normal = 3, None = 4 };
 
-// A side of a cell, with the values the level records use. Any value past Right steps right.
-enum class Side : uint8_t { Up = 0, Down = 1, Left = 2, Right = 3 };
+// A side of a cell, with the values the level records use. Any other value steps right.
+enum class Side : int32_t { Up = 0, Down = 1, Left = 2, Right = 3 };
 
 struct Offset {
     int dx = 0;
@@ -20,7 +21,8 @@ struct Offset {
     bool operator==(const Offset&) const = default;
 };
 
-// The one-cell step of a side: Up, Down and Left as named, every other value Right.
+// The one-cell step of a side: Up, Down and Left as named, every other value Right. The only
+// table from sides to steps; everything else that turns one into the other asks it.
 Offset StepOf(Side side);
 // Two track ends meet exactly when their steps add up to nothing.
 bool Opposite(Side a, Side b);

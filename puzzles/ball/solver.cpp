@@ -21,6 +21,18 @@ Side Toward(const Layout& layout, int from, int to) {
 }  // namespace
 
 Solution Solver::Solve(const Position& position, const SolverOptions& options) {
+    return Search(position, options, [](Key) {});
+}
+
+Solution Solver::Solve(const Position& position, const SolverOptions& options,
+                       std::vector<Key>& probes) {
+    probes.clear();
+    return Search(position, options, [&](Key key) { probes.push_back(key); });
+}
+
+template <class Probe>
+Solution Solver::Search(const Position& position, const SolverOptions& options,
+                        const Probe& probe) {
     Solution solution;
     const auto layout = Layout::Make(position);
     const auto start = layout ? layout->Encode(position) : std::nullopt;
@@ -28,62 +40,95 @@ Solution Solver::Solve(const Position& position, const SolverOptions& options) {
         solution.status = Solution::Status::TooLarge;
         return solution;
     }
-    nodes_.clear();
-    index_.Clear();
-    uint32_t last = kRoot;
-    const bool found = options.bounded ? BestFirst(*layout, *start, options, solution, last)
-                                       : BreadthFirst(*layout, *start, options, solution, last);
-    if (found) Finish(position, *layout, last, solution);
+    std::vector<Key> path;
+    const bool found = options.bounded
+                           ? BestFirst(*layout, *start, options, solution, path)
+                           : BreadthFirst(*layout, *start, options, solution, path, probe);
+    if (found) Finish(position, *layout, path, solution);
     return solution;
 }
 
+template <class Probe>
 bool Solver::BreadthFirst(const Layout& layout, Key start, const SolverOptions& options,
-                          Solution& solution, uint32_t& last) {
-    auto keyOf = [this](uint32_t n) { return nodes_[n].key; };
-    Node root{start, kRoot, 0, 0};
+                          Solution& solution, std::vector<Key>& path, const Probe& probe) {
+    Queued root{start, kRoot};
     int holes = 0;
     for (int s = 0; s < layout.slots(); ++s) {
         if (layout.Value(start, s) != 0) continue;
-        if (holes == 2) return BestFirst(layout, start, options, solution, last);  // rare
+        if (holes == 2) return BestFirst(layout, start, options, solution, path);  // rare
         root.holes[holes++] = static_cast<uint8_t>(s);
     }
-    nodes_.push_back(root);
-    index_.FindOrAdd(start, 0, keyOf);
+    seen_.Clear(layout.keyBits());
+    queue_.clear();
+    queue_.push_back(root);
+    probe(start);
+    seen_.Insert(start);
     if (layout.Follows(start, options.track)) {
-        last = 0;
+        path = {start};
         solution.status = Solution::Status::Solved;
         return true;
     }
-    for (size_t q = 0; q < nodes_.size(); ++q) {
-        const Node node = nodes_[q];
-        ++solution.expanded;
+    // Calls visit(child, h, from) for every slide from node but the one straight back.
+    auto forEachChild = [&layout](const Queued& node, const auto& visit) {
         for (int h = 0; h < 2 && node.holes[h] != kNoSlot; ++h) {
             const int hole = node.holes[h];
             for (int8_t from : layout.slotNeighbours(hole)) {
                 // Sliding the last tile straight back gives the parent.
                 if (from < 0 || (from == node.landed && hole == node.left) ||
-                    layout.Value(node.key, from) == 0) {
+                    layout.Value(node.key(), from) == 0) {
                     continue;
                 }
-                const Key child = layout.Moved(node.key, from, hole);
-                const uint32_t id = static_cast<uint32_t>(nodes_.size());
-                if (index_.FindOrAdd(child, id, keyOf) != KeyIndex::kAbsent) continue;
-                Node next{child, static_cast<uint32_t>(q), static_cast<uint16_t>(node.depth + 1),
-                          0};
-                next.holes[0] = node.holes[0];
-                next.holes[1] = node.holes[1];
-                next.holes[h] = static_cast<uint8_t>(from);
-                next.landed = static_cast<uint8_t>(hole);
-                next.left = static_cast<uint8_t>(from);
-                nodes_.push_back(next);
-                if (layout.Follows(child, options.track)) {
-                    last = id;
-                    solution.status = Solution::Status::Solved;
-                    return true;
-                }
+                visit(layout.Moved(node.key(), from, hole), h, from);
             }
         }
-        if (options.mostNodes && nodes_.size() > options.mostNodes) {
+    };
+    // Shapes no trace can pass. Only a position whose parent is incomplete is made: sliding such
+    // a tile leaves a hole where it was and a stop where it lands, so the trace meets one of
+    // them or runs as in the parent, and the child needs no trace of its own.
+    std::vector<uint8_t> blocks(static_cast<size_t>(layout.shapes()));
+    for (int shape = 1; shape < layout.shapes(); ++shape) {
+        const Passage& p = layout.shapePassage(shape);
+        blocks[static_cast<size_t>(shape)] =
+            std::all_of(p.begin(), p.end(), [](int8_t out) { return out == kStops; });
+    }
+    // The visited set is far larger than the cache: the children of a node this far ahead in
+    // the queue are fetched while this one is expanded, so their probes do not wait on memory.
+    constexpr size_t kAhead = 8;
+    for (size_t q = 0; q < queue_.size(); ++q) {
+        if (q + kAhead < queue_.size()) {
+            const Queued& ahead = queue_[q + kAhead];
+            const Key key = ahead.key();
+            for (int h = 0; h < 2 && ahead.holes[h] != kNoSlot; ++h)
+                for (int8_t from : layout.slotNeighbours(ahead.holes[h]))
+                    if (from >= 0 && layout.Value(key, from) != 0)
+                        seen_.Prefetch(layout.Moved(key, from, ahead.holes[h]));
+        }
+        const Queued node = queue_[q];
+        ++solution.expanded;
+        bool found = false;
+        forEachChild(node, [&](Key child, int h, int from) {
+            if (found) return;
+            probe(child);
+            if (!seen_.Insert(child)) return;
+            Queued next{child, static_cast<uint32_t>(q)};
+            next.holes[0] = node.holes[0];
+            next.holes[1] = node.holes[1];
+            next.holes[h] = static_cast<uint8_t>(from);
+            next.landed = node.holes[h];
+            next.left = static_cast<uint8_t>(from);
+            queue_.push_back(next);
+            found = !blocks[static_cast<size_t>(layout.Value(child, next.landed))] &&
+                    layout.Follows(child, options.track);
+        });
+        if (found) {
+            for (uint32_t n = static_cast<uint32_t>(queue_.size() - 1); n != kRoot;
+                 n = queue_[n].parent)
+                path.push_back(queue_[n].key());
+            std::reverse(path.begin(), path.end());
+            solution.status = Solution::Status::Solved;
+            return true;
+        }
+        if (options.mostNodes && queue_.size() > options.mostNodes) {
             solution.status = Solution::Status::GaveUp;
             return false;
         }
@@ -93,8 +138,10 @@ bool Solver::BreadthFirst(const Layout& layout, Key start, const SolverOptions& 
 }
 
 bool Solver::BestFirst(const Layout& layout, Key start, const SolverOptions& options,
-                       Solution& solution, uint32_t& last) {
+                       Solution& solution, std::vector<Key>& path) {
     auto keyOf = [this](uint32_t n) { return nodes_[n].key; };
+    nodes_.clear();
+    index_.Clear();
     TrackBound bound(layout);
     const int h0 = bound.Of(start);
     if (h0 == TrackBound::kNever) {
@@ -115,7 +162,9 @@ bool Solver::BestFirst(const Layout& layout, Key start, const SolverOptions& opt
             const Node node = nodes_[q];
             if (static_cast<size_t>(node.depth) + node.bound != f) continue;  // reopened since
             if (layout.Follows(node.key, options.track)) {
-                last = q;
+                for (uint32_t n = q; n != kRoot; n = nodes_[n].parent)
+                    path.push_back(nodes_[n].key);
+                std::reverse(path.begin(), path.end());
                 solution.status = Solution::Status::Solved;
                 return true;
             }
@@ -165,15 +214,12 @@ bool Solver::BestFirst(const Layout& layout, Key start, const SolverOptions& opt
     return false;
 }
 
-void Solver::Finish(const Position& position, const Layout& layout, uint32_t last,
-                    Solution& solution) const {
-    std::vector<uint32_t> chain;
-    for (uint32_t n = last; n != kRoot; n = nodes_[n].parent) chain.push_back(n);
-    std::reverse(chain.begin(), chain.end());
+void Solver::Finish(const Position& position, const Layout& layout, const std::vector<Key>& path,
+                    Solution& solution) {
     Position played = position;
-    for (size_t i = 1; i < chain.size(); ++i) {
-        const Key before = nodes_[chain[i - 1]].key;
-        const Key after = nodes_[chain[i]].key;
+    for (size_t i = 1; i < path.size(); ++i) {
+        const Key before = path[i - 1];
+        const Key after = path[i];
         int from = -1;
         int to = -1;
         for (int s = 0; s < layout.slots(); ++s) {

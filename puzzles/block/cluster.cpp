@@ -25,11 +25,14 @@ void ClusterSearch::Start(const Board& board, size_t limit, Cluster& c) {
     c.expanded = 0;
     const Geometry& g = c.geometry;
     nodes_.clear();
+    nodeBase_ = 0;
     // Sized from the last search: the generator explores many clusters of similar size.
     index_.Reset(std::max<size_t>(lastSize_, 4096));
     c.states.reserve(lastSize_);
     if constexpr (kMoves) {
-        c.edges.reserve(8 * lastSize_);
+        // Room for more moves than a position has on average, so the list is not copied as it
+        // grows; what is reserved and not written costs no memory.
+        c.edges.reserve(16 * lastSize_);
         c.edgeStart.reserve(lastSize_ + 1);
     }
     const Key start = g.Encode(board);
@@ -53,7 +56,13 @@ bool ClusterSearch::Forward(Cluster& c, size_t expansions) {
             return false;
         }
         ++c.expanded;
-        const Geometry::Node node = nodes_[head];
+        // Only the nodes from head on are read again: once most of the window is behind
+        // head, it moves up, so the window holds about the frontier and not the whole cluster.
+        if (const size_t behind = head - nodeBase_; behind >= 4096 && 2 * behind >= nodes_.size()) {
+            nodes_.erase(nodes_.begin(), nodes_.begin() + static_cast<std::ptrdiff_t>(behind));
+            nodeBase_ = head;
+        }
+        const Geometry::Node node = nodes_[head - nodeBase_];
         g.ForEachMove(node, [&](Key child, int piece, int from, int to) {
             const auto [at, added] = index_.Insert(child, c.states);
             if constexpr (kMoves) c.edges.push_back(at);

@@ -76,7 +76,8 @@ private:
 
     StateMap index_;                     // key -> position in the cluster's states
     size_t lastSize_ = 0;                // the previous cluster's size, to size the next
-    std::vector<Geometry::Node> nodes_;  // parallel to the cluster's states
+    std::vector<Geometry::Node> nodes_;  // of states nodeBase_ on, in the same order
+    size_t nodeBase_ = 0;
     std::vector<uint32_t> queue_;
     Phase phase_ = Phase::Done;
     size_t head_ = 0;  // the next position to expand in the current phase

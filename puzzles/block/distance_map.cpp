@@ -3,13 +3,13 @@
 
 namespace puzzles::block {
 
-DistanceMap::DistanceMap(const Board& start, size_t most) {
-    search_.Expect(kExpectedPositions);
-    Restart(start, most);
-}
+DistanceMap::DistanceMap(const Board& start, size_t most) { Restart(start, most); }
 
 void DistanceMap::Restart(const Board& start, size_t most) {
     finished_ = false;
+    // Sized for the largest shipped cluster every time, not from the level before: after a
+    // small level, a large one would otherwise grow and rehash its index on the way.
+    search_.Expect(kExpectedPositions);
     search_.Begin(start, most, cluster_);
 }
 

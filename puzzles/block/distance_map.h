@@ -15,8 +15,8 @@ class DistanceMap {
 public:
     // A cluster past this is not finished (tooLarge); the shipped levels stay far below it.
     static constexpr size_t kMostPositions = 1'000'000;
-    // A new map makes room for this many positions at once, about the largest shipped
-    // cluster's: growing by steps would copy and rehash, and costs a first map half its time.
+    // Every level's map makes room for this many positions at once, about the largest shipped
+    // cluster's: growing by steps would copy and rehash, and costs a map half its time.
     static constexpr size_t kExpectedPositions = 150'000;
 
     explicit DistanceMap(const Board& start, size_t most = kMostPositions);

@@ -10,6 +10,16 @@
 namespace puzzles::block {
 
 Solution Solver::Solve(const Board& board) {
+    return Search(board, [](Key) {});
+}
+
+Solution Solver::Solve(const Board& board, std::vector<Key>& probes) {
+    probes.clear();
+    return Search(board, [&](Key key) { probes.push_back(key); });
+}
+
+template <class Probe>
+Solution Solver::Search(const Board& board, const Probe& probe) {
     Solution result;
     if (board.Solved()) {
         result.solvable = true;
@@ -21,6 +31,7 @@ Solution Solver::Solve(const Board& board) {
     nodes_.clear();
     nodes_.reserve(4096);
     const Key start = geometry.Encode(board);
+    probe(start);
     seen_.Insert(start);
     nodes_.push_back({geometry.Start(start), 0, -1, 0, 0});
     auto opensExit = [](const Geometry::Node& n) { return (n.reach[0] >> 4) == kKeyGoal; };
@@ -42,7 +53,9 @@ Solution Solver::Solve(const Board& board) {
                 // this one, made the other slide. Pieces off the crossing lines are skipped as a
                 // whole (see skip); the test here is for the ones on them.
                 if (piece < node.moved && !(geometry.Sweep(piece, from, to) & node.swept)) return;
-                if (found || !seen_.Insert(child)) return;
+                if (found) return;
+                probe(child);
+                if (!seen_.Insert(child)) return;
                 Node& next = nodes_.emplace_back();
                 geometry.Child(node.at, piece, from, to, next.at);
                 next.parent = static_cast<uint32_t>(head);

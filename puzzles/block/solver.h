@@ -20,8 +20,14 @@ struct Solution {
 class Solver {
 public:
     Solution Solve(const Board& board);
+    // The same search, also listing in probes every key it looks up in its visited set, in its
+    // order: what a bare hash set would have to do for the same answer.
+    Solution Solve(const Board& board, std::vector<Key>& probes);
 
 private:
+    template <class Probe>
+    Solution Search(const Board& board, const Probe& probe);
+
     // Each piece has at most 4 other places on its line.
     static constexpr size_t kMaxChildren = 4 * kMaxPieces;
     struct Node {

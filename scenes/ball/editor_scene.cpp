@@ -39,37 +39,9 @@ const eng::Color well = eng::Color::rgb(0x173f3a, 0.25f);
 const eng::Color toast = eng::Color::rgb(0x101424, 0.85f);
 }  // namespace colour
 
-constexpr float kBoardSide = 1000;  // board units, whatever the level's size
-constexpr float kPanel = 400;       // the control panel's height, canvas units
-constexpr float kTools = 300;       // the tool buttons' height
-
-// The palette, entry by entry: entry 0 is no tile (the D key), entry 18 the movable blank (the
-// Space key), the filler an author places most.
-const std::vector<std::string> kPalette = {
-    "",
-    "ball/tile_straight_vertical",
-    "ball/tile_straight_horizontal",
-    "ball/tile_corner_up_left",
-    "ball/tile_corner_up_right",
-    "ball/tile_corner_down_left",
-    "ball/tile_corner_down_right",
-    "ball/fixed_straight_vertical",
-    "ball/fixed_straight_horizontal",
-    "ball/fixed_corner_up_left",
-    "ball/fixed_corner_up_right",
-    "ball/fixed_corner_down_left",
-    "ball/fixed_corner_down_right",
-    "ball/tile_start_up",
-    "ball/tile_start_down",
-    "ball/tile_start_left",
-    "ball/tile_start_right",
-    "ball/fixed_blank",
-    "ball/tile_blank",
-    "ball/tile_goal_up",
-    "ball/tile_goal_down",
-    "ball/tile_goal_left",
-    "ball/tile_goal_right",
-};
+using ball::kBoardSide;
+constexpr float kPanel = 400;  // the control panel's height, canvas units
+constexpr float kTools = 300;  // the tool buttons' height
 
 ball::BoardEditor* editor() { return ball::BoardEditor::instance.get(); }
 ball::LevelEditorController* panel() { return ball::LevelEditorController::instance.get(); }
@@ -255,17 +227,18 @@ void buildPalette(eng::GameObject& ui, ball::BoardEditor& b) {
     auto& layout = grid.add<eng::GridLayoutGroup>();
     layout.cellSize({140, 140});
     layout.spacing({14, 14});
-    for (size_t i = 0; i < kPalette.size(); ++i) {
+    const std::vector<std::string> entries = editorPalette();
+    for (size_t i = 0; i < entries.size(); ++i) {
         auto& entry = image(grid, "Entry" + std::to_string(i), "", colour::back);
         entry.cornerRadius(16);
         auto& pick = entry.gameObject().add<eng::Button>();
         pick.onClick.subscribe([i] {
             if (auto* e = editor()) e->OnTileSelected(static_cast<int>(i));
         });
-        auto& picture = image(entry.gameObject(), "Picture", kPalette[i]);
+        auto& picture = image(entry.gameObject(), "Picture", entries[i]);
         picture.gameObject().rect()->stretch(8, 8, 8, 8);
         picture.raycastTarget(false);
-        if (kPalette[i].empty()) {
+        if (entries[i].empty()) {
             picture.color(eng::Color::rgb(0xffffff, 0));
             caption(entry.gameObject(), "None", "none", {0, 0}, {130, 60}, 34, palette::white);
         }
@@ -338,6 +311,7 @@ void buildBallEditor(eng::Scene& scene) {
     auto& safe = safeArea(ui);
 
     ball::BoardEditor& b = buildBoard(safe);
+    c.board = eng::Ref<eng::Behaviour>(b);
     buildPanel(safe, c, b);
     buildTools(safe, b);
     buildToast(ui);

@@ -40,10 +40,9 @@ eng::GameObject& roundButton(eng::GameObject& parent, const std::string& name,
 }
 
 // Every world and level of both modes open: the developer switch's work, which needs the ball
-// game's progress store. The mode names are the store's own ("Classic" is only the editor's
-// label for NoStar; keys under it would open nothing).
+// game's progress store.
 void unlockEverything(eng::Engine& engine) {
-    for (const char* mode : {"NoStar", "Star"})
+    for (ball::Mode mode : {ball::Mode::NoStar, ball::Mode::Star})
         for (int w = 0; w < ball::Const::NUMWORLD; ++w) {
             ball::Prefs::UnlockWorld(engine.prefs(), mode, w);
             ball::Prefs::SetUnlockedLevel(engine.prefs(), mode, w, ball::Const::NUMLEVEL);

@@ -16,14 +16,12 @@
 #include "common/ui/interactable_look.h"
 #include "common/ui/pulse.h"
 #include "engine/core/engine.h"
-#include "engine/render/camera.h"
 #include "scenes/ball/ball_kit.h"
 #include "scenes/ball/play_demo.h"
 #include "scenes/ball/tile_catalogue.h"
 #include "scenes/ball/tile_templates.h"
 #include "scenes/ball/video_offer.h"
 #include "scenes/ui_kit.h"
-#include "shell/banner_room.h"
 #include "shell/currency_controller.h"
 #include "shell/scene_navigation.h"
 
@@ -31,21 +29,10 @@ namespace scenes {
 
 namespace {
 
+using ball::kBoardSide;
 using eng::Vec2;
 
-namespace colour {
-const eng::Color sky = eng::Color::rgb(0x5cc4b4);
-const eng::Color card = eng::Color::rgb(0xffffff, 0.86f);
-const eng::Color caption = eng::Color::rgb(0x1d6156);
-const eng::Color ink = eng::Color::rgb(0x173f3a);
-const eng::Color white = eng::Color::rgb(0xffffff);
-// Text straight on the mint background.
-const eng::Color onMint = eng::Color::rgb(0x0f3d37);
-}  // namespace colour
-
-// Board units: the board rectangle is this wide and high whatever the level's size; the frame
-// art's tray is 560 of its 600 units.
-constexpr float kBoardSide = 1000;
+// The frame art's tray is 560 of its 600 units.
 constexpr float kFrameSide = kBoardSide * 600 / 560;
 // Canvas units: the header's and the controls' heights, and the room kept around the board.
 // Tight enough that the cells of the largest boards shipped (6 by 6) stay 48 dp wide on a 9:16
@@ -73,12 +60,12 @@ eng::Button& controlButton(eng::GameObject& parent, const std::string& name, con
 // A white card with a small caption over a number, placed from the middle of the header's top.
 eng::Text& counterCard(eng::GameObject& parent, const std::string& name, const std::string& title,
                        Vec2 pos) {
-    auto& card = image(parent, name, "", colour::card);
+    auto& card = image(parent, name, "", ballui::card);
     card.cornerRadius(36);
     card.raycastTarget(false);
     card.gameObject().rect()->anchor({0.5f, 1}).place(pos, {290, 140});
-    caption(card.gameObject(), "Caption", title, {0, 36}, {270, 44}, 38, colour::caption);
-    return caption(card.gameObject(), "Value", "0", {0, -20}, {270, 74}, 62, colour::ink);
+    caption(card.gameObject(), "Caption", title, {0, 36}, {270, 44}, 38, ballui::caption);
+    return caption(card.gameObject(), "Value", "0", {0, -20}, {270, 74}, 62, ballui::ink);
 }
 
 ball::Board* board() { return ball::Board::instance.get(); }
@@ -104,9 +91,9 @@ void buildHeader(eng::GameObject& safe, ball::Board& b, eng::Engine& engine) {
     pause.gameObject().add<ball::PlayPauseButton>();
     top(pause.gameObject());
     b.worldNameText =
-        caption(header, "WorldName", "Pack 1", {0, -62}, {300, 56}, 44, colour::onMint, true);
+        caption(header, "WorldName", "Pack 1", {0, -62}, {300, 56}, 44, ballui::onMint, true);
     b.levelNameText =
-        caption(header, "LevelName", "Level 1", {0, -135}, {300, 96}, 76, colour::onMint, true);
+        caption(header, "LevelName", "Level 1", {0, -135}, {300, 96}, 76, ballui::onMint, true);
     b.levelNameText->shrinkToFit(0.7f);
     top(b.worldNameText->gameObject());
     top(b.levelNameText->gameObject());
@@ -117,7 +104,7 @@ void buildHeader(eng::GameObject& safe, ball::Board& b, eng::Engine& engine) {
     coins.gameObject().rect()->place({420, -110}, {230, 90});
     top(coins.gameObject());
     auto& balance =
-        caption(coins.gameObject(), "Balance", "0", {25, 0}, {140, 80}, 50, colour::white);
+        caption(coins.gameObject(), "Balance", "0", {25, 0}, {140, 80}, 50, ballui::white);
     balance.gameObject().add<shell::CurrencyBallance>();
     eng::GameObject& offer = videoOffer(header, {228, -110});
     top(offer);
@@ -137,7 +124,7 @@ void buildHeader(eng::GameObject& safe, ball::Board& b, eng::Engine& engine) {
         tab.raycastTarget(false);
         tab.gameObject().rect()->anchor({0.5f, 1}).place({-330, -355}, {260, 40});
         eng::Text& toGo = caption(tab.gameObject(), "MovesToGoText", "to go: -", {0, 0}, {250, 40},
-                                  38, colour::ink);
+                                  38, ballui::ink);
         tab.gameObject().setActive(false);
         help->movesToGoText = toGo;
         help->movesToGoShown = tab.gameObject();
@@ -181,7 +168,7 @@ void buildControls(eng::GameObject& safe, ball::Board& b) {
         mark.cornerRadius(85);
         mark.raycastTarget(false);
         mark.gameObject().rect()->stretch();
-        caption(mark.gameObject(), "Dots", "...", {0, 8}, {170, 80}, 70, colour::white);
+        caption(mark.gameObject(), "Dots", "...", {0, 8}, {170, 80}, 70, ballui::white);
         mark.gameObject().setActive(false);
         help->thinkingMark = mark.gameObject();
     }
@@ -190,14 +177,14 @@ void buildControls(eng::GameObject& safe, ball::Board& b) {
     });
     const std::pair<const char*, float> captions[] = {{"Undo", -300}, {"Hint", 0}, {"Redo", 300}};
     for (auto [text, x] : captions)
-        caption(row, std::string(text) + "Caption", text, {x, -85}, {240, 50}, 40, colour::onMint,
+        caption(row, std::string(text) + "Caption", text, {x, -85}, {240, 50}, 40, ballui::onMint,
                 true);
     // The hint's price sits on its button's shoulder.
     auto& price = image(row, "HintPrice", "ball/coin_badge");
     price.raycastTarget(false);
     price.gameObject().rect()->place({110, 122}, {180, 66});
     caption(price.gameObject(), "Price", std::to_string(ball::Board::kHintPrice), {20, 1},
-            {110, 52}, 38, colour::white, true);
+            {110, 52}, 38, ballui::white, true);
 }
 
 // The board: frame, rectangle of tiles, hint cells and ball, scaled to fit between header and
@@ -249,8 +236,7 @@ ball::Board& buildBoard(eng::GameObject& safe) {
 
 void buildBallPlay(eng::Scene& scene) {
     eng::Engine& engine = scene.engine();
-    scene.create("Main Camera").add<eng::Camera>().background(colour::sky);
-
+    // The controllers come first: they start before the board does.
     auto& controllers = scene.create("Controllers");
     auto& mc = controllers.add<ball::MainController>();
     auto& art = controllers.add<ball::TileArt>();
@@ -262,12 +248,9 @@ void buildBallPlay(eng::Scene& scene) {
     back.useScreenFader = true;
     back.useKeyCode = true;
 
-    auto& ui = canvas(scene, "Canvas");
-    holdsSideways(ui);
-    auto& bg = image(ui, "Background", "bg_ball");
-    bg.gameObject().rect()->stretch();
-    bg.raycastTarget(false);
-    auto& safe = safeArea(ui, shell::kBannerRoom);
+    const BallScreen screen = ballScreen(scene);
+    eng::GameObject& ui = *screen.canvas;
+    eng::GameObject& safe = *screen.safe;
 
     ball::Board& b = buildBoard(safe);
     buildHeader(safe, b, engine);

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "ball/cell_step.h"
+
 namespace scenes {
 
 namespace {
@@ -15,23 +17,25 @@ using Path = ball::TileKinds::Path;
 struct Side {
     const char* name;
     Path path;
-    eng::Vec3 step;
 };
-constexpr Side kUp{"up", Path::Up, {0, 1, 0}};
-constexpr Side kDown{"down", Path::Down, {0, -1, 0}};
-constexpr Side kLeft{"left", Path::Left, {-1, 0, 0}};
-constexpr Side kRight{"right", Path::Right, {1, 0, 0}};
-constexpr Side kSides[] = {kUp, kDown, kLeft, kRight};
+constexpr Side kSides[] = {
+    {"up", Path::Up}, {"down", Path::Down}, {"left", Path::Left}, {"right", Path::Right}};
 
 // The two-sided pieces: a name and its sides.
 struct Piece {
     const char* name;
-    Side a, b;
+    Path a, b;
 };
 constexpr Piece kPieces[] = {
-    {"straight_vertical", kUp, kDown},  {"straight_horizontal", kLeft, kRight},
-    {"corner_up_left", kUp, kLeft},     {"corner_up_right", kUp, kRight},
-    {"corner_down_left", kDown, kLeft}, {"corner_down_right", kDown, kRight}};
+    {"straight_vertical", Path::Up, Path::Down},  {"straight_horizontal", Path::Left, Path::Right},
+    {"corner_up_left", Path::Up, Path::Left},     {"corner_up_right", Path::Up, Path::Right},
+    {"corner_down_left", Path::Down, Path::Left}, {"corner_down_right", Path::Down, Path::Right}};
+
+// Picture names: a movable or fixed piece, a start or goal facing a side, a blank.
+std::string piece(const char* kind, const Piece& p) { return std::string(kind) + p.name; }
+std::string end(const char* kind, const Side& s) { return std::string(kind) + s.name; }
+constexpr const char* kMovableBlank = "tile_blank";
+constexpr const char* kFixedBlank = "fixed_blank";
 
 void tile(ball::TileArt& art, const std::string& name, Type type, std::vector<Path> paths) {
     art.tileSprites.push_back("ball/" + name);
@@ -41,8 +45,10 @@ void tile(ball::TileArt& art, const std::string& name, Type type, std::vector<Pa
     art.tilePs.push_back(std::move(p));
 }
 
-void hint(ball::TileArt& art, const std::string& name, std::vector<eng::Vec3> steps) {
+void hint(ball::TileArt& art, const std::string& name, std::vector<Path> sides) {
     art.hintSprites.push_back("ball/hint_" + name);
+    std::vector<eng::Vec3> steps;
+    for (Path s : sides) steps.push_back(ball::StepVector(s));
     art.hintPaths.push_back({std::move(steps)});
 }
 
@@ -50,17 +56,29 @@ void hint(ball::TileArt& art, const std::string& name, std::vector<eng::Vec3> st
 
 void fillTileCatalogue(ball::TileArt& art) {
     for (const Side& s : kSides) {
-        tile(art, std::string("tile_start_") + s.name, Type::Start, {s.path});
-        tile(art, std::string("tile_goal_") + s.name, Type::Goal, {s.path});
-        hint(art, std::string("end_") + s.name, {s.step});
+        tile(art, end("tile_start_", s), Type::Start, {s.path});
+        tile(art, end("tile_goal_", s), Type::Goal, {s.path});
+        hint(art, end("end_", s), {s.path});
     }
     for (const Piece& p : kPieces) {
-        tile(art, std::string("tile_") + p.name, Type::Normal, {p.a.path, p.b.path});
-        tile(art, std::string("fixed_") + p.name, Type::Fixed, {p.a.path, p.b.path});
-        hint(art, p.name, {p.a.step, p.b.step});
+        tile(art, piece("tile_", p), Type::Normal, {p.a, p.b});
+        tile(art, piece("fixed_", p), Type::Fixed, {p.a, p.b});
+        hint(art, p.name, {p.a, p.b});
     }
-    tile(art, "tile_blank", Type::Normal, {});
-    tile(art, "fixed_blank", Type::Fixed, {});
+    tile(art, kMovableBlank, Type::Normal, {});
+    tile(art, kFixedBlank, Type::Fixed, {});
+}
+
+std::vector<std::string> editorPalette() {
+    std::vector<std::string> entries = {""};
+    auto add = [&entries](const std::string& name) { entries.push_back("ball/" + name); };
+    for (const Piece& p : kPieces) add(piece("tile_", p));
+    for (const Piece& p : kPieces) add(piece("fixed_", p));
+    for (const Side& s : kSides) add(end("tile_start_", s));
+    add(kFixedBlank);
+    add(kMovableBlank);
+    for (const Side& s : kSides) add(end("tile_goal_", s));
+    return entries;
 }
 
 }  // namespace scenes

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ball/format/level.h"
+#include "ball/unlock_package_dialog.h"
 #include "ball/world_controller.h"
 #include "ball/world_item.h"
 #include "engine/ui/scroll_rect.h"
@@ -92,7 +93,18 @@ void buildWorldList(eng::Scene& scene) {
     worlds.scrollContent = content;
     for (int w = 0; w < ball::Const::NUMWORLD; ++w) worldCard(content, w);
 
-    ballServices(scene, worlds, "WorldList");
+    shell::DialogController& dialogs = ballServices(scene, worlds, "WorldList");
+    // A world bought for coins refreshes the whole list.
+    auto& unlock = dialogs.baseDialogs[static_cast<size_t>(shell::DialogType::UnlockPackage)];
+    unlock = [make = std::move(unlock), list = eng::Ref<ball::WorldController>(worlds)](
+                 eng::GameObject& parent) -> shell::Dialog& {
+        shell::Dialog& d = make(parent);
+        if (auto* offer = dynamic_cast<ball::UnlockPackageDialog*>(&d))
+            offer->onWorldUnlocked.subscribe([list] {
+                if (ball::WorldController* w = list.get()) w->UpdateUI();
+            });
+        return d;
+    };
 }
 
 }  // namespace scenes

@@ -320,6 +320,8 @@ menus::PopupWin& buildWinPopup(eng::GameObject& canvas, const Built& built) {
     eng::GameObject* panel = nullptr;
     auto& win = popupShell<menus::PopupWin>(canvas, "PopupWin", {900, 1125},
                                             menus::Popup::AnimType::Zoom, &panel);
+    // Laid out and its art made ahead, so the frame that solves a level opens it without a hitch.
+    win.CG().prepareWhileHidden(true);
     caption(*panel, "Title", "Solved!", {0, 400}, {800, 110}, 96, look::ink, true);
 
     const Vec2 slots[] = {{-250, 170}, {0, 215}, {250, 170}};

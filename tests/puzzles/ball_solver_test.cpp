@@ -8,6 +8,7 @@
 
 #include "puzzles/ball/builder.h"
 #include "puzzles/ball/component.h"
+#include "puzzles/ball/key_set.h"
 #include "puzzles/ball/solver.h"
 #include "puzzles/ball/text.h"
 
@@ -80,6 +81,48 @@ TEST(BallSolver, AgreesWithPlainBreadthFirstOnSmallBoards) {
         }
     }
     EXPECT_GT(solvedSome, 20);
+}
+
+TEST(BallSolver, ListingItsLookupsChangesNoAnswer) {
+    // The listed keys start with the position's own and hold every position it stored.
+    Random random(7);
+    Solver solver;
+    for (int round = 0; round < 4; ++round) {
+        Position p = BuildSolved({4, round % 2 + 1, 3, 7, 0, 1, 2}, random);
+        ASSERT_GT(p.size(), 0);
+        Scramble(p, 12, random);
+        std::vector<Key> probes = {1, 2};
+        const Solution listed = solver.Solve(p, {}, probes);
+        const Solution plain = solver.Solve(p);
+        SCOPED_TRACE(ToText(p));
+        EXPECT_EQ(listed.status, plain.status);
+        EXPECT_EQ(listed.slides, plain.slides);
+        EXPECT_EQ(listed.expanded, plain.expanded);
+        ASSERT_FALSE(probes.empty());
+        EXPECT_EQ(probes.front(), *Layout::Make(p)->Encode(p));
+        KeySet distinct;
+        distinct.Clear();
+        size_t count = 0;
+        for (const Key k : probes) count += distinct.Insert(k);
+        EXPECT_GE(count, plain.expanded);
+    }
+}
+
+TEST(BallKeySet, EachSearchSeesOnlyItsOwnKeysWhateverTheKeyWidth) {
+    // 100 bits leave room for the generation in the top bits; 128 do not, and empty by a pass.
+    for (int bits : {100, 128}) {
+        SCOPED_TRACE(bits);
+        const Key top = Key{1} << (bits - 1);
+        KeySet set;
+        for (int search = 0; search < 300; ++search) {  // past the last generation number
+            set.Clear(bits);
+            // A large search first grows the table; the later small ones reuse it.
+            const Key count = search == 0 ? 10'000 : 3;
+            for (Key k = 1; k <= count; ++k) ASSERT_TRUE(set.Insert(top | (k + Key(search))));
+            for (Key k = 1; k <= count; ++k) ASSERT_FALSE(set.Insert(top | (k + Key(search))));
+            EXPECT_EQ(set.size(), static_cast<size_t>(count));
+        }
+    }
 }
 
 TEST(BallSolver, EdgeCases) {

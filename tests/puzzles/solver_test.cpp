@@ -69,6 +69,26 @@ TEST(Solver, ReusedAfterALargeSearchAnswersAsAFreshOne) {
 }
 
 // The visited set keeps a large table between searches but uses only what each one needs.
+TEST(Solver, ListingItsLookupsChangesNoAnswer) {
+    // The listed keys start with the board's own, and their distinct keys in order begin with
+    // the positions expanded: what the benchmarks' floors are built from.
+    const Board loose = *Board::FromString("oIIBGJooEBGJAAEooJKCCooFKoDDoFoHHooo");
+    for (const Board& b : {Example(), *Board::FromString(kReference51), loose}) {
+        Solver solver;
+        std::vector<Key> probes = {1, 2, 3};
+        const Solution listed = solver.Solve(b, probes);
+        const Solution plain = solver.Solve(b);
+        EXPECT_EQ(listed.steps, plain.steps);
+        EXPECT_EQ(listed.expanded, plain.expanded);
+        ASSERT_FALSE(probes.empty());
+        EXPECT_EQ(probes.front(), Geometry(b).Encode(b));
+        KeySet distinct(probes.size());
+        size_t count = 0;
+        for (const Key k : probes) count += distinct.Insert(k);
+        EXPECT_GE(count, plain.expanded);
+    }
+}
+
 TEST(KeySet, SmallSearchAfterALargeOneSeesOnlyItsOwnKeys) {
     KeySet set;
     set.Reset(1024);

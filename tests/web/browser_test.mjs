@@ -25,6 +25,7 @@ import { Screen } from "./screen.mjs";
 import { aloneInATab, quitClosesTheInstalledApp, quitGoesBack } from "./leave.mjs";
 import { loadingScreenOnASlowNetwork, unsupportedBrowser } from "./loading.mjs";
 import { rastersStayBounded, watchCanvases } from "./memory.mjs";
+import { beforeFirstPicture, measureBlockDrags, measureFirstPictures, SpeedFigures } from "./speed.mjs";
 import { damagedStoreKept, damagedStoreLeftAlone } from "./store.mjs";
 import { helpFromHere } from "./help.mjs";
 import { doubleTapPlay, liftWithASecondFingerDown, toBlockMain } from "./touch.mjs";
@@ -104,7 +105,9 @@ async function measureLoads(browser, base, server, figures, errors, count) {
     const before = server.sent;
     await page.goto(base);
     const ms = await firstFrame(page);
-    const firstBytes = server.sent - before;
+    // What was asked for before the picture: the whole faces and the rest come after it.
+    const asked = await beforeFirstPicture(page);
+    const firstBytes = asked.bytes + asked.page;
     await offlineReady(page);
     const allBytes = server.sent - before;
     // The first load only warms the server's compressed copies.
@@ -129,6 +132,7 @@ async function main() {
   const browser = await chromium.launch({ executablePath, headless: true, args: BROWSER_ARGS });
   const errors = [];
   const figures = new Figures();
+  const speed = new SpeedFigures();
   const failures = [];
   let step = "starting";
   let current = null;  // the scenario's screen, for a picture of a failure
@@ -141,6 +145,20 @@ async function main() {
   };
   try {
     await run(`${o.loads} first loads on fresh phones`, () => measureLoads(browser, base, server, figures, errors, o.loads));
+    // Speed at four times slower, against the floor page in the same run.
+    await run("speed: first pictures against the floor page", () =>
+      measureFirstPictures(browser, PHONE, base, site, speed, (c) => watch(c, errors), o.loads));
+    await run("speed: block drags against the floor page", async () => {
+      const c = await browser.newContext(PHONE);
+      watch(c, errors);
+      const opened = await openPage(c);
+      current = opened.screen;
+      try {
+        await measureBlockDrags(c, opened.screen, base, site, o.levels, speed);
+      } finally {
+        await c.close();
+      }
+    });
 
     const context = await browser.newContext(PHONE);
     watch(context, errors);
@@ -278,6 +296,7 @@ async function main() {
   }
   if (errors.length > 0) failures.push(`the browser reported errors:\n  ${errors.join("\n  ")}`);
   failures.push(...figures.report());
+  failures.push(...speed.report());
   console.log(`screenshots in ${path.relative(process.cwd(), o.shots) || "."}: ${fs.readdirSync(o.shots).filter((f) => f.endsWith(".png")).sort().join(" ")}`);
   if (failures.length > 0) {
     for (const f of failures) console.error(`FAIL ${f}`);

@@ -31,6 +31,7 @@ before(async () => {
   fs.writeFileSync(path.join(site, "boot.js"), "var a = 1;");
   fs.writeFileSync(path.join(site, "art", "a.svg"), "<svg/>");
   fs.writeFileSync(path.join(site, "font.ttf"), Buffer.alloc(100, 1));
+  fs.writeFileSync(path.join(site, "font.woff2"), Buffer.alloc(3000, 3));
   fs.writeFileSync(path.join(site, "music.ogg"), Buffer.alloc(3000, 2));
   fs.writeFileSync(path.join(site, ".hidden"), "hidden");
   fs.symlinkSync(path.join(top, "secret.txt"), path.join(site, "out.txt"));
@@ -67,6 +68,7 @@ describe("types", () => {
     ["/boot.js", "text/javascript; charset=utf-8"],
     ["/art/a.svg", "image/svg+xml"],
     ["/font.ttf", "font/ttf"],
+    ["/font.woff2", "font/woff2"],
     ["/music.ogg", "audio/ogg"],
   ];
   for (const [p, type] of cases) {
@@ -86,6 +88,7 @@ describe("compression", () => {
     { name: "brotli refused by q=0", path: "/", accept: "br;q=0, gzip", encoding: "gzip" },
     { name: "none when nothing is offered", path: "/", accept: "", encoding: undefined },
     { name: "never for Ogg", path: "/music.ogg", accept: "br, gzip", encoding: undefined },
+    { name: "never for WOFF2 (compressed already)", path: "/font.woff2", accept: "br, gzip", encoding: undefined },
   ];
   for (const c of cases) {
     test(c.name, async () => {

@@ -12,7 +12,8 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev librsvg2-dev libvorbis-dev libxxhash-dev
   librsvg2-bin
 )
-web=(emscripten nodejs)
+# fonttools (with brotli for WOFF2) makes the page's fonts.
+web=(emscripten nodejs fonttools python3-brotli)
 # A Node from elsewhere brings its own npm (and Debian's npm would want Debian's Node).
 command -v npm >/dev/null 2>&1 || web+=(npm)
 case "${1:-}" in

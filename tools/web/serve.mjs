@@ -26,6 +26,7 @@ export const TYPES = {
   ".png": "image/png",
   ".ico": "image/x-icon",
   ".ttf": "font/ttf",
+  ".woff2": "font/woff2",
   ".ogg": "audio/ogg",
   ".txt": "text/plain; charset=utf-8",
   ".md": "text/markdown; charset=utf-8",

@@ -52,7 +52,9 @@
       this.firstFrameMs = performance.now();
       performance.mark("pp-first-frame");
       if (loading) loading.hidden = true;
+      window.dispatchEvent(new Event("pp-first-picture"));
       keepForOffline();
+      wholeFaces();
     },
     frameTime: function (ms) {
       this.frameTimes.push(ms);
@@ -165,27 +167,47 @@
   }
 
   // The shipped faces; without FontFace (or when they fail) the browser's own sans-serif draws
-  // the texts.
-  function fonts() {
-    if (typeof FontFace !== "function" || !document.fonts || !document.fonts.add) return Promise.resolve();
+  // the texts. First the faces with only the characters the game draws (index.html preloads
+  // them), then, after the first picture, the whole faces for typed text and anything else:
+  // added last, they take over every character, with the same glyphs for the game's own.
+  var canFace = typeof FontFace === "function" && !!document.fonts && !!document.fonts.add;
+  function faces(suffix) {
     function face(file, weight) {
-      var f = new FontFace("PPSans", "url(fonts/" + file + ")", { weight: weight });
+      var f = new FontFace("PPSans", "url(fonts/" + file + suffix + ")", { weight: weight });
       return f.load().then(function (loaded) { document.fonts.add(loaded); });
     }
-    return Promise.all([face("DejaVuSans.ttf", "400"), face("DejaVuSans-Bold.ttf", "700")])
+    return Promise.all([face("DejaVuSans", "400"), face("DejaVuSans-Bold", "700")]);
+  }
+  function fonts() {
+    if (!canFace) return Promise.resolve();
+    return faces(".first.woff2")
       .catch(function (e) { console.warn("[Page] the shipped font did not load (" + e + "); using the browser's"); });
   }
+  function wholeFaces() {
+    if (!canFace) return;
+    faces(".woff2").then(function () {
+      if (globalThis.ppCanvas) globalThis.ppCanvas.fontsChanged();
+    }, function (e) { console.warn("[Page] the whole font did not load (" + e + ")"); });
+  }
 
-  Promise.all([download("puzzlepair.wasm"), download("puzzlepair.data"), fonts()]).then(function (got) {
+  // The program compiles (off the page's thread) as soon as its bytes are here, while the rest
+  // still downloads.
+  var compiled = download("puzzlepair.wasm").then(function (bytes) {
+    return WebAssembly.compile(bytes).then(function (module) { return { module: module }; },
+      function (e) { return { problem: e }; });
+  });
+  Promise.all([compiled, download("puzzlepair.data"), fonts()]).then(function (got) {
     var wasm = got[0];
     var data = got[1];
     say("Starting…");
-    // The program takes the bytes already here instead of fetching them again.
+    // The program takes the module already here instead of fetching it again.
     globalThis.Module = {
       instantiateWasm: function (imports, receive) {
-        WebAssembly.instantiate(wasm, imports).then(function (r) {
+        var made = wasm.module ? WebAssembly.instantiate(wasm.module, imports) : Promise.reject(wasm.problem);
+        made.then(function (instance) {
+          var module = wasm.module;
           wasm = null;
-          receive(r.instance, r.module);
+          receive(instance, module);
         }, function (e) {
           stop("The game could not start (" + e + "). Please reload the page.");
         });

@@ -40,6 +40,13 @@ globalThis.ppAudio = (function () {
     return decoder;
   }
 
+  // Sound waits for the first whole picture, so its bytes never hold the picture up.
+  var pictured = new Promise(function (ok) {
+    var page = globalThis.ppPage;
+    if (!page || page.firstFrameMs !== null) ok();
+    else window.addEventListener("pp-first-picture", function () { ok(); }, { once: true });
+  });
+
   function clip(name) {
     var c = clips.get(name);
     if (c) return c;
@@ -51,7 +58,7 @@ globalThis.ppAudio = (function () {
       tell("this browser has no Web Audio");
       return c;
     }
-    fetch("audio/" + encodeURIComponent(name) + ".ogg")
+    pictured.then(function () { return fetch("audio/" + encodeURIComponent(name) + ".ogg"); })
       .then(function (r) {
         if (!r.ok) throw new Error("audio/" + name + ".ogg: " + r.status);
         return r.arrayBuffer();

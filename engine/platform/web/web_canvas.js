@@ -11,12 +11,19 @@ globalThis.ppCanvas = (function () {
   var SCREENS_OF_RASTERS = 4;
   var canvas = null;
   var ctx = null;
-  var svgs = new Map();      // art name -> {img, state: "loading" | "ready" | "failed"}
-  var rasters = new Map();   // "name|w|h|rgb" -> {canvas, bytes, used} (insertion order is use order)
+  var svgs = new Map();      // art name -> {img, state: "loading" | "ready" | "failed", sizes}
+  // Each art's rasters are in its entry's `sizes`, by size and tint (one number); `rasters`
+  // holds them all for the budget.
+  var rasters = new Set();   // {art, key, canvas, bytes, used, made}
   var rasterBytes = 0;
+  var names = [];            // the program's numbers for art names and text lines
+  var arts = [];             // number -> svg entry, once asked for
+  // The context's font and fill while known, by what they were made of (-1: not known).
+  var lastFont = -1, lastFill = -1;
   var pictureNo = 0;         // counts the pictures drawn
   var made = [];             // keys of the rasters first made for the last picture and this one
   var arrived = false;       // art finished loading since the last frame
+  var newFonts = false;      // faces were added since the last frame
   var metrics = [null, null];
   var clipDepth = 0;
   // When a page script sets ppCanvas.recording, each picture's art, rectangles and texts are kept
@@ -25,8 +32,9 @@ globalThis.ppCanvas = (function () {
   var recordingOn = false;
   var drawnW = 0, drawnH = 0;  // the canvas size the last picture was drawn at
 
-  function note(kind, name, x, y, w, h) {
-    if (recordingOn) picture.push({ kind: kind, name: name, x: x, y: y, w: w, h: h });
+  // `look` holds what a floor page needs to draw the entry again with bare canvas calls.
+  function note(kind, name, x, y, w, h, look) {
+    if (recordingOn) picture.push({ kind: kind, name: name, x: x, y: y, w: w, h: h, look: look });
   }
 
   function context() {
@@ -41,11 +49,26 @@ globalThis.ppCanvas = (function () {
     return (bold ? "bold " : "") + size + "px " + FONT + ", sans-serif";
   }
 
+  // The context parses a font or colour each time one is set: set only when it changes.
+  function useFont(c, size, bold) {
+    var key = bold ? -size - 1 : size;
+    if (key !== lastFont) { c.font = fontOf(size, bold); lastFont = key; }
+  }
+  function useFill(c, r, g, b, a) {
+    var key = ((r << 24) | (g << 16) | (b << 8) | a) >>> 0;
+    if (key !== lastFill) { c.fillStyle = css(r, g, b, a); lastFill = key; }
+  }
+  // A restored state may hold another font and fill.
+  function restore(c) {
+    c.restore();
+    lastFont = lastFill = -1;
+  }
+
   function svg(name) {
     var entry = svgs.get(name);
     if (entry) return entry;
     var img = new Image();
-    entry = { img: img, state: "loading" };
+    entry = { img: img, state: "loading", sizes: new Map(), asked: new Map(), prepared: null };
     svgs.set(name, entry);
     img.onload = function () { entry.state = "ready"; arrived = true; };
     img.onerror = function () {
@@ -64,18 +87,11 @@ globalThis.ppCanvas = (function () {
     return c;
   }
 
+  // 13 bits a side and 24 of tint: exact in a double.
+  function keyOf(w, h, rgb) { return (rgb * 8192 + Math.min(w, 8191)) * 8192 + Math.min(h, 8191); }
+
   // The art stretched to w x h with its colours multiplied by the tint, as the desktop does.
-  function raster(name, w, h, rgb) {
-    var key = name + "|" + w + "|" + h + "|" + rgb;
-    var hit = rasters.get(key);
-    if (hit) {
-      rasters.delete(key);
-      rasters.set(key, hit);
-      hit.used = pictureNo;
-      return hit.canvas;
-    }
-    var entry = svg(name);
-    if (entry.state !== "ready") return null;
+  function make(entry, key, w, h, rgb) {
     var c = newCanvas(w, h);
     var g = c.getContext("2d");
     g.drawImage(entry.img, 0, 0, w, h);
@@ -86,17 +102,87 @@ globalThis.ppCanvas = (function () {
       g.globalCompositeOperation = "destination-in";
       g.drawImage(entry.img, 0, 0, w, h);
     }
-    rasters.set(key, { canvas: c, bytes: w * h * 4, used: pictureNo, made: pictureNo });
-    rasterBytes += w * h * 4;
-    made.push(key);
-    return c;
+    var r = { art: entry, key: key, canvas: c, bytes: w * h * 4, used: pictureNo, made: pictureNo };
+    entry.sizes.set(key, r);
+    rasters.add(r);
+    rasterBytes += r.bytes;
+    return r;
   }
 
-  function forget(key) {
-    var entry = rasters.get(key);
-    if (!entry) return;
-    rasterBytes -= entry.bytes;
-    rasters.delete(key);
+  // The raster for this picture: kept, or made now (and dropped after the next picture unless
+  // that one asks for it too).
+  function raster(entry, w, h, rgb) {
+    var key = keyOf(w, h, rgb);
+    var hit = entry.sizes.get(key);
+    if (hit) {
+      hit.used = pictureNo;
+      return hit.canvas;
+    }
+    if (entry.state !== "ready") return null;
+    var r = make(entry, key, w, h, rgb);
+    made.push(r);
+    return r.canvas;
+  }
+
+  // A size first asked for while the art has a raster in its tint already (a popup zooming
+  // in, a piece lifted): that raster drawn scaled instead of a new one, preferably one prepared
+  // ahead, else the smallest at least as large, else the largest. A size asked for in two
+  // pictures running gets its own raster, so what stays on screen is drawn exactly. Null when
+  // there is no such raster.
+  function passing(entry, w, h, rgb) {
+    var key = keyOf(w, h, rgb);
+    if (entry.sizes.size === 0 || entry.sizes.has(key) || entry.asked.get(key) === pictureNo - 1) return null;
+    var best = entry.prepared && entry.prepared.get(rgb);
+    if (!best || !rasters.has(best)) {
+      best = null;
+      entry.sizes.forEach(function (r) {
+        if (Math.floor(r.key / 67108864) !== rgb) return;
+        var big = r.canvas.width >= w && r.canvas.height >= h;
+        var bestBig = best && best.canvas.width >= w && best.canvas.height >= h;
+        if (!best || (big && (!bestBig || r.bytes < best.bytes)) || (!big && !bestBig && r.bytes > best.bytes)) best = r;
+      });
+    }
+    if (!best) return null;
+    if (entry.asked.size > 64) entry.asked.clear();
+    entry.asked.set(key, pictureNo);
+    best.used = pictureNo;
+    arrived = true;  // the next picture draws it again, at its own raster if it stays
+    return best.canvas;
+  }
+
+  // Art a hidden part will show, rasterised one at a time when the page is idle.
+  var pending = [];
+  var preparing = false;
+  function prepareNext() {
+    preparing = false;
+    var p = pending.shift();
+    if (!p) return;
+    if (p.entry.state === "loading") {
+      pending.push(p);
+      preparing = true;
+      setTimeout(prepareNext, 50);
+      return;
+    }
+    if (p.entry.state === "ready") {
+      var key = keyOf(p.w, p.h, p.rgb);
+      var r = p.entry.sizes.get(key) || make(p.entry, key, p.w, p.h, p.rgb);
+      r.used = pictureNo;
+      if (!p.entry.prepared) p.entry.prepared = new Map();
+      p.entry.prepared.set(p.rgb, r);
+    }
+    schedulePrepare();
+  }
+  function schedulePrepare() {
+    if (preparing || pending.length === 0) return;
+    preparing = true;
+    if (typeof requestIdleCallback === "function") requestIdleCallback(prepareNext, { timeout: 2000 });
+    else setTimeout(prepareNext, 0);
+  }
+
+  function forget(r) {
+    if (!rasters.delete(r)) return;
+    r.art.sizes.delete(r.key);
+    rasterBytes -= r.bytes;
   }
 
   // After each picture: the passing sizes of the last one go, then the least recently used
@@ -104,14 +190,16 @@ globalThis.ppCanvas = (function () {
   function trimRasters() {
     var keep = [];
     for (var i = 0; i < made.length; ++i) {
-      var entry = rasters.get(made[i]);
-      if (!entry) continue;
-      if (entry.made === pictureNo) keep.push(made[i]);
-      else if (entry.used !== pictureNo) forget(made[i]);
+      var r = made[i];
+      if (!rasters.has(r)) continue;
+      if (r.made === pictureNo) keep.push(r);
+      else if (r.used !== pictureNo) forget(r);
     }
     made = keep;
     var budget = Math.max(MIN_RASTER_BYTES, SCREENS_OF_RASTERS * canvas.width * canvas.height * 4);
-    while (rasterBytes > budget && rasters.size > 0) forget(rasters.keys().next().value);
+    if (rasterBytes <= budget) return;
+    var old = Array.from(rasters).sort(function (x, y) { return x.used - y.used; });
+    for (var j = 0; j < old.length && rasterBytes > budget; ++j) forget(old[j]);
   }
 
   function css(r, g, b, a) {
@@ -135,50 +223,13 @@ globalThis.ppCanvas = (function () {
     var m = metrics[bold ? 1 : 0];
     if (m) return m;
     var g = context();
-    g.font = fontOf(100, bold);
+    useFont(g, 100, bold);
     var t = g.measureText("Hg");
     var ascent = t.fontBoundingBoxAscent || 92.8;
     var descent = t.fontBoundingBoxDescent || 23.6;
     m = { ascent: ascent / 100, height: (ascent + descent) / 100 };
     metrics[bold ? 1 : 0] = m;
     return m;
-  }
-
-  // Layout asks for the same widths every frame: measured once per font and text.
-  var widths = new Map();
-  var MAX_WIDTHS = 4000;
-  function width(g, text) {
-    if (!text) return 0;
-    var key = g.font + "\n" + text;
-    var w = widths.get(key);
-    if (w === undefined) {
-      w = g.measureText(text).width;
-      if (widths.size >= MAX_WIDTHS) widths.clear();
-      widths.set(key, w);
-    }
-    return w;
-  }
-
-  // Explicit newlines, then a greedy word wrap; a word wider than the box keeps its own line.
-  function lines(g, text, wrapWidth) {
-    var out = [];
-    var paras = text.split("\n");
-    for (var p = 0; p < paras.length; ++p) {
-      if (!(wrapWidth > 0)) { out.push(paras[p]); continue; }
-      var words = paras[p].split(" ");
-      var line = "";
-      for (var i = 0; i < words.length; ++i) {
-        var candidate = i === 0 ? words[i] : line + " " + words[i];
-        if (line !== "" && width(g, candidate) > wrapWidth) {
-          out.push(line);
-          line = words[i];
-        } else {
-          line = candidate;
-        }
-      }
-      out.push(line);
-    }
-    return out;
   }
 
   return {
@@ -188,14 +239,17 @@ globalThis.ppCanvas = (function () {
       c.setTransform(1, 0, 0, 1, 0, 0);
       c.globalAlpha = 1;
       c.globalCompositeOperation = "source-over";
-      c.fillStyle = css(r, g, b, 255);
+      c.textBaseline = "alphabetic";
+      // A resized canvas has its state reset.
+      lastFont = lastFill = -1;
+      useFill(c, r, g, b, 255);
       c.fillRect(0, 0, canvas.width, canvas.height);
       clipDepth = 0;
       picture = [];
       ++pictureNo;
     },
     end: function () {
-      while (clipDepth > 0) { ctx.restore(); --clipDepth; }
+      while (clipDepth > 0) { restore(ctx); --clipDepth; }
       trimRasters();
       if (this.recording) this.picture = picture;
     },
@@ -203,17 +257,32 @@ globalThis.ppCanvas = (function () {
     get recording() { return recordingOn; },
     set recording(on) { recordingOn = !!on; arrived = true; },
     picture: [],
+    // Art a hidden part will show at this size, to rasterise ahead.
+    prepare: function (id, w, h, r, g, b) {
+      var entry = arts[id] || (arts[id] = svg(names[id]));
+      var aw = Math.max(1, Math.round(Math.abs(w))), ah = Math.max(1, Math.round(Math.abs(h)));
+      pending.push({ entry: entry, w: aw, h: ah, rgb: (r << 16) | (g << 8) | b });
+      schedulePrepare();
+    },
+    // The program's number for a string from now on.
+    name: function (id, text) { names[id] = text; arts[id] = undefined; },
+    forgetNames: function () { names = []; arts = []; },
     // 1 when drawn, 0 when the art is still on its way (the frame is drawn again when it comes).
-    image: function (name, x, y, w, h, rotation, r, g, b, a) {
+    image: function (id, x, y, w, h, rotation, r, g, b, a) {
       var c = context();
       var aw = Math.max(1, Math.round(Math.abs(w))), ah = Math.max(1, Math.round(Math.abs(h)));
-      note("image", name, x, y, w, h);
-      var art = raster(name, aw, ah, (r << 16) | (g << 8) | b);
-      if (!art) return svg(name).state === "failed" ? 1 : 0;
+      if (recordingOn) note("image", names[id], x, y, w, h, { rotation: rotation, rgb: (r << 16) | (g << 8) | b, a: a });
+      var entry = arts[id] || (arts[id] = svg(names[id]));
+      var rgb = (r << 16) | (g << 8) | b;
+      var scaled = entry.state === "ready" ? passing(entry, aw, ah, rgb) : null;
+      var art = scaled || raster(entry, aw, ah, rgb);
+      if (!art) return entry.state === "failed" ? 1 : 0;
       c.globalAlpha = a / 255;
       if (place(c, x, y, w, h, rotation)) {
         c.drawImage(art, 0, 0, Math.abs(w), Math.abs(h));
-        c.restore();
+        restore(c);
+      } else if (scaled) {
+        c.drawImage(art, Math.trunc(x), Math.trunc(y), aw, ah);
       } else {
         c.drawImage(art, Math.trunc(x), Math.trunc(y));
       }
@@ -222,9 +291,9 @@ globalThis.ppCanvas = (function () {
     },
     rect: function (x, y, w, h, rotation, radius, r, g, b, a) {
       var c = context();
-      note("rect", "", x, y, w, h);
-      c.fillStyle = css(r, g, b, a);
+      if (recordingOn) note("rect", "", x, y, w, h, { rotation: rotation, radius: radius, fill: css(r, g, b, a) });
       var turned = place(c, x, y, w, h, rotation);
+      useFill(c, r, g, b, a);
       var px = turned ? 0 : Math.trunc(x), py = turned ? 0 : Math.trunc(y);
       var pw = turned ? Math.abs(w) : Math.max(1, Math.round(w));
       var ph = turned ? Math.abs(h) : Math.max(1, Math.round(h));
@@ -235,19 +304,16 @@ globalThis.ppCanvas = (function () {
       } else {
         c.fillRect(px, py, pw, ph);
       }
-      if (turned) c.restore();
+      if (turned) restore(c);
     },
-    text: function (text, x, y, w, h, rotation, size, bold, align, wrap, r, g, b, a) {
-      if (!text) return;
+    // A text the program broke into lines: from heap index `at` of `heap`, each line's number
+    // (-1 for an empty line) and width; whole is the text's own number, for the record.
+    text: function (whole, heap, at, count, x, y, w, h, rotation, size, bold, align, r, g, b, a) {
       var c = context();
-      note("text", text, x, y, w, h);
-      c.font = fontOf(size, bold);
-      c.fillStyle = css(r, g, b, a);
-      c.textBaseline = "alphabetic";
+      if (recordingOn) note("text", names[whole], x, y, w, h, { size: size, bold: bold, align: align, fill: css(r, g, b, a) });
       var m = lineMetrics(bold);
-      var rows = lines(c, text, wrap ? w : 0);
       var height = m.height * size;
-      var top = y + (h - (rows.length - 1) * height - height) / 2;
+      var top = y + (h - (count - 1) * height - height) / 2;
       var turned = false;
       if (rotation) {
         c.save();
@@ -256,14 +322,17 @@ globalThis.ppCanvas = (function () {
         c.translate(-(x + w / 2), -(y + h / 2));
         turned = true;
       }
-      for (var i = 0; i < rows.length; ++i) {
-        if (!rows[i]) continue;
-        var lw = width(c, rows[i]);
+      useFont(c, size, bold);
+      useFill(c, r, g, b, a);
+      for (var i = 0; i < count; ++i) {
+        var id = heap[at + 2 * i];
+        if (id < 0) continue;
+        var lw = heap[at + 2 * i + 1];
         var lx = align === 1 ? x + (w - lw) / 2 : align === 2 ? x + w - lw : x;
         var ly = top + i * height + m.ascent * size;
-        c.fillText(rows[i], turned ? lx : Math.round(lx), turned ? ly : Math.round(ly));
+        c.fillText(names[id], turned ? lx : Math.round(lx), turned ? ly : Math.round(ly));
       }
-      if (turned) c.restore();
+      if (turned) restore(c);
     },
     pushClip: function (x, y, w, h) {
       var c = context();
@@ -275,25 +344,33 @@ globalThis.ppCanvas = (function () {
       c.clip();
     },
     popClip: function () {
-      if (clipDepth > 0) { ctx.restore(); --clipDepth; }
+      if (clipDepth > 0) { restore(ctx); --clipDepth; }
     },
+    // Asked once per font, size and text: the program keeps the widths.
     measure: function (text, size, bold) {
+      if (!text) return 0;
       var c = context();
-      c.font = fontOf(size, bold);
-      return width(c, text);
+      useFont(c, size, bold);
+      return c.measureText(text).width;
     },
     lineHeight: function (bold) { return lineMetrics(bold).height; },
     // The art rasters kept: how many and their bytes.
     rasterCache: function () { return { count: rasters.size, bytes: rasterBytes }; },
-    // Whether the last picture must be drawn again: art arrived, or the canvas was resized
-    // (which clears it) while the picture stayed the same.
+    // New faces may draw some texts otherwise: their widths are measured again.
+    fontsChanged: function () {
+      newFonts = true;
+      metrics = [null, null];
+    },
+    // Whether the last picture must be drawn again (1): art arrived, or the canvas was resized
+    // (which clears it) while the picture stayed the same; 2 is added when faces were added.
     takeArrived: function () {
       var c = context();
-      var a = arrived || c.canvas.width !== drawnW || c.canvas.height !== drawnH;
-      arrived = false;
+      var a = arrived || newFonts || c.canvas.width !== drawnW || c.canvas.height !== drawnH;
+      var fonts = newFonts;
+      arrived = newFonts = false;
       drawnW = c.canvas.width;
       drawnH = c.canvas.height;
-      return a;
+      return (a ? 1 : 0) | (fonts ? 2 : 0);
     },
   };
 })();

@@ -198,11 +198,36 @@ globalThis.ppInput = (function () {
     shape = now;
   }
   fit();
+  // Measuring reads the page's layout, so it waits for a sign that something changed: the
+  // window resized (a new pixel ratio resizes it too) or turned, or the canvas's box or the
+  // safe area's resized.
+  var stale = false;
+  function changed() { stale = true; }
+  window.addEventListener("resize", changed);
+  window.addEventListener("orientationchange", changed);
+  if (window.visualViewport) window.visualViewport.addEventListener("resize", changed);
+  if (typeof ResizeObserver === "function") {
+    var watcher = new ResizeObserver(changed);
+    watcher.observe(canvas);
+    watcher.observe(document.getElementById("safe"), { box: "border-box" });
+  }
+  // A new pixel ratio alone (the window moved to another screen) is a media change.
+  function watchRatio() {
+    if (!window.matchMedia) return;
+    var q = window.matchMedia("(resolution: " + (window.devicePixelRatio || 1) + "dppx)");
+    if (q.addEventListener) q.addEventListener("change", function () { changed(); watchRatio(); }, { once: true });
+  }
+  watchRatio();
+  function refit() {
+    if (!stale) return;
+    stale = false;
+    fit();
+  }
 
   return {
     // Everything queued since the last call, one event a line; null when nothing happened.
     take: function () {
-      fit();
+      refit();
       if (queue.length === 0) return null;
       var text = queue.join("\n");
       queue.length = 0;
