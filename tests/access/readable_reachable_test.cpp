@@ -25,28 +25,14 @@ const a11y::Shape kShapes[] = {{"540x960", 540, 960, true},
 // A phone held sideways, where the screens turn their reference. The screens and popups not yet
 // laid out for it are measured and their faults printed, not yet held to the thresholds.
 const a11y::Shape kSidewaysShapes[] = {{"844x390", 844, 390, true}, {"960x540", 960, 540, true}};
-const std::set<std::string> kNotYetSideways = {"select settings",
-                                               "select enter code",
-                                               "select merge code",
-                                               "select rate",
-                                               "select quit",
-                                               "block packs",
-                                               "block levels",
-                                               "block game",
-                                               "block settings",
-                                               "block pause",
-                                               "block win",
-                                               "block rewards",
-                                               "block game, help from here",
-                                               "ball settings",
-                                               "ball unlock",
-                                               "ball play 6x6",
-                                               "ball pause",
-                                               "ball win",
-                                               "ball yes/no",
-                                               "ball ok",
-                                               "ad interstitial",
-                                               "ad rewarded"};
+const std::set<std::string> kNotYetSideways = {"select settings", "select enter code",
+                                               "block packs",     "block levels",
+                                               "block game",      "block settings",
+                                               "block pause",     "block win",
+                                               "block rewards",   "block game, help from here",
+                                               "ball settings",   "ball play 6x6",
+                                               "ball pause",      "ball win",
+                                               "ad interstitial", "ad rewarded"};
 
 // The block board's height as a share of the window's, from the draw list.
 float boardShare(const eng::DrawList& list, const a11y::Shape& shape) {
