@@ -60,6 +60,8 @@ const eng::Vec3 kBoardOrigin{-3.f, -3.4f, 0.f};
 const eng::Rect kBoardBox{-3.3f, -3.7f, 3.3f + kHalfWidth, 6.6f};
 // Canvas units: the game screen's column on the left in landscape, beside the board.
 constexpr float kLandscapeColumn = 880;
+// Held sideways the column is wider, so the goal line keeps its size on one line.
+constexpr float kSidewaysColumn = 1020;
 
 // Everything the builder wires together after creating it.
 struct Built {
@@ -223,7 +225,9 @@ eng::GameObject& thinkingMark(eng::Button& button) {
 
 menus::GameScreen& buildGameScreen(eng::GameObject& canvas, Built& built) {
     auto& s = screen<menus::GameScreen>(canvas, "game", true);
-    s.gameObject().add<menus::LandscapeColumn>().width = kLandscapeColumn;
+    auto& column = s.gameObject().add<menus::LandscapeColumn>();
+    column.width = kLandscapeColumn;
+    column.sidewaysWidth = kSidewaysColumn;
     auto& g = safeArea(s.gameObject());
     menus::PopupManager* popups = built.popups;
 
@@ -497,6 +501,7 @@ void buildGame(eng::Scene& scene, std::vector<block::GameModeInfor> packs) {
     // In landscape the board stands right of the game screen's column, above the banner.
     fit.canvas = ui.get<eng::Canvas>();
     fit.columnWidth = kLandscapeColumn;
+    fit.sidewaysColumnWidth = kSidewaysColumn;
     fit.bottomRoom = shell::kBannerRoom;
     fit.box = kBoardBox;
 
