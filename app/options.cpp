@@ -46,6 +46,7 @@ std::string usage() {
            "                      (default: the assets' levels/ball)\n"
            "  --record-urls FILE  open no web page; write each address the game asks to open\n"
            "                      to FILE, one a line\n"
+           "  --date YYYY-MM-DD   the day the daily puzzles take as today (default: the clock)\n"
            "  --relaunch-on-quit  with --script: when the game quits before the script's end,\n"
            "                      go on at the script's next scene step, as a player who starts\n"
            "                      the game again\n"
@@ -84,7 +85,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
                 return r.error = "--size takes WIDTHxHEIGHT, each 64 to 8192", r;
         } else if (a == "--screenshot" || a == "--data-dir" || a == "--script" || a == "--log" ||
                    a == "--dump-prefs" || a == "--assets" || a == "--scene" ||
-                   a == "--levels-dir" || a == "--record-urls") {
+                   a == "--levels-dir" || a == "--record-urls" || a == "--date") {
             if (!value(v)) return r;
             if (v.empty()) return r.error = a + " needs a value", r;
             if (a == "--screenshot") o.screenshot = v;
@@ -96,6 +97,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             if (a == "--levels-dir") o.levelsDir = v;
             if (a == "--record-urls") o.recordUrls = v;
             if (a == "--scene") o.scene = v;
+            if (a == "--date") o.date = v;
         } else {
             r.error = "unknown flag " + a;
             return r;

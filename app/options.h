@@ -25,6 +25,8 @@ struct Options {
     // With a script: a quit of the game before the script's end goes on at the script's next
     // scene step, as a player who starts the game again (a soak's back key may quit).
     bool relaunchOnQuit = false;
+    // The date the dailies take as today, "YYYY-MM-DD" (empty: the clock's), so a run repeats.
+    std::string date;
     bool help = false;
 };
 

@@ -36,6 +36,8 @@ public:
     double now() const override { return inner_.now(); }
     bool prefersReducedMotion() const override { return inner_.prefersReducedMotion(); }
     void describeScreen(const std::string& label) override { inner_.describeScreen(label); }
+    bool copyText(const std::string& text) override { return inner_.copyText(text); }
+    bool takeCopyRefused() override { return inner_.takeCopyRefused(); }
 
 private:
     eng::Backend& inner_;

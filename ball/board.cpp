@@ -8,6 +8,7 @@
 #include "ball/tile_art.h"
 #include "ball/tile_hint.h"
 #include "ball/tile_star.h"
+#include "common/daily/daily_record.h"
 #include "engine/core/engine.h"
 
 namespace ball {
@@ -106,8 +107,16 @@ void Board::onStart() {
     if (!level) return;  // the play scene starts no board without a level
     eng::PreferenceStore& store = engine().prefs();
     currentMove(0);
-    bestMove(Prefs::bestMove(store));
     targetMove(level->targetMove);
+    if (const auto date = common::daily::DateOfNumber(dailyDate)) {
+        const int best = common::daily::DailyRecord(store, "ball").Moves(*date);
+        bestMove(best > 0 ? best : -1);
+        setLabel(worldNameText, "Daily " + common::daily::WeekdayShort(*date));
+        setLabel(levelNameText, common::daily::MonthDay(*date));
+        UpdateUndoRedoButton();
+        return;
+    }
+    bestMove(Prefs::bestMove(store));
     setLabel(worldNameText, "Pack " + std::to_string(Prefs::currentWorld(store) + 1));
     setLabel(levelNameText, "Level " + std::to_string(Prefs::currentLevel(store) + 1));
     UpdateUndoRedoButton();

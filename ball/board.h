@@ -72,6 +72,10 @@ public:
     int& numStarLoaded = grid_.numStarLoaded;
     int moveCursor = -1;
     Level* level = nullptr;  // the level cache's record (not owned)
+    // A daily's date (yyyymmdd; 0 for a world's level): its best and stars are the daily's; and
+    // the stars of its solve, for the win dialog.
+    int dailyDate = 0;
+    int dailyStars = 0;
     std::deque<eng::Ref<eng::GameObject>> flyingStars;
     Tile::Path outPath = Tile::Path::Right;
     bool hintBeginShowing = false, hintShowing = false, usedHint = false;

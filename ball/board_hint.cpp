@@ -1,5 +1,6 @@
 // The paid hint: the solution track revealed cell by cell, hidden by the button or a drag.
 #include "ball/board.h"
+#include "common/daily/daily_record.h"
 #include "engine/core/engine.h"
 #include "shell/currency_controller.h"
 #include "shell/sound.h"
@@ -18,6 +19,7 @@ void Board::ShowHint() {
         onHintRefused.emit();
         return;
     }
+    if (!usedHint) common::daily::DailyRecord(engine().prefs(), "ball").CountHint();
     usedHint = true;
     startRoutine(revealHint());
 }

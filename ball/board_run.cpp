@@ -7,6 +7,7 @@
 #include "ball/cell_step.h"
 #include "ball/frame_animation.h"
 #include "ball/prefs.h"
+#include "common/daily/daily_record.h"
 #include "common/reduce_motion.h"
 #include "common/timer.h"
 #include "engine/core/engine.h"
@@ -60,12 +61,21 @@ void Board::onSolved() {
     // moves, stars) and the controller the rest of the win, in one write it flushes once, so a
     // kill at any moment keeps the win whole or not at all.
     eng::PreferenceStore& store = engine().prefs();
-    if (currentMove() < bestMove() || bestMove() == -1) {
-        bestMove(currentMove());
-        Prefs::bestMove(store, currentMove());
+    if (const auto date = common::daily::DateOfNumber(dailyDate)) {
+        // A daily touches no world's keys.
+        if (currentMove() < bestMove() || bestMove() == -1) bestMove(currentMove());
+        const int stars = StarsEarned();
+        common::daily::DailyRecord(store, "ball")
+            .RecordSolve(*date, common::daily::Today(engine()), currentMove(), stars);
+        dailyStars = stars;
+    } else {
+        if (currentMove() < bestMove() || bestMove() == -1) {
+            bestMove(currentMove());
+            Prefs::bestMove(store, currentMove());
+        }
+        Prefs::SetNumStar(store, Prefs::currentWorld(store), Prefs::currentLevel(store),
+                          StarsEarned());
     }
-    Prefs::SetNumStar(store, Prefs::currentWorld(store), Prefs::currentLevel(store),
-                      StarsEarned());
     MoveBall();
     if (PlayHost* host = Controller()) host->OnComplete();
 }

@@ -4,13 +4,16 @@
 #include <string>
 
 #include "ball/board.h"
+#include "ball/daily_puzzle.h"
 #include "ball/format/level.h"
+#include "ball/format/puzzle_view.h"
 #include "ball/kelvor_utils.h"
 #include "ball/level_progress.h"
 #include "ball/prefs.h"
 #include "ball/win_dialog.h"
 #include "common/timer.h"
 #include "engine/core/engine.h"
+#include "puzzles/ball/text.h"
 #include "shell/currency_controller.h"
 #include "shell/dialogs/dialog_controller.h"
 #include "shell/sound.h"
@@ -24,6 +27,10 @@ void MainController::onCreate() {
 
 void MainController::onStart() {
     BaseController::onStart();
+    if (daily) {
+        StartDaily();
+        return;
+    }
     eng::Engine& e = engine();
     eng::PreferenceStore& store = e.prefs();
     const int world = Prefs::currentWorld(store), levelIndex = Prefs::currentLevel(store);
@@ -45,8 +52,35 @@ void MainController::onStart() {
     kelvor::Utils::SetMusic(e);
 }
 
+void MainController::StartDaily() {
+    eng::Engine& e = engine();
+    const auto date = OpenedDaily(e);
+    Level* level = date ? DailyLevel(e, *date) : nullptr;
+    if (!level) {
+        e.log().error("Ball play: the daily could not be loaded; back to " + returnScene);
+        e.loadScene(returnScene);
+        return;
+    }
+    dailyDate = common::daily::NumberOf(*date);
+    // The puzzle's text, so runs of the desktop and the browser builds can be held together.
+    e.log().info("[Daily] ball " + common::daily::IsoText(*date) + " puzzle " +
+                 puzzles::ball::ToText(PositionOf(*level)));
+    if (Board* board = Board::instance.get()) {
+        board->controller = eng::Ref<eng::Behaviour>(this);
+        board->dailyDate = dailyDate;
+        board->LoadLevel(*level);
+    }
+    kelvor::Utils::SetMusic(e);
+}
+
 void MainController::OnComplete() {
     isComplete = true;
+    if (dailyDate != 0) {
+        // A daily pays as a level does; the board kept its result.
+        shell::CurrencyController::CreditBalanceUnflushed(engine(), WinDialog::kCoinReward);
+        engine().prefs().flush();
+        return;
+    }
     eng::PreferenceStore& store = engine().prefs();
     const int world = Prefs::currentWorld(store), levelIndex = Prefs::currentLevel(store);
     const bool lastOfWorld = levelIndex == Const::NUMLEVEL - 1;

@@ -17,6 +17,11 @@ public:
     bool isComplete = false;
     // Scene data: where the player goes back to when the level cannot be loaded.
     std::string returnScene = "Home";
+    // Scene data: the daily play scene plays the daily OpenedDaily names instead of the current
+    // level, and keeps its result under the daily's keys (no frontier, no continue position).
+    bool daily = false;
+    // The daily being played (yyyymmdd, 0 none).
+    int dailyDate = 0;
 
     inline static eng::Ref<MainController> instance;
 
@@ -30,6 +35,9 @@ public:
 
     void onCreate() override;
     void onStart() override;
+
+private:
+    void StartDaily();
 };
 
 }  // namespace ball

@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "ball/format/level.h"
+#include "engine/prefs/checked_int.h"
 #include "engine/prefs/preference_store.h"
 
 namespace ball {
@@ -17,21 +18,10 @@ constexpr std::int32_t kIntMax = std::numeric_limits<std::int32_t>::max();
 
 std::string Num(std::int32_t v) { return std::to_string(v); }
 
-// The stored integer, or the fallback (with one log line) when it is absent, of another kind
-// or outside [lo, hi].
+// The stored integer under the engine's one checked policy (eng::CheckedInt).
 std::int32_t ReadInt(const Store& store, const std::string& key, std::int32_t fallback,
                      std::int32_t lo, std::int32_t hi) {
-    const Store::Value* value = store.find(key);
-    if (!value) return fallback;
-    if (const int* v = std::get_if<int>(value)) {
-        if (*v >= lo && *v <= hi) return *v;
-        store.log().warning("[Prefs] " + key + " holds " + Num(*v) + ", outside " + Num(lo) + "-" +
-                            Num(hi) + "; read as " + Num(fallback));
-        return fallback;
-    }
-    store.log().warning("[Prefs] " + key + " holds a value that is not an integer; read as " +
-                        Num(fallback));
-    return fallback;
+    return eng::CheckedInt(store, key, lo, hi, fallback);
 }
 
 Mode ReadMode(const Store& store, const std::string& key, Mode fallback) {
@@ -39,8 +29,10 @@ Mode ReadMode(const Store& store, const std::string& key, Mode fallback) {
     if (!value) return fallback;
     if (const std::string* v = std::get_if<std::string>(value))
         if (const std::optional<Mode> mode = Mode::Named(*v)) return *mode;
-    store.log().warning("[Prefs] " + key + " holds no mode name; read as " +
-                        std::string(fallback.name()));
+    // Told once, as the checked integers are: a label may read it every frame.
+    if (store.firstReport(key))
+        store.log().warning("[Prefs] " + key + " holds no mode name; read as " +
+                            std::string(fallback.name()));
     return fallback;
 }
 
@@ -95,6 +87,15 @@ std::int32_t Prefs::bestMove(const Store& store) {
 void Prefs::bestMove(Store& store, std::int32_t moves) {
     store.setInt(Key("best_move_", currentMode(store), currentWorld(store), currentLevel(store)),
                  moves);
+}
+
+std::int32_t Prefs::NumStarIn(const Store& store, std::string_view mode, std::int32_t world,
+                              std::int32_t level) {
+    return ReadInt(store, Key("num_star_", mode, world, level), 0, 0, 3);
+}
+std::int32_t Prefs::BestMoveIn(const Store& store, std::string_view mode, std::int32_t world,
+                               std::int32_t level) {
+    return ReadInt(store, Key("best_move_", mode, world, level), -1, -1, kMaxMoves);
 }
 
 std::int32_t Prefs::GetNumStar(const Store& store, std::int32_t world, std::int32_t level) {

@@ -48,6 +48,12 @@ public:
     static void SetNumStar(Store& store, std::int32_t world, std::int32_t level,
                            std::int32_t numStar);
 
+    // Stars and fewest moves of a level in a given mode, for the statistics (the same keys).
+    static std::int32_t NumStarIn(const Store& store, std::string_view mode, std::int32_t world,
+                                  std::int32_t level);
+    static std::int32_t BestMoveIn(const Store& store, std::string_view mode, std::int32_t world,
+                                   std::int32_t level);
+
     static void UnlockWorld(Store& store, Mode mode, std::int32_t world);
     // World 0 is always unlocked, whatever is stored.
     static bool IsWorldUnlocked(const Store& store, std::string_view mode, std::int32_t world);

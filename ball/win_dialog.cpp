@@ -4,8 +4,10 @@
 #include <string>
 
 #include "ball/ball_scenes.h"
+#include "ball/board.h"
 #include "ball/format/level.h"
 #include "ball/level_progress.h"
+#include "ball/main_controller.h"
 #include "ball/prefs.h"
 #include "common/c_utils.h"
 #include "common/reduce_motion.h"
@@ -35,17 +37,23 @@ void SetAlpha(eng::GameObject& star, float alpha) {
 
 void WinDialog::onStart() {
     Dialog::onStart();
+    const MainController* mc = MainController::instance.get();
     if (eng::Text* title = levelName.get())
-        title->text("Level " + std::to_string(Prefs::currentLevel(engine().prefs()) + 1) +
-                    " solved");
+        title->text(mc && mc->dailyDate != 0
+                        ? std::string("Daily solved")
+                        : "Level " + std::to_string(Prefs::currentLevel(engine().prefs()) + 1) +
+                              " solved");
     // The coins and stars of the win were stored with it when the track was complete.
     startRoutine(ShowStars());
 }
 
 eng::Routine WinDialog::ShowStars() {
     const eng::PreferenceStore& store = engine().prefs();
+    const MainController* mc = MainController::instance.get();
     const int earned =
-        Prefs::GetNumStar(store, Prefs::currentWorld(store), Prefs::currentLevel(store));
+        mc && mc->dailyDate != 0 && Board::instance
+            ? Board::instance->dailyStars
+            : Prefs::GetNumStar(store, Prefs::currentWorld(store), Prefs::currentLevel(store));
     for (auto& star : stars)
         if (eng::GameObject* s = star.get()) ShowMark(*s, false);
     co_await eng::WaitSeconds{kStarDelay};
@@ -83,7 +91,11 @@ void WinDialog::OnNextClick() {
     eng::Engine& e = engine();
     eng::PreferenceStore& store = e.prefs();
     const int world = Prefs::currentWorld(store), level = Prefs::currentLevel(store);
-    if (level < Const::NUMLEVEL - 1) {
+    const MainController* mc = MainController::instance.get();
+    if (mc && mc->dailyDate != 0) {
+        // After a daily, home, where the dailies are.
+        common::CUtils::LoadScene(e, BallScenes::kHome, true);
+    } else if (level < Const::NUMLEVEL - 1) {
         if (LevelProgress::IsPlayable(e, world, level + 1)) {
             Prefs::currentLevel(store, level + 1);
             common::CUtils::LoadScene(e, BallScenes::kPlay, true);

@@ -6,6 +6,7 @@
 #include "block/level_block.h"
 #include "block/playing_manager.h"
 #include "block/star_balance.h"
+#include "common/daily/daily_record.h"
 #include "engine/core/engine.h"
 #include "engine/prefs/preference_store.h"
 #include "shell/google_mobile_ads_script.h"
@@ -49,6 +50,7 @@ void BoosterManager::OnEventHint() {
         else
             board->HintGame();
         engine().log().info("item hint given");
+        common::daily::DailyRecord(prefs, "block").CountHint();
         balance -= kHintPrice;
     }
     StarBalance::Set(prefs, balance);

@@ -106,7 +106,8 @@ void GameManager::PlayGame() {
     // A level whose texts were rejected is not started; the board says so once.
     if (!CurrentLevel || !CurrentLevel->CanStart()) return;
     SetText(levelText, std::to_string(CurrentLevel->levelShowStage));
-    SetText(packText, GAME_MODE());
+    // A daily is in no pack: its title is its own.
+    SetText(packText, CurrentLevel->dailyDate != 0 ? CurrentLevel->packName : GAME_MODE());
     SetText(moveText, "0");
     move = 0;
     bestMove = CurrentLevel->LoadBestMove(engine().prefs());

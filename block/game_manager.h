@@ -44,6 +44,10 @@ public:
     // Called with the pack's position when Next after a pack's last level finds the following
     // pack locked: the place to show that pack in the pack list.
     std::function<void(int32_t)> onPackLocked;
+    // A won daily (CurrentLevel->dailyDate set), rated: the place to keep its result, in
+    // place of the pack's saving; and Next after it, in place of the next level.
+    std::function<void(const LevelBlock&, int32_t stars)> onDailyWon;
+    std::function<void()> onDailyNext;
     bool testMode = false;
 
     // Catalogue and play state. AllLevels is filled once at creation and never resized, so
@@ -92,6 +96,7 @@ public:
 private:
     static void SetText(const eng::Ref<eng::Text>& label, std::string text);
     void ShowBestMove();
+    void WinDaily(bool popup);
 
     block::DataInGame dataInGame_;
     GameModeInfor* currentGameMode_ = nullptr;

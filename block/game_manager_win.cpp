@@ -25,6 +25,10 @@ int32_t GameManager::CaculatorStarLevel() const {
 
 void GameManager::WinGame(bool popup) {
     if (!CurrentLevel) return;
+    if (CurrentLevel->dailyDate != 0) {
+        WinDaily(popup);
+        return;
+    }
     SetBestMove();
     const int32_t stars = CaculatorStarLevel();
     if (popup && showWinPopup) showWinPopup(stars, move, bestMove);
@@ -42,12 +46,25 @@ void GameManager::WinGame(bool popup) {
     }
 }
 
+// A daily keeps its result under keys of its own and touches no pack's progress.
+void GameManager::WinDaily(bool popup) {
+    const int32_t stars = CaculatorStarLevel();
+    if (onDailyWon) onDailyWon(*CurrentLevel, stars);
+    bestMove = CurrentLevel->LoadBestMove(engine().prefs());
+    ShowBestMove();
+    if (popup && showWinPopup) showWinPopup(stars, move, bestMove);
+}
+
 void GameManager::NextLevel() {
     if (++countInterstitial >= maxWatchInterstitial) {
         countInterstitial = 0;
         if (onInterstitialRequest) onInterstitialRequest();
     }
     if (!CurrentLevel) return;
+    if (CurrentLevel->dailyDate != 0) {
+        if (onDailyNext) onDailyNext();
+        return;
+    }
     const int32_t p = CurrentLevel->gameMode;
     const auto k = static_cast<size_t>(CurrentLevel->levelStage);
     LevelBlock* next = nullptr;

@@ -6,6 +6,7 @@
 namespace block {
 
 std::string LevelBlock::Where() const {
+    if (dailyDate != 0) return "daily " + std::to_string(dailyDate);
     const std::string pack =
         packName.empty() ? "pack " + std::to_string(gameMode) : "pack \"" + packName + "\"";
     return pack + " level " + std::to_string(levelStage);

@@ -24,6 +24,9 @@ public:
     LevelData levelData;                     // parsed layout, empty until LoadBlock
     HintContainer hintContainer;             // parsed steps, empty until LoadHint
     std::string packName;                    // nameGameMode of its pack, for log lines
+    // A daily puzzle's date as yyyymmdd (0 for a pack's level): it belongs to no pack, and its
+    // best moves and rating live under the daily's own keys.
+    int32_t dailyDate = 0;
 
     // Parses data into levelData once; later calls find it filled and return. A text that is not
     // a well-formed layout is rejected at its first parse: one error line naming pack and level,
@@ -44,7 +47,8 @@ public:
     std::string Where() const;
 
     // Saved progress: the best rating under "Star_{gameMode}_{levelStage}" and the best move
-    // count under "Move_{gameMode}_{levelStage}" (0: never solved).
+    // count under "Move_{gameMode}_{levelStage}" (0: never solved); a daily's under
+    // "daily_block_stars_{date}" and "daily_block_moves_{date}".
     std::string StarKey() const;
     std::string MoveKey() const;
     int32_t GetStar(eng::PreferenceStore& prefs) const;

@@ -3,14 +3,17 @@
 
 #include "block/level_block.h"
 #include "block/stored_value.h"
+#include "common/daily/daily_record.h"
 
 namespace block {
 
 std::string LevelBlock::StarKey() const {
+    if (dailyDate != 0) return common::daily::DailyRecord::StarsKey("block", dailyDate);
     return "Star_" + std::to_string(gameMode) + "_" + std::to_string(levelStage);
 }
 
 std::string LevelBlock::MoveKey() const {
+    if (dailyDate != 0) return common::daily::DailyRecord::MovesKey("block", dailyDate);
     return "Move_" + std::to_string(gameMode) + "_" + std::to_string(levelStage);
 }
 

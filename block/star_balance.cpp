@@ -3,19 +3,13 @@
 
 #include <algorithm>
 #include <limits>
-#include <variant>
+
+#include "engine/prefs/checked_int.h"
 
 namespace block {
 
-int32_t StarBalance::Get(eng::PreferenceStore& prefs) {
-    const eng::PreferenceStore::Value* stored = prefs.find(kKey);
-    if (!stored) return 0;
-    if (const int* v = std::get_if<int>(stored); v && *v >= 0) return *v;
-    prefs.log().error(
-        std::string("[Stars] The stored star balance is not a whole number of 0 or ") +
-        "more; it reads as 0");
-    prefs.setInt(kKey, 0);
-    return 0;
+int32_t StarBalance::Get(const eng::PreferenceStore& prefs) {
+    return eng::CheckedInt(prefs, kKey, 0, std::numeric_limits<int32_t>::max(), 0, "[Stars]");
 }
 
 void StarBalance::Set(eng::PreferenceStore& prefs, int32_t value) {

@@ -15,8 +15,8 @@ public:
     static constexpr const char* kKey = "TotalStar_MoveBlock";
 
     // The balance, 0 when absent. A stored value that is negative or not a whole number reads
-    // as 0: it is replaced by 0 with one log line, so it is reported once, not every frame.
-    static int32_t Get(eng::PreferenceStore& prefs);
+    // as 0, logged once and left as it is (eng::CheckedInt).
+    static int32_t Get(const eng::PreferenceStore& prefs);
     // Stores the balance, never below 0.
     static void Set(eng::PreferenceStore& prefs, int32_t value);
     // Adds (or with a negative amount takes) stars; the result stays between 0 and the largest

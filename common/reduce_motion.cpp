@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/prefs/checked_int.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
@@ -12,7 +13,7 @@ namespace common {
 
 bool ReduceMotion::IsOn(eng::Engine& engine) {
     const int fallback = engine.backend().prefersReducedMotion() ? 1 : 0;
-    return engine.prefs().getInt(kKey, fallback) != 0;
+    return eng::CheckedInt(engine.prefs(), kKey, 0, 1, fallback) == 1;
 }
 
 void ReduceMotion::Set(eng::Engine& engine, bool on) {

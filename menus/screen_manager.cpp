@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "common/daily/daily_panel.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/input.h"
@@ -26,6 +27,8 @@ void ScreenManager::onCreate() {
 
 void ScreenManager::onUpdate() {
     if (!engine().input().keyPressed(eng::Key::Escape)) return;
+    // A dailies' or statistics' panel takes the back key for itself.
+    if (common::daily::PanelShowing(engine())) return;
     if (MainScreen()) {
         // Where quitting can do nothing (a browser tab opened on the game alone), the back key
         // goes where the screen's back control goes, to the game selection.

@@ -21,6 +21,7 @@ void registerScenes(eng::Engine& engine) {
     engine.addScene("Game", [](eng::Scene& s) { buildGame(s); });
     // The level editor: opened with --scene Editor, never from the players' menus.
     engine.addScene("Editor", buildBallEditor);
+    engine.addScene("BallDaily", buildBallDaily);
     describeScenes(engine);
 }
 

@@ -9,7 +9,7 @@
 namespace scenes {
 
 std::string screenLabel(std::string_view scene, std::string_view blockScreen) {
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kScenes{{
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kScenes{{
         {"Selectgame", "Puzzle Pair: choose a game"},
         {"Home", "Ball Track: home"},
         {"WorldList", "Ball Track: worlds"},
@@ -17,6 +17,7 @@ std::string screenLabel(std::string_view scene, std::string_view blockScreen) {
         {"BallPlay", "Ball Track: playing a level"},
         {"Game", "Block Escape"},
         {"Editor", "Ball Track: level editor"},
+        {"BallDaily", "Ball Track: playing the daily"},
     }};
     static constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kBlock{{
         {"main", "Block Escape: home"},

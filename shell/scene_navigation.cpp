@@ -2,6 +2,7 @@
 #include "shell/scene_navigation.h"
 
 #include "common/c_utils.h"
+#include "common/daily/daily_panel.h"
 #include "engine/config/settings.h"
 #include "engine/core/engine.h"
 #include "shell/dialogs/dialog_controller.h"
@@ -11,6 +12,8 @@ namespace shell {
 bool KeyForScene(eng::Engine& engine, eng::Key key) {
     if (!engine.input().keyPressed(key)) return false;
     const DialogController* manager = DialogController::instance.get();
+    // A dailies' or statistics' panel takes the back key for itself.
+    if (common::daily::PanelShowing(engine)) return false;
     return !manager || !manager->IsDialogShowing();
 }
 

@@ -5,12 +5,11 @@
 #include <algorithm>
 #include <memory>
 
-#include "common/protected_prefs.h"
+#include "app/startup.h"
 #include "engine/config/settings.h"
 #include "engine/core/engine.h"
 #include "engine/platform/web/web_backend.h"
 #include "engine/prefs/preference_store.h"
-#include "scenes/scene_list.h"
 
 namespace {
 
@@ -93,18 +92,12 @@ int main() {
     auto owned = std::make_unique<WebApp>();
     WebApp& app = *owned;
     app.log.addSink([](const eng::Log::Line& l) { pp_console(levelOf(l.level), l.text.c_str()); });
-    app.settings = eng::Settings::load(kAssets / "settings.json", app.log);
-    app.prefs = eng::PreferenceStore::open(kStoreKey, app.log);
-    if (!app.settings.has("protected_prefs_salt"))
-        app.log.error("[Settings] protected_prefs_salt is missing; protected entries use salt 0");
-    common::CProtectedPrefs::setSalt(app.settings.getInt("protected_prefs_salt", 0));
-    // Enciphered before anything reads or writes a protected value, so none is ever stored plain
-    // (a plain one would be refused as forged).
-    common::CProtectedPrefs::useRijndael(true);
+    app::Stores stores = app::openStores(kAssets, kStoreKey, app.log);
+    app.settings = std::move(stores.settings);
+    app.prefs = std::move(stores.prefs);
     app.engine = std::make_unique<eng::Engine>(
         eng::Engine::Services{app.backend, *app.prefs, app.log, app.settings, kAssets});
-    scenes::registerScenes(*app.engine);
-    app.engine->loadSceneNow("Selectgame");
+    app::startScenes(*app.engine, "Selectgame");
     app.last = app.backend.now();
 
     emscripten_set_visibilitychange_callback(&app, EM_FALSE, onVisibility);

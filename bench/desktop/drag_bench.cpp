@@ -144,9 +144,10 @@ void BM_BallTileDragVsFloor(benchmark::State& state) {
         ball::Board* board = ball::Board::instance.get();
         ball::Tile* tile = nullptr;
         eng::Vec3 step;
-        for (auto& [cell, ref] : board ? board->tiles : decltype(board->tiles){})
-            for (eng::Vec3 s : {eng::Vec3{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}})
-                if (!tile && ref && ref->CanMove(s)) tile = ref.get(), step = s;
+        if (board)
+            for (auto& [cell, ref] : board->tiles)
+                for (eng::Vec3 s : {eng::Vec3{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}})
+                    if (!tile && ref && ref->CanMove(s)) tile = ref.get(), step = s;
         const auto* canvas = board ? board->gameObject().getInParent<eng::Canvas>() : nullptr;
         if (!tile || !canvas || !board->rt) {
             state.SkipWithError("no movable tile on the ball board");

@@ -2,13 +2,14 @@
 #include "common/ui/stored_switch.h"
 
 #include "engine/core/engine.h"
+#include "engine/prefs/checked_int.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/ui/toggle.h"
 
 namespace common {
 
 bool StoredSwitch::IsOn(eng::Engine& engine, const std::string& key) {
-    return engine.prefs().getInt(key, 0) != 0;
+    return eng::CheckedInt(engine.prefs(), key, 0, 1, 0) == 1;
 }
 
 void StoredSwitch::Set(eng::Engine& engine, const std::string& key, const std::string& label,

@@ -2,6 +2,8 @@
 #include "engine/core/engine.h"
 
 #include <algorithm>
+#include <chrono>
+#include <ctime>
 
 #include "engine/render/renderer.h"
 #include "engine/tween/tweens.h"
@@ -229,6 +231,14 @@ void Engine::buildScene(Scene& scene, const SceneBuilder& builder) {
         if (GameObject* g = r.get()) g->activateComponents();
     activeSceneChanged.emit(scene);
     sceneLoaded.emit(scene);
+}
+
+int Engine::localDate() const {
+    if (fixedDate_ != 0) return fixedDate_;
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    if (localtime_r(&now, &local) == nullptr) return 19700101;
+    return (local.tm_year + 1900) * 10000 + (local.tm_mon + 1) * 100 + local.tm_mday;
 }
 
 }  // namespace eng

@@ -87,6 +87,9 @@ public:
             backend_.openUrl(url);
     }
     std::string platform() const { return backend_.platformName(); }
+    // Today in the player's time zone as yyyymmdd, or the date fixed for a scripted run or a test.
+    int localDate() const;
+    void fixLocalDate(int yyyymmdd) { fixedDate_ = yyyymmdd; }
     // Tells every live behaviour that the application was paused or resumed.
     void pause(bool paused);
 
@@ -155,6 +158,7 @@ private:
 
     int targetFrameRate_ = 60;
     bool quit_ = false;
+    int fixedDate_ = 0;
 };
 
 }  // namespace eng

@@ -69,6 +69,7 @@ void PreferenceStore::set(std::string_view key, Value value) {
         if (same) return;
         it->second = std::move(value);
     }
+    forgetReport(key);
     markDirty(key);
     changed.emit(key);
 }
@@ -84,17 +85,27 @@ void PreferenceStore::deleteKey(std::string_view key) {
     auto it = values_.find(key);
     if (it == values_.end()) return;
     values_.erase(it);
+    forgetReport(key);
     markDirty(key);
     changed.emit(key);
 }
 
 void PreferenceStore::deleteAll() {
     values_.clear();
+    reported_.clear();
     if (backing_) {
         dirty_.clear();
         cleared_ = true;
     }
     changed.emit({});
+}
+
+bool PreferenceStore::firstReport(std::string_view key) const {
+    return reported_.emplace(key).second;
+}
+
+void PreferenceStore::forgetReport(std::string_view key) {
+    if (auto it = reported_.find(key); it != reported_.end()) reported_.erase(it);
 }
 
 void PreferenceStore::markDirty(std::string_view key) {

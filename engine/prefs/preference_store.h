@@ -43,6 +43,9 @@ public:
     const Value* find(std::string_view key) const;
     void deleteKey(std::string_view key);
     void deleteAll();
+    // True the first time it is asked about a key since the key was last stored or deleted, so
+    // a reader that finds a damaged value says so once, not every frame (eng::CheckedInt).
+    bool firstReport(std::string_view key) const;
     // Writes what changed in one transaction; false (and one log line per run of failures) when
     // it could not. The changes are kept and written by the next flush that can. Waits at most
     // `patience` for another connection's lock: none during frames, a little on exit.
@@ -86,6 +89,7 @@ private:
 
     void set(std::string_view key, Value value);
     void markDirty(std::string_view key);
+    void forgetReport(std::string_view key);
 
     Log& log_;
     Values values_;
@@ -93,6 +97,8 @@ private:
     // What changed since the last flush, so a flush writes only that.
     std::set<std::string, std::less<>> dirty_;
     bool cleared_ = false;
+    // Keys whose damaged value a reader has already reported; asking is no change of the store.
+    mutable std::set<std::string, std::less<>> reported_;
     bool saveFailing_ = false;
     bool noticeDue_ = false;
     std::string saveProblem_;

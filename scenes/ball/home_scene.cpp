@@ -1,13 +1,17 @@
 // Builds the ball game's home.
 #include "scenes/ball/home_scene.h"
 
+#include "ball/base_controller.h"
+#include "ball/daily_puzzle.h"
 #include "ball/format/level.h"
 #include "ball/home_controller.h"
 #include "ball/prefs.h"
+#include "common/c_utils.h"
 #include "common/ui/sideways_places.h"
 #include "engine/core/engine.h"
 #include "scenes/ball/ball_kit.h"
 #include "scenes/consent_panel.h"
+#include "scenes/daily_kit.h"
 #include "scenes/ui_kit.h"
 #include "shell/banner_room.h"
 #include "shell/development_only.h"
@@ -34,7 +38,8 @@ eng::GameObject& roundButton(eng::GameObject& parent, const std::string& name,
     i.raycastTarget(false);
     face.gameObject().add<eng::Button>();
     auto& caption = label(parent, name + "Caption", text, 40, ballui::onMint, true);
-    caption.gameObject().rect()->place({x, -85}, {260, 50});
+    caption.gameObject().rect()->place({x, -85}, {225, 50});
+    caption.shrinkToFit(0.75f);
     caption.raycastTarget(false);
     return face.gameObject();
 }
@@ -47,6 +52,21 @@ void unlockEverything(eng::Engine& engine) {
             ball::Prefs::UnlockWorld(engine.prefs(), mode, w);
             ball::Prefs::SetUnlockedLevel(engine.prefs(), mode, w, ball::Const::NUMLEVEL);
         }
+}
+
+// The dailies' panel opens the daily play scene on the chosen date; the statistics are the
+// whole game's.
+void wireBallDailies(eng::Engine& engine, const DailyPanels& panels) {
+    panels.daily->play = [&engine](const common::daily::Date& date) {
+        if (!ball::DailyLevel(engine, date) || ball::BaseController::IsLeaving()) return;
+        ball::OpenDaily(engine, date);
+        common::CUtils::LoadScene(engine, engine.sceneIndex("BallDaily"), true);
+    };
+    panels.daily->optimal = [&engine](const common::daily::Date& date) {
+        const ball::Level* level = ball::DailyLevel(engine, date);
+        return level ? level->targetMove : 0;
+    };
+    panels.stats->gather = [&engine] { return ball::GatherStats(engine); };
 }
 
 }  // namespace
@@ -89,11 +109,23 @@ void buildBallHome(eng::Scene& scene) {
     home.txtPlay = txt;
 
     auto& worlds = image(safe, "WorldsButton", "button_blue");
-    worlds.gameObject().rect()->place({0, -400}, {520, 160});
+    worlds.gameObject().rect()->place({-200, -400}, {380, 160});
     worlds.gameObject().add<eng::Button>().onClick.subscribe([&home] { home.OnClick(0); });
     auto& worldsText = label(worlds.gameObject(), "Label", "Worlds", 64, ballui::white, true);
     worldsText.gameObject().rect()->stretch(0, 10, 0, 0);
     worldsText.raycastTarget(false);
+
+    // The dailies and the statistics, beside the worlds and along the bottom.
+    const DailyPanels panels = addDailyPanels(scene, "ball");
+    wireBallDailies(engine, panels);
+    auto& dailyButton = image(safe, "DailyButton", "button_blue");
+    dailyButton.gameObject().rect()->place({200, -400}, {380, 160});
+    common::daily::DailyPanel* dailyPanel = panels.daily;
+    dailyButton.gameObject().add<eng::Button>().onClick.subscribe(
+        [dailyPanel] { dailyPanel->Open(); });
+    auto& dailyText = label(dailyButton.gameObject(), "Label", "Daily", 64, ballui::white, true);
+    dailyText.gameObject().rect()->stretch(0, 10, 0, 0);
+    dailyText.raycastTarget(false);
 
     // The small buttons along the bottom move up to the marker while a banner is shown.
     auto& row = element(safe, "BottomRow");
@@ -105,13 +137,17 @@ void buildBallHome(eng::Scene& scene) {
     home.noAdTransforms.emplace_back(row);
     home.hasAdTransforms.emplace_back(rowWithAd);
 
-    roundButton(row, "BackButton", "round_orange", "icon_back", "Games", -300)
+    roundButton(row, "BackButton", "round_orange", "icon_back", "Games", -345)
         .get<eng::Button>()
         ->onClick.subscribe([&home] { home.gotoMainMenu(); });
     auto& settings =
-        roundButton(row, "SettingsButton", "round_blue", "icon_settings", "Settings", 0);
+        roundButton(row, "SettingsButton", "round_blue", "icon_settings", "Settings", -115);
     settings.add<shell::ButtonOpenDialog>().dialogType = shell::DialogType::Settings;
-    roundButton(row, "StoreButton", "round_green", "star", "Store", 300)
+    common::daily::StatsPanel* statsPanel = panels.stats;
+    roundButton(row, "StatsButton", "round_blue", "icon_stats", "Statistics", 115)
+        .get<eng::Button>()
+        ->onClick.subscribe([statsPanel] { statsPanel->Open(); });
+    roundButton(row, "StoreButton", "round_green", "star", "Store", 345)
         .get<eng::Button>()
         ->onClick.subscribe([&home] { home.OnClickMoreGame(); });
 

@@ -232,19 +232,20 @@ ball::Board& buildBoard(eng::GameObject& safe) {
     return b;
 }
 
-}  // namespace
-
-void buildBallPlay(eng::Scene& scene) {
+// The play scene; a daily one plays the opened daily and leads back home.
+void buildPlay(eng::Scene& scene, bool daily) {
     eng::Engine& engine = scene.engine();
     // The controllers come first: they start before the board does.
     auto& controllers = scene.create("Controllers");
     auto& mc = controllers.add<ball::MainController>();
+    mc.daily = daily;
     auto& art = controllers.add<ball::TileArt>();
     fillTileCatalogue(art);
     fillTileTemplates(art);
-    // The back key leads to the level list while no dialog is showing.
+    // The back key leads to the level list (a daily's home) while no dialog is showing.
     auto& back = scene.create("BackKey").add<shell::GotoScene>();
-    back.sceneIndex = ball::BallScenes::kLevelList;
+    const int way = daily ? ball::BallScenes::kHome : ball::BallScenes::kLevelList;
+    back.sceneIndex = way;
     back.useScreenFader = true;
     back.useKeyCode = true;
 
@@ -255,7 +256,7 @@ void buildBallPlay(eng::Scene& scene) {
     ball::Board& b = buildBoard(safe);
     buildHeader(safe, b, engine);
     buildControls(safe, b);
-    addFirstLevelDemo(safe, b);
+    if (!daily) addFirstLevelDemo(safe, b);
     auto& layout = safe.add<ball::PlayLayout>();
     layout.header = safe.find("Header")->rect();
     layout.controls = safe.find("Controls")->rect();
@@ -268,8 +269,14 @@ void buildBallPlay(eng::Scene& scene) {
     flying.rect()->pivot({0, 0});
     b.starFlyingRegion = flying;
 
-    // The pause dialog's way out is the level list, as the back key's.
-    ballServices(scene, mc, "BallPlay", ball::BallScenes::kLevelList);
+    // The pause dialog's way out is the back key's.
+    ballServices(scene, mc, daily ? "BallDaily" : "BallPlay", way);
 }
+
+}  // namespace
+
+void buildBallPlay(eng::Scene& scene) { buildPlay(scene, false); }
+
+void buildBallDaily(eng::Scene& scene) { buildPlay(scene, true); }
 
 }  // namespace scenes

@@ -9,5 +9,7 @@ namespace scenes {
 // The scene's dialog layer holds the generic dialogs; the win dialog's template goes into its
 // table under DialogType::Win.
 void buildBallPlay(eng::Scene& scene);
+// The same scene for a daily ("BallDaily"): it plays the daily the home opened.
+void buildBallDaily(eng::Scene& scene);
 
 }  // namespace scenes

@@ -20,6 +20,7 @@
 #include "engine/render/camera.h"
 #include "menus/board_camera_fit.h"
 #include "menus/button_sound.h"
+#include "menus/daily_play.h"
 #include "menus/game_screen.h"
 #include "menus/landscape_column.h"
 #include "menus/main_screen.h"
@@ -36,6 +37,7 @@
 #include "scenes/block/game_widgets.h"
 #include "scenes/block/level_screen_builder.h"
 #include "scenes/block/pack_screen_builder.h"
+#include "scenes/daily_kit.h"
 #include "scenes/notice_layer.h"
 #include "scenes/screen_labels.h"
 #include "scenes/ui_kit.h"
@@ -77,6 +79,8 @@ struct Built {
     eng::Text* movesToGoText = nullptr;
     eng::GameObject* thinkingMark = nullptr;
     std::vector<eng::Button*> boardButtons;  // replay, hint, undo
+    DailyPanels panels;                      // the dailies' and statistics' panels
+    menus::DailyPlay* daily = nullptr;
 };
 
 // The board's controllers, looked up when a control is used.
@@ -186,7 +190,13 @@ menus::MainScreen& buildMainScreen(eng::GameObject& canvas, const Built& built,
             look::caption);
 
     textButton(g, "PlayButton", "Play", "button_green", {0, -300}, {620, 200}, std::move(play));
-    soundSwitches(g, "Main", {0, -620}, 150, *built.sound);
+    common::daily::DailyPanel* daily = built.panels.daily;
+    common::daily::StatsPanel* stats = built.panels.stats;
+    textButton(g, "DailyButton", "Daily", "button_blue", {-195, -500}, {370, 150},
+               [daily] { daily->Open(); });
+    textButton(g, "StatsButton", "Statistics", "button_blue", {195, -500}, {370, 150},
+               [stats] { stats->Open(); });
+    soundSwitches(g, "Main", {0, -700}, 150, *built.sound);
     balanceBadge(g, "MainBalance", {0, -115});
     sidewaysMainScreen(g);
     return s;
@@ -247,7 +257,9 @@ menus::GameScreen& buildGameScreen(eng::GameObject& canvas, Built& built) {
 
     auto& title = element(g, "LevelTitle");
     title.rect()->anchor({0.5f, 1}).place({0, -118}, {600, 190});
-    caption(title, "Caption", "LEVEL", {0, 66}, {400, 46}, 38, look::caption, true);
+    auto& levelCaption =
+        caption(title, "Caption", "LEVEL", {0, 66}, {400, 46}, 38, look::caption, true);
+    title.add<menus::DailyTitle>().caption = levelCaption;
     built.levelText = &caption(title, "LevelText", "1", {0, 2}, {400, 96}, 92, look::ink, true);
     built.packText = &caption(title, "PackText", "", {0, -70}, {600, 50}, 40, look::caption);
 
@@ -420,8 +432,29 @@ menus::Popup& buildSettingsPopup(eng::GameObject& canvas, const Built& built) {
 }
 
 // The board's scene data that lives on the game screen, and its calls into the menus.
+// The dailies' panel plays on the game screen; a won daily's Next leads back to the panel.
+void wireDailies(const Built& built) {
+    menus::DailyPlay* daily = built.daily;
+    common::daily::DailyPanel* panel = built.panels.daily;
+    panel->play = [daily, panel](const common::daily::Date& date) {
+        if (daily->Open(date)) panel->Close();
+    };
+    panel->optimal = [daily](const common::daily::Date& date) { return daily->Optimal(date); };
+    built.panels.stats->gather = [daily] { return daily->Gather(); };
+}
+
 void wireBoard(const BoardParts& parts, const Built& built) {
     block::GameManager& gm = parts.gameManager;
+    menus::DailyPlay* daily = built.daily;
+    gm.onDailyWon = [daily](const block::LevelBlock& level, int32_t stars) {
+        daily->Won(level, stars);
+    };
+    common::daily::DailyPanel* dailyPanel = built.panels.daily;
+    menus::ScreenManager* home = built.screens;
+    gm.onDailyNext = [home, dailyPanel] {
+        home->Home();
+        dailyPanel->Open();
+    };
     gm.levelText = built.levelText;
     gm.packText = built.packText;
     gm.moveText = built.moveText;
@@ -508,6 +541,9 @@ void buildGame(eng::Scene& scene, std::vector<block::GameModeInfor> packs) {
     auto play = [&engine] {
         if (menus::ScreenManager* s = menus::ScreenManager::Instance(engine)) s->Show("packs");
     };
+    built.daily = &controllers.add<menus::DailyPlay>();
+    built.panels = addDailyPanels(scene, "block");
+    wireDailies(built);
     auto& main = buildMainScreen(ui, built, play);
     const size_t packCount = packs.size();
     auto& packList = buildPackScreen(ui, "packs");

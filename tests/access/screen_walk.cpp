@@ -2,10 +2,12 @@
 #include "tests/access/screen_walk.h"
 
 #include "ball/board_help.h"
+#include "ball/daily_puzzle.h"
 #include "ball/prefs.h"
 #include "ball/world_item.h"
 #include "block/help_from_here.h"
 #include "block/star_balance.h"
+#include "common/daily/daily_record.h"
 #include "engine/ads/ad_service.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/button.h"
@@ -353,6 +355,45 @@ const std::vector<Screen>& screens() {
          [](Visit& v) {
              v.enter("BallPlay");
              dialogs().ShowOkDialog("Not enough coins", "Solve levels to earn more coins.", {});
+             v.settle();
+         }},
+        // The dailies and the statistics of both games.
+        {"block daily", true,
+         [](Visit& v) {
+             v.enter("Game");
+             v.click("DailyButton");
+             v.settle();
+         }},
+        {"block daily game", true,
+         [](Visit& v) {
+             v.enter("Game");
+             v.click("DailyButton");
+             v.settle();
+             v.h.click(*v.h.object("Day0").find("Play"));
+             v.settle(2);
+         }},
+        {"block stats", true,
+         [](Visit& v) {
+             v.enter("Game");
+             v.click("StatsButton");
+             v.settle();
+         }},
+        {"ball daily", true,
+         [](Visit& v) {
+             v.enter("Home");
+             v.click("DailyButton");
+             v.settle();
+         }},
+        {"ball daily play", true,
+         [](Visit& v) {
+             // Entered as "ball play" is, before a video offer can have loaded.
+             ball::OpenDaily(*v.h.engine, common::daily::Today(*v.h.engine));
+             v.enter("BallDaily");
+         }},
+        {"ball stats", true,
+         [](Visit& v) {
+             v.enter("Home");
+             v.click("StatsButton");
              v.settle();
          }},
     };

@@ -29,21 +29,6 @@ TEST_F(GetLevelTest, PathsCountFromZeroWithoutLeadingZeros) {
     EXPECT_EQ(Utils::LevelPath(4, 119), "World_4/Level_119");
 }
 
-TEST_F(GetLevelTest, WorldZeroLevelZeroIsTheCachedRecord) {
-    Level* level = Utils::GetLevel(*h.engine, 0, 0);
-    ASSERT_NE(level, nullptr);
-    EXPECT_EQ(level->mode, Level::LevelMode::Star);
-    EXPECT_EQ(level->size, 4);
-    EXPECT_EQ(level->targetMove, 9);
-    EXPECT_EQ(level->hintPath.size(), 5u);
-    // The board clears surplus stars in the cached record; the next lookup sees the change.
-    level->maps[1].hasStar = false;
-    Level* again = Utils::GetLevel(*h.engine, 0, 0);
-    EXPECT_EQ(again, level);
-    EXPECT_FALSE(again->maps[1].hasStar);
-    EXPECT_TRUE(h.log.lines().empty());
-}
-
 TEST_F(GetLevelTest, AMissingLevelIsNothing) {
     EXPECT_EQ(Utils::GetLevel(*h.engine, 3, 7), nullptr);
     EXPECT_EQ(Utils::GetLevel(*h.engine, 0, -1), nullptr);

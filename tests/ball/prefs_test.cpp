@@ -145,5 +145,21 @@ TEST_F(BallPrefs, ValuesOfTheWrongKindReadAsTheirDefault) {
     EXPECT_EQ(log.lines().size(), 4u);
 }
 
+// Read every frame by the labels, a damaged value is told once, and a stored mode is taken again.
+TEST_F(BallPrefs, ADamagedValueIsToldOnceAndLeftAsItIs) {
+    store.setString("currentMode", "Classic");
+    store.setInt("currentWorld", 77);
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_EQ(Prefs::currentMode(store), "NoStar");
+        EXPECT_EQ(Prefs::currentWorld(store), 0);
+    }
+    EXPECT_EQ(log.lines().size(), 2u);
+    EXPECT_EQ(store.getString("currentMode"), "Classic");
+    EXPECT_EQ(store.getInt("currentWorld"), 77);
+    Prefs::currentMode(store, "Star");
+    EXPECT_EQ(Prefs::currentMode(store), "Star");
+    EXPECT_EQ(log.lines().size(), 2u);
+}
+
 }  // namespace
 }  // namespace ball

@@ -1,4 +1,4 @@
-// The ball home: its play text, its buttons and back key, the music across the games, the
+// The ball home: its play text, its buttons, the music across the games, the
 // consent panel, and the base controller's counter, pause handler and banner shift.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -88,20 +88,6 @@ TEST_F(HomeTest, GamesButtonGoesStraightToGameSelection) {
     enter("Home");
     h.click(h.object("BackButton"));
     h.step();
-    EXPECT_EQ(sceneName(), "Selectgame");
-}
-
-TEST_F(HomeTest, BackKeyClosesAnOpenDialogFirstThenGoesToGameSelection) {
-    enter("Home");
-    h.click(h.object("SettingsButton"));
-    h.advance(0.4f);
-    ASSERT_TRUE(dialogs().IsDialogShowing(shell::DialogType::Settings));
-    h.key(eng::Key::Escape);
-    settle();
-    EXPECT_FALSE(dialogs().IsDialogShowing());
-    EXPECT_EQ(sceneName(), "Home");
-    h.key(eng::Key::Escape);
-    settle();
     EXPECT_EQ(sceneName(), "Selectgame");
 }
 

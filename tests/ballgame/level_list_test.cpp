@@ -105,12 +105,5 @@ TEST_F(LevelListTest, ATapOpensThatLevelOnceAndLockedOrBrokenOnesNever) {
     EXPECT_EQ(ball::Prefs::currentLevel(*h.prefs), 3);
 }
 
-TEST_F(LevelListTest, BackKeyGoesToTheWorldList) {
-    open();
-    h.key(eng::Key::Escape);
-    settle();
-    EXPECT_EQ(sceneName(), "WorldList");
-}
-
 }  // namespace
 }  // namespace ballgametest

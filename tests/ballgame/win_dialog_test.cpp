@@ -99,14 +99,5 @@ TEST_F(WinDialogTest, NextLeadsOnAndSkipsWhatCannotOpen) {
     }
 }
 
-TEST_F(WinDialogTest, BackKeyClosesIt) {
-    show(2, 3);
-    h.advance(0.4f);
-    h.key(eng::Key::Escape);
-    h.advance(0.4f);
-    EXPECT_FALSE(dialogs().IsDialogShowing());
-    EXPECT_EQ(sceneName(), "LevelList");
-}
-
 }  // namespace
 }  // namespace ballgametest

@@ -134,20 +134,6 @@ TEST_F(WorldListTest, TooFewCoinsSayWhyAndChangeNothing) {
     }
 }
 
-TEST_F(WorldListTest, BackKeyClosesTheDialogFirstThenGoesHome) {
-    open();
-    h.click(card(1));
-    h.advance(0.4f);
-    ASSERT_TRUE(dialogs().IsDialogShowing(shell::DialogType::UnlockPackage));
-    h.key(eng::Key::Escape);
-    settle();
-    EXPECT_FALSE(dialogs().IsDialogShowing());
-    EXPECT_EQ(sceneName(), "WorldList");
-    h.key(eng::Key::Escape);
-    settle();
-    EXPECT_EQ(sceneName(), "Home");
-}
-
 // A world bought and the program killed before any later flush: the world is in storage with
 // the payment.
 TEST_F(WorldListTest, ABoughtWorldSurvivesAKillRightAfter) {

@@ -1,5 +1,5 @@
 // Stored progress is taken only when the game could have written it: anything else reads as its
-// default, with one log line, and is not written back.
+// default, with one log line, and is left in the store as it is.
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -72,7 +72,9 @@ TEST_F(StoredValuesTest, OutOfRangeOrWrongKindReadsAsTheDefaultOnceAndIsNotWritt
                 EXPECT_LT(l.size(), 200u) << "the stored text is not copied into the log";
             }
         EXPECT_EQ(lines, valid ? 0u : 1u);
-        EXPECT_EQ(h.prefs->hasKey(c.key), valid);
+        // Left as it is: neither removed nor written over.
+        ASSERT_TRUE(h.prefs->hasKey(c.key));
+        EXPECT_EQ(*h.prefs->find(c.key), c.stored);
         // Read again: nothing more to report.
         if (std::string_view(c.key).starts_with("Star")) level.GetStar(*h.prefs);
         size_t again = 0;

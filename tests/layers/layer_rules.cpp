@@ -40,6 +40,8 @@ const std::vector<Rule>& GameRules() {
          {},
          false},
         {"puzzles/", {}, {"puzzles/"}, true},
+        // Whole-file writes that the engine, the games and the tools all share.
+        {"fileio/", {}, {"fileio/"}, true},
         {"common/", {"shell/", "block/", "ball/", "menus/", "scenes/", "app/"}, {}, false},
         // The shell serves both games.
         {"shell/", {"block/", "ball/", "menus/", "scenes/", "app/"}, {}, false},

@@ -62,6 +62,10 @@ std::vector<TreeCase> Cases() {
         "#include \"ball/format/level.h\"\n#include \"puzzles/y.h\"\n";
     withBall["scenes/ball/play.cpp"] = "#include \"ball/board.h\"\n#include \"scenes/ui_kit.h\"\n";
     withBall["tools/balltool/main.cpp"] = "#include \"ball/format/level.h\"\n";
+    std::map<std::string, std::string> withFileio = withBall;
+    for (const char* user : {"fileio/replace_file.cpp", "engine/platform/x.cpp",
+                             "ball/level_files.cpp", "tools/x/text.cpp"})
+        withFileio[user] = "#include \"fileio/replace_file.h\"\n";
     return {
         {"SoundTreeWithoutBall", kSound, {}},
         {"SoundTreeWithBall", withBall, {}},
@@ -115,6 +119,11 @@ std::vector<TreeCase> Cases() {
         {"BallScenesIncludeTheBlockScenes",
          With(withBall, "scenes/ball/x.cpp", "#include \"scenes/block/game.h\"\n"),
          {"scenes/ball/x.cpp:1"}},
+        // The shared file writes stand alone: the engine, the games and the tools include them.
+        {"EngineBallAndToolsIncludeFileio", withFileio, {}},
+        {"FileioIncludesTheEngine",
+         With(kSound, "fileio/x.cpp", "#include \"fileio/y.h\"\n#include \"engine/core/a.h\"\n"),
+         {"fileio/x.cpp:2"}},
     };
 }
 
@@ -166,8 +175,8 @@ TEST(Layers, OnlyABackendIncludesItsPlatform) {
     };
     std::vector<std::string> wrong;
     const fs::path root = PP_SOURCE_DIR;
-    for (const char* top : {"engine", "puzzles", "common", "shell", "block", "ball", "menus",
-                            "scenes", "app", "tools", "bench", "tests"}) {
+    for (const char* top : {"engine", "puzzles", "fileio", "common", "shell", "block", "ball",
+                            "menus", "scenes", "app", "tools", "bench", "tests"}) {
         for (const auto& entry : fs::recursive_directory_iterator(root / top)) {
             const auto ext = entry.path().extension();
             if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;

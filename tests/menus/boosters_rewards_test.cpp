@@ -13,9 +13,7 @@
 #include "menus/hint_price_look.h"
 #include "menus/popup_manager.h"
 #include "menus/screen_manager.h"
-#include "scenes/block/game_scene.h"
-#include "scenes/select_game_scene.h"
-#include "tests/menus/game_scene_packs.h"
+#include "tests/menus/game_scene_fixture.h"
 #include "tests/menus/play_through_menus.h"
 #include "tests/support/harness.h"
 
@@ -23,8 +21,7 @@ namespace {
 
 constexpr const char* kStars = "TotalStar_MoveBlock";
 
-struct BoostersTest : ::testing::Test {
-    test::Harness h;
+struct BoostersTest : menustest::GameSceneTest {
     eng::ads::AdService& ads = eng::ads::AdService::of(*h.engine);
 
     BoostersTest() {
@@ -32,10 +29,9 @@ struct BoostersTest : ::testing::Test {
         ads.fill(eng::ads::AdService::Fill::Always);
         ads.rewardSeconds(0.5f);
     }
+    // Into the pack's current level through the menus, the ads loaded.
     void start(std::vector<block::GameModeInfor> packs = menustest::examplePacks()) {
-        if (h.engine->sceneIndex("Selectgame") < 0)
-            h.engine->addScene("Selectgame", scenes::buildSelectGame);
-        h.load("Game", [packs](eng::Scene& s) { scenes::buildGame(s, packs); });
+        load(std::move(packs));
         ads.waitForLoads();
         h.step(2);
         menustest::playThroughMenus(h);
@@ -248,8 +244,7 @@ namespace {
 
 TEST_F(BoostersTest, TheStarCountersOfThePagesFollowARewardedVideoWithoutBeingShownAgain) {
     h.prefs->setInt(kStars, 12);
-    h.engine->addScene("Selectgame", scenes::buildSelectGame);
-    h.load("Game", [](eng::Scene& s) { scenes::buildGame(s, menustest::examplePacks()); });
+    load();
     h.step(2);
     h.click(h.object("PlayButton"));
     h.advance(0.5f);

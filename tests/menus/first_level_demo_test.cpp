@@ -12,23 +12,13 @@
 #include "engine/core/engine.h"
 #include "engine/ui/canvas.h"
 #include "menus/level_list_item.h"
-#include "scenes/block/game_scene.h"
-#include "scenes/select_game_scene.h"
-#include "tests/menus/game_scene_packs.h"
+#include "tests/menus/game_scene_fixture.h"
 #include "tests/menus/play_through_menus.h"
 #include "tests/support/harness.h"
 
 namespace {
 
-struct FirstLevelDemoTest : ::testing::Test {
-    test::Harness h;
-
-    void start() {
-        if (h.engine->sceneIndex("Selectgame") < 0)
-            h.engine->addScene("Selectgame", scenes::buildSelectGame);
-        h.load("Game", [](eng::Scene& s) { scenes::buildGame(s, menustest::examplePacks()); });
-        h.step();
-    }
+struct FirstLevelDemoTest : menustest::GameSceneTest {
     block::PlayingManager& board() { return *block::PlayingManager::instance; }
     block::GameManager& games() { return *block::GameManager::instance; }
     block::HandMove& hand() { return *block::HandMove::instance; }

@@ -12,23 +12,13 @@
 #include "menus/popup_manager.h"
 #include "menus/screen_manager.h"
 #include "menus/sound_manager.h"
-#include "scenes/block/game_scene.h"
-#include "scenes/select_game_scene.h"
-#include "tests/menus/game_scene_packs.h"
+#include "tests/menus/game_scene_fixture.h"
 #include "tests/menus/play_through_menus.h"
 #include "tests/support/harness.h"
 
 namespace {
 
-struct GameMenusTest : ::testing::Test {
-    test::Harness h;
-
-    void start(std::vector<block::GameModeInfor> packs = menustest::examplePacks()) {
-        if (h.engine->sceneIndex("Selectgame") < 0)
-            h.engine->addScene("Selectgame", scenes::buildSelectGame);
-        h.load("Game", [packs](eng::Scene& s) { scenes::buildGame(s, packs); });
-        h.step();
-    }
+struct GameMenusTest : menustest::GameSceneTest {
     menus::ScreenManager& screens() { return *menus::ScreenManager::Instance(*h.engine); }
     menus::PopupManager& popups() { return *menus::PopupManager::instance; }
     block::PlayingManager& board() { return *block::PlayingManager::instance; }

@@ -9,22 +9,16 @@
 #include "menus/pack_screen.h"
 #include "menus/popup_manager.h"
 #include "menus/screen_manager.h"
-#include "scenes/block/game_scene.h"
-#include "scenes/select_game_scene.h"
-#include "tests/menus/game_scene_packs.h"
+#include "tests/menus/game_scene_fixture.h"
 #include "tests/menus/play_through_menus.h"
 #include "tests/support/harness.h"
 
 namespace {
 
-struct LevelWonTest : ::testing::Test {
-    test::Harness h;
-
+struct LevelWonTest : menustest::GameSceneTest {
+    // Into the pack's current level through the menus.
     void start(std::vector<block::GameModeInfor> packs = menustest::examplePacks()) {
-        if (h.engine->sceneIndex("Selectgame") < 0)
-            h.engine->addScene("Selectgame", scenes::buildSelectGame);
-        h.load("Game", [packs](eng::Scene& s) { scenes::buildGame(s, packs); });
-        h.step();
+        GameSceneTest::start(std::move(packs));
         ASSERT_TRUE(menustest::playThroughMenus(h));
         h.advance(2);  // placed, and the start's lock time over
     }

@@ -15,6 +15,7 @@ import { chromium } from "playwright-core";
 
 import { createSiteServer } from "../../tools/web/serve.mjs";
 import { checkCrypto } from "./crypto_check.mjs";
+import { sameDailiesAsTheDesktop } from "./daily.mjs";
 import { Figures } from "./figures.mjs";
 import { playByKeyboard } from "./keyboard.mjs";
 import { installProblems, nextBuild, offlineReady, uncached } from "./offline.mjs";
@@ -43,6 +44,7 @@ function parseArgs(argv) {
     shots: path.join(root, "build/web/shots"),
     levels: path.join(root, "assets/levels"),
     balltool: process.env.PP_BALLTOOL || path.join(root, "build/release-tests/tools/balltool/balltool"),
+    game: process.env.PP_GAME || path.join(root, "build/release-tests/app/puzzlepair"),
     chromium: process.env.PP_CHROMIUM || "",
     loads: 5,
     only: "",  // run only the steps whose name holds this text (the steps on fresh phones)
@@ -51,7 +53,7 @@ function parseArgs(argv) {
     const name = argv[i].replace(/^--/, "");
     if (!(name in o) || i + 1 >= argv.length) {
       console.error("usage: browser_test.mjs [--site DIR] [--shots DIR] [--levels DIR] [--balltool FILE] " +
-        "[--chromium FILE] [--loads N] [--only TEXT]   (PP_CHROMIUM, PP_BALLTOOL set the two programs too)");
+        "[--chromium FILE] [--game FILE] [--loads N] [--only TEXT]   (PP_CHROMIUM, PP_BALLTOOL, PP_GAME set the programs too)");
       process.exit(2);
     }
     o[name] = name === "loads" ? Number(argv[i + 1]) : name === "only" ? argv[i + 1] : path.resolve(argv[i + 1]);
@@ -278,6 +280,9 @@ async function main() {
       await toBlockMain(s, base);
       await rastersStayBounded(s);
     });
+    // The dailies: the page's puzzles of today are the desktop build's of the same date.
+    await fresh("dailies: today's puzzles are the desktop build's of the same date",
+      ({ context: c, screen: s }) => sameDailiesAsTheDesktop(c, s, base, o.game, (name) => s.shot(o.shots, name)));
     // Help from here: its answers' times and frames at four times slower processing.
     await fresh("help from here: the distances worked out in 2 ms slices of the frames",
       ({ context: c, screen: s }) => helpFromHere(c, s, base, (n) => s.shot(o.shots, n), figures));

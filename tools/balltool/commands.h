@@ -13,6 +13,7 @@ using Args = std::vector<std::string>;
 int SolveCommand(const Args& args);
 int GenerateCommand(const Args& args);
 int ValidateCommand(const Args& args);
+int DailyCommand(const Args& args);
 
 // "--name value" pairs; nothing when an option is unknown or has no value.
 std::optional<std::map<std::string, std::string>> ParseOptions(

@@ -18,7 +18,10 @@ constexpr const char* kUsage =
     "  balltool validate DIR [--threads T]\n"
     "      Reads every level under DIR with the game's reader, re-proves every target and\n"
     "      hint with the solver, checks the content rules and prints a report per world.\n"
-    "      Exit 0 only when everything passes.\n";
+    "      Exit 0 only when everything passes.\n"
+    "  balltool daily --out DIR [--threads T] | --check DIR\n"
+    "      Writes the daily puzzles, DIR/<weekday>.jsonl (one record a line, the weekday's\n"
+    "      band of lengths), or checks them as validate checks the worlds.\n";
 
 }  // namespace
 
@@ -32,6 +35,7 @@ int main(int argc, char** argv) {
     if (command == "solve") return balltool::SolveCommand(args);
     if (command == "generate") return balltool::GenerateCommand(args);
     if (command == "validate") return balltool::ValidateCommand(args);
+    if (command == "daily") return balltool::DailyCommand(args);
     if (command == "--help" || command == "-h" || command == "help") {
         std::fputs(kUsage, stdout);
         return 0;

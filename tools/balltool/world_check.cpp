@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <map>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -49,12 +50,10 @@ struct Checked {
     std::vector<std::string> problems;
 };
 
-Checked CheckOne(const std::filesystem::path& dir, int world, int level,
-                 puzzles::ball::Solver& solver) {
+Checked CheckText(const std::string& name, const std::optional<std::string>& text,
+                  puzzles::ball::Solver& solver) {
     Checked c;
-    const std::string name = "World_" + std::to_string(world) + "/Level_" + std::to_string(level);
     auto fail = [&](const std::string& what) { c.problems.push_back(name + ": " + what); };
-    const auto text = tools::ReadText(LevelFile(dir, world, level));
     if (!text) {
         fail("missing");
         return c;
@@ -131,7 +130,22 @@ Checked CheckOne(const std::filesystem::path& dir, int world, int level,
     return c;
 }
 
+Checked CheckOne(const std::filesystem::path& dir, int world, int level,
+                 puzzles::ball::Solver& solver) {
+    return CheckText("World_" + std::to_string(world) + "/Level_" + std::to_string(level),
+                     tools::ReadText(LevelFile(dir, world, level)), solver);
+}
+
 }  // namespace
+
+LevelFacts CheckLevelText(const std::string& name, const std::string& text,
+                          std::vector<std::string>& problems, std::string* layout) {
+    puzzles::ball::Solver solver;
+    Checked c = CheckText(name, text, solver);
+    problems.insert(problems.end(), c.problems.begin(), c.problems.end());
+    if (layout) *layout = c.layout;
+    return c.facts;
+}
 
 double Median(std::vector<int> values) {
     if (values.empty()) return 0;

@@ -37,6 +37,11 @@ struct CheckReport {
 // Checks `worlds` worlds of `levels` levels under dir, solving on up to `threads` threads.
 CheckReport CheckShipped(const std::filesystem::path& dir, int worlds, int levels, int threads);
 
+// One level's record checks (reader, art, hint, target re-proven, stars), its problems named by
+// `name`; `layout`, when given, gets the start layout in text form (for repeat checks).
+LevelFacts CheckLevelText(const std::string& name, const std::string& text,
+                          std::vector<std::string>& problems, std::string* layout = nullptr);
+
 // The median of some lengths (the mean of the middle two for an even count).
 double Median(std::vector<int> values);
 

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "fileio/replace_file.h"
+
 namespace tools {
 
 std::optional<std::string> ReadText(const std::filesystem::path& path) {
@@ -15,15 +17,8 @@ std::optional<std::string> ReadText(const std::filesystem::path& path) {
 }
 
 bool WriteText(const std::filesystem::path& path, const std::string& text) {
-    std::error_code ec;
-    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-    const std::filesystem::path temp = path.string() + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!(out << text) || !out.flush()) return false;
-    }
-    std::filesystem::rename(temp, path, ec);
-    return !ec;
+    // A deterministic tool reruns after a crash, so it skips the sync to disk.
+    return fileio::ReplaceFile(path, {text}, {".tmp", false}).ok;
 }
 
 }  // namespace tools

@@ -96,14 +96,21 @@ public:
     bool prefersReducedMotion() const override { return reducedMotion_; }
     void describeScreen(const std::string& label) override { screenLabel_ = label; }
     const std::string& screenLabel() const { return screenLabel_; }
-    // The clipboard: what was copied last, and whether it takes text at all.
+    // The clipboard: what was copied last, and whether it takes text at all; or, as a page's
+    // does, whether it refuses after taking the request.
     bool copyText(const std::string& text) override {
         if (clipboardRefuses_) return false;
+        if (clipboardRefusesLater_) {
+            refusalPending_ = true;
+            return true;
+        }
         clipboard_ = text;
         return true;
     }
+    bool takeCopyRefused() override { return std::exchange(refusalPending_, false); }
     const std::string& clipboard() const { return clipboard_; }
     void clipboardRefuses(bool refuses) { clipboardRefuses_ = refuses; }
+    void clipboardRefusesLater(bool refuses) { clipboardRefusesLater_ = refuses; }
     void secondaryPress() { pending_.secondaryPressed = true; }
     // Text typed on the keyboard (UTF-8), as the next frame's typed text.
     void type(const std::string& text) { pending_.text += text; }
@@ -133,6 +140,8 @@ private:
     std::string screenLabel_;
     std::string clipboard_;
     bool clipboardRefuses_ = false;
+    bool clipboardRefusesLater_ = false;
+    bool refusalPending_ = false;
     int storageAsks_ = 0;
 };
 

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <fstream>
 
-#include "engine/platform/sdl/replace_file.h"
+#include "fileio/replace_file.h"
 
 #define XXH_INLINE_ALL
 #include <xxhash.h>
@@ -127,11 +127,13 @@ bool ArtStore::store(const RasterKey& key, const Raster& raster) const {
     h.radius = static_cast<uint32_t>(key.radius);
     h.tint = key.tint;
     h.checksum = XXH3_64bits(raster.pixels.data(), count * 4);
-    return replaceFile(
-        fileOf(folder_, id),
-        {std::string_view(reinterpret_cast<const char*>(&h), sizeof h),
-         std::string_view(reinterpret_cast<const char*>(raster.pixels.data()), count * 4)},
-        serial_++);
+    // A cache checks what it reads, so it needs no sync to disk.
+    return fileio::ReplaceFile(
+               fileOf(folder_, id),
+               {std::string_view(reinterpret_cast<const char*>(&h), sizeof h),
+                std::string_view(reinterpret_cast<const char*>(raster.pixels.data()), count * 4)},
+               {fileio::ProcessTempSuffix(serial_++), false})
+        .ok;
 }
 
 }  // namespace eng::sdl

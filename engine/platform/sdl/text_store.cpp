@@ -6,7 +6,7 @@
 #include <fstream>
 #include <vector>
 
-#include "engine/platform/sdl/replace_file.h"
+#include "fileio/replace_file.h"
 
 #define XXH_INLINE_ALL
 #include <xxhash.h>
@@ -148,7 +148,8 @@ bool TextStore::save() {
         out += text;
     }
     append(out, XXH3_64bits(out.data(), out.size()));
-    if (!replaceFile(file_, {out}, 0)) return false;
+    // Checked when read, so no sync to disk.
+    if (!fileio::ReplaceFile(file_, {out}, {fileio::ProcessTempSuffix(0), false}).ok) return false;
     changed_ = false;
     fromSeed_ = false;
     return true;

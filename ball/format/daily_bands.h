@@ -1,0 +1,32 @@
+// The ball game's daily puzzles: a file of levels per weekday, each weekday's optimal lengths in
+// a band of its own (Monday shortest), all within the lengths of the shipped worlds.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace ball {
+
+struct DailyBand {
+    int shortest = 0;  // optimal lengths, inclusive
+    int longest = 0;
+    int size = 4;  // board size
+};
+
+// Monday first.
+inline constexpr std::array<DailyBand, 7> kDailyBands{
+    {{4, 7, 4}, {8, 11, 4}, {12, 15, 5}, {16, 19, 5}, {20, 24, 6}, {25, 30, 6}, {31, 38, 6}}};
+
+// Levels per weekday: one a week for more than three years.
+inline constexpr int kDailyPerWeekday = 160;
+
+inline constexpr std::array<const char*, 7> kDailyDayNames{
+    "monday", "tuesday", "wednesday", "thursday", "friday", "saturday", "sunday"};
+
+// One level record a line, below the assets folder.
+inline std::string DailyResource(int weekday) {
+    return std::string("levels/daily/ball/") + kDailyDayNames[static_cast<size_t>(weekday)] +
+           ".jsonl";
+}
+
+}  // namespace ball
