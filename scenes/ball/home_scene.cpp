@@ -159,8 +159,9 @@ void buildBallHome(eng::Scene& scene) {
     at(picture.gameObject(), {-520, 150}, {560, 420});
     at(title.gameObject(), {-520, -150}, {1000, 150});
     at(sub.gameObject(), {-520, -250}, {1000, 70});
-    at(play.gameObject(), {520, 230}, {620, 210});
-    at(worlds.gameObject(), {520, 20}, {520, 160});
+    at(play.gameObject(), {520, 250}, {620, 210});
+    at(worlds.gameObject(), {320, 45}, {380, 160});
+    at(dailyButton.gameObject(), {720, 45}, {380, 160});
     // The row and its banner marker together: the banner keeps below the centred column.
     at(row, {520, -230}, {900, 240});
     at(rowWithAd, {520, -230}, {900, 240});

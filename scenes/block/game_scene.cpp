@@ -159,9 +159,11 @@ void sidewaysMainScreen(eng::GameObject& g) {
         {"Logo", common::SidewaysPlaces::at({0.5f, 0.5f}, {-520, 150}, {440, 440})},
         {"Title", common::SidewaysPlaces::at({0.5f, 0.5f}, {-520, -170}, {1000, 140})},
         {"Subtitle", common::SidewaysPlaces::at({0.5f, 0.5f}, {-520, -265}, {1000, 70})},
-        {"PlayButton", common::SidewaysPlaces::at({0.5f, 0.5f}, {520, 130}, {620, 200})},
-        {"MainMusicSwitch", common::SidewaysPlaces::at({0.5f, 0.5f}, {423, -130}, {150, 150})},
-        {"MainSoundSwitch", common::SidewaysPlaces::at({0.5f, 0.5f}, {617, -130}, {150, 150})},
+        {"PlayButton", common::SidewaysPlaces::at({0.5f, 0.5f}, {520, 200}, {620, 200})},
+        {"DailyButton", common::SidewaysPlaces::at({0.5f, 0.5f}, {325, 0}, {370, 150})},
+        {"StatsButton", common::SidewaysPlaces::at({0.5f, 0.5f}, {715, 0}, {370, 150})},
+        {"MainMusicSwitch", common::SidewaysPlaces::at({0.5f, 0.5f}, {423, -190}, {150, 150})},
+        {"MainSoundSwitch", common::SidewaysPlaces::at({0.5f, 0.5f}, {617, -190}, {150, 150})},
     };
     for (const auto& [name, place] : places)
         if (eng::GameObject* e = g.find(name)) turned.add(*e->rect(), place);

@@ -32,7 +32,10 @@ const std::set<std::string> kNotYetSideways = {"select settings", "select enter 
                                                "block rewards",   "block game, help from here",
                                                "ball settings",   "ball play 6x6",
                                                "ball pause",      "ball win",
-                                               "ad interstitial", "ad rewarded"};
+                                               "ad interstitial", "ad rewarded",
+                                               "block daily",     "block daily game",
+                                               "block stats",     "ball daily",
+                                               "ball stats"};
 
 // The block board's height as a share of the window's, from the draw list.
 float boardShare(const eng::DrawList& list, const a11y::Shape& shape) {
