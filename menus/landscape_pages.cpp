@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "common/ui/sideways_places.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "menus/landscape_column.h"
@@ -63,7 +64,9 @@ void LandscapePages::arrange() {
     const float bottom = bottomRoom + numberStrip;
     const float height = std::max(1.f, room.y - bottom - topRoom);
     const float width = std::max(1.f, room.x - 2 * (arrow + 60));
-    const float scale = std::max(0.5f, std::min(height / page.y, width / page.x));
+    // Held sideways the page may draw smaller still, so its top row is not cut off.
+    const float least = common::IsSideways(s.width, s.height) ? 0.f : 0.5f;
+    const float scale = std::max(least, std::min(height / page.y, width / page.x));
     const float centre = bottom + height / 2;
     for (const auto& ref : views)
         if (eng::RectTransform* v = ref.get()) {
