@@ -43,7 +43,9 @@ class SearchRunner {
 public:
     struct Sizes {
         size_t slice = 20'000;  // work per frame (Slices)
-        size_t chunk = 512;     // work between clock reads (TimedSlices) and cancel checks
+        // Work between clock reads (TimedSlices): small, so a slice stops near its budget
+        // without running over it; 128 of them between a worker's cancel checks.
+        size_t chunk = 32;
         std::chrono::microseconds budget{2000};  // time per frame (TimedSlices)
     };
 
@@ -79,9 +81,18 @@ public:
                 done_ = work_->Advance(sizes_.slice);
                 break;
             case RunMode::TimedSlices: {
-                const auto end = std::chrono::steady_clock::now() + sizes_.budget;
-                do done_ = work_->Advance(sizes_.chunk);
-                while (!done_ && std::chrono::steady_clock::now() < end);
+                // A chunk is begun only when one as long as this slice's average still fits
+                // (the longest would let one preempted chunk end the slice early).
+                using Clock = std::chrono::steady_clock;
+                const auto start = Clock::now();
+                const auto end = start + sizes_.budget;
+                auto now = start;
+                int chunks = 0;
+                do {
+                    done_ = work_->Advance(sizes_.chunk);
+                    now = Clock::now();
+                    ++chunks;
+                } while (!done_ && now + (now - start) / chunks < end);
                 break;
             }
         }
@@ -116,7 +127,7 @@ private:
         // The thread reaches the search only through this pointer, and the main thread leaves
         // it alone until the join.
         Work* work = work_.get();
-        const size_t chunk = sizes_.chunk * 8;
+        const size_t chunk = sizes_.chunk * 128;
         thread_ = std::thread([this, work, chunk] {
             bool end = false;
             while (!end && !stop_.load(std::memory_order_relaxed)) end = work->Advance(chunk);

@@ -22,7 +22,7 @@ std::string ReadFile(const fs::path& file) {
 // The longest shipped level text; the 6 by 6 sample (a 35-cell track) until levels ship.
 fs::path LargestLevel() {
     const fs::path source(PP_SOURCE_DIR);
-    fs::path best = source / "tests/ball/fixtures/levels/ball/World_0/Level_1.json";
+    fs::path best = source / "tests/ball/game/fixtures/levels/ball/World_0/Level_1.json";
     const fs::path shipped = source / "assets/levels/ball";
     std::error_code ec;
     if (fs::is_directory(shipped, ec)) {

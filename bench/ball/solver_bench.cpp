@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <random>
 #include <string>
 #include <thread>
@@ -70,6 +71,45 @@ void BM_BallDistanceMapVsBareBreadthFirst(benchmark::State& state) {
     state.SetLabel(Levels().names[LargestComponent()]);
 }
 BENCHMARK(BM_BallDistanceMapVsBareBreadthFirst)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The same map worked out in the browser's way: slices of 32 steps (the work between two clock
+// reads of a timed slice), each one timed. No slice may be much longer than the others: the
+// longest against the mean (worst_vs_mean) shows a rehash, a big copy or a pass over every
+// position done at once. The machine is shared, so the worst is the median of the runs' worst.
+// Counters in microseconds.
+void BM_BallDistanceMapSlices(benchmark::State& state) {
+    const pb::Position& level = Shipped()[LargestComponent()];
+    pb::DistanceMap map(Shipped()[0]);
+    std::vector<double> slices, worst, mean, p999;
+    for (auto _ : state) {
+        map.Restart(level);
+        slices.clear();
+        for (bool done = false; !done;) {
+            const auto t0 = std::chrono::steady_clock::now();
+            done = map.Advance(32);
+            slices.push_back(
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0)
+                    .count());
+        }
+        std::sort(slices.begin(), slices.end());
+        double sum = 0;
+        for (double s : slices) sum += s;
+        worst.push_back(slices.back());
+        mean.push_back(sum / static_cast<double>(slices.size()));
+        p999.push_back(slices[slices.size() * 999 / 1000]);
+    }
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    state.counters["slices"] = static_cast<double>(slices.size());
+    state.counters["mean_us"] = median(mean);
+    state.counters["p999_us"] = median(p999);
+    state.counters["worst_us"] = median(worst);
+    state.counters["worst_vs_mean"] = median(worst) / median(mean);
+    state.SetLabel(Levels().names[LargestComponent()]);
+}
+BENCHMARK(BM_BallDistanceMapSlices)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // One question from the player's position: the moves to go and the next slide of an optimal
 // solution, on the largest shipped component, at positions a player reaches by random slides.

@@ -33,7 +33,8 @@ void ComponentSearch::Begin(const Layout& layout, Key from, size_t most) {
     c_.farthest = 0;
     c_.whole = false;
     index_.Clear();
-    edgeStart_.assign(1, 0);
+    edgeStart_.clear();
+    edgeStart_.push_back(0);
     edges_.clear();
     c_.keys.push_back(from);
     index_.FindOrAdd(from, 0, [this](uint32_t n) { return c_.keys[n]; });
@@ -42,14 +43,28 @@ void ComponentSearch::Begin(const Layout& layout, Key from, size_t most) {
 }
 
 bool ComponentSearch::Continue(size_t expansions) {
+    // Each phase spends what it used of the slice; a phase that ends leaves the rest to the next.
+    const auto spend = [&](size_t before) {
+        const size_t used = head_ - before;
+        expansions = expansions > used ? expansions - used : 0;
+        head_ = 0;
+        return expansions > 0;
+    };
     if (phase_ == Phase::Forward) {
         const size_t before = head_;
         if (!Forward(expansions)) return false;
         if (phase_ == Phase::Done) return true;  // stopped at its size limit
-        StartBackward();
-        expansions = expansions > head_ - before ? expansions - (head_ - before) : 0;
-        head_ = 0;
-        if (expansions == 0) return false;
+        c_.whole = true;
+        c_.distance.clear();
+        frontier_.clear();
+        phase_ = Phase::Seed;
+        if (!spend(before)) return false;
+    }
+    if (phase_ == Phase::Seed) {
+        const size_t before = head_;
+        if (!Seed(expansions)) return false;
+        phase_ = Phase::Backward;
+        if (!spend(before)) return false;
     }
     if (phase_ == Phase::Backward) return Backward(expansions);
     return true;
@@ -80,22 +95,24 @@ bool ComponentSearch::Forward(size_t expansions) {
     return true;
 }
 
-// Outward from every complete layout at once, over the slides the forward search listed (every
-// slide can be made back, so they serve both ways): no key is looked up again.
-void ComponentSearch::StartBackward() {
-    c_.whole = true;
-    c_.distance.assign(c_.keys.size(), kUnreached);
-    frontier_.clear();
-    for (size_t i = 0; i < c_.keys.size(); ++i) {
-        if (layout_->Complete(c_.keys[i])) {
-            c_.distance[i] = 0;
-            frontier_.push_back(static_cast<uint32_t>(i));
+bool ComponentSearch::Seed(size_t work) {
+    size_t i = head_;
+    for (const size_t stop = SliceEnd(i, work); i < c_.keys.size(); ++i) {
+        if (i == stop) {
+            head_ = i;
+            return false;
         }
+        const bool complete = layout_->Complete(c_.keys[i]);
+        c_.distance.push_back(complete ? 0 : kUnreached);
+        if (complete) frontier_.push_back(static_cast<uint32_t>(i));
     }
+    head_ = i;
     c_.complete = frontier_.size();
-    phase_ = Phase::Backward;
+    return true;
 }
 
+// Outward from every complete layout at once, over the slides the forward search listed (every
+// slide can be made back, so they serve both ways): no key is looked up again.
 bool ComponentSearch::Backward(size_t expansions) {
     size_t q = head_;
     for (const size_t stop = SliceEnd(q, expansions); q < frontier_.size(); ++q) {
@@ -121,9 +138,9 @@ bool ComponentSearch::Backward(size_t expansions) {
 void ComponentSearch::Release() {
     c_ = Component{};
     index_.Release();
-    frontier_ = {};
-    edgeStart_ = {};
-    edges_ = {};
+    frontier_.Release();
+    edgeStart_.Release();
+    edges_.Release();
     phase_ = Phase::Done;
 }
 

@@ -4,19 +4,20 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 #include "puzzles/ball/key_index.h"
 #include "puzzles/ball/layout.h"
+#include "puzzles/chunked.h"
 
 namespace puzzles::ball {
 
+// Stored in chunks: a component of a million positions grows without a copy of them all.
 struct Component {
-    std::vector<Key> keys;           // every position, in the order they were found
-    std::vector<uint16_t> distance;  // slides to the nearest complete layout, per key
-    size_t complete = 0;             // how many are complete
-    int farthest = 0;                // the largest distance
-    bool whole = false;              // false when the search stopped at its size limit
+    Chunked<Key> keys;           // every position, in the order they were found
+    Chunked<uint16_t> distance;  // slides to the nearest complete layout, per key
+    size_t complete = 0;         // how many are complete
+    int farthest = 0;            // the largest distance
+    bool whole = false;          // false when the search stopped at its size limit
 };
 
 class ComponentSearch {
@@ -37,9 +38,10 @@ public:
     void Release();
 
 private:
-    enum class Phase { Forward, Backward, Done };
+    enum class Phase { Forward, Seed, Backward, Done };
     bool Forward(size_t expansions);
-    void StartBackward();
+    // Marks each position complete or not yet reached, `work` positions at a time.
+    bool Seed(size_t work);
     bool Backward(size_t expansions);
 
     Component c_;
@@ -47,11 +49,11 @@ private:
     const Layout* layout_ = nullptr;
     size_t most_ = 0;
     Phase phase_ = Phase::Done;
-    size_t head_ = 0;                 // the next position to expand in the current phase
-    std::vector<uint32_t> frontier_;  // the backward search's queue
+    size_t head_ = 0;             // the next position to expand (or seed) in the current phase
+    Chunked<uint32_t> frontier_;  // the backward search's queue
     // The slides from position i lead to edges_[edgeStart_[i] .. edgeStart_[i + 1]).
-    std::vector<uint32_t> edgeStart_;
-    std::vector<uint32_t> edges_;
+    Chunked<uint32_t> edgeStart_;
+    Chunked<uint32_t> edges_;
 };
 
 }  // namespace puzzles::ball

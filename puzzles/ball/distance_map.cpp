@@ -7,10 +7,13 @@ namespace puzzles::ball {
 
 namespace {
 
-// Buckets are picked by a key's high bits: enough that the rest fits 64 bits, and up to 16 so a
-// bucket holds a few dozen keys; past 2^22 buckets the table would outweigh the keys.
+// Buckets are picked by a key's high bits (mixed with the rest): enough that the rest fits 64
+// bits, and up to 16 so a bucket holds a few dozen keys; past 2^22 buckets the table would
+// outweigh the keys.
 constexpr int kBucketBits = 16;
 constexpr int kMostBucketBits = 22;
+// Entries cleared per step of work: clearing is far cheaper than expanding a position.
+constexpr size_t kClearedPerStep = 16;
 
 }  // namespace
 
@@ -31,6 +34,7 @@ void DistanceMap::Restart(const Position& start, size_t most) {
         return;
     }
     shift_ = width - bucketBits;
+    bucketBits_ = bucketBits;
     restMask_ = shift_ == 0 ? Key{0} : (~Key{0} >> (128 - shift_));
     search_.Begin(*layout_, *from, most);
     phase_ = Phase::Search;
@@ -68,8 +72,19 @@ bool DistanceMap::Advance(size_t work) {
         if (cursor_ < n) return false;
         for (size_t b = 1; b < bucketStart_.size(); ++b) bucketStart_[b] += bucketStart_[b - 1];
         fill_.assign(bucketStart_.begin(), bucketStart_.end() - 1);
-        rests_.resize(n);
-        distance_.resize(n);
+        // Room only: the tables are cleared a little per step, not in one pass of megabytes.
+        rests_.reserve(n);
+        distance_.reserve(n);
+        phase_ = Phase::Clear;
+        if (!all) return false;
+    }
+    if (phase_ == Phase::Clear) {
+        const size_t left = n - rests_.size();
+        const size_t end =
+            rests_.size() + (work > left / kClearedPerStep ? left : work * kClearedPerStep);
+        rests_.resize(end);
+        distance_.resize(end);
+        if (end < n) return false;
         phase_ = Phase::Place;
         cursor_ = 0;
         if (!all) return false;

@@ -46,7 +46,7 @@ public:
     size_t bytes() const;
 
 private:
-    enum class Phase { Search, Count, Place, Sort, Done };
+    enum class Phase { Search, Count, Clear, Place, Sort, Done };
     static constexpr uint8_t kNone = 0xFF;  // no way to a complete track
 
     std::optional<Key> KeyOf(const Position& position) const;
@@ -54,7 +54,14 @@ private:
     std::optional<uint8_t> DistanceOf(Key key) const;
     // The key one slide nearer a complete track, with the slide; nothing at 0 or kNone.
     std::optional<std::pair<Key, Slide>> Nearer(Key key, uint8_t distance) const;
-    size_t Bucket(Key key) const { return static_cast<size_t>(key >> shift_); }
+    // The key's high bits, mixed with a hash of the rest: the high bits alone fill some
+    // buckets with thousands of keys (one long sort), the mix gives each a few dozen. For a
+    // given rest, different high bits still make different buckets, so a look-up is exact.
+    size_t Bucket(Key key) const {
+        const size_t mixed =
+            bucketBits_ == 0 ? 0 : (Rest(key) * 0x9E3779B97F4A7C15ull) >> (64 - bucketBits_);
+        return static_cast<size_t>(key >> shift_) ^ mixed;
+    }
     uint64_t Rest(Key key) const { return static_cast<uint64_t>(key & restMask_); }
     void Fail();
 
@@ -65,6 +72,7 @@ private:
     bool ready_ = false;
     size_t cursor_ = 0;
     int shift_ = 0;
+    int bucketBits_ = 0;
     Key restMask_ = 0;
     std::vector<uint32_t> bucketStart_;  // keys of bucket b: [bucketStart_[b], bucketStart_[b + 1])
     std::vector<uint32_t> fill_;         // while placing: the next free place of each bucket

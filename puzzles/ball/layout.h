@@ -46,12 +46,16 @@ public:
     int goal() const { return goal_; }
 
     int keyBits() const { return slots() * bits_; }  // how many low bits of a key are used
-    int Value(Key key, int slot) const { return static_cast<int>(key >> (slot * bits_)) & mask_; }
-    Key Field(int slot, int value) const { return static_cast<Key>(value) << (slot * bits_); }
+    int Value(Key key, int slot) const {
+        return static_cast<int>(BitsAt(key, slot * bits_)) & mask_;
+    }
+    Key Field(int slot, int value) const {
+        return Placed(static_cast<uint64_t>(value), slot * bits_);
+    }
     // The key after the tile in slot `from` slides into the hole in slot `to`.
     Key Moved(Key key, int from, int to) const {
-        const Key v = static_cast<Key>(Value(key, from));
-        return key - (v << (from * bits_)) + (v << (to * bits_));
+        const auto v = static_cast<uint64_t>(Value(key, from));
+        return key - Placed(v, from * bits_) + Placed(v, to * bits_);
     }
 
     // The key of a position with the same fixed cells and tile shapes (slid around); nothing
@@ -68,6 +72,21 @@ public:
 
 private:
     Layout() = default;
+
+    // Shifts done on the key's 64-bit halves: the browser's build makes a 128-bit shift by a
+    // variable amount a library call, and these run several times for every position searched.
+    // The 64 bits of key from bit `at` (0-127) up.
+    static uint64_t BitsAt(Key key, int at) {
+        const auto lo = static_cast<uint64_t>(key), hi = static_cast<uint64_t>(key >> 64);
+        if (at >= 64) return hi >> (at - 64);
+        return at == 0 ? lo : lo >> at | hi << (64 - at);
+    }
+    // value << at, for a value of at most 64 bits of which none pass bit 127.
+    static Key Placed(uint64_t value, int at) {
+        if (at >= 64) return static_cast<Key>(value << (at - 64)) << 64;
+        const uint64_t hi = at == 0 ? 0 : value >> (64 - at);
+        return static_cast<Key>(hi) << 64 | static_cast<Key>(value << at);
+    }
 
     std::vector<std::array<int, 4>> neighbour_;
     std::vector<int> cellSlot_;  // -1 for cells that never change

@@ -99,7 +99,10 @@ Plan planForShippedGames(uint64_t seed, int actions) {
     editor.advance(0.5f);
     plan.entries = {{"Selectgame", h.screenOf(h.object("BlockCard"))},
                     {"Selectgame", h.screenOf(h.object("BallCard"))},
-                    {"Editor", editor.screenOf(editor.object("LoadButton")), false}};
+                    {"Editor", editor.screenOf(editor.object("LoadButton")), false},
+                    // Loaded by name: its boards of five and six cells draw tile sizes of their
+                    // own, which first drawn late in a run would read as growth.
+                    {"BallDaily", std::nullopt}};
     return plan;
 }
 

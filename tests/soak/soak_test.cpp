@@ -13,6 +13,10 @@
 #include <iostream>
 #include <sstream>
 
+#include "ball/board_help.h"
+#include "block/help_from_here.h"
+#include "engine/core/log.h"
+#include "engine/prefs/preference_store.h"
 #include "tests/soak/memory_growth.h"
 #include "tests/soak/soak_script.h"
 #include "tests/support/harness.h"
@@ -48,8 +52,22 @@ struct SoakRun {
     std::string log;
 };
 
+// Both games' help from here on from the first frame: their distance maps take tens of MB while
+// a level is open, which a random tap turning a switch on late would show as growth.
+void helpSwitchedOn(const fs::path& dataDir) {
+    fs::create_directories(dataDir);
+    eng::Log log;
+    auto store = eng::PreferenceStore::open(dataDir / "prefs.sqlite", log);
+    ASSERT_TRUE(store);
+    for (const char* key : {block::HelpFromHere::kHintsKey, block::HelpFromHere::kMovesKey,
+                            ball::BoardHelp::kHintsKey, ball::BoardHelp::kMovesKey})
+        store->setInt(key, 1);
+    ASSERT_TRUE(store->flush());
+}
+
 SoakRun soakRun(const std::string& scriptText) {
     apptest::Folder dir;
+    helpSwitchedOn(dir.path() / "data");
     const auto script = dir.path() / "soak.txt";
     std::ofstream(script) << scriptText;
     // The editor writes levels: into a copy, never into the assets.

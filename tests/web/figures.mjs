@@ -1,8 +1,11 @@
 // The browser build's figures, gathered during the test and printed one line each: time to the
 // first whole picture, bytes served for the first load, and the processor time of each frame
-// while a finger drags. The machine is shared, so only a figure over twice its goal fails.
+// while a finger drags. The machine is shared, so only a figure over twice its goal fails (the
+// help's frames have a margin of their own, below).
 const GOALS = { firstFrameMs: 1500, firstLoadBytes: 5e6, dragMedianMs: 4, dragMaxMs: 16 };
 const SLACK = 2;
+const FRAME_MS = 16.7;  // one frame at 60 a second
+const OPENING_FRAMES = 3;  // the frames that build a level's scene, on which its map starts
 
 export function median(values) {
   if (values.length === 0) return NaN;
@@ -12,6 +15,12 @@ export function median(values) {
 }
 
 const mb = (n) => (n / 1e6).toFixed(2);
+
+// Where in their runs the frames over one frame's time fell: "ms@frame/frames" each.
+function longOnes(runs) {
+  return runs.flatMap((r) => r.frameTimes.map((t, i) => (t > FRAME_MS ? `${t.toFixed(0)}@${i}/${r.frameTimes.length}` : null))
+    .filter((x) => x)).join(" ");
+}
 
 export class Figures {
   constructor() {
@@ -70,16 +79,37 @@ export class Figures {
   reportHelp(over) {
     // Goals: ready within 2 s (the largest ball component) and 0.3 s (a block level); no
     // frame over 16.7 ms of processor time while the slices run. Slices of at most 2 ms a frame
-    // cannot finish the largest ball component that soon at this speed: its figure is printed,
-    // and only the block level's answer is held to its goal.
+    // cannot finish the largest ball component that soon at this speed (it needs several seconds
+    // of processor time, a frame's slice is an eighth of it): its answer time is printed, and
+    // only the block level's (the median of its runs) is held to its goal. The frames are held
+    // to theirs in the ball run, after the level's first OPENING_FRAMES (the scene itself being
+    // built, printed but not held); the only margin is for the shared machine taking the
+    // processor away now and then (frames of 17-22 ms around a median of 3 ms, a handful per run
+    // on a busy machine): up to 1 frame in 200 over 16.7 ms, none over twice that.
+    // The block level's map is done within its opening frames, which run longer than that at
+    // this speed: its frames are printed, not yet held.
     const ready = { ball: 2000, block: 300 };
-    for (const { game, readyMs, frameTimes } of this.helps) {
-      const max = frameTimes.length > 0 ? Math.max(...frameTimes) : 0;
-      const slow = frameTimes.filter((t) => t > 16.7).length;
-      console.log(`figure help from here (${game}, CPU 4x slower): answer ${readyMs.toFixed(0)} ms after ` +
-        `the map's start (goal ${ready[game]} ms); frames median ${median(frameTimes).toFixed(2)} ms, max ` +
-        `${max.toFixed(2)} ms, ${slow} over 16.7 ms, of ${frameTimes.length} frames (goal none over 16.7 ms)`);
-      if (game === "block" && readyMs > ready.block * SLACK) over.push(`help block answer ${readyMs.toFixed(0)} ms is more than ${SLACK}x ${ready.block}`);
+    const longFrames = { share: 1 / 200, most: 2 * FRAME_MS };
+    const held = { ball: true, block: false };
+    for (const game of ["ball", "block"]) {
+      const runs = this.helps.filter((h) => h.game === game);
+      if (runs.length === 0) continue;
+      const ms = runs.map((r) => r.readyMs);
+      const frames = runs.flatMap((r) => r.frameTimes);
+      const max = frames.length > 0 ? Math.max(...frames) : 0;
+      const slow = frames.filter((t) => t > FRAME_MS).length;
+      console.log(`figure help from here (${game}, CPU 4x slower): answer median ${median(ms).toFixed(0)} ms after ` +
+        `the map's start over ${runs.length} run(s) (${ms.map((v) => v.toFixed(0)).join(", ")}; goal ${ready[game]} ms); ` +
+        `frames median ${median(frames).toFixed(2)} ms, max ${max.toFixed(2)} ms, ${slow} over ${FRAME_MS} ms, ` +
+        `of ${frames.length} frames (goal none over ${FRAME_MS} ms)${slow > 0 ? `; the long ones: ${longOnes(runs)}` : ""}`);
+      if (game === "block" && median(ms) > ready.block * SLACK)
+        over.push(`help block answer ${median(ms).toFixed(0)} ms is more than ${SLACK}x ${ready.block}`);
+      const searching = runs.flatMap((r) => r.frameTimes.slice(OPENING_FRAMES));
+      const searchSlow = searching.filter((t) => t > FRAME_MS).length;
+      const searchMax = searching.length > 0 ? Math.max(...searching) : 0;
+      if (held[game] && (searchSlow > searching.length * longFrames.share || searchMax > longFrames.most))
+        over.push(`help ${game}: ${searchSlow} of ${searching.length} frames after the opening over ${FRAME_MS} ms, ` +
+          `the longest ${searchMax.toFixed(1)} ms (at most 1 in ${1 / longFrames.share}, none over ${longFrames.most.toFixed(1)} ms)`);
     }
   }
 }

@@ -4,6 +4,9 @@
 // and the time from the map's start to the "to go" answer are the figures.
 const KEY = "puzzlepair/prefs";
 const THROTTLE = 4;
+const BLOCK_RUNS = 3;
+// The largest ball component takes minutes at this speed in slices of at most 2 ms a frame.
+const WAIT_MS = 300000;
 
 // Before the page's scripts, once: both games' help switches on, the ball game at its largest
 // level with that world and level open.
@@ -29,7 +32,7 @@ function seed(context) {
 async function untilAnswered(screen, tapTarget) {
   await screen.cdp.send("Emulation.setCPUThrottlingRate", { rate: THROTTLE });
   try {
-    const watching = screen.page.evaluate(() => new Promise((done, fail) => {
+    const watching = screen.page.evaluate((waitMs) => new Promise((done, fail) => {
       const label = () => {
         const t = (globalThis.ppCanvas.picture || []).find((e) => e.kind === "text" && /^to go: |^solved$/.test(e.name));
         return t ? t.name : null;
@@ -38,7 +41,7 @@ async function untilAnswered(screen, tapTarget) {
       const frames = [];  // the page keeps its last 600 frames only: each is taken as it comes
       const times = globalThis.ppPage.frameTimes;
       let last = times.length > 0 ? times[times.length - 1] : undefined;
-      const until = performance.now() + 120000;
+      const until = performance.now() + waitMs;
       const step = () => {
         const now = performance.now();
         const text = label();
@@ -50,11 +53,11 @@ async function untilAnswered(screen, tapTarget) {
           done({ ms: t0 === null ? 0 : now - t0, frames, text });
           return;
         }
-        if (now > until) fail(new Error(`no answer on the label after 120 s (${text})`));
+        if (now > until) fail(new Error(`no answer on the label after ${waitMs / 1000} s (${text}; ${frames.length} frames)`));
         else requestAnimationFrame(step);
       };
       requestAnimationFrame(step);
-    }));
+    }), WAIT_MS);
     await screen.tap(tapTarget);
     return await watching;
   } finally {
@@ -82,16 +85,19 @@ export async function helpFromHere(context, screen, base, shot, figures) {
 
   if (!/^Level 108$/.test((await screen.texts()).find((t) => /^Level /.test(t)) || ""))
     throw new Error("the ball level played is not level 108");
-  // The first block level, from the game selection.
-  await screen.page.goto(base);
-  await screen.page.waitForFunction(() => globalThis.ppPage && globalThis.ppPage.firstFrameMs !== null, null,
-    { timeout: 30000 });
-  await screen.record();
-  await screen.tapText("Block Escape");
-  await screen.tapText("Play");
-  await screen.tapText("Beginner");
-  const tile = await screen.waitForText("1");
-  const block = await untilAnswered(screen, tile);
-  figures.help("block", block.ms, block.frames);
+  // The first block level, from the game selection, on a fresh page each time: its answer is
+  // short, so it is timed three times and the median is its figure.
+  for (let run = 0; run < BLOCK_RUNS; run++) {
+    await screen.page.goto(base);
+    await screen.page.waitForFunction(() => globalThis.ppPage && globalThis.ppPage.firstFrameMs !== null, null,
+      { timeout: 30000 });
+    await screen.record();
+    await screen.tapText("Block Escape");
+    await screen.tapText("Play");
+    await screen.tapText("Beginner");
+    const tile = await screen.waitForText("1");
+    const block = await untilAnswered(screen, tile);
+    figures.help("block", block.ms, block.frames);
+  }
   await shot("20-block-moves-to-go");
 }
