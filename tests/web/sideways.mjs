@@ -1,7 +1,6 @@
 // A phone held sideways (844 by 390 CSS pixels at three device pixels each): the smallest text
 // the page draws on the screens a player passes through to a level of each game, in CSS pixels.
-// Printed as a figure: the screens turn their reference there, but the block pack list and level
-// pages are not yet laid out for that shape, so it is not yet held to 12.
+// Printed as a figure and held to 12: the screens on that way turn their reference there.
 import { Screen } from "./screen.mjs";
 import { levelTile } from "./play.mjs";
 
