@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "common/ui/sideways_places.h"
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "menus/landscape_column.h"
@@ -43,7 +44,9 @@ BoardCameraFit::View BoardCameraFit::viewFor(const eng::ScreenInfo& s) const {
     const float scale = ui->computeScale(sw, sh);
     // The room in pixels, y up: right of the column (as wide again as the left inset, see
     // LandscapeColumn), above the banner, inside the safe area.
-    const float left = x0 + std::min(columnWidth * scale, (x1 - x0) * 0.5f);
+    const float column =
+        sidewaysColumnWidth > 0 && common::IsSideways(w, h) ? sidewaysColumnWidth : columnWidth;
+    const float left = x0 + std::min(column * scale, (x1 - x0) * 0.5f);
     const float bottom = y0 + std::min(bottomRoom * scale, (y1 - y0) * 0.5f);
     const float roomW = x1 - left, roomH = y1 - bottom;
     const float ppu = std::min(roomW / (box.w + 2 * margin), roomH / (box.h + 2 * margin));

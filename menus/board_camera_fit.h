@@ -24,6 +24,7 @@ public:
     // No canvas or no column: the portrait fit on every shape.
     eng::Ref<eng::Canvas> canvas;
     float columnWidth = 0;
+    float sidewaysColumnWidth = 0;  // the column's width held sideways; 0: columnWidth
     float bottomRoom = 0;
     eng::Rect box;
     float margin = 0.1f;

@@ -12,7 +12,8 @@ inline bool IsLandscape(int width, int height) { return width > height; }
 
 class LandscapeColumn : public eng::Behaviour {
 public:
-    float width = 880;  // canvas units, in landscape
+    float width = 880;        // canvas units, in landscape
+    float sidewaysWidth = 0;  // held sideways (a phone in landscape); 0: width
 
     bool landscape() const { return landscape_; }
 
@@ -23,6 +24,7 @@ private:
     // Only when the shape turns, so a screen's slide in or out is left alone.
     void arrange(bool always);
     bool landscape_ = false;
+    float placedWidth_ = 0;
 };
 
 }  // namespace menus

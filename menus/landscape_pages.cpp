@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "common/ui/sideways_places.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "menus/landscape_column.h"
@@ -60,8 +61,12 @@ void LandscapePages::arrange() {
     const float given = std::max(portraitPrevious_.size.x, portraitNext_.size.x);
     const float grow = given > 0 ? std::max(1.f, landscapeArrow / given) : 1.f;
     const float arrow = given * grow;
-    const float bottom = bottomRoom + numberStrip;
-    const float height = std::max(1.f, room.y - bottom - topRoom);
+    // Held sideways the page takes some of the title bar's and the number's room too.
+    const bool turned = common::IsSideways(s.width, s.height);
+    const float strip = turned && sidewaysNumberStrip > 0 ? sidewaysNumberStrip : numberStrip;
+    const float top = turned && sidewaysTopRoom > 0 ? sidewaysTopRoom : topRoom;
+    const float bottom = bottomRoom + strip;
+    const float height = std::max(1.f, room.y - bottom - top);
     const float width = std::max(1.f, room.x - 2 * (arrow + 60));
     const float scale = std::max(0.5f, std::min(height / page.y, width / page.x));
     const float centre = bottom + height / 2;
@@ -72,10 +77,10 @@ void LandscapePages::arrange() {
             v->gameObject().localScale({scale, scale, 1});
         }
     barRect->anchor({0.5f, 0}).pivot({0.5f, 0.5f});
-    barRect->place({0, bottomRoom + numberStrip / 2}, {portraitBar_.size.x, numberStrip});
+    barRect->place({0, bottomRoom + strip / 2}, {portraitBar_.size.x, strip});
     // The arrows, children of the bar, beside the page at its middle height.
     const float side = page.x * scale / 2 + 30 + arrow / 2;
-    const float up = centre - (bottomRoom + numberStrip / 2);
+    const float up = centre - (bottomRoom + strip / 2);
     prev->anchoredPosition({-side, up});
     nextRect->anchoredPosition({side, up});
     prev->gameObject().localScale({grow, grow, 1});

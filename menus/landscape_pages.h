@@ -22,6 +22,8 @@ public:
     float bottomRoom = 0, topRoom = 0;
     eng::Vec2 page{960, 1380};
     float numberStrip = 100;
+    // Held sideways (a phone in landscape): the title bar's and the number's room; 0: as above.
+    float sidewaysTopRoom = 0, sidewaysNumberStrip = 0;
     // The arrows' side in landscape, where a phone's short side makes canvas units small.
     float landscapeArrow = 0;
 

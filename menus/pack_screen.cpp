@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "block/game_manager.h"
+#include "common/ui/sideways_places.h"
 #include "engine/core/engine.h"
 #include "menus/landscape_column.h"
 
@@ -21,11 +22,18 @@ void PackScreen::FitColumns() {
     // The room between the safe area's sides, in canvas units.
     const float room = s.safeArea.w > 0 ? s.safeArea.w / scale : w / scale;
     const float two = 2 * packItemTemplate.size.x + layout->columnSpacing;
-    const int columns = IsLandscape(s.width, s.height) && room >= two + 80 ? 2 : 1;
+    const int columns = IsLandscape(s.width, s.height) && room >= two * LeastGrow() + 80 ? 2 : 1;
     FitView(columns == 2 ? room : 0, two);
     if (columns == layout->columns) return;
     layout->columns = columns;
     if (expandableListHandler) expandableListHandler->Relayout();
+}
+
+float PackScreen::LeastGrow() {
+    // Held sideways two columns, or every row, may not fit at full size: the cards give a
+    // little, so the packs stay side by side and in view.
+    const eng::ScreenInfo s = engine().screen();
+    return common::IsSideways(s.width, s.height) ? 0.7f : 1.f;
 }
 
 void PackScreen::FitView(float room, float two) {
@@ -47,7 +55,7 @@ void PackScreen::FitView(float room, float two) {
         const auto rows = static_cast<float>((packs + 1) / 2);
         const float tall = static_cast<float>(packListLayout->padding.vertical()) +
                            rows * packItemTemplate.size.y + (rows - 1) * packListLayout->spacing;
-        grow = std::clamp(std::min((room - 200) / two, place.y / tall), 1.f, 1.5f);
+        grow = std::clamp(std::min((room - 200) / two, place.y / tall), LeastGrow(), 1.5f);
     }
     if (std::abs(grow - grown_) < 0.001f && (grow == 1 || outer == fittedTo_)) return;
     grown_ = grow;

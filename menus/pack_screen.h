@@ -39,6 +39,8 @@ private:
     // cards then grown into the room the view has (room: canvas units across, 0 in portrait).
     void FitColumns();
     void FitView(float room, float twoColumns);
+    // The least share the cards may be drawn at to fit the window (below 1 only held sideways).
+    float LeastGrow();
     bool portraitKept_ = false;
     eng::Vec2 portraitSize_{};
     eng::Vec2 fittedTo_{};

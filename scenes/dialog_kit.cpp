@@ -2,13 +2,16 @@
 #include "scenes/dialog_kit.h"
 
 #include "common/reduce_motion.h"
+#include "common/ui/fit_height.h"
 #include "common/ui/reduce_motion_toggle.h"
+#include "common/ui/sideways_places.h"
 #include "common/ui/stored_switch.h"
 #include "engine/anim/animator.h"
 #include "engine/core/engine.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/toggle.h"
 #include "scenes/ui_kit.h"
+#include "shell/banner_room.h"
 #include "shell/button_music_toggle.h"
 #include "shell/button_sound_toggle.h"
 #include "shell/dialogs/basic_dialogs.h"
@@ -161,8 +164,15 @@ eng::GameObject& dialogRoot(eng::GameObject& parent, const std::string& name, Ve
     auto& root = element(parent, name);
     root.rect()->stretch();
     root.add<eng::CanvasGroup>();
-    auto& panel = image(root, "Panel", "panel");
+    // Held sideways the panel keeps above the banner, drawn smaller when taller than the room.
+    auto& fit = element(root, "Fit");
+    fit.rect()->stretch();
+    fit.add<common::SidewaysPlaces>().add(
+        *fit.rect(),
+        {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, shell::kBannerRoom / 2}, {0, -shell::kBannerRoom}});
+    auto& panel = image(fit, "Panel", "panel");
     panel.gameObject().rect()->place({0, 0}, size);
+    fit.add<common::FitHeight>().panel = panel.gameObject().rect();
     *panelOut = &panel.gameObject();
     return root;
 }
@@ -236,6 +246,7 @@ eng::Text& dialogMessage(eng::GameObject& panel, const std::string& text, float 
 
 shell::DialogController& addDialogs(eng::Scene& scene, DialogKitOptions options) {
     auto& root = canvas(scene, "DialogCanvas", kDialogSortingOrder);
+    holdsSideways(root);
     auto& layer = element(root, "Dialogs");
     layer.rect()->stretch();
 

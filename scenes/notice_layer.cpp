@@ -12,6 +12,7 @@ namespace scenes {
 
 void addNoticeLayer(eng::Scene& scene, float bannerRoom) {
     auto& layer = canvas(scene, "NoticeCanvas", 100);
+    holdsSideways(layer);
     auto& root = element(layer, "Toast");
     // Low on the screen, where a passing notice covers the least.
     root.rect()->anchor({0.5f, 0}).place({0, kToastBottom + bannerRoom}, {1000, 120});

@@ -1,6 +1,7 @@
 // Builds "Selectgame".
 #include "scenes/select_game_scene.h"
 
+#include "common/ui/sideways_places.h"
 #include "engine/render/camera.h"
 #include "scenes/consent_panel.h"
 #include "scenes/dialog_kit.h"
@@ -22,9 +23,9 @@ using eng::Vec2;
 const eng::Color kOnSky = eng::Color::rgb(0x1b2566);
 
 // A tappable card: illustration, name and a one-line description.
-void card(eng::GameObject& parent, const std::string& name, Vec2 pos, const std::string& art,
-          const std::string& title, const std::string& line, eng::Color accent,
-          std::function<void()> action) {
+eng::GameObject& card(eng::GameObject& parent, const std::string& name, Vec2 pos,
+                      const std::string& art, const std::string& title, const std::string& line,
+                      eng::Color accent, std::function<void()> action) {
     auto& g = element(parent, name);
     g.rect()->place(pos, {880, 640});
     auto& face = g.add<eng::Image>("", palette::paper);
@@ -47,6 +48,7 @@ void card(eng::GameObject& parent, const std::string& name, Vec2 pos, const std:
     t.gameObject().rect()->anchor({0.5f, 0}).place({0, 122}, {820, 80});
     auto& l = label(g, "Line", line, 38, palette::white);
     l.gameObject().rect()->anchor({0.5f, 0}).place({0, 56}, {820, 50});
+    return g;
 }
 
 }  // namespace
@@ -62,6 +64,7 @@ void buildSelectGame(eng::Scene& scene) {
     auto& controller = controllerObject.add<shell::Selectgame>();
 
     auto& root = canvas(scene, "Canvas");
+    holdsSideways(root);
     auto& bg = image(root, "Background", "bg_select");
     bg.gameObject().rect()->stretch();
     bg.raycastTarget(false);
@@ -73,11 +76,20 @@ void buildSelectGame(eng::Scene& scene) {
     auto& sub = label(safe, "Subtitle", "Pick a game", 48, kOnSky, true);
     sub.gameObject().rect()->anchor({0.5f, 1}).place({0, -300}, {1000, 70});
 
-    card(root, "BlockCard", {0, 250}, "card_block", "Block Escape",
-         "Slide the blocks, free the red one", eng::Color::rgb(0xb01622),
-         [&controller] { controller.MoveBlock(); });
-    card(root, "BallCard", {0, -450}, "card_ball", "Ball Track", "Slide the tiles, join the track",
-         eng::Color::rgb(0x1b635b), [&controller] { controller.SlideBall(); });
+    auto& block = card(root, "BlockCard", {0, 250}, "card_block", "Block Escape",
+                       "Slide the blocks, free the red one", eng::Color::rgb(0xb01622),
+                       [&controller] { controller.MoveBlock(); });
+    auto& ball = card(root, "BallCard", {0, -450}, "card_ball", "Ball Track",
+                      "Slide the tiles, join the track", eng::Color::rgb(0x1b635b),
+                      [&controller] { controller.SlideBall(); });
+    // Held sideways: the title above, the two cards side by side below it.
+    auto& turned = root.add<common::SidewaysPlaces>();
+    turned.add(*title.gameObject().rect(),
+               common::SidewaysPlaces::at({0.5f, 1}, {0, -90}, {1000, 140}));
+    turned.add(*sub.gameObject().rect(),
+               common::SidewaysPlaces::at({0.5f, 1}, {0, -190}, {1000, 70}));
+    turned.add(*block.rect(), common::SidewaysPlaces::at({0.5f, 0.5f}, {-470, -110}, {880, 640}));
+    turned.add(*ball.rect(), common::SidewaysPlaces::at({0.5f, 0.5f}, {470, -110}, {880, 640}));
 
     auto& gear = image(safe, "SettingsButton", "round_blue");
     gear.gameObject().rect()->anchor({1, 1}).place({-110, -110}, {150, 150});

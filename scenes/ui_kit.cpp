@@ -12,6 +12,10 @@ eng::GameObject& canvas(eng::Scene& scene, const std::string& name, int sortingO
     return g;
 }
 
+void holdsSideways(eng::GameObject& canvas) {
+    if (auto* c = canvas.get<eng::Canvas>()) c->sidewaysReference(kSidewaysReference);
+}
+
 eng::GameObject& element(eng::GameObject& parent, const std::string& name) {
     auto& g = parent.createChild(name);
     g.add<eng::RectTransform>();

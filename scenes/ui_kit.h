@@ -25,6 +25,10 @@ inline const eng::Color grey = eng::Color::rgb(0x5f6b7b);
 
 // A canvas of 1080 by 1920 reference units that fills the screen.
 eng::GameObject& canvas(eng::Scene& scene, const std::string& name, int sortingOrder = 0);
+// The reference a screen's canvas takes on a phone held sideways: the portrait one turned, so
+// texts and targets keep their portrait sizes. Only for screens laid out for that shape.
+inline constexpr eng::Vec2 kSidewaysReference{1920, 1080};
+void holdsSideways(eng::GameObject& canvas);
 // An element with a rectangle under parent.
 eng::GameObject& element(eng::GameObject& parent, const std::string& name);
 eng::Image& image(eng::GameObject& parent, const std::string& name, const std::string& art,

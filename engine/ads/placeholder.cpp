@@ -119,6 +119,9 @@ void SafeEdge::onUpdate() {
 
 GameObject& buildStrip(Engine& engine, AdSize size, AdPosition position) {
     auto& root = canvasOn(engine, "AdBanner", kStripSortingOrder);
+    // On a phone held sideways the screens turn their reference, and the banner room they keep
+    // with it; the strip turns too so it fills that room.
+    root.get<Canvas>()->sidewaysReference({1920, 1080});
     auto& strip = element(root, "Strip");
     const float height = BannerHeight(size);
     const float edge = position == AdPosition::Bottom ? 0.f : 1.f;

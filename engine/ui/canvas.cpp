@@ -8,10 +8,16 @@
 
 namespace eng {
 
+Vec2 Canvas::referenceFor(float w, float h) const {
+    const bool sideways = sideways_.x > 0 && sideways_.y > 0 && h > 0 && w >= kSidewaysAspect * h;
+    return sideways ? sideways_ : reference_;
+}
+
 float Canvas::computeScale(float w, float h) const {
-    if (reference_.x <= 0 || reference_.y <= 0 || w <= 0 || h <= 0) return 1;
-    if (mode_ == ScaleMode::Expand) return std::min(w / reference_.x, h / reference_.y);
-    const float lw = std::log2(w / reference_.x), lh = std::log2(h / reference_.y);
+    const Vec2 ref = referenceFor(w, h);
+    if (ref.x <= 0 || ref.y <= 0 || w <= 0 || h <= 0) return 1;
+    if (mode_ == ScaleMode::Expand) return std::min(w / ref.x, h / ref.y);
+    const float lw = std::log2(w / ref.x), lh = std::log2(h / ref.y);
     return std::pow(2.f, lw + (lh - lw) * match_);
 }
 

@@ -21,6 +21,14 @@ public:
     void scaleMode(ScaleMode m) { mode_ = m; }
     Vec2 referenceResolution() const { return reference_; }
     void referenceResolution(Vec2 r) { reference_ = r; }
+    // A second reference for a screen held sideways (at least kSidewaysAspect times as wide as
+    // tall, a phone in landscape), where the first would draw everything at a fifth of its
+    // size; zero, the default, keeps the first at every shape.
+    static constexpr float kSidewaysAspect = 1.7f;
+    Vec2 sidewaysReference() const { return sideways_; }
+    void sidewaysReference(Vec2 r) { sideways_ = r; }
+    // The reference in use on a screen this size.
+    Vec2 referenceFor(float screenW, float screenH) const;
     float matchWidthOrHeight() const { return match_; }
     void matchWidthOrHeight(float m) { match_ = m; }
     int sortingOrder() const { return order_; }
@@ -32,6 +40,7 @@ public:
 
 private:
     Vec2 reference_{1080, 1920};
+    Vec2 sideways_{};
     float match_ = 0.5f;
     ScaleMode mode_ = ScaleMode::Expand;
     int order_ = 0;

@@ -17,6 +17,7 @@ namespace scenes {
 BallScreen ballScreen(eng::Scene& scene) {
     scene.create("Main Camera").add<eng::Camera>().background(ballui::sky);
     auto& root = canvas(scene, "Canvas");
+    holdsSideways(root);
     auto& bg = image(root, "Background", "bg_ball");
     bg.gameObject().rect()->stretch();
     bg.raycastTarget(false);

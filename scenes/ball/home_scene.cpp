@@ -7,6 +7,7 @@
 #include "ball/home_controller.h"
 #include "ball/prefs.h"
 #include "common/c_utils.h"
+#include "common/ui/sideways_places.h"
 #include "engine/core/engine.h"
 #include "scenes/ball/ball_kit.h"
 #include "scenes/consent_panel.h"
@@ -149,6 +150,21 @@ void buildBallHome(eng::Scene& scene) {
     roundButton(row, "StoreButton", "round_green", "star", "Store", 345)
         .get<eng::Button>()
         ->onClick.subscribe([&home] { home.OnClickMoreGame(); });
+
+    // Held sideways: the picture and the name on the left, the buttons on the right.
+    auto& turned = safe.add<common::SidewaysPlaces>();
+    auto at = [&turned](eng::GameObject& g, eng::Vec2 pos, eng::Vec2 size) {
+        turned.add(*g.rect(), common::SidewaysPlaces::at({0.5f, 0.5f}, pos, size));
+    };
+    at(picture.gameObject(), {-520, 150}, {560, 420});
+    at(title.gameObject(), {-520, -150}, {1000, 150});
+    at(sub.gameObject(), {-520, -250}, {1000, 70});
+    at(play.gameObject(), {520, 250}, {620, 210});
+    at(worlds.gameObject(), {320, 45}, {380, 160});
+    at(dailyButton.gameObject(), {720, 45}, {380, 160});
+    // The row and its banner marker together: the banner keeps below the centred column.
+    at(row, {520, -230}, {900, 240});
+    at(rowWithAd, {520, -230}, {900, 240});
 
     home.GDPR_Popup = &consentPanel(*screen.canvas, {[&home] { home.OnUserClickAccept(); },
                                                      [&home] { home.OnUserClickCancel(); },

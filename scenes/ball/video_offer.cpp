@@ -16,6 +16,7 @@ namespace scenes {
 namespace {
 
 const eng::Color kClockBack = eng::Color::rgb(0x173f3a, 0.72f);
+const eng::Color kPayPlate = eng::Color::rgb(0x1f4f49);
 
 void buttonSound() {
     if (shell::Sound* s = shell::Sound::instance.get()) s->PlayButton();
@@ -39,11 +40,17 @@ eng::GameObject& videoOffer(eng::GameObject& parent, eng::Vec2 pos) {
     const int amount = parent.engine().settings().getInt("rewarded_video_amount", 10);
     auto& pay = image(face.gameObject(), "VideoPay", "ball/coin_badge");
     pay.raycastTarget(false);
-    pay.gameObject().rect()->place({0, -side * 0.5f}, {130, 48});
+    pay.gameObject().rect()->place({0, -side * 0.5f}, {150, 52});
     std::string payCaption = std::to_string(amount);
     payCaption.insert(payCaption.begin(), '+');
-    auto& payText = label(pay.gameObject(), "Amount", payCaption, 32, ballui::white, true);
-    payText.gameObject().rect()->place({15, 0}, {86, 44});
+    // The badge's see-through pill lets the green button and the mint show through; the
+    // amount gets a solid plate of the pill's colour so it reads at every shape.
+    auto& plate = image(pay.gameObject(), "Plate", "", kPayPlate);
+    plate.cornerRadius(26);
+    plate.raycastTarget(false);
+    plate.gameObject().rect()->place({24, 0}, {104, 52});
+    auto& payText = label(pay.gameObject(), "Amount", payCaption, 38, ballui::white, true);
+    payText.gameObject().rect()->place({24, 0}, {100, 48});
     payText.raycastTarget(false);
 
     // During the cool-down: the time until the next video.

@@ -8,8 +8,8 @@
 
 namespace scenes {
 
-// Canvas units: the side of the round button.
-inline constexpr float kVideoOfferSide = 140;
+// Canvas units: the side of the round button, 48 dp at the phone reference.
+inline constexpr float kVideoOfferSide = 144;
 
 // The offer's root, placed at pos in parent (the caller sets its anchor); pulse the root to
 // point the player at it.

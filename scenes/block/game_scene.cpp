@@ -12,6 +12,7 @@
 #include "block/playing_manager.h"
 #include "common/ui/interactable_look.h"
 #include "common/ui/reduce_motion_toggle.h"
+#include "common/ui/sideways_places.h"
 #include "common/ui/stored_switch.h"
 #include "common/ui_animation.h"
 #include "engine/audio/audio_source.h"
@@ -61,6 +62,8 @@ const eng::Vec3 kBoardOrigin{-3.f, -3.4f, 0.f};
 const eng::Rect kBoardBox{-3.3f, -3.7f, 3.3f + kHalfWidth, 6.6f};
 // Canvas units: the game screen's column on the left in landscape, beside the board.
 constexpr float kLandscapeColumn = 880;
+// Held sideways the column is wider, so the goal line keeps its size on one line.
+constexpr float kSidewaysColumn = 1020;
 
 // Everything the builder wires together after creating it.
 struct Built {
@@ -149,6 +152,23 @@ menus::SoundManager& buildSound(eng::Scene& scene) {
 
 // ---- Screens -----------------------------------------------------------------------------
 
+// Held sideways: the logo and the name on the left, play and the switches on the right.
+void sidewaysMainScreen(eng::GameObject& g) {
+    auto& turned = g.add<common::SidewaysPlaces>();
+    const std::pair<const char*, common::SidewaysPlaces::Place> places[] = {
+        {"Logo", common::SidewaysPlaces::at({0.5f, 0.5f}, {-520, 150}, {440, 440})},
+        {"Title", common::SidewaysPlaces::at({0.5f, 0.5f}, {-520, -170}, {1000, 140})},
+        {"Subtitle", common::SidewaysPlaces::at({0.5f, 0.5f}, {-520, -265}, {1000, 70})},
+        {"PlayButton", common::SidewaysPlaces::at({0.5f, 0.5f}, {520, 200}, {620, 200})},
+        {"DailyButton", common::SidewaysPlaces::at({0.5f, 0.5f}, {325, 0}, {370, 150})},
+        {"StatsButton", common::SidewaysPlaces::at({0.5f, 0.5f}, {715, 0}, {370, 150})},
+        {"MainMusicSwitch", common::SidewaysPlaces::at({0.5f, 0.5f}, {423, -190}, {150, 150})},
+        {"MainSoundSwitch", common::SidewaysPlaces::at({0.5f, 0.5f}, {617, -190}, {150, 150})},
+    };
+    for (const auto& [name, place] : places)
+        if (eng::GameObject* e = g.find(name)) turned.add(*e->rect(), place);
+}
+
 menus::MainScreen& buildMainScreen(eng::GameObject& canvas, const Built& built,
                                    std::function<void()> play) {
     auto& s = screen<menus::MainScreen>(canvas, "main", true);
@@ -180,6 +200,7 @@ menus::MainScreen& buildMainScreen(eng::GameObject& canvas, const Built& built,
                [stats] { stats->Open(); });
     soundSwitches(g, "Main", {0, -700}, 150, *built.sound);
     balanceBadge(g, "MainBalance", {0, -115});
+    sidewaysMainScreen(g);
     return s;
 }
 
@@ -216,7 +237,9 @@ eng::GameObject& thinkingMark(eng::Button& button) {
 
 menus::GameScreen& buildGameScreen(eng::GameObject& canvas, Built& built) {
     auto& s = screen<menus::GameScreen>(canvas, "game", true);
-    s.gameObject().add<menus::LandscapeColumn>().width = kLandscapeColumn;
+    auto& column = s.gameObject().add<menus::LandscapeColumn>();
+    column.width = kLandscapeColumn;
+    column.sidewaysWidth = kSidewaysColumn;
     auto& g = safeArea(s.gameObject());
     menus::PopupManager* popups = built.popups;
 
@@ -508,10 +531,12 @@ void buildGame(eng::Scene& scene, std::vector<block::GameModeInfor> packs) {
     playArea.localPosition(kBoardOrigin);
 
     auto& ui = canvas(scene, "Canvas");
+    holdsSideways(ui);
     auto& popupCanvas = canvas(scene, "PopupCanvas", 10);
     // In landscape the board stands right of the game screen's column, above the banner.
     fit.canvas = ui.get<eng::Canvas>();
     fit.columnWidth = kLandscapeColumn;
+    fit.sidewaysColumnWidth = kSidewaysColumn;
     fit.bottomRoom = shell::kBannerRoom;
     fit.box = kBoardBox;
 

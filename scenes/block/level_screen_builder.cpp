@@ -229,6 +229,8 @@ menus::LevelScreen& buildLevelScreen(eng::GameObject& screenRoot, size_t packCou
     wide.next = *next.gameObject().rect();
     wide.bottomRoom = shell::kBannerRoom + 10;
     wide.topRoom = pages::kTopBar - 40;
+    wide.sidewaysTopRoom = pages::kTopBar - 90;
+    wide.sidewaysNumberStrip = 60;
     wide.page = {kPageCell.x, kPageCell.y + 20};
     wide.landscapeArrow = kLandscapeArrow;
     return s;

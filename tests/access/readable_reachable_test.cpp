@@ -1,8 +1,7 @@
 // Every screen and popup of the start scene and both games, at phone and tablet shapes: every
 // text readable against what is drawn behind it and not too small, every control large enough to
 // hit and visible against what surrounds it. The frames are built on the headless backend and
-// drawn by the desktop backend on the offscreen driver. A phone held sideways is measured and its
-// figures printed, not yet held to the thresholds. PP_ACCESS_SHOTS=<folder> also keeps a
+// drawn by the desktop backend on the offscreen driver. PP_ACCESS_SHOTS=<folder> also keeps a
 // screenshot of each.
 #include <gtest/gtest.h>
 
@@ -10,6 +9,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "engine/platform/sdl/sdl_backend.h"
 #include "tests/access/frame_audit.h"
@@ -22,9 +22,20 @@ const a11y::Shape kShapes[] = {{"540x960", 540, 960, true},
                                {"768x1024", 768, 1024, false},
                                {"1024x768", 1024, 768, false},
                                {"1280x800", 1280, 800, false}};
-// Measured and printed, not yet held to the thresholds: a phone held sideways, where the
-// interface scale still follows the portrait reference.
-const a11y::Shape kMeasuredShapes[] = {{"844x390", 844, 390, true}};
+// A phone held sideways, where the screens turn their reference. The screens and popups not yet
+// laid out for it are measured and their faults printed, not yet held to the thresholds.
+const a11y::Shape kSidewaysShapes[] = {{"844x390", 844, 390, true}, {"960x540", 960, 540, true}};
+const std::set<std::string> kNotYetSideways = {"select settings", "select enter code",
+                                               "block packs",     "block levels",
+                                               "block game",      "block settings",
+                                               "block pause",     "block win",
+                                               "block rewards",   "block game, help from here",
+                                               "ball settings",   "ball play 6x6",
+                                               "ball pause",      "ball win",
+                                               "ad interstitial", "ad rewarded",
+                                               "block daily",     "block daily game",
+                                               "block stats",     "ball daily",
+                                               "ball stats"};
 
 // The block board's height as a share of the window's, from the draw list.
 float boardShare(const eng::DrawList& list, const a11y::Shape& shape) {
@@ -63,10 +74,11 @@ TEST(ReadableAndReachable, EveryTextAndControlOfEveryScreenAtEveryShape) {
     std::map<std::string, a11y::Figures> byShape;
     a11y::Figures all;
     std::map<std::string, float> boardShares;
-    auto walk = [&](const a11y::Shape& shape, bool held) {
+    auto walk = [&](const a11y::Shape& shape, bool sideways) {
         auto paint = painter(shape);
         ASSERT_TRUE(paint);
         for (const a11y::Screen& screen : a11y::screens()) {
+            const bool held = !sideways || !kNotYetSideways.contains(screen.name);
             a11y::Visit visit(shape, screen.consentAnswered);
             screen.reach(visit);
             if (!screen.showsAd) visit.closeAd();
@@ -82,6 +94,9 @@ TEST(ReadableAndReachable, EveryTextAndControlOfEveryScreenAtEveryShape) {
                 EXPECT_TRUE(r.faults.empty())
                     << screen.name << " at " << shape.name << ":" << faults;
                 all.add(r.figures);
+            } else if (!faults.empty()) {
+                std::cout << "(measured) " << screen.name << " at " << shape.name << ":" << faults
+                          << "\n";
             }
             byShape[shape.name].add(r.figures);
             if (std::string(screen.name) == "block game")
@@ -95,8 +110,8 @@ TEST(ReadableAndReachable, EveryTextAndControlOfEveryScreenAtEveryShape) {
             }
         }
     };
-    for (const a11y::Shape& shape : kShapes) walk(shape, true);
-    for (const a11y::Shape& shape : kMeasuredShapes) walk(shape, false);
+    for (const a11y::Shape& shape : kShapes) walk(shape, false);
+    for (const a11y::Shape& shape : kSidewaysShapes) walk(shape, true);
     // The figures, for the record.
     auto line = [](const std::string& where, const a11y::Figures& f) {
         std::cout << where << ": lowest text contrast " << f.lowestContrastAt

@@ -282,7 +282,12 @@ const std::vector<Screen>& screens() {
                  ball::Prefs::SetNumStar(*v.h.prefs, 0, level, level + 1);
              v.enter("LevelList");
          }},
-        {"ball play", true, [](Visit& v) { v.enter("BallPlay"); }},
+        {"ball play", true,
+         [](Visit& v) {
+             // Long enough for the rewarded video to load and its offer to show in the header.
+             v.enter("BallPlay");
+             v.settle(1.5f);
+         }},
         {"ball play 6x6", true,
          [](Visit& v) {
              // The largest boards shipped, with the smallest tiles.

@@ -239,7 +239,8 @@ async function main() {
       playByKeyboard(browser, base, (c) => watch(c, errors), firstFrame, o.shots));
     await run("a phone held sideways: the smallest text on the way to a level of each game", async () => {
       const { css, text } = await smallestTextSideways(browser, base, (c) => watch(c, errors), firstFrame, o.shots);
-      console.log(`figure smallest text at 844x390: ${css.toFixed(1)} CSS px ("${text}"; goal 12, not yet held)`);
+      console.log(`figure smallest text at 844x390: ${css.toFixed(1)} CSS px ("${text}"; at least 12)`);
+      if (css < 12) throw new Error(`"${text}" drawn at ${css.toFixed(1)} CSS px on a phone held sideways, under 12`);
     });
 
     // Each on a fresh phone of its own; `expected` collects the errors a step provokes.

@@ -1,6 +1,6 @@
 // A phone held sideways (844 by 390 CSS pixels at three device pixels each): the smallest text
 // the page draws on the screens a player passes through to a level of each game, in CSS pixels.
-// Printed as a figure; the interface scale does not yet hold it to 12.
+// Printed as a figure and held to 12: the screens on that way turn their reference there.
 import { Screen } from "./screen.mjs";
 import { levelTile } from "./play.mjs";
 
