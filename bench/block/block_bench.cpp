@@ -178,6 +178,32 @@ BENCHMARK(BM_DistanceMapVsBareBreadthFirst)
     ->Arg(0)
     ->Arg(1);
 
+// What opening a level costs before any of its search runs: the session's map restarted on the
+// largest shipped cluster after a whole other level (Master 1) was explored, against the first
+// slice of 1,000 positions of the search itself. open_us, slice_us and ratio are medians.
+void BM_DistanceMapOpenVsFirstSlice(benchmark::State& state) {
+    const pb::Board& board = Levels().allBoards[LargestCluster()];
+    const pb::Board& other = Levels().masterBoards.front();
+    pb::DistanceMap session(other);
+    std::vector<double> open, slice, ratio;
+    for (auto _ : state) {
+        state.PauseTiming();
+        session.Restart(other);
+        session.Advance();
+        state.ResumeTiming();
+        const double o = bench::MillisecondsOf([&] { session.Restart(board); });
+        const double s = bench::MillisecondsOf([&] { session.Advance(1000); });
+        open.push_back(o * 1000);
+        slice.push_back(s * 1000);
+        ratio.push_back(o / s);
+    }
+    state.counters["open_us"] = bench::Median(open);
+    state.counters["slice_us"] = bench::Median(slice);
+    state.counters["ratio"] = bench::Median(ratio);
+    state.SetLabel(Levels().allNames[LargestCluster()]);
+}
+BENCHMARK(BM_DistanceMapOpenVsFirstSlice)->Unit(benchmark::kMillisecond)->Iterations(31);
+
 // One question from the player's position: the moves to go and the next optimal move, on the
 // largest shipped cluster, at positions a player reaches by random moves.
 void BM_DistanceLookup(benchmark::State& state) {

@@ -35,14 +35,26 @@ void ClusterSearch::Start(const Board& board, size_t limit, Cluster& c) {
         c.edges.reserve(16 * lastSize_);
         c.edgeStart.reserve(lastSize_ + 1);
     }
+    if constexpr (kMoves) c.distance.reserve(lastSize_);
+    queue_.clear();
     const Key start = g.Encode(board);
     index_.Insert(start, c.states);
-    c.states.push_back(start);
+    Add<kMoves>(c, start);
     nodes_.push_back(g.Start(start));
     if constexpr (kMoves) c.edgeStart.push_back(0);
     head_ = 0;
     limit_ = limit;
     phase_ = Phase::Forward;
+}
+
+template <bool kMoves>
+void ClusterSearch::Add(Cluster& c, Key key) {
+    if constexpr (kMoves) {
+        const bool solved = Geometry::Solved(key);
+        if (solved) queue_.push_back(static_cast<uint32_t>(c.states.size()));
+        c.distance.push_back(solved ? 0 : -1);
+    }
+    c.states.push_back(key);
 }
 
 template <bool kMoves>
@@ -67,12 +79,13 @@ bool ClusterSearch::Forward(Cluster& c, size_t expansions) {
             const auto [at, added] = index_.Insert(child, c.states);
             if constexpr (kMoves) c.edges.push_back(at);
             if (!added) return;
-            c.states.push_back(child);
+            Add<kMoves>(c, child);
             nodes_.push_back(g.Child(node, piece, from, to));
         });
         if constexpr (kMoves) c.edgeStart.push_back(static_cast<uint32_t>(c.edges.size()));
         if (limit && c.states.size() > limit) {
             c.truncated = true;
+            c.distance.clear();
             lastSize_ = limit;
             phase_ = Phase::Done;
             return true;
@@ -111,14 +124,9 @@ bool ClusterSearch::Continue(Cluster& c, size_t expansions) {
     return true;
 }
 
+// The solved positions were queued as the forward search found them, in the order of states, so
+// the backward search starts without a pass over the cluster.
 void ClusterSearch::StartBackward(Cluster& c) {
-    c.distance.assign(c.states.size(), -1);
-    queue_.clear();
-    for (size_t i = 0; i < c.states.size(); ++i)
-        if (Geometry::Solved(c.states[i])) {
-            c.distance[i] = 0;
-            queue_.push_back(static_cast<uint32_t>(i));
-        }
     lastSize_ = c.states.size();
     if (!queue_.empty()) c.depth = 0;
     head_ = 0;
