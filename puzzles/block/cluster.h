@@ -82,6 +82,14 @@ private:
     size_t lastSize_ = 0;                // the previous cluster's size, to size the next
     std::vector<Geometry::Node> nodes_;  // of states nodeBase_ on, in the same order
     size_t nodeBase_ = 0;
+    // A move listed while a batch of positions is, looked up after it.
+    struct Move {
+        Key key;
+        uint8_t piece, from, to;
+    };
+    static constexpr size_t kBatch = 16;  // positions listed before their moves are looked up
+    std::vector<Move> moves_;
+    std::vector<uint32_t> movesEnd_;  // where each position's moves end in moves_
     std::vector<uint32_t> queue_;        // of the backward search; the solved ones from the start
     Phase phase_ = Phase::Done;
     size_t head_ = 0;  // the next position to expand in the current phase

@@ -53,6 +53,9 @@ public:
         }
     }
 
+    // Asks the cache for key's home slot ahead of an Insert or Find of it.
+    void Prefetch(Key key) const { __builtin_prefetch(&slots_[Home(key)]); }
+
     // The place of key in keys, or kMissing.
     uint32_t Find(Key key, const std::vector<Key>& keys) const {
         const uint64_t mark = Mark(key);
