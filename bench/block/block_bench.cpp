@@ -1,6 +1,10 @@
 // Parsing shipped levels and solving them optimally: the figures the content and the game rely on.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
+#include <algorithm>
+#include <functional>
 #include <optional>
 #include <random>
 #include <unordered_set>
@@ -203,6 +207,52 @@ void BM_DistanceMapOpenVsFirstSlice(benchmark::State& state) {
     state.SetLabel(Levels().allNames[LargestCluster()]);
 }
 BENCHMARK(BM_DistanceMapOpenVsFirstSlice)->Unit(benchmark::kMillisecond)->Iterations(31);
+
+// The processor time of this thread in a piece of work: what the work costs, whether or not the
+// busy machine lets the thread run meanwhile.
+double ThreadMicrosecondsOf(const std::function<void()>& work) {
+    auto now = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+    };
+    const double t0 = now();
+    work();
+    return now() - t0;
+}
+
+// The same map opened and worked through in small slices, as the browser's frames do: each call's
+// processor time, the restart that opens the level among them. worst_us (the median of the
+// runs' longest), p999_us and mean_us; worst_vs_mean says whether any one step stands out.
+void BM_DistanceMapSlices(benchmark::State& state) {
+    const pb::Board& board = Levels().allBoards[LargestCluster()];
+    const pb::Board& other = Levels().masterBoards.front();
+    pb::DistanceMap session(other);
+    std::vector<double> slices, worst, mean, p999;
+    for (auto _ : state) {
+        state.PauseTiming();
+        session.Restart(other);
+        session.Advance();
+        state.ResumeTiming();
+        slices.clear();
+        slices.push_back(ThreadMicrosecondsOf([&] { session.Restart(board); }));
+        for (bool done = false; !done;)
+            slices.push_back(ThreadMicrosecondsOf([&] { done = session.Advance(256); }));
+        std::sort(slices.begin(), slices.end());
+        double sum = 0;
+        for (const double s : slices) sum += s;
+        worst.push_back(slices.back());
+        mean.push_back(sum / static_cast<double>(slices.size()));
+        p999.push_back(slices[slices.size() * 999 / 1000]);
+    }
+    state.counters["slices"] = static_cast<double>(slices.size());
+    state.counters["mean_us"] = bench::Median(mean);
+    state.counters["p999_us"] = bench::Median(p999);
+    state.counters["worst_us"] = bench::Median(worst);
+    state.counters["worst_vs_mean"] = bench::Median(worst) / bench::Median(mean);
+    state.SetLabel(Levels().allNames[LargestCluster()]);
+}
+BENCHMARK(BM_DistanceMapSlices)->Unit(benchmark::kMillisecond)->Iterations(11);
 
 // One question from the player's position: the moves to go and the next optimal move, on the
 // largest shipped cluster, at positions a player reaches by random moves.
