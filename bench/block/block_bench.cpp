@@ -222,22 +222,33 @@ double ThreadMicrosecondsOf(const std::function<void()>& work) {
 }
 
 // The same map opened and worked through in small slices, as the browser's frames do: each call's
-// processor time, the restart that opens the level among them. worst_us (the median of the
-// runs' longest), p999_us and mean_us; worst_vs_mean says whether any one step stands out.
+// processor time, the opening among them (arg kept 0: a fresh map, as at the first level of a
+// session, whose new buffers are cleared in the first slices; 1: the session's map restarted).
+// worst_us (the median of the runs' longest), p999_us and mean_us; worst_vs_mean says whether
+// any one step stands out.
 void BM_DistanceMapSlices(benchmark::State& state) {
     const pb::Board& board = Levels().allBoards[LargestCluster()];
     const pb::Board& other = Levels().masterBoards.front();
+    const bool kept = state.range(0) == 1;
     pb::DistanceMap session(other);
+    std::optional<pb::DistanceMap> fresh;
     std::vector<double> slices, worst, mean, p999;
     for (auto _ : state) {
         state.PauseTiming();
         session.Restart(other);
         session.Advance();
+        fresh.reset();
         state.ResumeTiming();
         slices.clear();
-        slices.push_back(ThreadMicrosecondsOf([&] { session.Restart(board); }));
+        pb::DistanceMap* map = &session;
+        slices.push_back(ThreadMicrosecondsOf([&] {
+            if (kept)
+                session.Restart(board);
+            else
+                map = &fresh.emplace(board);
+        }));
         for (bool done = false; !done;)
-            slices.push_back(ThreadMicrosecondsOf([&] { done = session.Advance(256); }));
+            slices.push_back(ThreadMicrosecondsOf([&] { done = map->Advance(256); }));
         std::sort(slices.begin(), slices.end());
         double sum = 0;
         for (const double s : slices) sum += s;
@@ -252,7 +263,12 @@ void BM_DistanceMapSlices(benchmark::State& state) {
     state.counters["worst_vs_mean"] = bench::Median(worst) / bench::Median(mean);
     state.SetLabel(Levels().allNames[LargestCluster()]);
 }
-BENCHMARK(BM_DistanceMapSlices)->Unit(benchmark::kMillisecond)->Iterations(11);
+BENCHMARK(BM_DistanceMapSlices)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(11)
+    ->ArgName("kept")
+    ->Arg(0)
+    ->Arg(1);
 
 // One question from the player's position: the moves to go and the next optimal move, on the
 // largest shipped cluster, at positions a player reaches by random moves.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -24,14 +25,30 @@ public:
     // it costs the same after a small cluster or a large one; only as much of the table is used
     // as `expected` asks, so a small search is not spread over a large table.
     void Reset(size_t expected) {
+        Prepare(expected);
+        Clear(~size_t{0});
+    }
+    // The same, except that a buffer made for it is left to Clear: the one pass a new buffer
+    // needs can then be spread over a browser's frames. Nothing may be inserted or found
+    // before ready().
+    void Prepare(size_t expected) {
         size_t cap = 1024;
         while (cap < expected * 2) cap *= 2;
         Renew(cap);
         size_ = 0;
     }
+    // Clears at most `slots` more slots of a new buffer; true once it is ready.
+    bool Clear(size_t slots) {
+        const size_t end = room_ - cleared_ > slots ? cleared_ + slots : room_;
+        std::fill(slots_.get() + cleared_, slots_.get() + end, 0);
+        cleared_ = end;
+        return ready();
+    }
+    bool ready() const { return cleared_ == room_; }
+    size_t cleared() const { return cleared_; }
 
     size_t size() const { return size_; }
-    size_t bytes() const { return slots_.capacity() * sizeof(uint64_t); }
+    size_t bytes() const { return room_ * sizeof(uint64_t); }
 
     // The place of key in keys, the list of every key inserted so far in insertion order. When
     // absent, it is recorded at keys.size() (the caller appends key next) and true is returned.
@@ -89,13 +106,17 @@ private:
         shift_ = 64 - std::countr_zero(cap);
         mask_ = cap - 1;
     }
-    // A table of cap slots, all free: the front of the buffer under a new search number.
+    // A table of cap slots, all free: the front of the buffer under a new search number. A new
+    // buffer is not written here (see Clear).
     void Renew(size_t cap) {
-        if (slots_.size() < cap) {
-            slots_.assign(cap, 0);
+        if (room_ < cap) {
+            slots_.reset(new uint64_t[cap]);
+            room_ = cap;
+            cleared_ = 0;
             generation_ = 0;
         } else if (generation_ == kGenerations - 1) {
-            std::fill(slots_.begin(), slots_.end(), 0);
+            std::fill(slots_.get(), slots_.get() + room_, 0);
+            cleared_ = room_;
             generation_ = 0;
         }
         ++generation_;
@@ -109,6 +130,7 @@ private:
         for (size_t k = 0; k <= mask_; ++k)
             if ((slots_[k] >> kGenerationShift) == generation_) live_.push_back(slots_[k] & kUnnumbered);
         Renew(2 * (mask_ + 1));
+        Clear(~size_t{0});
         for (const uint64_t s : live_) {
             size_t i = Home(keys[static_cast<uint32_t>(s - 1)]);
             while ((slots_[i] >> kGenerationShift) == generation_) i = (i + 1) & mask_;
@@ -118,7 +140,9 @@ private:
 
     // 0: never written; else the search number in the top 8 bits, check bits below it and the
     // place + 1 in the low 32.
-    std::vector<uint64_t> slots_;
+    std::unique_ptr<uint64_t[]> slots_;  // room_ of them, the first cleared_ of which are set
+    size_t room_ = 0;
+    size_t cleared_ = 0;
     std::vector<uint64_t> live_;  // the slots while the table grows, kept so growing allocates once
     uint64_t generation_ = 0;  // 1 to kGenerations - 1
     size_t size_ = 0;

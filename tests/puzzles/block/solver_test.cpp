@@ -141,6 +141,31 @@ TEST(StateMap, EachSearchSeesOnlyItsOwnKeysAcrossManyResets) {
     }
 }
 
+// A new buffer may be cleared in steps (a browser's frames); started over before it is ready,
+// the map goes on clearing where it was.
+TEST(StateMap, ANewBufferIsReadyOnlyOnceClearedInSteps) {
+    StateMap map(1024);
+    std::vector<Key> keys;
+    map.Prepare(100000);
+    EXPECT_FALSE(map.ready());
+    size_t steps = 0;
+    while (!map.Clear(10000)) {
+        ++steps;
+        if (steps == 3) map.Prepare(100000);
+    }
+    EXPECT_GT(steps, 10u);
+    EXPECT_EQ(map.cleared() * sizeof(uint64_t), map.bytes());
+    for (Key k = 1; k <= 1000; ++k) {
+        EXPECT_EQ(map.Find(k * 31, keys), StateMap::kMissing);
+        EXPECT_TRUE(map.Insert(k * 31, keys).second);
+        keys.push_back(k * 31);
+    }
+    map.Prepare(100000);  // the buffer is kept: ready at once
+    EXPECT_TRUE(map.ready());
+    keys.clear();
+    EXPECT_EQ(map.Find(31, keys), StateMap::kMissing);
+}
+
 TEST(Cluster, AReusedSearchExploresAsAFreshOneAfterManySearches) {
     const Board big = *Board::FromString(kReference51);
     ClusterSearch reused;
