@@ -14,7 +14,7 @@ Cluster ClusterSearch::Explore(const Board& board, size_t limit) {
 }
 
 template <bool kMoves>
-void ClusterSearch::Start(const Board& board, size_t limit, Cluster& c, bool sliced) {
+void ClusterSearch::Start(const Board& board, size_t limit, Cluster& c) {
     c.geometry = Geometry(board);
     c.states.clear();
     c.distance.clear();
@@ -26,10 +26,8 @@ void ClusterSearch::Start(const Board& board, size_t limit, Cluster& c, bool sli
     const Geometry& g = c.geometry;
     nodes_.clear();
     nodeBase_ = 0;
-    // Sized from the last search: the generator explores many clusters of similar size. A new
-    // buffer is cleared in the first slices when the search runs in slices.
-    index_.Prepare(std::max<size_t>(lastSize_, 4096));
-    if (!sliced) index_.Clear(~size_t{0});
+    // Sized from the last search: the generator explores many clusters of similar size.
+    index_.Reset(std::max<size_t>(lastSize_, 4096));
     c.states.reserve(lastSize_);
     if constexpr (kMoves) {
         // Room for more moves than a position has on average, so the list is not copied as it
@@ -39,19 +37,13 @@ void ClusterSearch::Start(const Board& board, size_t limit, Cluster& c, bool sli
     }
     if constexpr (kMoves) c.distance.reserve(lastSize_);
     queue_.clear();
-    start_ = g.Encode(board);
+    const Key start = g.Encode(board);
+    index_.Insert(start, c.states);
+    Add<kMoves>(c, start);
+    nodes_.push_back(g.Start(start));
+    if constexpr (kMoves) c.edgeStart.push_back(0);
     head_ = 0;
     limit_ = limit;
-    phase_ = Phase::Clearing;
-    if (index_.ready()) Seed<kMoves>(c);
-}
-
-template <bool kMoves>
-void ClusterSearch::Seed(Cluster& c) {
-    index_.Insert(start_, c.states);
-    Add<kMoves>(c, start_);
-    nodes_.push_back(c.geometry.Start(start_));
-    if constexpr (kMoves) c.edgeStart.push_back(0);
     phase_ = Phase::Forward;
 }
 
@@ -126,7 +118,7 @@ bool ClusterSearch::Forward(Cluster& c, size_t expansions) {
 }
 
 void ClusterSearch::Positions(const Board& board, size_t limit, Cluster& c) {
-    Start<false>(board, limit, c, false);
+    Start<false>(board, limit, c);
     Forward<false>(c, ~size_t{0});
     phase_ = Phase::Done;
     if (!c.truncated) lastSize_ = c.states.size();
@@ -138,22 +130,10 @@ void ClusterSearch::Explore(const Board& board, size_t limit, Cluster& c) {
 }
 
 void ClusterSearch::Begin(const Board& board, size_t limit, Cluster& c) {
-    Start<true>(board, limit, c, true);
+    Start<true>(board, limit, c);
 }
 
 bool ClusterSearch::Continue(Cluster& c, size_t expansions) {
-    if (phase_ == Phase::Clearing) {
-        // Clearing kSlotsPerExpansion slots of new memory (its first touch included) costs about
-        // what expanding a position does.
-        const size_t most = ~size_t{0} / kSlotsPerExpansion;
-        const size_t slots = expansions > most ? ~size_t{0} : expansions * kSlotsPerExpansion;
-        const size_t before = index_.cleared();
-        if (!index_.Clear(slots)) return false;
-        const size_t used = (index_.cleared() - before + kSlotsPerExpansion - 1) / kSlotsPerExpansion;
-        Seed<true>(c);
-        expansions = expansions > used ? expansions - used : 0;
-        if (expansions == 0) return false;
-    }
     if (phase_ == Phase::Forward) {
         const size_t before = head_;
         if (!Forward<true>(c, expansions)) return false;

@@ -63,14 +63,10 @@ public:
     size_t indexBytes() const { return index_.bytes(); }
 
 private:
-    enum class Phase { Clearing, Forward, Backward, Done };
-    // Breadth-first from board; with kMoves, the moves between positions are listed too. When
-    // sliced, a new index buffer is left to clear in the first slices (Phase::Clearing).
+    enum class Phase { Forward, Backward, Done };
+    // Breadth-first from board; with kMoves, the moves between positions are listed too.
     template <bool kMoves>
-    void Start(const Board& board, size_t limit, Cluster& c, bool sliced);
-    // The start position put in the cleared index: the forward search can begin.
-    template <bool kMoves>
-    void Seed(Cluster& c);
+    void Start(const Board& board, size_t limit, Cluster& c);
     // Goes on with the breadth-first search; true when it has finished or stopped at its limit.
     template <bool kMoves>
     bool Forward(Cluster& c, size_t expansions);
@@ -96,8 +92,6 @@ private:
     std::vector<uint32_t> movesEnd_;  // where each position's moves end in moves_
     std::vector<uint32_t> queue_;        // of the backward search; the solved ones from the start
     Phase phase_ = Phase::Done;
-    static constexpr size_t kSlotsPerExpansion = 128;
-    Key start_ = 0;
     size_t head_ = 0;  // the next position to expand in the current phase
     size_t limit_ = 0;
 };

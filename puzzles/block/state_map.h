@@ -23,29 +23,17 @@ public:
     // Empties the map, keeping room for about `expected` keys without growing. Emptying is a new
     // search number, not a pass over the slots (a slot of an earlier search counts as free), so
     // it costs the same after a small cluster or a large one; only as much of the table is used
-    // as `expected` asks, so a small search is not spread over a large table.
+    // as `expected` asks, so a small search is not spread over a large table. A new buffer is
+    // cleared only as far as it is used: a search in one begins on kFirstUse slots and grows
+    // within it, so the first level of a session clears no more than its cluster needs.
     void Reset(size_t expected) {
-        Prepare(expected);
-        Clear(~size_t{0});
-    }
-    // The same, except that a buffer made for it is left to Clear: the one pass a new buffer
-    // needs can then be spread over a browser's frames. Nothing may be inserted or found
-    // before ready().
-    void Prepare(size_t expected) {
         size_t cap = 1024;
         while (cap < expected * 2) cap *= 2;
-        Renew(cap);
+        if (room_ < cap) Allocate(cap);
+        NextGeneration();
+        Use(std::min(cap, std::max(cleared_, kFirstUse)));
         size_ = 0;
     }
-    // Clears at most `slots` more slots of a new buffer; true once it is ready.
-    bool Clear(size_t slots) {
-        const size_t end = room_ - cleared_ > slots ? cleared_ + slots : room_;
-        std::fill(slots_.get() + cleared_, slots_.get() + end, 0);
-        cleared_ = end;
-        return ready();
-    }
-    bool ready() const { return cleared_ == room_; }
-    size_t cleared() const { return cleared_; }
 
     size_t size() const { return size_; }
     size_t bytes() const { return room_ * sizeof(uint64_t); }
@@ -106,31 +94,46 @@ private:
         shift_ = 64 - std::countr_zero(cap);
         mask_ = cap - 1;
     }
-    // A table of cap slots, all free: the front of the buffer under a new search number. A new
-    // buffer is not written here (see Clear).
-    void Renew(size_t cap) {
-        if (room_ < cap) {
-            slots_.reset(new uint64_t[cap]);
-            room_ = cap;
-            cleared_ = 0;
-            generation_ = 0;
-        } else if (generation_ == kGenerations - 1) {
-            std::fill(slots_.get(), slots_.get() + room_, 0);
-            cleared_ = room_;
+    static constexpr size_t kFirstUse = size_t{1} << 15;
+
+    // A buffer of cap slots, none of them cleared yet.
+    void Allocate(size_t cap) {
+        slots_.reset(new uint64_t[cap]);
+        room_ = cap;
+        cleared_ = 0;
+        generation_ = 0;
+    }
+    // Every slot written so far counts as free.
+    void NextGeneration() {
+        if (generation_ == kGenerations - 1) {
+            std::fill(slots_.get(), slots_.get() + cleared_, 0);
             generation_ = 0;
         }
         ++generation_;
+    }
+    // The table is the front cap slots of the buffer, cleared first where they never were.
+    void Use(size_t cap) {
+        if (cleared_ < cap) {
+            std::fill(slots_.get() + cleared_, slots_.get() + cap, 0);
+            cleared_ = cap;
+        }
         SetShift(cap);
     }
     // Out of line: it runs a few times per search and would keep Insert from being inlined.
-    // A buffer kept from a larger search is grown into in place, under a new search number.
+    // A buffer kept from a larger search, or made larger than this search began on, is grown
+    // into in place, under a new search number.
     [[gnu::noinline]] void Grow(const std::vector<Key>& keys) {
         constexpr uint64_t kUnnumbered = ~(~uint64_t{0} << kGenerationShift);
         live_.clear();
         for (size_t k = 0; k <= mask_; ++k)
             if ((slots_[k] >> kGenerationShift) == generation_) live_.push_back(slots_[k] & kUnnumbered);
-        Renew(2 * (mask_ + 1));
-        Clear(~size_t{0});
+        // Four times larger each time, as the solver's set (fewer keys are moved in all), or as
+        // large as the buffer when that is at least twice the size.
+        size_t cap = 4 * (mask_ + 1);
+        if (cap > room_ && room_ >= 2 * (mask_ + 1)) cap = room_;
+        if (room_ < cap) Allocate(cap);
+        NextGeneration();
+        Use(cap);
         for (const uint64_t s : live_) {
             size_t i = Home(keys[static_cast<uint32_t>(s - 1)]);
             while ((slots_[i] >> kGenerationShift) == generation_) i = (i + 1) & mask_;

@@ -141,29 +141,23 @@ TEST(StateMap, EachSearchSeesOnlyItsOwnKeysAcrossManyResets) {
     }
 }
 
-// A new buffer may be cleared in steps (a browser's frames); started over before it is ready,
-// the map goes on clearing where it was.
-TEST(StateMap, ANewBufferIsReadyOnlyOnceClearedInSteps) {
-    StateMap map(1024);
+// A new buffer made for many keys is used (and cleared) only as far as the keys need: the map
+// grows within it, and a later search sees none of the earlier keys.
+TEST(StateMap, ANewBufferIsGrownIntoAsTheKeysNeed) {
+    StateMap map(100000);
+    const size_t bytes = map.bytes();
+    EXPECT_GE(bytes, 200000 * sizeof(uint64_t));
     std::vector<Key> keys;
-    map.Prepare(100000);
-    EXPECT_FALSE(map.ready());
-    size_t steps = 0;
-    while (!map.Clear(10000)) {
-        ++steps;
-        if (steps == 3) map.Prepare(100000);
-    }
-    EXPECT_GT(steps, 10u);
-    EXPECT_EQ(map.cleared() * sizeof(uint64_t), map.bytes());
-    for (Key k = 1; k <= 1000; ++k) {
-        EXPECT_EQ(map.Find(k * 31, keys), StateMap::kMissing);
-        EXPECT_TRUE(map.Insert(k * 31, keys).second);
+    for (Key k = 1; k <= 100000; ++k) {
+        ASSERT_TRUE(map.Insert(k * 31, keys).second);
         keys.push_back(k * 31);
     }
-    map.Prepare(100000);  // the buffer is kept: ready at once
-    EXPECT_TRUE(map.ready());
+    EXPECT_EQ(map.bytes(), bytes);
+    for (Key k = 1; k <= 100000; k += 101) EXPECT_EQ(map.Find(k * 31, keys), k - 1);
+    map.Reset(100000);
     keys.clear();
     EXPECT_EQ(map.Find(31, keys), StateMap::kMissing);
+    EXPECT_TRUE(map.Insert(31, keys).second);
 }
 
 TEST(Cluster, AReusedSearchExploresAsAFreshOneAfterManySearches) {
