@@ -1,6 +1,5 @@
 // Parsing shipped levels and solving them optimally: the figures the content and the game rely on.
 #include <benchmark/benchmark.h>
-
 #include <time.h>
 
 #include <algorithm>
@@ -223,7 +222,7 @@ double ThreadMicrosecondsOf(const std::function<void()>& work) {
 
 // The same map opened and worked through in small slices, as the browser's frames do: each call's
 // processor time, the opening among them (arg kept 0: a fresh map, as at the first level of a
-// session, whose new buffers are cleared in the first slices; 1: the session's map restarted).
+// session, whose new index is cleared as the search grows into it; 1: the session's map restarted).
 // worst_us (the median of the runs' longest), p999_us and mean_us; worst_vs_mean says whether
 // any one step stands out.
 void BM_DistanceMapSlices(benchmark::State& state) {

@@ -90,7 +90,7 @@ private:
     static constexpr size_t kBatch = 16;  // positions listed before their moves are looked up
     std::vector<Move> moves_;
     std::vector<uint32_t> movesEnd_;  // where each position's moves end in moves_
-    std::vector<uint32_t> queue_;        // of the backward search; the solved ones from the start
+    std::vector<uint32_t> queue_;     // of the backward search; the solved ones from the start
     Phase phase_ = Phase::Done;
     size_t head_ = 0;  // the next position to expand in the current phase
     size_t limit_ = 0;

@@ -149,7 +149,8 @@ public:
     // The offsets piece can slide to from offset p that pass over one of cells (bit q for q).
     uint32_t Passing(int piece, int p, Occupancy cells) const {
         const uint64_t line = vertical_[piece] ? cells.cols : cells.rows;
-        return kPass.entry[lengthIndex_[piece]][p][static_cast<unsigned>(line >> shift_[piece]) & 63u];
+        const unsigned bits = static_cast<unsigned>(line >> shift_[piece]) & 63u;
+        return kPass.entry[lengthIndex_[piece]][p][bits];
     }
     // The pieces whose line meets those cells, the moving piece's own line included. A move of
     // any other piece shares no cell with this one, so the two can be made in either order.

@@ -87,7 +87,8 @@ Solution Solver::Search(const Board& board, const Probe& probe) {
             next.moved = m.piece;
             // Other slides of the same piece lead to siblings, which the parent reached.
             const uint32_t before = (uint32_t{1} << m.piece) - 1;
-            next.skip = (uint32_t{1} << m.piece) | (before & ~geometry.Crossing(m.piece, m.from, m.to));
+            next.skip =
+                (uint32_t{1} << m.piece) | (before & ~geometry.Crossing(m.piece, m.from, m.to));
             next.swept = geometry.Sweep(m.piece, m.from, m.to);
             if (opensExit(next.at)) {
                 found = nodes_.size() - 1;

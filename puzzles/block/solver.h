@@ -31,8 +31,8 @@ private:
     struct Node {
         Geometry::Node at;
         uint32_t parent;
-        int32_t moved;   // the piece whose slide reached this position (-1 at the start)
-        uint32_t skip;   // pieces none of whose slides from here can lead anywhere new
+        int32_t moved;              // the piece whose slide reached this position (-1 at the start)
+        uint32_t skip;              // pieces none of whose slides from here can lead anywhere new
         Geometry::Occupancy swept;  // the cells that slide passed over
     };
     // A move found while a batch is listed, looked up after it.

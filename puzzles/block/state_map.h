@@ -77,7 +77,7 @@ public:
     static constexpr uint32_t kMissing = 0xffffffffu;
 
 private:
-    static constexpr int kGenerationShift = 56;  // where the search number starts
+    static constexpr int kGenerationShift = 56;                // where the search number starts
     static constexpr uint64_t kMarkBits = ~uint64_t{0} << 32;  // search number and check bits
     static constexpr uint64_t kCheckBits = kMarkBits & ~(~uint64_t{0} << kGenerationShift);
     static constexpr uint64_t kGenerations = 256;
@@ -126,7 +126,8 @@ private:
         constexpr uint64_t kUnnumbered = ~(~uint64_t{0} << kGenerationShift);
         live_.clear();
         for (size_t k = 0; k <= mask_; ++k)
-            if ((slots_[k] >> kGenerationShift) == generation_) live_.push_back(slots_[k] & kUnnumbered);
+            if ((slots_[k] >> kGenerationShift) == generation_)
+                live_.push_back(slots_[k] & kUnnumbered);
         // Four times larger each time, as the solver's set (fewer keys are moved in all), or as
         // large as the buffer when that is at least twice the size.
         size_t cap = 4 * (mask_ + 1);
@@ -147,7 +148,7 @@ private:
     size_t room_ = 0;
     size_t cleared_ = 0;
     std::vector<uint64_t> live_;  // the slots while the table grows, kept so growing allocates once
-    uint64_t generation_ = 0;  // 1 to kGenerations - 1
+    uint64_t generation_ = 0;     // 1 to kGenerations - 1
     size_t size_ = 0;
     size_t mask_ = 0;
     int shift_ = 0;
