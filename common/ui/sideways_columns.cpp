@@ -37,70 +37,102 @@ void SidewaysColumns::arrange() {
     const eng::GameObject* parent = gameObject().parent();
     const eng::RectTransform* room = parent ? parent->rect() : nullptr;
     if (!panel || !room) return;
+    // Nothing to measure before the first layout.
+    const eng::Vec2 space{room->size().x - 2 * margin, room->size().y - 2 * margin};
+    if (space.x <= 0 || space.y <= 0) return;
     if (!captured_) capture(*panel);
     const eng::ScreenInfo s = engine().screen();
-    const bool want =
-        IsSideways(s.width, s.height) && rows_.size() > 2 && size_.y > room->size().y - 2 * margin;
-    if (want == columns_) return;
-    columns_ = want;
-    if (want)
-        toColumns(*panel);
-    else
-        restore(*panel);
+    const bool want = IsSideways(s.width, s.height) && rows_.size() > 2 && size_.y > space.y;
+    if (want == tried_ && (!want || (space.x == space_.x && space.y == space_.y))) return;
+    tried_ = want;
+    space_ = space;
+    restore(*panel);
+    if (want) toColumns(*panel, space);
 }
 
 void SidewaysColumns::restore(eng::RectTransform& panel) {
+    columns_ = false;
     panel.sizeDelta(size_);
     for (const Row& row : rows_)
         if (eng::RectTransform* r = row.rect.get()) r->place(row.position, row.size);
 }
 
-void SidewaysColumns::toColumns(eng::RectTransform& panel) {
-    // Bands: the rows below the title, those that overlap in height kept together.
+namespace {
+
+// The rows from `first` on in bands (those that overlap in height kept together), split where
+// the taller column is the shortest.
+struct Split {
     struct Band {
-        size_t first, last;  // rows_[first..last)
+        size_t first, last;  // rows [first, last)
         float top, bottom;
     };
     std::vector<Band> bands;
-    for (size_t i = 1; i < rows_.size(); ++i) {
-        if (!bands.empty() && rows_[i].top() > bands.back().bottom) {
-            bands.back().last = i + 1;
-            bands.back().bottom = std::min(bands.back().bottom, rows_[i].bottom());
+    size_t at = 0;  // the first band of the right column
+    float tallest = 0;
+};
+
+template <class Rows>
+Split splitRows(const Rows& rows, size_t first) {
+    Split s;
+    for (size_t i = first; i < rows.size(); ++i) {
+        if (!s.bands.empty() && rows[i].top() > s.bands.back().bottom) {
+            s.bands.back().last = i + 1;
+            s.bands.back().bottom = std::min(s.bands.back().bottom, rows[i].bottom());
         } else {
-            bands.push_back({i, i + 1, rows_[i].top(), rows_[i].bottom()});
+            s.bands.push_back({i, i + 1, rows[i].top(), rows[i].bottom()});
         }
     }
-    if (bands.size() < 2) return;
-    // The split that makes the taller column the shortest.
-    size_t split = 1;
-    float best = 1e9f;
-    for (size_t k = 1; k < bands.size(); ++k) {
-        const float tallest =
-            std::max(bands.front().top - bands[k - 1].bottom, bands[k].top - bands.back().bottom);
-        if (tallest < best) best = tallest, split = k;
+    s.tallest = 1e9f;
+    for (size_t k = 1; k < s.bands.size(); ++k) {
+        const float tallest = std::max(s.bands.front().top - s.bands[k - 1].bottom,
+                                       s.bands[k].top - s.bands.back().bottom);
+        if (tallest < s.tallest) s.tallest = tallest, s.at = k;
     }
+    return s;
+}
+
+}  // namespace
+
+void SidewaysColumns::toColumns(eng::RectTransform& panel, eng::Vec2 room) {
     const Row& title = rows_.front();
-    const float topMargin = size_.y / 2 - title.top();
-    const float bottomMargin = bands.back().bottom + size_.y / 2;
-    const float height =
-        topMargin + (title.top() - bands.front().top) + best + std::max(0.f, bottomMargin);
-    const float width = std::min(maxWidth, 2 * size_.x);
-    const float lift = (height - size_.y) / 2;  // keeps the rows where they were from the top
-    const float rise = bands.front().top - bands[split].top;
+    // The panel's own frame above the title and below the last row, no deeper than kEdge.
+    const float topMargin = std::min(kEdge, size_.y / 2 - title.top());
+    // The title across both columns, or, when that is still too tall, atop the left one.
+    Split split = splitRows(rows_, 1);
+    float bottomMargin = std::min(kEdge, std::max(0.f, split.bands.back().bottom + size_.y / 2));
+    float height =
+        topMargin + (title.top() - split.bands.front().top) + split.tallest + bottomMargin;
+    bool spans = true;
+    if (height > room.y || split.at == 0) {
+        Split under = splitRows(rows_, 0);
+        if (under.at > 0) {
+            split = under;
+            spans = false;
+            height = topMargin + split.tallest + bottomMargin;
+        }
+    }
+    if (split.at == 0) return;
+    const float width = std::min(room.x, 2 * size_.x + gap);
+    const float offset = std::min(width / 4, (size_.x + gap) / 2);
+    // Where the rows stand from the panel's new top, as they stood from its old one.
+    const float lift = (height - size_.y) / 2 + (size_.y / 2 - title.top() - topMargin);
+    const float rise = split.bands.front().top - split.bands[split.at].top;
     panel.sizeDelta({width, height});
-    if (eng::RectTransform* r = title.rect.get())
-        r->place({title.position.x, title.position.y + lift}, title.size);
-    for (size_t k = 0; k < bands.size(); ++k) {
-        const bool right = k >= split;
-        for (size_t i = bands[k].first; i < bands[k].last; ++i) {
+    if (spans)
+        if (eng::RectTransform* r = title.rect.get())
+            r->place({title.position.x, title.position.y + lift}, title.size);
+    for (size_t k = 0; k < split.bands.size(); ++k) {
+        const bool right = k >= split.at;
+        for (size_t i = split.bands[k].first; i < split.bands[k].last; ++i) {
             const Row& row = rows_[i];
             eng::RectTransform* r = row.rect.get();
             if (!r) continue;
-            r->place({row.position.x + (right ? width : -width) / 4,
+            r->place({row.position.x + (right ? offset : -offset),
                       row.position.y + lift + (right ? rise : 0)},
                      row.size);
         }
     }
+    columns_ = true;
 }
 
 }  // namespace common
