@@ -213,8 +213,10 @@ Report audit(const eng::DrawList& list, const Pixels& background,
             report.faults.push_back(name + ": " + fixed(c.area.w / dp, 1) + "x" +
                                     fixed(c.area.h / dp, 1) + " dp, under " +
                                     fixed(kSmallestTarget, 0) + " dp");
-        // A control that cannot be used need not stand out.
+        // A control that cannot be used need not stand out, nor a list's row mostly scrolled
+        // out of view (a sliver of the next card above the banner): scrolling brings it.
         if (!c.interactable || !c.tapped) continue;
+        if (c.inList && area(intersect(c.visible, screen)) < 0.5f * area(c.area)) continue;
         // A control that says what it is in a readable text needs no outline of its own.
         const bool labelled = std::any_of(texts.begin(), texts.end(), [&](const CheckedText& t) {
             return t.readable && c.visible.contains(t.box.center());
