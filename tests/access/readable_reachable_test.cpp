@@ -28,9 +28,8 @@ const a11y::Shape kSidewaysShapes[] = {{"844x390", 844, 390, true}, {"960x540", 
 const std::set<std::string> kNotYetSideways = {
     // The board's cells: a 50 dp banner leaves too little height for 48 dp cells and the frame.
     "block game", "block game, help from here", "block daily game", "ball play 6x6",
-    // The pack cards' captions, drawn at 0.7 so every pack stays in view, and the level numbers
-    // where the page is drawn at half its size.
-    "block packs", "block levels"};
+    // The pack cards' captions, drawn at 0.7 so every pack stays in view.
+    "block packs"};
 
 // The block board's height as a share of the window's, from the draw list.
 float boardShare(const eng::DrawList& list, const a11y::Shape& shape) {
