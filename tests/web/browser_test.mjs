@@ -29,6 +29,7 @@ import { rastersStayBounded, watchCanvases } from "./memory.mjs";
 import { beforeFirstPicture, measureBlockDrags, measureFirstPictures, SpeedFigures } from "./speed.mjs";
 import { damagedStoreKept, damagedStoreLeftAlone } from "./store.mjs";
 import { helpFromHere } from "./help.mjs";
+import { blockLevelOpening } from "./block_open.mjs";
 import { doubleTapPlay, liftWithASecondFingerDown, toBlockMain } from "./touch.mjs";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
@@ -287,6 +288,8 @@ async function main() {
     // Help from here: its answers' times and frames at four times slower processing.
     await fresh("help from here: the distances worked out in 2 ms slices of the frames",
       ({ context: c, screen: s }) => helpFromHere(c, s, base, (n) => s.shot(o.shots, n), figures));
+    await fresh("opening a block level: its first frames at four times slower processing",
+      ({ context: c, screen: s }) => blockLevelOpening(c, s, base, figures));
     const provoked = [];
     await fresh("a damaged store is kept aside exactly under a time-stamped key",
       ({ context: c, screen: s }) => damagedStoreKept(c, s, base), provoked);
