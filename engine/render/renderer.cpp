@@ -175,10 +175,8 @@ void Renderer::emitCanvas(Canvas& canvas, DrawList& out) {
     for (auto& child : g.children()) {
         // Only a canvas's own children (popups, screens) are looked at for preparing: a walk
         // of every hidden element each frame would cost more than it saves.
-        if (child->activeSelf())
-            emitShown(*child, root, out);
-        else
-            prepareHidden(*child, root, out);
+        if (child->activeSelf()) emitShown(*child, root, out);
+        prepareHidden(*child, root, out);
     }
 }
 
@@ -192,6 +190,8 @@ void Renderer::prepareHidden(GameObject& g, const Frame& parent, DrawList& out) 
         if (c->role() == Component::Role::Group && !c->destroying())
             group = static_cast<CanvasGroup*>(c.get());
     if (!group || !group->prepareWhileHidden()) return;
+    // A screen kept active but faded out is hidden as much as a switched-off one.
+    if (g.activeSelf() && group->alpha() > 0.001f) return;
     const Vec2 screen{screenW_, screenH_};
     if (group->preparedFor() == screen) return;
     group->preparedFor(screen);

@@ -41,8 +41,8 @@ private:
     void emitCanvas(Canvas& canvas, DrawList& out);
     void emitElement(GameObject& g, const Frame& parent, DrawList& out);
     void emitShown(GameObject& g, const Frame& parent, DrawList& out);
-    // A hidden child of a canvas whose canvas group asks for it: laid out as shown, its art and
-    // texts into out.prepare, once for each screen size.
+    // A hidden (switched off or faded out) child of a canvas whose canvas group asks for it:
+    // laid out as shown, its art and texts into out.prepare, once for each screen size.
     void prepareHidden(GameObject& g, const Frame& parent, DrawList& out);
     // The keyboard focus's ring around a control (pixels, y up), above everything.
     void emitFocusRing(Rect up, DrawList& out) const;
