@@ -14,6 +14,7 @@ class Engine;
 class Camera;
 class Canvas;
 class GameObject;
+class WorldPrepare;
 
 class Renderer {
 public:
@@ -38,6 +39,8 @@ private:
     };
     void collectWorld(GameObject& g, float rotation, bool activeScene);
     void emitWorld(const WorldItem& item, DrawList& out);
+    // The pictures of a switched-off world object marked WorldPrepare, into out.prepare.
+    void prepareWorld(WorldPrepare& marked, DrawList& out);
     void emitCanvas(Canvas& canvas, DrawList& out);
     void emitElement(GameObject& g, const Frame& parent, DrawList& out);
     void emitShown(GameObject& g, const Frame& parent, DrawList& out);
@@ -53,6 +56,7 @@ private:
     float screenW_ = 0, screenH_ = 0, factor_ = 1;
     std::vector<WorldItem> world_;
     std::vector<Canvas*> canvases_;
+    std::vector<WorldPrepare*> worldHidden_;
     std::vector<EventSystem::Target> targets_;
     std::vector<Rect> clips_;  // y up pixels
     bool preparing_ = false;   // emitting a hidden element for DrawList::prepare
