@@ -6,7 +6,10 @@ const GOALS = { firstFrameMs: 1500, firstLoadBytes: 5e6, dragMedianMs: 4, dragMa
 const SLACK = 2;
 const FRAME_MS = 16.7;  // one frame at 60 a second
 const OPENING_FRAMES = 3;
-const OPENING_BOUND_MS = 1000;  // set once measured  // the frames that build a level's scene, on which its map starts
+// Opening a block level: its longest frame was 50 ms before the level screen's art and texts
+// were got ready ahead, 17-30 ms since; the goal of one frame is not met yet, so twice it is
+// held as a bound on going back.
+const OPENING_BOUND_MS = SLACK * FRAME_MS;  // the frames that build a level's scene, on which its map starts
 
 export function median(values) {
   if (values.length === 0) return NaN;
@@ -85,7 +88,7 @@ export class Figures {
   }
 
   // Opening a block level at four times slower processing: the longest of its first frames,
-  // the median over the runs; held to one frame's time.
+  // the median over the runs; its goal is one frame's time, held at OPENING_BOUND_MS.
   reportOpening(over) {
     if (this.openings.length === 0) return;
     const longest = this.openings.map((f) => Math.max(...f));
@@ -95,7 +98,7 @@ export class Figures {
     console.log(`figure block level opening (CPU 4x slower): longest frame median ${median(longest).toFixed(1)} ms ` +
       `over ${longest.length} runs (${longest.map((v) => v.toFixed(1)).join(", ")}) of the first ${this.openings[0].length} ` +
       `frames after the tap; frames median ${median(all).toFixed(2)} ms, ${slow} over ${FRAME_MS} ms ` +
-      `(goal none over ${FRAME_MS} ms)${slow > 0 ? `; the long ones: ${longOnes(runs)}` : ""}`);
+      `(goal none over ${FRAME_MS} ms; held at ${OPENING_BOUND_MS.toFixed(1)} ms)${slow > 0 ? `; the long ones: ${longOnes(runs)}` : ""}`);
     if (median(longest) > OPENING_BOUND_MS)
       over.push(`block level opening: longest frame median ${median(longest).toFixed(1)} ms, over ${OPENING_BOUND_MS} ms`);
   }
