@@ -5,11 +5,11 @@
 const GOALS = { firstFrameMs: 1500, firstLoadBytes: 5e6, dragMedianMs: 4, dragMaxMs: 16 };
 const SLACK = 2;
 const FRAME_MS = 16.7;  // one frame at 60 a second
-const OPENING_FRAMES = 3;
+const OPENING_FRAMES = 3;  // the frames that build a level's scene, on which its map starts
 // Opening a block level: its longest frame was 50 ms before the level screen's art and texts
 // were got ready ahead, 17-30 ms since; the goal of one frame is not met yet, so twice it is
 // held as a bound on going back.
-const OPENING_BOUND_MS = SLACK * FRAME_MS;  // the frames that build a level's scene, on which its map starts
+const OPENING_BOUND_MS = SLACK * FRAME_MS;
 
 export function median(values) {
   if (values.length === 0) return NaN;
