@@ -229,7 +229,23 @@ Art ArtCache::plain(float w, float h, float radius, uint32_t tint) {
         recent.sizes = recent.frame + 30 > frame_ ? recent.sizes + 1 : 1;
         recent.frame = frame_;
     }
-    const RasterKey stored{"", kPlainVersion, qw, qh, qr, key.tint};
+    return plainOf(std::move(key), tint);
+}
+
+Art ArtCache::plainExact(int w, int h, int r, uint32_t tint) {
+    w = std::clamp(w, 1, maxSize_);
+    h = std::clamp(h, 1, maxSize_);
+    Key key{"", w, h, std::clamp(r, 0, std::min(w, h) / 2), tint};
+    if (Art art = found(key, tint)) return art;
+    key.tint = bakedTint("", w, h, tint);
+    if (key.tint != tint)
+        if (Art art = found(key, tint)) return art;
+    noteTint(key);
+    return plainOf(std::move(key), tint);
+}
+
+Art ArtCache::plainOf(Key key, uint32_t tint) {
+    const RasterKey stored{"", kPlainVersion, key.w, key.h, key.radius, key.tint};
     if (Art art = fromStore(key, stored, tint)) return art;
     const auto raster = drawPlain(key);
     if (!raster) return {};

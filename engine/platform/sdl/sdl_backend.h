@@ -11,6 +11,7 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_Rect;
 
 namespace eng::sdl {
 class ArtCache;
@@ -57,6 +58,7 @@ struct SdlStats {
     int textFromStore = 0;  // text lines read from the art store instead
     int fontsOpened = 0;    // fonts opened (one per face and pixel size)
     size_t artCached = 0;
+    size_t artBytes = 0;  // pixels of the textures kept for art and plain rectangles
     size_t textCached = 0;
     int framesPresented = 0;
 };
@@ -112,6 +114,11 @@ public:
 private:
     void draw(const DrawList& list);
     void drawImage(const DrawCommand& cmd);
+    // An opaque rounded rectangle drawn unscaled as four corners cut from one small texture and
+    // fills between them: the pixels of one texture of its whole size, without keeping that
+    // texture or blending its opaque middle every frame. False when it cannot be (then drawn
+    // whole).
+    bool drawRounded(const SDL_Rect& dst, float radius, uint8_t red, uint8_t green, uint8_t blue);
     void applyClip();
 
     SdlOptions options_;
