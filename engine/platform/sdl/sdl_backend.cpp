@@ -255,6 +255,7 @@ void SdlBackend::present(const DrawList& list) {
         redraw_ = false;
         draw(list);
         SDL_RenderPresent(session_->renderer.get());
+        if (frames_ == 0 && options_.onFirstPresent) options_.onFirstPresent();
         art_->endFrame();
         text_->endFrame();
         last_ = list;

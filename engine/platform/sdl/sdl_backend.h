@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +49,8 @@ struct SdlOptions {
     // The backend lives until the program ends: its audio device is then silenced and left to
     // the operating system rather than closed, which waits for SDL's audio thread to drain.
     bool endsWithProgram = false;
+    // Called once, the moment the first frame has been shown (a start-up benchmark's clock).
+    std::function<void()> onFirstPresent;
 };
 
 // What the caches did, for tests and diagnostics.
