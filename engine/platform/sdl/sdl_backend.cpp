@@ -151,7 +151,14 @@ void SdlBackend::drawImage(const DrawCommand& cmd) {
     if (cmd.art.empty() && cmd.cornerRadius < 0.5f) {
         // A plain square rectangle is a fill, the cheapest thing to draw.
         SDL_SetRenderDrawColor(r, red, green, blue, alpha);
-        SDL_RenderFillRect(r, &dst);
+        if (alpha == 255) {
+            // Opaque: written without blending, which the software renderer does pixel by pixel.
+            SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRect(r, &dst);
+            SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+        } else {
+            SDL_RenderFillRect(r, &dst);
+        }
         return;
     }
     if (cmd.art.empty() && alpha == 255 && flip == 0 &&
@@ -207,13 +214,16 @@ bool SdlBackend::drawRounded(const SDL_Rect& dst, float radius, uint8_t red, uin
     const SDL_Rect to[4] = {
         {dst.x, dst.y, q, q}, {right, dst.y, q, q}, {dst.x, bottom, q, q}, {right, bottom, q, q}};
     for (int i = 0; i < 4; ++i) SDL_RenderCopy(rd, texture, &from[i], &to[i]);
-    // The rest is opaque colour: the bands between the corners and the middle.
+    // The rest is opaque colour: the bands between the corners and the middle, written without
+    // blending (the software renderer's blended fill works pixel by pixel even when opaque).
     SDL_SetRenderDrawColor(rd, red, green, blue, 255);
+    SDL_SetRenderDrawBlendMode(rd, SDL_BLENDMODE_NONE);
     const SDL_Rect fills[3] = {{dst.x + q, dst.y, dst.w - 2 * q, q},
                                {dst.x, dst.y + q, dst.w, dst.h - 2 * q},
                                {dst.x + q, bottom, dst.w - 2 * q, q}};
     for (const SDL_Rect& f : fills)
         if (f.w > 0 && f.h > 0) SDL_RenderFillRect(rd, &f);
+    SDL_SetRenderDrawBlendMode(rd, SDL_BLENDMODE_BLEND);
     return true;
 }
 
