@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <future>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -225,14 +224,8 @@ int main(int argc, char** argv) {
         return kUsageStatus;
     }
     const auto dataDir = o.dataDir.empty() ? app::defaultDataDir() : o.dataDir;
-    // The settings and the store open on a helper thread while SDL opens the window: neither
-    // needs the other, and each mostly waits on its own library's pages and files. Nothing else
-    // logs meanwhile.
-    auto opening = std::async(std::launch::async, [&] {
-        return app::openStores(found->path, dataDir / "prefs.sqlite", log);
-    });
+    app::Stores stores = app::openStores(found->path, dataDir / "prefs.sqlite", log);
     auto backend = makeBackend(o, *found, program);
-    app::Stores stores = opening.get();
     if (!backend) return kFailedStatus;
     app::ScriptPlayer player(*backend, std::move(*script));
     eng::RecordingUrlOpener urlRecorder;
