@@ -223,6 +223,21 @@ TEST_F(SdlDrawing, OpaqueRoundedRectanglesShowTheWholeRastersPixels) {
     }
 }
 
+// The start-up benchmark's clock: told once, at the first frame shown, not at a skipped one.
+TEST_F(SdlDrawing, TheFirstPresentIsToldOnce) {
+    int told = 0;
+    options.onFirstPresent = [&told] { ++told; };
+    start();
+    eng::DrawList l = list();
+    EXPECT_EQ(told, 0);
+    backend->present(l);
+    EXPECT_EQ(told, 1);
+    backend->present(l);  // nothing new: skipped
+    l.commands.push_back(plain({0, 0, 10, 10}, eng::Color::rgb(0xff0000)));
+    backend->present(l);
+    EXPECT_EQ(told, 1);
+}
+
 TEST_F(SdlDrawing, ScreenshotHasTheWindowSizeAfterAResize) {
     start(200, 300);
     eng::InputBatch in;
