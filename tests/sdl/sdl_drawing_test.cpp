@@ -162,6 +162,25 @@ TEST_F(SdlDrawing, MissingArtAndFontsAreReportedOnceAndDrawNothing) {
     EXPECT_GT(backend->text().measure("abc", 20, false).x, 0);
 }
 
+// The same art and translucent rounded rectangles at several sizes in one frame are still: each
+// stays rasterised at its own size, frame after frame, not moved to size steps.
+TEST_F(SdlDrawing, SeveralSizesInOneFrameStayExact) {
+    start(300, 300);
+    eng::DrawList l = list();
+    for (float side : {101.f, 103.f, 105.f, 107.f}) {
+        l.commands.push_back(image("halves", {0, 0, side, side}));
+        l.commands.push_back(plain({0, 150, side, 40}, eng::Color::rgb(0xffffff, 0.5f), 12));
+    }
+    backend->present(l);
+    const int first = backend->stats().artRasterised;
+    EXPECT_EQ(first, 8);
+    for (int frame = 0; frame < 3; ++frame) {
+        backend->invalidate();
+        backend->present(l);
+    }
+    EXPECT_EQ(backend->stats().artRasterised, first);
+}
+
 // The coverage of a rounded rectangle as the art cache's rasteriser draws it, 0-255 per pixel.
 std::vector<int> roundedCoverage(int w, int h, double r) {
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);

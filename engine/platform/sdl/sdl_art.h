@@ -86,6 +86,8 @@ private:
     int pixelSize(const std::string& name, float pixels);
     // The tint to bake: tint itself, or white while this art keeps changing colour.
     uint32_t bakedTint(const std::string& name, int w, int h, uint32_t tint);
+    // Counts a frame in which art NAME (empty: plain rectangles) needed a size not kept.
+    void noteNewSize(const std::string& name);
     void noteTint(const Key& key);
     Art found(const Key& key, uint32_t tint);
     // The hash of art NAME's file; null (warned once) when it cannot be read.
