@@ -6,8 +6,8 @@ const GOALS = { firstFrameMs: 1500, firstLoadBytes: 5e6, dragMedianMs: 4, dragMa
 const SLACK = 2;
 const FRAME_MS = 16.7;  // one frame at 60 a second
 const OPENING_FRAMES = 3;  // the frames that build a level's scene, on which its map starts
-// Opening a block level: the median of its longest frame was 47-53 ms before the game screen's
-// and board's art and texts were got ready ahead, 17-32 ms since on a busy machine; the goal of
+// Opening a block level: the median of its longest frame was 50-77 ms before the game screen's
+// and board's art and texts were got ready ahead, 15-32 ms since on a busy machine; the goal of
 // one frame is not met yet, so a bound between the two is held against going back.
 const OPENING_BOUND_MS = 40;
 
