@@ -125,6 +125,10 @@ public:
     virtual bool canQuit() const { return true; }
     // True once after a new version of the game has installed (it runs from the next start).
     virtual bool takeUpdateReady() { return false; }
+    // Whether a requested scene load must wait: the browser's level files come after the first
+    // picture, and a scene asked for before they are in waits for them (the page says so). The
+    // engine asks again each frame until the load may go.
+    virtual bool loadsWait() { return false; }
     // Asks for the clipboard's text, which arrives as typed text: on the desktop with the next
     // input, in a page once the browser allows it (or never).
     virtual void requestPaste() {}

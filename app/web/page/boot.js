@@ -1,6 +1,7 @@
 // Starts the browser version: checks the browser can run it (or says what it lacks), shows the
-// loading screen with the bytes come so far, loads the shipped fonts and the program's downloads,
-// then the program (whose input side, engine/platform/web/web_input.js, keeps the canvas at the
+// loading screen with the bytes come so far, loads the shipped fonts and the program's module,
+// then the program (its settings built in; the level files come after the first picture,
+// late_files.js) (whose input side, engine/platform/web/web_input.js, keeps the canvas at the
 // device's pixels). Records when the first whole picture was drawn, for the load figures, and
 // takes the loading screen away then.
 (function () {
@@ -142,7 +143,7 @@
 
   // The sizes the build wrote: a share of the whole, whatever compression the server adds.
   fetch("sizes.json").then(function (r) { return r.ok ? r.json() : {}; }).then(function (sizes) {
-    globalThis.ppPage.load.total = (sizes["puzzlepair.wasm"] || 0) + (sizes["puzzlepair.data"] || 0);
+    globalThis.ppPage.load.total = sizes["puzzlepair.wasm"] || 0;
     shown();
   }).catch(function () { /* bytes alone are shown */ });
 
@@ -196,9 +197,8 @@
     return WebAssembly.compile(bytes).then(function (module) { return { module: module }; },
       function (e) { return { problem: e }; });
   });
-  Promise.all([compiled, download("puzzlepair.data"), fonts()]).then(function (got) {
+  Promise.all([compiled, fonts()]).then(function (got) {
     var wasm = got[0];
-    var data = got[1];
     say("Starting…");
     // The program takes the module already here instead of fetching it again.
     globalThis.Module = {
@@ -212,11 +212,6 @@
           stop("The game could not start (" + e + "). Please reload the page.");
         });
         return {};
-      },
-      getPreloadedPackage: function () {
-        var d = data;
-        data = null;
-        return d;
       },
     };
     var s = document.createElement("script");
