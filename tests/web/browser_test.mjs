@@ -29,6 +29,7 @@ import { rastersStayBounded, watchCanvases } from "./memory.mjs";
 import { beforeFirstPicture, measureBlockDrags, measureFirstPictures, SpeedFigures } from "./speed.mjs";
 import { damagedStoreKept, damagedStoreLeftAlone } from "./store.mjs";
 import { helpFromHere } from "./help.mjs";
+import { sceneWaitsForTheLevels } from "./late_files.mjs";
 import { doubleTapPlay, liftWithASecondFingerDown, toBlockMain } from "./touch.mjs";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
@@ -287,6 +288,12 @@ async function main() {
     // Help from here: its answers' times and frames at four times slower processing.
     await fresh("help from here: the distances worked out in 2 ms slices of the frames",
       ({ context: c, screen: s }) => helpFromHere(c, s, base, (n) => s.shot(o.shots, n), figures));
+    // The level files after the first picture: a scene asked for before them waits visibly.
+    const refused = [];
+    await fresh("late levels: a scene asked for before the level files are in waits, says so, and opens once they come",
+      ({ context: c, screen: s }) => sceneWaitsForTheLevels(c, s, base, (name) => s.shot(o.shots, name)), refused);
+    const unexpected = refused.filter((line) => !/503/.test(line));
+    if (unexpected.length > 0) errors.push(...unexpected);
     const provoked = [];
     await fresh("a damaged store is kept aside exactly under a time-stamped key",
       ({ context: c, screen: s }) => damagedStoreKept(c, s, base), provoked);
