@@ -26,7 +26,7 @@ import { Screen } from "./screen.mjs";
 import { aloneInATab, quitClosesTheInstalledApp, quitGoesBack } from "./leave.mjs";
 import { loadingScreenOnASlowNetwork, unsupportedBrowser } from "./loading.mjs";
 import { rastersStayBounded, watchCanvases } from "./memory.mjs";
-import { beforeFirstPicture, measureBlockDrags, measureFirstPictures, SpeedFigures } from "./speed.mjs";
+import { beforeFirstPicture, firstArtPreloaded, measureBlockDrags, measureFirstPictures, SpeedFigures } from "./speed.mjs";
 import { damagedStoreKept, damagedStoreLeftAlone } from "./store.mjs";
 import { helpFromHere } from "./help.mjs";
 import { sceneWaitsForTheLevels } from "./late_files.mjs";
@@ -173,6 +173,8 @@ async function main() {
       await firstFrame(page);
       await screen.record();
       await screen.waitForText("Your privacy");
+      const preloads = await firstArtPreloaded(screen, site);
+      if (preloads.length > 0) throw new Error(preloads.join("; "));
       await shot("01-consent");
       await screen.tapText("Accept");
       await screen.waitTextGone("Accept");

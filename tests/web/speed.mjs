@@ -53,6 +53,20 @@ export function firstFonts(site) {
   return [{ url: "fonts/DejaVuSans.ttf", weight: "400" }, { url: "fonts/DejaVuSans-Bold.ttf", weight: "700" }];
 }
 
+// The first screen's art the page preloads (index.html) against the art of the picture on
+// screen (the selection with its consent panel): each preloaded, and nothing preloaded unused.
+export async function firstArtPreloaded(screen, site) {
+  const html = fs.readFileSync(path.join(site, "index.html"), "utf8");
+  const preloaded = new Set([...html.matchAll(/<link rel="preload" href="art\/([^"]+)\.svg" as="image">/g)].map((m) => m[1]));
+  const drawn = new Set((await screen.picture()).filter((e) => e.kind === "image").map((e) => e.name));
+  const problems = [];
+  const missing = [...drawn].filter((n) => !preloaded.has(n));
+  const unused = [...preloaded].filter((n) => !drawn.has(n));
+  if (missing.length > 0) problems.push(`the first picture draws art index.html does not preload: ${missing.join(", ")}`);
+  if (unused.length > 0) problems.push(`index.html preloads art the first picture does not draw: ${unused.join(", ")}`);
+  return problems;
+}
+
 export class SpeedFigures {
   constructor() {
     this.drag = { game: [], floor: [] };

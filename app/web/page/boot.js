@@ -72,6 +72,19 @@
 
   function say(text) { if (status) status.textContent = text; }
 
+  // The first screen's art (index.html preloads it) read into images now, while the program
+  // loads; the canvas (engine/platform/web/web_canvas.js) takes them over by name.
+  globalThis.ppPage.art = new Map();
+  document.querySelectorAll('link[rel="preload"][as="image"]').forEach(function (link) {
+    var m = /^art\/(.+)\.svg$/.exec(link.getAttribute("href"));
+    if (!m) return;
+    var early = { img: new Image(), state: "loading" };
+    early.img.onload = function () { early.state = "ready"; };
+    early.img.onerror = function () { early.state = "failed"; };
+    early.img.src = link.getAttribute("href");
+    globalThis.ppPage.art.set(m[1], early);
+  });
+
   // The loading screen turns into a message the player can act on; the program never starts.
   function stop(text) {
     globalThis.ppPage.load.problem = text;

@@ -67,16 +67,23 @@ globalThis.ppCanvas = (function () {
   function svg(name) {
     var entry = svgs.get(name);
     if (entry) return entry;
-    var img = new Image();
-    entry = { img: img, state: "loading", sizes: new Map(), asked: new Map(), prepared: null };
+    // The page may have started reading it already (boot.js, the first screen's art).
+    var page = globalThis.ppPage;
+    var early = page && page.art ? page.art.get(name) : null;
+    if (early) page.art.delete(name);
+    var img = early ? early.img : new Image();
+    entry = { img: img, state: early ? early.state : "loading", sizes: new Map(), asked: new Map(), prepared: null };
     svgs.set(name, entry);
-    img.onload = function () { entry.state = "ready"; arrived = true; };
-    img.onerror = function () {
+    function failed() {
       entry.state = "failed";
       arrived = true;
       console.warn("[Art] cannot read art art/" + name + ".svg");
-    };
-    img.src = "art/" + name + ".svg";
+    }
+    if (entry.state === "failed") failed();
+    if (entry.state !== "loading") return entry;
+    img.onload = function () { entry.state = "ready"; arrived = true; };
+    img.onerror = failed;
+    if (!early) img.src = "art/" + name + ".svg";
     return entry;
   }
 
