@@ -187,8 +187,10 @@ globalThis.ppCanvas = (function () {
         rasterNow(r);
       }
       r.used = pictureNo;
-      if (!p.entry.prepared) p.entry.prepared = new Map();
-      p.entry.prepared.set(p.rgb, r);
+      if (p.hidden) {
+        if (!p.entry.prepared) p.entry.prepared = new Map();
+        p.entry.prepared.set(p.rgb, r);
+      }
     }
     schedulePrepare();
   }
@@ -199,9 +201,12 @@ globalThis.ppCanvas = (function () {
     else setTimeout(prepareNext, 0);
   }
 
+  // A raster out of the budget is let go everywhere, the prepared ones included.
   function forget(r) {
     if (!rasters.delete(r)) return;
     r.art.sizes.delete(r.key);
+    var rgb = Math.floor(r.key / 67108864);
+    if (r.art.prepared && r.art.prepared.get(rgb) === r) r.art.prepared.delete(rgb);
     rasterBytes -= r.bytes;
   }
 
@@ -283,7 +288,7 @@ globalThis.ppCanvas = (function () {
     prepare: function (id, w, h, r, g, b) {
       var entry = arts[id] || (arts[id] = svg(names[id]));
       var aw = Math.max(1, Math.round(Math.abs(w))), ah = Math.max(1, Math.round(Math.abs(h)));
-      pending.push({ entry: entry, w: aw, h: ah, rgb: (r << 16) | (g << 8) | b });
+      pending.push({ entry: entry, w: aw, h: ah, rgb: (r << 16) | (g << 8) | b, hidden: true });
       schedulePrepare();
     },
     // The program's number for a string from now on.
