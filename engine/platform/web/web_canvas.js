@@ -165,6 +165,10 @@ globalThis.ppCanvas = (function () {
   var pending = [];
   var preparing = false;
   var scratch = null;
+  // Rasters of art the first pictures drew straight from its image, still to make; once all
+  // are made the picture is drawn again from them (straight drawing differs from a raster by a
+  // level or two of rounding at some edges and in gradients).
+  var straight = 0;
   function rasterNow(r) {
     if (!scratch) scratch = newCanvas(1, 1).getContext("2d");
     scratch.drawImage(r.canvas, 0, 0, 1, 1);
@@ -192,6 +196,7 @@ globalThis.ppCanvas = (function () {
         p.entry.prepared.set(p.rgb, r);
       }
     }
+    if (!p.hidden && --straight === 0) arrived = true;
     schedulePrepare();
   }
   function schedulePrepare() {
@@ -308,6 +313,7 @@ globalThis.ppCanvas = (function () {
       if (!whole && !scaled && entry.state === "ready" && rgb === 0xffffff && a === 255 && !rotation &&
           w > 0 && h > 0 && !entry.sizes.has(keyOf(aw, ah, rgb))) {
         c.drawImage(entry.img, Math.trunc(x), Math.trunc(y), aw, ah);
+        ++straight;
         pending.push({ entry: entry, w: aw, h: ah, rgb: rgb });
         schedulePrepare();
         return 1;
