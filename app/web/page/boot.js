@@ -121,34 +121,37 @@
     }
   }
 
-  // A download's body read as it comes, its bytes counted on the loading screen.
-  function bytesOf(response) {
-    if (!response.body || !response.body.getReader) {
-      return response.arrayBuffer().then(function (b) {
-        globalThis.ppPage.load.bytes += b.byteLength;
-        shown();
-        return b;
-      });
-    }
-    var reader = response.body.getReader();
-    var parts = [];
-    var length = 0;
-    function next() {
-      return reader.read().then(function (r) {
-        if (r.done) {
-          var all = new Uint8Array(length);
-          var at = 0;
-          parts.forEach(function (p) { all.set(p, at); at += p.length; });
-          return all.buffer;
-        }
-        parts.push(r.value);
-        length += r.value.length;
-        globalThis.ppPage.load.bytes += r.value.length;
-        shown();
-        return next();
-      });
-    }
-    return next();
+  // A download read as it comes, its bytes counted on the loading screen.
+  function download(file) {
+    return fetch(file).then(function (response) {
+      if (!response.ok) throw new Error(file + ": " + response.status);
+      if (!response.body || !response.body.getReader) {
+        return response.arrayBuffer().then(function (b) {
+          globalThis.ppPage.load.bytes += b.byteLength;
+          shown();
+          return b;
+        });
+      }
+      var reader = response.body.getReader();
+      var parts = [];
+      var length = 0;
+      function next() {
+        return reader.read().then(function (r) {
+          if (r.done) {
+            var all = new Uint8Array(length);
+            var at = 0;
+            parts.forEach(function (p) { all.set(p, at); at += p.length; });
+            return all.buffer;
+          }
+          parts.push(r.value);
+          length += r.value.length;
+          globalThis.ppPage.load.bytes += r.value.length;
+          shown();
+          return next();
+        });
+      }
+      return next();
+    });
   }
 
   // The sizes the build wrote: a share of the whole, whatever compression the server adds.
@@ -201,31 +204,10 @@
     }, function (e) { console.warn("[Page] the whole font did not load (" + e + ")"); });
   }
 
-  // The program compiles (off the page's thread) while its bytes arrive, counted on their way
-  // for the loading screen; a browser without streaming compiles once they are all here.
-  function counted(body) {
-    return body.pipeThrough(new TransformStream({
-      transform: function (chunk, out) {
-        globalThis.ppPage.load.bytes += chunk.byteLength;
-        shown();
-        out.enqueue(chunk);
-      },
-    }));
-  }
-  function compile(file) {
-    var streams = typeof WebAssembly.compileStreaming === "function" && typeof TransformStream === "function" &&
-      typeof Response === "function";
-    return fetch(file).then(function (response) {
-      if (!response.ok) throw new Error(file + ": " + response.status);
-      if (!streams || !response.body || !response.body.pipeThrough) {
-        return bytesOf(response).then(function (bytes) { return { compiling: WebAssembly.compile(bytes) }; });
-      }
-      var wasm = new Response(counted(response.body), { headers: { "Content-Type": "application/wasm" } });
-      return { compiling: WebAssembly.compileStreaming(wasm) };
-    });
-  }
-  var compiled = compile("puzzlepair.wasm").then(function (c) {
-    return c.compiling.then(function (module) { return { module: module }; },
+  // The program compiles (off the page's thread) as soon as its bytes are here, while the rest
+  // still downloads.
+  var compiled = download("puzzlepair.wasm").then(function (bytes) {
+    return WebAssembly.compile(bytes).then(function (module) { return { module: module }; },
       function (e) { return { problem: e }; });
   });
   Promise.all([compiled, fonts()]).then(function (got) {
