@@ -41,6 +41,7 @@
       if (!response.ok) throw new Error("the server answered " + response.status);
       return response.arrayBuffer();
     }).then(function (bytes) {
+      if (bytes.byteLength === 0) throw new Error("the server sent nothing");
       files.bytes = bytes;
       files.problem = null;
       retryMs = 1000;
