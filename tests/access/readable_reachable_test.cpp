@@ -26,8 +26,8 @@ const a11y::Shape kShapes[] = {{"540x960", 540, 960, true},
 // laid out for it are measured and their faults printed, not yet held to the thresholds.
 const a11y::Shape kSidewaysShapes[] = {{"844x390", 844, 390, true}, {"960x540", 960, 540, true}};
 const std::set<std::string> kNotYetSideways = {
-    // The board's cells: a 50 dp banner leaves too little height for 48 dp cells and the frame.
-    "block game", "block game, help from here", "block daily game", "ball play 6x6",
+    // The board's tiles: a 50 dp banner leaves too little height for 48 dp tiles and the frame.
+    "ball play 6x6",
     // The pack cards' captions, drawn at 0.7 so every pack stays in view.
     "block packs"};
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "common/toast.h"
+#include "common/ui/sideways_places.h"
 #include "engine/ads/ad_service.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -45,9 +46,11 @@ TEST(ScreenShapes, BoardStaysWholeAndClearOfTheControls) {
         h.step(2);
         menustest::playThroughMenus(h);
         h.advance(2);
-        // The board with its frame: cells span x -3..3 and y -3.4..2.6 in the world.
-        const eng::Vec2 topLeft = h.screenOfWorld({-3.3f, 2.9f, 0});
-        const eng::Vec2 bottomRight = h.screenOfWorld({3.6f, -3.7f, 0});
+        // The board with its frame: cells span x -3..3 and y -3.4..2.6 in the world. Held
+        // sideways the room around the frame is trimmed to keep the cells large.
+        const float room = common::IsSideways(s.w, s.h) ? 0.02f : 0.3f;
+        const eng::Vec2 topLeft = h.screenOfWorld({-3 - room, 2.6f + room, 0});
+        const eng::Vec2 bottomRight = h.screenOfWorld({3.6f, -3.4f - room, 0});
         EXPECT_GE(topLeft.x, 0);
         EXPECT_LE(bottomRight.x, static_cast<float>(s.w));
         EXPECT_GE(topLeft.y, 0);
