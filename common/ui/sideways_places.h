@@ -34,6 +34,8 @@ public:
 
     bool sideways() const { return sideways_; }
     void onStart() override { arrange(true); }
+    // Switched on again after the window turned (a pooled card): in its place before it shows.
+    void onEnable() override { arrange(false); }
     void onUpdate() override { arrange(false); }
 
 private:

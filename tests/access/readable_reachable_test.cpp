@@ -27,9 +27,7 @@ const a11y::Shape kShapes[] = {{"540x960", 540, 960, true},
 const a11y::Shape kSidewaysShapes[] = {{"844x390", 844, 390, true}, {"960x540", 960, 540, true}};
 const std::set<std::string> kNotYetSideways = {
     // The board's tiles: a 50 dp banner leaves too little height for 48 dp tiles and the frame.
-    "ball play 6x6",
-    // The pack cards' captions, drawn at 0.7 so every pack stays in view.
-    "block packs"};
+    "ball play 6x6"};
 
 // The block board's height as a share of the window's, from the draw list.
 float boardShare(const eng::DrawList& list, const a11y::Shape& shape) {

@@ -315,3 +315,43 @@ TEST(ScreenShapes, PackListAndLevelPagesUseTheWidthInLandscape) {
 }
 
 }  // namespace
+
+namespace {
+
+// Turning a phone while the pack list shows: held sideways the cards take their shorter layout
+// and every pack is in view with its captions readable; turned back, the portrait cards return.
+TEST(ScreenShapes, PackCardsFollowThePhoneAsItTurns) {
+    ShapeRun run({"phone 9:16", 540, 960});
+    test::Harness& h = run.h;
+    h.click(h.object("PlayButton"));
+    h.advance(0.6f);
+    auto& list = *h.scene().findObjectOfType<menus::PackScreen>(true)->expandableListHandler;
+    const eng::Vec2 portrait = list.ListItemSize();
+    ASSERT_NE(list.ItemAt(0), nullptr);
+    const eng::Vec2 banner = list.ItemAt(0)->gameObject().find("Banner")->rect()->sizeDelta();
+    for (int turn = 0; turn < 2; ++turn) {
+        SCOPED_TRACE(turn);
+        h.backend.resize(844, 390);
+        h.step(3);
+        EXPECT_LT(list.ListItemSize().y, portrait.y);
+        const float dp = 390.f / 360.f;
+        for (int i = 0; i < list.Count(); ++i) {
+            ASSERT_NE(list.ItemAt(i), nullptr) << "pack " << i << " is out of view";
+            eng::GameObject& card = list.ItemAt(i)->gameObject();
+            const eng::Rect r = box(card, 390);
+            EXPECT_GE(r.x, 0);
+            EXPECT_LE(r.x + r.w, 844.f);
+            // The card's caption, drawn at its size times the card's scale on the screen.
+            const float px = card.find("ProgressCaption")->get<eng::Text>()->fontSize() * r.h /
+                             list.ListItemSize().y;
+            EXPECT_GE(px / dp, 12.f) << "pack " << i << "'s caption is too small";
+        }
+        h.backend.resize(540, 960);
+        h.step(3);
+        EXPECT_EQ(list.ListItemSize(), portrait);
+        ASSERT_NE(list.ItemAt(0), nullptr);
+        EXPECT_EQ(list.ItemAt(0)->gameObject().find("Banner")->rect()->sizeDelta(), banner);
+    }
+}
+
+}  // namespace
