@@ -20,8 +20,8 @@ void BoardFit::fit() {
     const eng::RectTransform* r = area.get();
     if (!r) return;
     const eng::ScreenInfo screen = engine().screen();
-    const bool slim = sidewaysSize.x > 0 && sidewaysSize.y > 0 &&
-                      common::IsSideways(screen.width, screen.height);
+    const bool slim =
+        sidewaysSize.x > 0 && sidewaysSize.y > 0 && common::IsSideways(screen.width, screen.height);
     const eng::Vec2 board = slim ? sidewaysSize : size;
     if (eng::RectTransform* own = gameObject().rect(); own && own->sizeDelta() != board)
         own->sizeDelta(board);

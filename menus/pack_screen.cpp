@@ -33,8 +33,8 @@ void PackScreen::FitColumns() {
 
 eng::Vec2 PackScreen::ItemSize() {
     const eng::ScreenInfo s = engine().screen();
-    const bool shorter = sidewaysItemSize.x > 0 && sidewaysItemSize.y > 0 &&
-                         common::IsSideways(s.width, s.height);
+    const bool shorter =
+        sidewaysItemSize.x > 0 && sidewaysItemSize.y > 0 && common::IsSideways(s.width, s.height);
     return shorter ? sidewaysItemSize : packItemTemplate.size;
 }
 
@@ -63,8 +63,8 @@ void PackScreen::FitView(float room, float two, eng::Vec2 item) {
     if (room > 0 && place.x > 0 && place.y > 0 && packListLayout) {
         const int packs = expandableListHandler ? expandableListHandler->Count() : 5;
         const auto rows = static_cast<float>((packs + 1) / 2);
-        const float tall = static_cast<float>(packListLayout->padding.vertical()) +
-                           rows * item.y + (rows - 1) * packListLayout->spacing;
+        const float tall = static_cast<float>(packListLayout->padding.vertical()) + rows * item.y +
+                           (rows - 1) * packListLayout->spacing;
         grow = std::clamp(std::min((room - 200) / two, place.y / tall), LeastGrow(), 1.5f);
     }
     if (std::abs(grow - grown_) < 0.001f && (grow == 1 || outer == fittedTo_)) return;

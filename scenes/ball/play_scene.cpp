@@ -1,6 +1,7 @@
 // The ball game's play scene.
 #include "scenes/ball/play_scene.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -43,7 +44,7 @@ constexpr float kControls = 310;
 constexpr float kBoardMargin = 8;
 // Held sideways: a narrower column and a slimmer frame (its tray 586 of 600 units) with a
 // thinner margin, so the tiles of a 6 by 6 board stay 48 dp under the banner's room.
-constexpr float kSidewaysHeader = 1000;
+constexpr float kSidewaysHeader = 1010;
 constexpr float kSlimFrameSide = kBoardSide * 600 / 586;
 constexpr float kSidewaysBoardMargin = 4;
 
@@ -140,12 +141,19 @@ void buildHeader(eng::GameObject& safe, ball::Board& b, eng::Engine& engine) {
 
     // In the narrower sideways column the corner controls and the coins come inwards.
     auto& turned = header.add<common::SidewaysPlaces>();
-    const std::pair<eng::GameObject*, Vec2> inwards[] = {{&home.gameObject(), {-420, -110}},
-                                                         {&pause.gameObject(), {-265, -110}},
-                                                         {&offer, {200, -110}},
-                                                         {&coins.gameObject(), {385, -110}}};
-    for (auto [g, at] : inwards)
-        turned.add(*g->rect(), common::SidewaysPlaces::at({0.5f, 1}, at, g->rect()->sizeDelta()));
+    // The title a little left and narrower, clear of the pause control and the video offer.
+    const std::pair<eng::GameObject*, Vec2> inwards[] = {
+        {&home.gameObject(), {-428, -110}},
+        {&pause.gameObject(), {-273, -110}},
+        {&b.worldNameText->gameObject(), {-48, -62}},
+        {&b.levelNameText->gameObject(), {-48, -135}},
+        {&offer, {175, -110}},
+        {&coins.gameObject(), {373, -110}}};
+    for (auto [g, at] : inwards) {
+        const Vec2 size = g->rect()->sizeDelta();
+        turned.add(*g->rect(),
+                   common::SidewaysPlaces::at({0.5f, 1}, at, {std::min(size.x, 290.f), size.y}));
+    }
 
     for (int i = 0; i < 3; ++i) {
         auto& slot = image(header, "StarSlot" + std::to_string(i), "ball/star_slot_empty");

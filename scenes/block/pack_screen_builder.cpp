@@ -25,7 +25,9 @@ constexpr Vec2 kSidewaysCardSize{820, 160};
 constexpr float kCardSpacing = 30;
 
 using Place = common::SidewaysPlaces::Place;
-Place at(Vec2 position, Vec2 size) { return common::SidewaysPlaces::at({0.5f, 0.5f}, position, size); }
+Place at(Vec2 position, Vec2 size) {
+    return common::SidewaysPlaces::at({0.5f, 0.5f}, position, size);
+}
 
 // The sideways card: the banner smaller on the left, the name over the level caption and the
 // progress on one line, the lock badge or play mark flatter on the right.
