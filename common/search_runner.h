@@ -1,7 +1,13 @@
 // Drives a resumable search (anything with `bool Advance(size_t work)`, true once finished) to
 // its end without stalling a frame: on a worker thread on the desktop, in slices of a fixed
-// amount of work per frame in fixed-step runs (a scripted run repeats exactly), and in slices of
-// a short time per frame in a browser without threads.
+// amount of work per frame in fixed-step runs (a scripted run repeats exactly), and in a browser
+// without threads by a helper beside the page (eng::BackgroundJobs, a Web Worker) that makes the
+// whole search and sends its tables back, or, when there is no helper or it fails, in slices of
+// a short time per frame.
+//
+// The helper runs the very same search: the work says what to send (RemoteJob), and takes the
+// answer in (Adopt); the answer is read in parts of a frame's time, then taken in by Advance in
+// timed slices as well. A search whose helper fails goes on here, and says so once (TakeNote).
 //
 // The worker owns the search until it is done: the main thread never touches it while the
 // thread runs, learns of the end through one atomic flag, joins, and only then reads it. A
@@ -9,11 +15,18 @@
 #pragma once
 
 #include <atomic>
+#include <algorithm>
 #include <chrono>
+#include <concepts>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <thread>
+#include <string>
 #include <utility>
+
+#include "engine/platform/background_jobs.h"
+#include "puzzles/tables.h"
 
 namespace eng {
 class Engine;
@@ -25,6 +38,7 @@ enum class RunMode {
     Thread,       // a worker thread; the answer arrives at some later frame
     Slices,       // `slice` work per frame: the same frames on every machine
     TimedSlices,  // about `budget` of time per frame
+    Remote,       // by a helper beside the game's thread; the answer arrives at some later frame
 };
 
 // Browsers without shared memory run no threads.
@@ -34,9 +48,18 @@ inline constexpr bool kThreadsAvailable = false;
 inline constexpr bool kThreadsAvailable = true;
 #endif
 
-// The mode for this run: slices timed in the browser, fixed slices in fixed-step runs
-// (eng::Time::fixedStep), else a thread.
+// The mode for this run: fixed slices in fixed-step runs (eng::Time::fixedStep), else a thread,
+// or in a browser the page's helper (Remote) when it has one, else slices timed.
 RunMode RunModeFor(eng::Engine& engine);
+// The helper a Remote search goes to; nothing where there is none.
+eng::BackgroundJobs* JobsFor(eng::Engine& engine);
+
+// A search that can be made by a helper: the job to send, and the answer taken back.
+template <class Work>
+concept RemoteWork = requires(Work& w, const Work& c) {
+    { c.RemoteJob() } -> std::same_as<std::optional<puzzles::Job>>;
+    { w.Adopt(puzzles::Bytes()) } -> std::same_as<bool>;
+};
 
 template <class Work>
 class SearchRunner {
@@ -46,7 +69,8 @@ public:
         // Work between clock reads (TimedSlices): small, so a slice stops near its budget
         // without running over it; 128 of them between a worker's cancel checks.
         size_t chunk = 32;
-        std::chrono::microseconds budget{2000};  // time per frame (TimedSlices)
+        std::chrono::microseconds budget{2000};  // time per frame (TimedSlices, Remote)
+        size_t readPart = 128 * 1024;  // bytes of a helper's answer read between clock reads
     };
 
     SearchRunner() = default;
@@ -55,14 +79,16 @@ public:
     SearchRunner(const SearchRunner&) = delete;
     SearchRunner& operator=(const SearchRunner&) = delete;
 
-    // Starts on work; a search still running is cancelled first.
-    void Start(std::unique_ptr<Work> work, RunMode mode) {
+    // Starts on work; a search still running is cancelled first. Remote needs jobs (and work
+    // that can be sent); without them it runs here.
+    void Start(std::unique_ptr<Work> work, RunMode mode, eng::BackgroundJobs* jobs = nullptr) {
         Cancel();
         work_ = std::move(work);
         mode_ = mode == RunMode::Thread && !kThreadsAvailable ? RunMode::TimedSlices : mode;
         done_ = false;
         cancelled_ = false;
         if (!work_) return;
+        if (mode_ == RunMode::Remote) StartRemote(jobs);
         if (mode_ == RunMode::Thread) StartThread();
     }
 
@@ -95,12 +121,20 @@ public:
                 } while (!done_ && now + (now - start) / chunks < end);
                 break;
             }
+            case RunMode::Remote:
+                PollRemote();
+                break;
         }
         return done_;
     }
 
+    // Why a Remote search went on here instead, once; empty when nothing is to be said.
+    std::string TakeNote() { return std::exchange(note_, {}); }
+    RunMode mode() const { return mode_; }
+
     // Stops a running search and keeps it unfinished (its buffers can be restarted).
     void Cancel() {
+        DropJob();
         if (thread_.joinable()) {
             stop_.store(true, std::memory_order_relaxed);
             JoinThread();
@@ -121,6 +155,59 @@ public:
     }
 
 private:
+    // Where a search goes when its helper cannot make it.
+    static constexpr RunMode kHere = kThreadsAvailable ? RunMode::Thread : RunMode::TimedSlices;
+
+    void StartRemote(eng::BackgroundJobs* jobs) {
+        std::optional<puzzles::Job> job;
+        if constexpr (RemoteWork<Work>) job = work_->RemoteJob();
+        jobs_ = jobs;
+        job_ = jobs && job ? jobs->post(job->kind, job->input) : 0;
+        if (job_ != 0) return;
+        // A search that cannot be sent (already begun, or no exact text) is simply made here.
+        if (jobs && job) note_ = "no helper took the search";
+        mode_ = kHere;
+    }
+    void PollRemote() {
+        if constexpr (RemoteWork<Work>) {
+            if (!receiving_) {
+                const auto state = jobs_->state(job_);
+                if (state == eng::BackgroundJobs::State::Running) return;
+                if (state == eng::BackgroundJobs::State::Failed) return FallBack("the helper failed");
+                tables_ = puzzles::Bytes(jobs_->size(job_));
+                received_ = 0;
+                receiving_ = true;
+            }
+            using Clock = std::chrono::steady_clock;
+            const auto end = Clock::now() + sizes_.budget;
+            while (received_ < tables_.size()) {
+                const size_t n = std::min(sizes_.readPart, tables_.size() - received_);
+                if (!jobs_->read(job_, received_, {tables_.data() + received_, n}))
+                    return FallBack("the helper's answer could not be read");
+                received_ += n;
+                if (Clock::now() >= end) break;
+            }
+            if (received_ < tables_.size()) return;
+            DropJob();
+            if (!work_->Adopt(std::move(tables_))) return FallBack("the helper's answer did not fit");
+            // Taken in by Advance in slices, from the next frame.
+            mode_ = RunMode::TimedSlices;
+        }
+    }
+    // Goes on here with the search as it was sent (it is not begun yet).
+    void FallBack(const char* why) {
+        DropJob();
+        note_ = why;
+        mode_ = kHere;
+        if (mode_ == RunMode::Thread) StartThread();
+    }
+    void DropJob() {
+        if (job_ != 0 && jobs_) jobs_->drop(job_);
+        job_ = 0;
+        receiving_ = false;
+        tables_ = puzzles::Bytes();
+    }
+
     void StartThread() {
         stop_.store(false, std::memory_order_relaxed);
         finished_.store(false, std::memory_order_relaxed);
@@ -143,6 +230,12 @@ private:
     RunMode mode_ = RunMode::Slices;
     bool done_ = false;
     bool cancelled_ = false;
+    eng::BackgroundJobs* jobs_ = nullptr;  // the engine's backend's; it outlives every scene
+    int job_ = 0;
+    bool receiving_ = false;
+    puzzles::Bytes tables_;  // the helper's answer as it is read
+    size_t received_ = 0;
+    std::string note_;
     std::atomic<bool> stop_{false};
     std::atomic<bool> finished_{false};
     std::thread thread_;  // last: it stops before everything it uses goes

@@ -29,6 +29,19 @@ public:
 
     size_t size() const { return size_; }
     size_t bytes() const { return slots_.capacity() * sizeof(uint64_t); }
+    const std::vector<uint64_t>& slots() const { return slots_; }
+
+    // Takes over the slots of another map of the same keys in the same order, holding `size` of
+    // them; false (and the map unchanged) when their number is not a power of two of at least
+    // 1024 or they would be over half full.
+    bool Adopt(std::vector<uint64_t> slots, size_t size) {
+        const size_t cap = slots.size();
+        if (cap < 1024 || !std::has_single_bit(cap) || 2 * size > cap) return false;
+        slots_ = std::move(slots);
+        SetShift(cap);
+        size_ = size;
+        return true;
+    }
 
     // The place of key in keys, the list of every key inserted so far in insertion order. When
     // absent, it is recorded at keys.size() (the caller appends key next) and true is returned.

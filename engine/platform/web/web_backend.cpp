@@ -6,6 +6,7 @@
 #include "engine/platform/web/web_audio.h"
 #include "engine/platform/web/web_canvas.h"
 #include "engine/platform/web/web_input.h"
+#include "engine/platform/web/web_jobs.h"
 
 namespace eng {
 
@@ -62,7 +63,8 @@ EM_JS(int, pp_storage_kept, (), {
 WebBackend::WebBackend()
     : canvas_(std::make_unique<web::Canvas>()),
       input_(std::make_unique<web::Input>()),
-      audio_(std::make_unique<web::Audio>()) {}
+      audio_(std::make_unique<web::Audio>()),
+      jobs_(std::make_unique<web::Jobs>()) {}
 
 WebBackend::~WebBackend() = default;
 
@@ -73,6 +75,8 @@ void WebBackend::pollInput(InputBatch& out) { input_->poll(out); }
 void WebBackend::present(const DrawList& list) { canvas_->present(list); }
 
 AudioDevice& WebBackend::audio() { return *audio_; }
+
+BackgroundJobs* WebBackend::jobs() { return jobs_->available() ? jobs_.get() : nullptr; }
 
 TextMetrics& WebBackend::text() { return *canvas_; }
 

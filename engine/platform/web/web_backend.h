@@ -11,6 +11,7 @@ namespace eng::web {
 class Canvas;
 class Input;
 class Audio;
+class Jobs;
 }  // namespace eng::web
 
 namespace eng {
@@ -47,6 +48,8 @@ public:
     void requestPaste() override;
     void askToKeepStorage() override;
     StorageKeep storageKept() const override;
+    // The page's solver worker, while it works.
+    BackgroundJobs* jobs() override;
 
     // Whether the last picture drawn had all its art (for the page's first-frame figure).
     bool pictureComplete() const;
@@ -55,6 +58,7 @@ private:
     std::unique_ptr<web::Canvas> canvas_;
     std::unique_ptr<web::Input> input_;
     std::unique_ptr<web::Audio> audio_;
+    std::unique_ptr<web::Jobs> jobs_;
 };
 
 }  // namespace eng
