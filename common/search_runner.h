@@ -188,8 +188,9 @@ private:
                 if (Clock::now() >= end) break;
             }
             if (received_ < tables_.size()) return;
+            puzzles::Bytes tables = std::move(tables_);
             DropJob();
-            if (!work_->Adopt(std::move(tables_))) return FallBack("the helper's answer did not fit");
+            if (!work_->Adopt(std::move(tables))) return FallBack("the helper's answer did not fit");
             // Taken in by Advance in slices, from the next frame.
             mode_ = RunMode::TimedSlices;
         }

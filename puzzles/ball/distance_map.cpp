@@ -66,9 +66,10 @@ void DistanceMap::Fail() {
     phase_ = Phase::Done;
     ready_ = false;
     search_.Release();
-    rests_ = {};
-    distance_ = {};
-    bucketStart_ = {};
+    // Given back, not only emptied: assigning {} would keep the room.
+    std::vector<uint64_t>().swap(rests_);
+    std::vector<uint8_t>().swap(distance_);
+    std::vector<uint32_t>().swap(bucketStart_);
 }
 
 bool DistanceMap::Advance(size_t work) {
@@ -126,7 +127,7 @@ bool DistanceMap::Advance(size_t work) {
             distance_[at] = d == ComponentSearch::kUnreached ? kNone : static_cast<uint8_t>(d);
         }
         if (cursor_ < n) return false;
-        fill_ = {};
+        std::vector<uint32_t>().swap(fill_);
         search_.Release();  // the packed table is all that is kept
         phase_ = Phase::Sort;
         cursor_ = 0;
@@ -152,7 +153,7 @@ bool DistanceMap::Advance(size_t work) {
                 work -= done;
             }
         }
-        scratch_ = {};
+        std::vector<std::pair<uint64_t, uint8_t>>().swap(scratch_);
         phase_ = Phase::Done;
         ready_ = true;
     }

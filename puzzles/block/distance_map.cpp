@@ -276,7 +276,7 @@ bool DistanceMap::TakeIn(size_t expansions) {
         Reject();
         return false;
     }
-    slots_ = {};
+    std::vector<uint64_t>().swap(slots_);
     finished_ = true;
     return true;
 }
@@ -285,7 +285,7 @@ void DistanceMap::Reject() {
     adopted_.Release();
     section_ = -1;
     rejected_ = true;
-    slots_ = {};
+    std::vector<uint64_t>().swap(slots_);
 }
 
 }  // namespace puzzles::block
