@@ -6,8 +6,8 @@
 // a short time per frame.
 //
 // The helper runs the very same search: the work says what to send (RemoteJob), and takes the
-// answer in (Adopt); the answer is read in parts of a frame's time, then taken in by Advance in
-// timed slices as well. A search whose helper fails goes on here, and says so once (TakeNote).
+// answer in (Adopt), read by Advance in timed slices straight from where it lies. A search whose
+// helper fails goes on here, and says so once (TakeNote).
 //
 // The worker owns the search until it is done: the main thread never touches it while the
 // thread runs, learns of the end through one atomic flag, joins, and only then reads it. A
@@ -21,6 +21,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <span>
 #include <thread>
 #include <string>
 #include <utility>
@@ -58,7 +59,24 @@ eng::BackgroundJobs* JobsFor(eng::Engine& engine);
 template <class Work>
 concept RemoteWork = requires(Work& w, const Work& c) {
     { c.RemoteJob() } -> std::same_as<std::optional<puzzles::Job>>;
-    { w.Adopt(puzzles::Bytes()) } -> std::same_as<bool>;
+    { w.Adopt(std::unique_ptr<puzzles::TableSource>()) } -> std::same_as<bool>;
+};
+
+// A helper's answer as the map reads it; the job is let go with it. The jobs are the engine's
+// backend's, which outlives every scene and so every map.
+class JobAnswer final : public puzzles::TableSource {
+public:
+    JobAnswer(eng::BackgroundJobs& jobs, int job) : jobs_(jobs), job_(job), size_(jobs.size(job)) {}
+    ~JobAnswer() override { jobs_.drop(job_); }
+    JobAnswer(const JobAnswer&) = delete;
+    JobAnswer& operator=(const JobAnswer&) = delete;
+    size_t size() const override { return size_; }
+    bool Read(size_t offset, std::span<uint8_t> out) override { return jobs_.read(job_, offset, out); }
+
+private:
+    eng::BackgroundJobs& jobs_;
+    int job_;
+    size_t size_;
 };
 
 template <class Work>
@@ -70,7 +88,9 @@ public:
         // without running over it; 128 of them between a worker's cancel checks.
         size_t chunk = 32;
         std::chrono::microseconds budget{2000};  // time per frame (TimedSlices, Remote)
-        size_t readPart = 128 * 1024;  // bytes of a helper's answer read between clock reads
+        // Time per frame taking a helper's answer in: a copy, cheaper than searching, so a
+        // longer slice still leaves the frame well short of its time.
+        std::chrono::microseconds takeIn{4000};
     };
 
     SearchRunner() = default;
@@ -85,6 +105,7 @@ public:
         Cancel();
         work_ = std::move(work);
         mode_ = mode == RunMode::Thread && !kThreadsAvailable ? RunMode::TimedSlices : mode;
+        budget_ = sizes_.budget;
         done_ = false;
         cancelled_ = false;
         if (!work_) return;
@@ -111,7 +132,7 @@ public:
                 // (the longest would let one preempted chunk end the slice early).
                 using Clock = std::chrono::steady_clock;
                 const auto start = Clock::now();
-                const auto end = start + sizes_.budget;
+                const auto end = start + budget_;
                 auto now = start;
                 int chunks = 0;
                 do {
@@ -170,29 +191,15 @@ private:
     }
     void PollRemote() {
         if constexpr (RemoteWork<Work>) {
-            if (!receiving_) {
-                const auto state = jobs_->state(job_);
-                if (state == eng::BackgroundJobs::State::Running) return;
-                if (state == eng::BackgroundJobs::State::Failed) return FallBack("the helper failed");
-                tables_ = puzzles::Bytes(jobs_->size(job_));
-                received_ = 0;
-                receiving_ = true;
-            }
-            using Clock = std::chrono::steady_clock;
-            const auto end = Clock::now() + sizes_.budget;
-            while (received_ < tables_.size()) {
-                const size_t n = std::min(sizes_.readPart, tables_.size() - received_);
-                if (!jobs_->read(job_, received_, {tables_.data() + received_, n}))
-                    return FallBack("the helper's answer could not be read");
-                received_ += n;
-                if (Clock::now() >= end) break;
-            }
-            if (received_ < tables_.size()) return;
-            puzzles::Bytes tables = std::move(tables_);
-            DropJob();
-            if (!work_->Adopt(std::move(tables))) return FallBack("the helper's answer did not fit");
-            // Taken in by Advance in slices, from the next frame.
+            const auto state = jobs_->state(job_);
+            if (state == eng::BackgroundJobs::State::Running) return;
+            if (state == eng::BackgroundJobs::State::Failed) return FallBack("the helper failed");
+            // The answer is read from where it lies, straight into the map's tables, by Advance
+            // in slices from the next frame; the job is let go once it is all in.
+            auto answer = std::make_unique<JobAnswer>(*jobs_, std::exchange(job_, 0));
+            if (!work_->Adopt(std::move(answer))) return FallBack("the helper's answer did not fit");
             mode_ = RunMode::TimedSlices;
+            budget_ = sizes_.takeIn;
         }
     }
     // Goes on here with the search as it was sent (it is not begun yet).
@@ -205,8 +212,6 @@ private:
     void DropJob() {
         if (job_ != 0 && jobs_) jobs_->drop(job_);
         job_ = 0;
-        receiving_ = false;
-        tables_ = puzzles::Bytes();
     }
 
     void StartThread() {
@@ -233,9 +238,7 @@ private:
     bool cancelled_ = false;
     eng::BackgroundJobs* jobs_ = nullptr;  // the engine's backend's; it outlives every scene
     int job_ = 0;
-    bool receiving_ = false;
-    puzzles::Bytes tables_;  // the helper's answer as it is read
-    size_t received_ = 0;
+    std::chrono::microseconds budget_{};  // of a timed slice
     std::string note_;
     std::atomic<bool> stop_{false};
     std::atomic<bool> finished_{false};

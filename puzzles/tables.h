@@ -1,7 +1,7 @@
 // A finished search's tables as bytes, to hand them to another process (a browser's Web Worker
 // makes them, the page takes them in): a writer that lays them out, and a reader that takes them
-// back a slice at a time, checking what it reads, so a page's frame never copies megabytes at
-// once. Sections are padded to 8 bytes; numbers are the machine's own (both sides are one build).
+// back a slice at a time from where they are, straight into the map's own tables, checking what
+// it reads, so a page's frame never copies megabytes at once. Sections are padded to 8 bytes; numbers are the machine's own (both sides are one build).
 #pragma once
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -21,23 +22,28 @@ struct Job {
     std::string input;
 };
 
-// Bytes of a fixed size, not zeroed when made: received tables are written over whole at once.
-class Bytes {
+// Where tables come from: read a part at a time, straight into the map's own tables.
+class TableSource {
 public:
-    Bytes() = default;
-    explicit Bytes(size_t size) : data_(new uint8_t[size]), size_(size) {}
-    static Bytes Of(const std::vector<uint8_t>& from) {
-        Bytes b(from.size());
-        if (!from.empty()) std::memcpy(b.data(), from.data(), from.size());
-        return b;
+    virtual ~TableSource() = default;
+    virtual size_t size() const = 0;
+    // Copies bytes from offset into out; false when they are not there.
+    virtual bool Read(size_t offset, std::span<uint8_t> out) = 0;
+};
+
+// Tables already in this process's memory.
+class BytesSource final : public TableSource {
+public:
+    explicit BytesSource(std::vector<uint8_t> bytes) : bytes_(std::move(bytes)) {}
+    size_t size() const override { return bytes_.size(); }
+    bool Read(size_t offset, std::span<uint8_t> out) override {
+        if (offset > bytes_.size() || out.size() > bytes_.size() - offset) return false;
+        if (!out.empty()) std::memcpy(out.data(), bytes_.data() + offset, out.size());
+        return true;
     }
-    uint8_t* data() { return data_.get(); }
-    const uint8_t* data() const { return data_.get(); }
-    size_t size() const { return size_; }
 
 private:
-    std::unique_ptr<uint8_t[]> data_;
-    size_t size_ = 0;
+    std::vector<uint8_t> bytes_;
 };
 
 class TableWriter {
@@ -69,40 +75,46 @@ constexpr size_t SectionBytes(size_t count) {
 class TableReader {
 public:
     TableReader() = default;
-    explicit TableReader(Bytes bytes) : bytes_(std::move(bytes)) {}
-
-    size_t size() const { return bytes_.size(); }
-    // The header's n-th word; the caller has checked the size.
-    uint64_t WordAt(size_t n) const {
-        uint64_t v;
-        std::memcpy(&v, bytes_.data() + n * 8, 8);
-        return v;
+    // Reads the header's `words` words; false when the source is shorter or cannot be read.
+    bool Open(std::unique_ptr<TableSource> source, size_t words) {
+        source_ = std::move(source);
+        header_.assign(words, 0);
+        at_ = words * 8;
+        if (!source_ || source_->size() < at_) return false;
+        return source_->Read(0, {reinterpret_cast<uint8_t*>(header_.data()), at_});
     }
-    // Goes to the first section, after `words` header words.
-    void Skip(size_t words) { at_ = words * 8; }
+
+    size_t size() const { return source_ ? source_->size() : 0; }
+    uint64_t WordAt(size_t n) const { return header_[n]; }
 
     // Appends values of the current section to `to` until it holds `count` (then goes to the
-    // next section), at most `most` of them this call; false when one fails `ok(to, i)` (the
-    // section stops there). `done` says whether the section is complete.
+    // next section), at most `most` of them this call; false when they cannot be read or one
+    // fails `ok(to, i)` (the section stops there). `done` says whether the section is complete.
     template <class T, class Ok>
     bool Take(std::vector<T>& to, size_t count, size_t& most, bool& done, const Ok& ok) {
         static_assert(std::is_trivially_copyable_v<T>);
         const size_t have = to.size();
         const size_t n = std::min(count - have, most);
         to.resize(have + n);
-        if (n > 0) std::memcpy(to.data() + have, bytes_.data() + at_ + have * sizeof(T), n * sizeof(T));
         most -= n;
+        if (n > 0 && !source_->Read(at_ + have * sizeof(T),
+                                    {reinterpret_cast<uint8_t*>(to.data() + have), n * sizeof(T)}))
+            return false;
         for (size_t i = have; i < have + n; ++i)
             if (!ok(to, i)) return false;
         done = to.size() == count;
         if (done) at_ += SectionBytes<T>(count);
         return true;
     }
-    // Frees the bytes once everything is taken.
-    void Release() { bytes_ = Bytes(); }
+    // Lets the source go once everything is taken.
+    void Release() {
+        source_.reset();
+        header_.clear();
+    }
 
 private:
-    Bytes bytes_;
+    std::unique_ptr<TableSource> source_;
+    std::vector<uint64_t> header_;
     size_t at_ = 0;
 };
 

@@ -268,10 +268,10 @@ std::vector<uint8_t> DistanceMap::Tables() const {
     return w.Take();
 }
 
-bool DistanceMap::Adopt(Bytes tables) {
+bool DistanceMap::Adopt(std::unique_ptr<TableSource> tables) {
     if (phase_ != Phase::Begin) return false;
-    TableReader r(std::move(tables));
-    if (r.size() < kWords * 8 || r.WordAt(kMarkWord) != kMark) return false;
+    TableReader r;
+    if (!r.Open(std::move(tables), kWords) || r.WordAt(kMarkWord) != kMark) return false;
     if (r.WordAt(kReadyWord) == 0) {
         if (r.size() != kWords * 8) return false;
         Fail();
@@ -284,7 +284,6 @@ bool DistanceMap::Adopt(Bytes tables) {
         r.size() != kWords * 8 + SectionBytes<uint32_t>(buckets) + SectionBytes<uint64_t>(n) +
                         SectionBytes<uint8_t>(n))
         return false;
-    r.Skip(kWords);
     adopted_ = std::move(r);
     bucketStart_.clear();
     bucketStart_.reserve(buckets);

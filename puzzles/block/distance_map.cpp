@@ -182,10 +182,10 @@ std::vector<uint8_t> DistanceMap::Tables() const {
     return w.Take();
 }
 
-bool DistanceMap::Adopt(Bytes tables) {
+bool DistanceMap::Adopt(std::unique_ptr<TableSource> tables) {
     if (begun_ || finished_ || section_ >= 0 || !start_) return false;
-    TableReader r(std::move(tables));
-    if (r.size() < kWords * 8 || r.WordAt(kMarkWord) != kMark) return false;
+    TableReader r;
+    if (!r.Open(std::move(tables), kWords) || r.WordAt(kMarkWord) != kMark) return false;
     const uint64_t n = r.WordAt(kStatesWord), m = r.WordAt(kEdgesWord),
                    slots = r.WordAt(kSlotsWord), depth = r.WordAt(kDepthWord);
     if (r.WordAt(kTruncatedWord) == 1) {
@@ -197,14 +197,13 @@ bool DistanceMap::Adopt(Bytes tables) {
         return true;
     }
     if (r.WordAt(kTruncatedWord) != 0 || n == 0 || n > most_ || m >= (uint64_t{1} << 32) ||
-        r.WordAt(kIndexWord) != n || 2 * n > slots ||
+        r.WordAt(kIndexWord) != n || 2 * n > slots || slots > (uint64_t{1} << 24) || m > 64 * n ||
         r.size() != kWords * 8 + SectionBytes<Key>(n) + SectionBytes<int16_t>(n) +
                         SectionBytes<uint32_t>(n + 1) + SectionBytes<uint32_t>(m) +
                         SectionBytes<uint64_t>(slots))
         return false;
     // A depth of -1 (no solved position) comes as all ones.
     if (depth != ~uint64_t{0} && depth > 0x7FFF) return false;
-    r.Skip(kWords);
     adopted_ = std::move(r);
     Cluster& c = cluster_;
     c.states.clear();

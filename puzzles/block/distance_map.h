@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -58,7 +59,7 @@ public:
     // A job's input read back: the map of its start, or nothing for input that does not parse.
     static std::optional<std::vector<uint8_t>> TablesFor(std::string_view input);
     std::vector<uint8_t> Tables() const;
-    bool Adopt(Bytes tables);
+    bool Adopt(std::unique_ptr<TableSource> tables);
     bool rejected() const { return rejected_; }
 
 private:

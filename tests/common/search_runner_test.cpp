@@ -168,12 +168,12 @@ pb::Board Level() {
         "......");
 }
 
-TEST(SearchRunner, AHelpersMapIsReadInPartsAndTakenInAsTheSameMap) {
+TEST(SearchRunner, AHelpersMapIsTakenInByPartsAsTheSameMap) {
     pb::DistanceMap here(Level());
     here.Advance();
     ASSERT_TRUE(here.ready());
     FakeJobs jobs;
-    MapRunner runner(MapRunner::Sizes{.readPart = 256});
+    MapRunner runner;
     runner.Start(std::make_unique<pb::DistanceMap>(Level()), common::RunMode::Remote, &jobs);
     EXPECT_EQ(jobs.posted(), 1);
     PollUntilDone(runner);
@@ -181,8 +181,7 @@ TEST(SearchRunner, AHelpersMapIsReadInPartsAndTakenInAsTheSameMap) {
     EXPECT_EQ(runner.result()->Tables(), here.Tables());
     EXPECT_FALSE(runner.result()->rejected());
     EXPECT_EQ(runner.TakeNote(), "");
-    EXPECT_GT(jobs.reads.size(), 1u);
-    for (size_t r : jobs.reads) EXPECT_LE(r, 256u);
+    EXPECT_GT(jobs.reads.size(), 5u) << "read in parts";
     EXPECT_EQ(jobs.dropped, std::vector<int>{1}) << "the answer is let go once read";
 }
 

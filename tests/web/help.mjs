@@ -6,7 +6,7 @@ const KEY = "puzzlepair/prefs";
 const THROTTLE = 4;
 const BLOCK_RUNS = 3;
 // The largest ball component takes minutes at this speed in slices of at most 2 ms a frame.
-const WAIT_MS = 300000;
+const WAIT_MS = 30000;
 
 // Before the page's scripts, once: both games' help switches on, the ball game at its largest
 // level with that world and level open.
@@ -53,13 +53,17 @@ async function untilAnswered(screen, tapTarget) {
           done({ ms: t0 === null ? 0 : now - t0, frames, text });
           return;
         }
-        if (now > until) fail(new Error(`no answer on the label after ${waitMs / 1000} s (${text}; ${frames.length} frames)`));
+        if (now > until) fail(new Error(`no answer on the label after ${waitMs / 1000} s (${text}; ${frames.length} frames) ` + JSON.stringify(globalThis.ppPage.log.slice(-8)) + globalThis.ppJobs.working));
         else requestAnimationFrame(step);
       };
       requestAnimationFrame(step);
     }), WAIT_MS);
     await screen.tap(tapTarget);
-    return await watching;
+    const answer = await watching;
+    // The help's own lines: one when the worker could not make the map.
+    answer.lines = await screen.page.evaluate(() => globalThis.ppPage.log.filter((l) => /^\[Help\]/.test(l.text)).map((l) => l.text));
+    answer.worker = await screen.page.evaluate(() => globalThis.ppJobs.working);
+    return answer;
   } finally {
     await screen.cdp.send("Emulation.setCPUThrottlingRate", { rate: 1 });
   }
@@ -80,6 +84,7 @@ export async function helpFromHere(context, screen, base, shot, figures) {
   const level = await screen.waitForArt("ball/level_current");
   await shot("19-ball-levels");
   const ball = await untilAnswered(screen, level);
+  console.log("DBG", JSON.stringify({ lines: ball.lines, worker: ball.worker, ms: ball.ms }));
   figures.help("ball", ball.ms, ball.frames);
   await shot("19-ball-moves-to-go");
 
@@ -97,6 +102,7 @@ export async function helpFromHere(context, screen, base, shot, figures) {
     await screen.tapText("Beginner");
     const tile = await screen.waitForText("1");
     const block = await untilAnswered(screen, tile);
+    console.log("DBG", JSON.stringify({ lines: block.lines, worker: block.worker, ms: block.ms }));
     figures.help("block", block.ms, block.frames);
   }
   await shot("20-block-moves-to-go");

@@ -19,6 +19,10 @@ namespace {
 
 namespace pb = puzzles::ball;
 
+std::unique_ptr<puzzles::TableSource> Source(std::vector<uint8_t> bytes) {
+    return std::make_unique<puzzles::BytesSource>(std::move(bytes));
+}
+
 // The shipped level World_<world>/Level_<level>.
 pb::Position Shipped(int world, int level) {
     std::ifstream in(std::string(PP_SOURCE_DIR) + "/assets/levels/ball/World_" +
@@ -145,7 +149,7 @@ TEST(BallDistanceMap, TablesMadeByItsJobElsewhereAreTakenInExactly) {
         const auto tables = puzzles::RunJob(job->kind, job->input);
         ASSERT_TRUE(tables);
         EXPECT_EQ(*tables, here.Tables());
-        ASSERT_TRUE(taken.Adopt(puzzles::Bytes::Of(*tables)));
+        ASSERT_TRUE(taken.Adopt(Source(*tables)));
         EXPECT_FALSE(taken.RemoteJob()) << "taking tables in is work begun";
         size_t calls = 0;
         while (!taken.Advance(100)) ++calls;
@@ -172,19 +176,19 @@ TEST(BallDistanceMap, TablesOfAnotherLevelAreRefusedAndDamagedOnesWorkedOutHere)
     const std::vector<uint8_t> tables = here.Tables();
     // Refused whole: not tables, cut short, another level's, and a map already begun.
     pb::DistanceMap map(start);
-    EXPECT_FALSE(map.Adopt(puzzles::Bytes::Of({1, 2, 3})));
-    EXPECT_FALSE(map.Adopt(puzzles::Bytes::Of({tables.begin(), tables.end() - 8})));
+    EXPECT_FALSE(map.Adopt(Source(std::vector<uint8_t>{1, 2, 3})));
+    EXPECT_FALSE(map.Adopt(Source(std::vector<uint8_t>(tables.begin(), tables.end() - 8))));
     pb::DistanceMap other(Shipped(0, 5));
     other.Advance();
-    EXPECT_FALSE(map.Adopt(puzzles::Bytes::Of(other.Tables())));
+    EXPECT_FALSE(map.Adopt(Source(other.Tables())));
     pb::DistanceMap begun(start);
     begun.Advance(1);
-    EXPECT_FALSE(begun.Adopt(puzzles::Bytes::Of(tables)));
+    EXPECT_FALSE(begun.Adopt(Source(tables)));
     // A bucket start past the end is found while taking in: the map is then made here.
     std::vector<uint8_t> damaged = tables;
     damaged[5 * 8 + 4 * 1000] = 0xFF;
     damaged[5 * 8 + 4 * 1000 + 3] = 0x7F;
-    ASSERT_TRUE(map.Adopt(puzzles::Bytes::Of(damaged)));
+    ASSERT_TRUE(map.Adopt(Source(damaged)));
     while (!map.Advance(1000)) {
     }
     EXPECT_TRUE(map.rejected());

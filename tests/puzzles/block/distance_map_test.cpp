@@ -20,6 +20,10 @@ namespace {
 
 namespace pb = puzzles::block;
 
+std::unique_ptr<puzzles::TableSource> Source(std::vector<uint8_t> bytes) {
+    return std::make_unique<puzzles::BytesSource>(std::move(bytes));
+}
+
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path);
     std::ostringstream s;
@@ -172,7 +176,7 @@ TEST(DistanceMap, TablesMadeByItsJobElsewhereAreTakenInExactly) {
         const auto tables = puzzles::RunJob(job->kind, job->input);
         ASSERT_TRUE(tables);
         EXPECT_EQ(*tables, here.Tables());
-        ASSERT_TRUE(taken.Adopt(puzzles::Bytes::Of(*tables)));
+        ASSERT_TRUE(taken.Adopt(Source(*tables)));
         EXPECT_FALSE(taken.RemoteJob()) << "taking tables in is work begun";
         size_t calls = 0;
         while (!taken.Advance(100)) ++calls;
@@ -202,11 +206,11 @@ TEST(DistanceMap, TablesOfAnotherLevelAreRefusedAndDamagedOnesWorkedOutHere) {
     here.Advance();
     const std::vector<uint8_t> tables = here.Tables();
     pb::DistanceMap map(start);
-    EXPECT_FALSE(map.Adopt(puzzles::Bytes::Of({1, 2, 3})));
-    EXPECT_FALSE(map.Adopt(puzzles::Bytes::Of({tables.begin(), tables.end() - 8})));
+    EXPECT_FALSE(map.Adopt(Source(std::vector<uint8_t>{1, 2, 3})));
+    EXPECT_FALSE(map.Adopt(Source(std::vector<uint8_t>(tables.begin(), tables.end() - 8))));
     pb::DistanceMap begun(start);
     begun.Advance(1);
-    EXPECT_FALSE(begun.Adopt(puzzles::Bytes::Of(tables)));
+    EXPECT_FALSE(begun.Adopt(Source(tables)));
     // Each damage is found while taking in (a move to no position, a start that is not this
     // level's, an index past the positions): the map is then made here, and answers rightly.
     const size_t n = here.positions();
@@ -221,7 +225,7 @@ TEST(DistanceMap, TablesOfAnotherLevelAreRefusedAndDamagedOnesWorkedOutHere) {
     std::copy_n(otherTables.begin() + statesAt, 8, damaged[1].begin() + statesAt);
     for (const auto& d : damaged) {
         pb::DistanceMap m(start);
-        ASSERT_TRUE(m.Adopt(puzzles::Bytes::Of(d)));
+        ASSERT_TRUE(m.Adopt(Source(d)));
         while (!m.Advance(1000)) {
         }
         EXPECT_TRUE(m.rejected());
@@ -231,7 +235,7 @@ TEST(DistanceMap, TablesOfAnotherLevelAreRefusedAndDamagedOnesWorkedOutHere) {
     }
     // Another level's tables are refused whole or found out the same way.
     pb::DistanceMap wrong(start);
-    if (wrong.Adopt(puzzles::Bytes::Of(otherTables))) {
+    if (wrong.Adopt(Source(otherTables))) {
         while (!wrong.Advance(1000)) {
         }
         EXPECT_TRUE(wrong.rejected());
