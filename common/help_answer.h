@@ -62,6 +62,9 @@ public:
             if (m && m->tooLarge())
                 log.info("[Help] the level is too large to help from here (" +
                          std::to_string(m->positions()) + " positions)");
+            if constexpr (requires { m->rejected(); })
+                if (m && m->rejected())
+                    log.info("[Help] the helper's answer was not this level's; worked out here instead");
             if (waiting_) due = m && m->ready() ? Answer::Now : Answer::None;
             waiting_ = false;
         }

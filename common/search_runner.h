@@ -127,21 +127,9 @@ public:
             case RunMode::Slices:
                 done_ = work_->Advance(sizes_.slice);
                 break;
-            case RunMode::TimedSlices: {
-                // A chunk is begun only when one as long as this slice's average still fits
-                // (the longest would let one preempted chunk end the slice early).
-                using Clock = std::chrono::steady_clock;
-                const auto start = Clock::now();
-                const auto end = start + budget_;
-                auto now = start;
-                int chunks = 0;
-                do {
-                    done_ = work_->Advance(sizes_.chunk);
-                    now = Clock::now();
-                    ++chunks;
-                } while (!done_ && now + (now - start) / chunks < end);
+            case RunMode::TimedSlices:
+                PollTimed();
                 break;
-            }
             case RunMode::Remote:
                 PollRemote();
                 break;
@@ -179,14 +167,29 @@ private:
     // Where a search goes when its helper cannot make it.
     static constexpr RunMode kHere = kThreadsAvailable ? RunMode::Thread : RunMode::TimedSlices;
 
+    void PollTimed() {
+        // A chunk is begun only when one as long as this slice's average still fits (the
+        // longest would let one preempted chunk end the slice early).
+        using Clock = std::chrono::steady_clock;
+        const auto start = Clock::now();
+        const auto end = start + budget_;
+        auto now = start;
+        int chunks = 0;
+        do {
+            done_ = work_->Advance(sizes_.chunk);
+            now = Clock::now();
+            ++chunks;
+        } while (!done_ && now + (now - start) / chunks < end);
+    }
+
     void StartRemote(eng::BackgroundJobs* jobs) {
         std::optional<puzzles::Job> job;
         if constexpr (RemoteWork<Work>) job = work_->RemoteJob();
         jobs_ = jobs;
         job_ = jobs && job ? jobs->post(job->kind, job->input) : 0;
         if (job_ != 0) return;
-        // A search that cannot be sent (already begun, or no exact text) is simply made here.
-        if (jobs && job) note_ = "no helper took the search";
+        // A search that cannot be sent (already begun, or no exact text), or that the helper
+        // did not take (its side says why), is simply made here.
         mode_ = kHere;
     }
     void PollRemote() {
@@ -194,18 +197,22 @@ private:
             const auto state = jobs_->state(job_);
             if (state == eng::BackgroundJobs::State::Running) return;
             if (state == eng::BackgroundJobs::State::Failed) return FallBack("the helper failed");
+            if (state == eng::BackgroundJobs::State::Stopped) return FallBack(nullptr);
             // The answer is read from where it lies, straight into the map's tables, by Advance
             // in slices from the next frame; the job is let go once it is all in.
             auto answer = std::make_unique<JobAnswer>(*jobs_, std::exchange(job_, 0));
             if (!work_->Adopt(std::move(answer))) return FallBack("the helper's answer did not fit");
             mode_ = RunMode::TimedSlices;
             budget_ = sizes_.takeIn;
+            // The first part at once: a small answer is all in this frame.
+            PollTimed();
         }
     }
-    // Goes on here with the search as it was sent (it is not begun yet).
+    // Goes on here with the search as it was sent (it is not begun yet); `why` is noted, when
+    // the helper's side has not said it already.
     void FallBack(const char* why) {
         DropJob();
-        note_ = why;
+        if (why) note_ = why;
         mode_ = kHere;
         if (mode_ == RunMode::Thread) StartThread();
     }

@@ -15,7 +15,7 @@ namespace {
 // The tables leave as a transferred buffer: the page gets them without a copy of its own.
 EM_JS(void, pp_answer, (int id, const uint8_t* data, size_t size), {
     var tables = HEAPU8.slice(data, data + size).buffer;
-    postMessage({ id: id, tables: tables }, [tables]);
+    postMessage({ id: id, tables: tables, ms: Module.ppWorkMs() }, [tables]);
 });
 EM_JS(void, pp_no_answer, (int id), { postMessage({ id: id }); });
 // clang-format on

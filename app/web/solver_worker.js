@@ -9,6 +9,7 @@
   var ready = false;
   var scheduled = false;
   var broken = false;
+  var working = 0;  // when the job being made began, for the page's figures
 
   function fail() {
     if (broken) return;
@@ -17,6 +18,8 @@
   }
   // The page's own log says what happened; the worker keeps quiet.
   Module.print = function () {};
+  // The time the job took here goes with its answer (solver_worker.cpp posts it).
+  Module.ppWorkMs = function () { return performance.now() - working; };
   Module.printErr = function () {};
   Module.onAbort = fail;
   self.addEventListener("unhandledrejection", fail);
@@ -39,6 +42,7 @@
       dropped.delete(m.id);
     } else {
       try {
+        working = performance.now();
         Module.ccall("pp_solve", null, ["number", "string", "string"], [m.id, m.kind, m.input]);
       } catch (_) {
         fail();

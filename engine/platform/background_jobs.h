@@ -12,7 +12,9 @@ namespace eng {
 
 class BackgroundJobs {
 public:
-    enum class State { Running, Done, Failed };
+    // Failed: the helper could not make this job. Stopped: the helper itself stopped (or never
+    // started), which its side has said in the log once.
+    enum class State { Running, Done, Failed, Stopped };
 
     virtual ~BackgroundJobs() = default;
     // Sends a job; its id, or 0 when no helper can take it (the caller does the work itself).

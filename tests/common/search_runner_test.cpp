@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "puzzles/block/distance_map.h"
@@ -107,10 +108,10 @@ TEST(SearchRunner, ARestartDropsTheSearchBeforeIt) {
 }
 
 // A helper as a page's worker is: each job made by the very maps' code (puzzles::RunJob) once
-// its state has been asked `delay` times; or failing every job, or taking none.
+// its state has been asked `delay` times; or failing every job, stopped, or taking none.
 class FakeJobs : public eng::BackgroundJobs {
 public:
-    enum class Mode { Answer, Fail, Refuse };
+    enum class Mode { Answer, Fail, Stop, Refuse };
     explicit FakeJobs(Mode mode = Mode::Answer, int delay = 3) : mode_(mode), delay_(delay) {}
 
     int post(std::string_view kind, std::string_view input) override {
@@ -121,6 +122,7 @@ public:
     State state(int id) override {
         const auto it = jobs_.find(id);
         if (it == jobs_.end() || mode_ == Mode::Fail) return State::Failed;
+        if (mode_ == Mode::Stop) return State::Stopped;
         Job& j = it->second;
         if (!j.answer && ++j.asked < delay_) return State::Running;
         if (!j.answer) j.answer = puzzles::RunJob(j.kind, j.input);
@@ -185,17 +187,20 @@ TEST(SearchRunner, AHelpersMapIsTakenInByPartsAsTheSameMap) {
     EXPECT_EQ(jobs.dropped, std::vector<int>{1}) << "the answer is let go once read";
 }
 
-TEST(SearchRunner, AMapTheHelperFailsOrRefusesIsMadeHereWithANote) {
+TEST(SearchRunner, AMapTheHelperDoesNotMakeIsMadeHere) {
     pb::DistanceMap here(Level());
     here.Advance();
-    for (const auto mode : {FakeJobs::Mode::Fail, FakeJobs::Mode::Refuse}) {
+    // A job the helper failed is noted; a helper that stopped or took nothing has said so on
+    // its own side.
+    for (const auto& [mode, noted] : {std::pair{FakeJobs::Mode::Fail, true},
+                                      {FakeJobs::Mode::Stop, false}, {FakeJobs::Mode::Refuse, false}}) {
         FakeJobs jobs(mode);
         MapRunner runner;
         runner.Start(std::make_unique<pb::DistanceMap>(Level()), common::RunMode::Remote, &jobs);
         PollUntilDone(runner, 1 << 30);
         ASSERT_NE(runner.result(), nullptr);
         EXPECT_EQ(runner.result()->Tables(), here.Tables());
-        EXPECT_NE(runner.TakeNote(), "");
+        EXPECT_EQ(runner.TakeNote() != "", noted);
         EXPECT_EQ(runner.TakeNote(), "") << "said once";
     }
     // Work that cannot be sent, or no helper at all: made here, and nothing to say.

@@ -28,7 +28,7 @@ import { loadingScreenOnASlowNetwork, unsupportedBrowser } from "./loading.mjs";
 import { rastersStayBounded, watchCanvases } from "./memory.mjs";
 import { beforeFirstPicture, measureBlockDrags, measureFirstPictures, SpeedFigures } from "./speed.mjs";
 import { damagedStoreKept, damagedStoreLeftAlone } from "./store.mjs";
-import { helpFromHere } from "./help.mjs";
+import { blockLevelWithoutHelp, helpFromHere, helpWithoutTheWorker } from "./help.mjs";
 import { doubleTapPlay, liftWithASecondFingerDown, toBlockMain } from "./touch.mjs";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
@@ -285,8 +285,16 @@ async function main() {
     await fresh("dailies: today's puzzles are the desktop build's of the same date",
       ({ context: c, screen: s }) => sameDailiesAsTheDesktop(c, s, base, o.game, (name) => s.shot(o.shots, name)));
     // Help from here: its answers' times and frames at four times slower processing.
-    await fresh("help from here: the distances worked out in 2 ms slices of the frames",
+    await fresh("help from here: the distances made by the solver's worker and taken in by slices of the frames",
       ({ context: c, screen: s }) => helpFromHere(c, s, base, (n) => s.shot(o.shots, n), figures));
+    await fresh("help from here: the slowest block level's opening with the help off, for its frames",
+      ({ context: c, screen: s }) => blockLevelWithoutHelp(c, s, base, figures));
+    // The worker's program refused: the page's console and the worker tell of the failed download.
+    const refused = [];
+    await fresh("help from here: a worker that cannot start says so once, and the answer still comes",
+      ({ context: c, screen: s }) => helpWithoutTheWorker(c, s, base), refused);
+    if (refused.some((e) => !/Failed to load resource|ERR_FAILED|Failed to fetch|solver_worker/.test(e)))
+      throw new Error(`unexpected errors without the worker: ${refused.join("; ")}`);
     const provoked = [];
     await fresh("a damaged store is kept aside exactly under a time-stamped key",
       ({ context: c, screen: s }) => damagedStoreKept(c, s, base), provoked);

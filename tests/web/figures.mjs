@@ -27,12 +27,25 @@ export class Figures {
     this.loads = [];
     this.drags = { block: [], ball: [] };
     this.helps = [];
+    this.unhelped = { block: [], ball: [] };
   }
 
   // Help from here: the time from a level's map started to the moves-to-go answer at four times
-  // slower processing, and the frames' processor time meanwhile.
-  help(game, readyMs, frameTimes) {
-    this.helps.push({ game, readyMs, frameTimes });
+  // slower processing, the frames' processor time meanwhile, and the worker's figures for it
+  // (its own time, the bytes sent, and from the job's start when they came and were all read).
+  // `counts` numbers the frames as the page does (ppPage.frames), to tell those that read it.
+  help(game, readyMs, frameTimes, worker, counts = []) {
+    this.helps.push({ game, readyMs, frameTimes, worker, counts });
+  }
+
+  // The longest of a game's answer times so far: how long its level is watched without help.
+  helpMs(game) {
+    return Math.max(500, ...this.helps.filter((h) => h.game === game).map((h) => h.readyMs));
+  }
+
+  // The frames of the same level's opening with the help off, for as long.
+  withoutHelp(game, frameTimes) {
+    this.unhelped[game].push(frameTimes);
   }
 
   load(firstFrameMs, firstPictureBytes, wholeSiteBytes) {
@@ -77,39 +90,62 @@ export class Figures {
   }
 
   reportHelp(over) {
-    // Goals: ready within 2 s (the largest ball component) and 0.3 s (a block level); no
-    // frame over 16.7 ms of processor time while the slices run. Slices of at most 2 ms a frame
-    // cannot finish the largest ball component that soon at this speed (it needs several seconds
-    // of processor time, a frame's slice is an eighth of it): its answer time is printed, and
-    // only the block level's (the median of its runs) is held to its goal. The frames are held
-    // to theirs in the ball run, after the level's first OPENING_FRAMES (the scene itself being
-    // built, printed but not held); the only margin is for the shared machine taking the
-    // processor away now and then (frames of 17-22 ms around a median of 3 ms, a handful per run
-    // on a busy machine): up to 1 frame in 200 over 16.7 ms, none over twice that.
-    // The block level's map is done within its opening frames, which run longer than that at
-    // this speed: its frames are printed, not yet held.
+    // Goals: ready within 2 s (the largest ball component) and 0.3 s (the slowest block level);
+    // no frame over 16.7 ms of processor time while it is worked out. The maps are made by the
+    // solver's Web Worker; Chromium slows the page's thread, not a worker's, so the worker's own
+    // time is printed beside (on a phone four times slower it would be about four times as
+    // long). Answers are held to their goals. On the page's thread the help sends the job and
+    // takes the answer in by slices of the frames: the frames that take it in are held, after a
+    // level's first OPENING_FRAMES (the scene itself being built, printed but not held). The
+    // only margin is for the shared machine taking the processor away now and then (frames of
+    // 17-22 ms around a median of 3-7 ms): one frame in 200 (at least one) over 16.7 ms, none
+    // over twice that. The block level's answer is taken in within its opening frames, which
+    // run longer than that at this speed with the help off as well (printed beside).
     const ready = { ball: 2000, block: 300 };
     const longFrames = { share: 1 / 200, most: 2 * FRAME_MS };
-    const held = { ball: true, block: false };
+    const ms0 = (v) => v.toFixed(0);
+    const stats = (v) => v.length === 0 ? "none" : `median ${median(v).toFixed(2)} ms, max ${Math.max(...v).toFixed(2)} ms, ` +
+      `${v.filter((t) => t > FRAME_MS).length} over ${FRAME_MS} ms, of ${v.length} frames`;
     for (const game of ["ball", "block"]) {
       const runs = this.helps.filter((h) => h.game === game);
       if (runs.length === 0) continue;
       const ms = runs.map((r) => r.readyMs);
       const frames = runs.flatMap((r) => r.frameTimes);
-      const max = frames.length > 0 ? Math.max(...frames) : 0;
       const slow = frames.filter((t) => t > FRAME_MS).length;
       console.log(`figure help from here (${game}, CPU 4x slower): answer median ${median(ms).toFixed(0)} ms after ` +
         `the map's start over ${runs.length} run(s) (${ms.map((v) => v.toFixed(0)).join(", ")}; goal ${ready[game]} ms); ` +
-        `frames median ${median(frames).toFixed(2)} ms, max ${max.toFixed(2)} ms, ${slow} over ${FRAME_MS} ms, ` +
-        `of ${frames.length} frames (goal none over ${FRAME_MS} ms)${slow > 0 ? `; the long ones: ${longOnes(runs)}` : ""}`);
-      if (game === "block" && median(ms) > ready.block * SLACK)
-        over.push(`help block answer ${median(ms).toFixed(0)} ms is more than ${SLACK}x ${ready.block}`);
-      const searching = runs.flatMap((r) => r.frameTimes.slice(OPENING_FRAMES));
-      const searchSlow = searching.filter((t) => t > FRAME_MS).length;
-      const searchMax = searching.length > 0 ? Math.max(...searching) : 0;
-      if (held[game] && (searchSlow > searching.length * longFrames.share || searchMax > longFrames.most))
-        over.push(`help ${game}: ${searchSlow} of ${searching.length} frames after the opening over ${FRAME_MS} ms, ` +
-          `the longest ${searchMax.toFixed(1)} ms (at most 1 in ${1 / longFrames.share}, none over ${longFrames.most.toFixed(1)} ms)`);
+        `frames ${stats(frames)} (goal none over ${FRAME_MS} ms)${slow > 0 ? `; the long ones: ${longOnes(runs)}` : ""}`);
+      // The frames that read the worker's answer, by the page's count of frames.
+      const reading = { opening: [], after: [] };
+      for (const r of runs) {
+        const span = r.worker && r.worker.readFrames;
+        if (!span) continue;
+        r.counts.forEach((n, i) => {
+          if (n >= span[0] && n <= span[1]) reading[i < OPENING_FRAMES ? "opening" : "after"].push(r.frameTimes[i]);
+        });
+      }
+      const workers = runs.map((r) => r.worker).filter((w) => w);
+      if (workers.length > 0) {
+        console.log(`figure help from here (${game}), the solver's worker, not slowed: its own time median ` +
+          `${ms0(median(workers.map((w) => w.workMs)))} ms (${workers.map((w) => ms0(w.workMs)).join(", ")}), ` +
+          `${mb(median(workers.map((w) => w.bytes)))} MB of tables, there ${ms0(median(workers.map((w) => w.answerMs)))} ms ` +
+          `and all read ${ms0(median(workers.map((w) => w.readMs)))} ms after the job went out (medians); the frames ` +
+          `reading it: ${stats(reading.after)} after the opening, ${stats(reading.opening)} in it`);
+      }
+      const unhelped = this.unhelped[game].flat();
+      if (unhelped.length > 0) {
+        console.log(`figure help from here (${game}), the same level's opening with the help off: frames ` +
+          `${stats(unhelped)} over ${this.unhelped[game].length} run(s)`);
+      }
+      if (median(ms) > ready[game] * SLACK)
+        over.push(`help ${game} answer ${median(ms).toFixed(0)} ms is more than ${SLACK}x ${ready[game]}`);
+      const held = reading.after;
+      const heldSlow = held.filter((t) => t > FRAME_MS).length;
+      const heldMax = held.length > 0 ? Math.max(...held) : 0;
+      const allowed = Math.max(1, Math.floor(held.length * longFrames.share));
+      if (heldSlow > allowed || heldMax > longFrames.most)
+        over.push(`help ${game}: ${heldSlow} of ${held.length} frames reading the answer after the opening over ` +
+          `${FRAME_MS} ms, the longest ${heldMax.toFixed(1)} ms (at most ${allowed}, none over ${longFrames.most.toFixed(1)} ms)`);
     }
   }
 }

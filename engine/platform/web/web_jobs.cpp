@@ -34,6 +34,7 @@ BackgroundJobs::State Jobs::state(int job) {
     switch (pp_jobs_state(job)) {
         case 0: return State::Running;
         case 1: return State::Done;
+        case 3: return State::Stopped;
         default: return State::Failed;
     }
 }

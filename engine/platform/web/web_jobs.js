@@ -6,17 +6,30 @@
 // Bundled ahead of the program.
 globalThis.ppJobs = (function () {
   "use strict";
-  var RUNNING = 0, DONE = 1, FAILED = 2;
+  var RUNNING = 0, DONE = 1, FAILED = 2, STOPPED = 3;
   var jobs = new Map();  // id -> {state, bytes: Uint8Array once done}
   var nextId = 1;
   var worker = null;
-  var broken = typeof Worker !== "function";
+  var broken = false;
   var waiting = [];  // messages for a worker not started yet
+  // The last answers' figures: the worker's own time, from the job's start the times its answer
+  // came and its last part was read, and the first and last frame (ppPage.frames) reading it.
+  var timings = [];
 
-  function failAll() {
+  // The one line of a worker that would not start or stopped, in the game's log.
+  function tell(why) {
+    var page = globalThis.ppPage;
+    var line = "[Page] the solver's worker stopped (" + why + "); the game makes its searches itself";
+    if (page && page.keep) page.keep(0, line);
+    if (page && page.verbose) console.log(line);
+  }
+
+  function failAll(why) {
+    if (broken) return;
     broken = true;
+    tell(typeof why === "string" ? why : "it could not run");
     waiting = [];
-    jobs.forEach(function (job) { if (job.state === RUNNING) job.state = FAILED; });
+    jobs.forEach(function (job) { if (job.state === RUNNING) job.state = STOPPED; });
     if (worker) {
       try { worker.terminate(); } catch (_) { /* gone already */ }
       worker = null;
@@ -30,16 +43,20 @@ globalThis.ppJobs = (function () {
 
   function start() {
     if (worker || broken) return;
+    if (typeof Worker !== "function") {
+      failAll("this browser has no workers");
+      return;
+    }
     try {
       worker = new Worker("solver_worker.js");
-    } catch (_) {
-      failAll();
+    } catch (e) {
+      failAll(String(e));
       return;
     }
     worker.onmessage = function (e) {
       var m = e.data || {};
       if (m.broken) {
-        failAll();
+        failAll("its program failed");
         return;
       }
       var job = jobs.get(m.id);
@@ -47,6 +64,10 @@ globalThis.ppJobs = (function () {
       if (m.tables instanceof ArrayBuffer) {
         job.bytes = new Uint8Array(m.tables);
         job.state = DONE;
+        job.timing = { kind: job.kind, bytes: m.tables.byteLength, workMs: m.ms,
+          answerMs: performance.now() - job.posted, readMs: null, readFrames: null };
+        timings.push(job.timing);
+        if (timings.length > 20) timings.shift();
       } else {
         job.state = FAILED;
       }
@@ -54,16 +75,15 @@ globalThis.ppJobs = (function () {
     // A script or program that would not load, or a worker that broke: the game goes on alone.
     worker.onerror = function (e) {
       if (e && e.preventDefault) e.preventDefault();
-      failAll();
+      failAll((e && e.message) || "it would not load");
     };
-    worker.onmessageerror = failAll;
+    worker.onmessageerror = function () { failAll("an answer could not be read"); };
     var queued = waiting;
     waiting = [];
     queued.forEach(function (m) { worker.postMessage(m); });
   }
 
   (function afterFirstPicture() {
-    if (broken) return;
     var page = globalThis.ppPage;
     if (!page || page.firstFrameMs !== null) setTimeout(start, 0);
     else window.addEventListener("pp-first-picture", function () { setTimeout(start, 0); }, { once: true });
@@ -74,7 +94,7 @@ globalThis.ppJobs = (function () {
     post: function (kind, input) {
       if (broken) return 0;
       var id = nextId++;
-      jobs.set(id, { state: RUNNING, bytes: null });
+      jobs.set(id, { state: RUNNING, bytes: null, kind: kind, posted: performance.now() });
       send({ id: id, kind: kind, input: input });
       return id;
     },
@@ -91,6 +111,11 @@ globalThis.ppJobs = (function () {
       var job = jobs.get(id);
       if (!job || !job.bytes || offset + length > job.bytes.length) return false;
       heap.set(job.bytes.subarray(offset, offset + length), address);
+      // The frames that read it: from the one after the last counted, to the one reading now.
+      var page = globalThis.ppPage;
+      var frame = page ? page.frames + 1 : 0;
+      job.timing.readMs = performance.now() - job.posted;
+      job.timing.readFrames = [job.timing.readFrames ? job.timing.readFrames[0] : frame, frame];
       return true;
     },
     drop: function (id) {
@@ -101,7 +126,8 @@ globalThis.ppJobs = (function () {
     },
     // Whether jobs can go out (false once the worker failed, or where there are no workers).
     get available() { return !broken; },
-    // For the browser test: whether the worker is up.
+    // For the browser test: whether the worker is up, and its answers' figures.
     get working() { return !!worker && !broken; },
+    timings: timings,
   };
 })();
