@@ -18,8 +18,9 @@ constexpr int kBucketBits = 16;
 constexpr int kMostBucketBits = 22;
 // Entries cleared per step of work: clearing is far cheaper than expanding a position.
 constexpr size_t kClearedPerStep = 16;
-// Values taken in per step of work: a copy and a check each.
-constexpr size_t kTakenPerStep = 64;
+// Values taken in per step of work: a copy and a check each, in parts large enough that
+// reading them from elsewhere costs little per part.
+constexpr size_t kTakenPerStep = 512;
 
 // The tables' header: a mark, whether the map is ready (else too large), its positions, and
 // the bucketing, which must be the level's own.

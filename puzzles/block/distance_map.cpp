@@ -8,23 +8,15 @@ namespace puzzles::block {
 
 namespace {
 
-// Values taken in per expansion's worth of work: a copy and a check each.
-constexpr size_t kTakenPerStep = 64;
+// Values taken in per expansion's worth of work: a copy and a check each, in parts large
+// enough that reading them from elsewhere costs little per part.
+constexpr size_t kTakenPerStep = 512;
 
 // The tables' header: a mark, whether the search stopped at its limit, the sizes of the
-// sections, the index's fill, and the cluster's own figures.
-constexpr uint64_t kMark = 0x3130'4B43'4F4C'4250ull;  // "PBLOCK01"
-enum Word : size_t {
-    kMarkWord,
-    kTruncatedWord,
-    kStatesWord,
-    kEdgesWord,
-    kSlotsWord,
-    kIndexWord,
-    kDepthWord,
-    kExpandedWord,
-    kWords
-};
+// sections, the index's fill, and the cluster's own figures. The moves between positions stay
+// behind (most of a cluster's bytes): a next step is found from a position's own moves.
+constexpr uint64_t kMark = 0x3230'4B43'4F4C'4250ull;  // "PBLOCK02"
+enum Word : size_t { kMarkWord, kTruncatedWord, kStatesWord, kSlotsWord, kIndexWord, kDepthWord, kExpandedWord, kWords };
 
 // A job's input: the limit, then each piece as direction, length and place.
 std::string JobText(const Board& board, size_t most) {
@@ -111,9 +103,19 @@ std::optional<int> DistanceMap::MovesToGo(const Board& board) const {
 std::optional<Step> DistanceMap::NextStep(const Board& board) const {
     const auto at = IndexOf(board);
     if (!at) return std::nullopt;
-    const int64_t next = cluster_.NextFrom(*at);
-    if (next < 0) return std::nullopt;
-    return Geometry::StepBetween(cluster_.states[*at], cluster_.states[static_cast<size_t>(next)]);
+    const int16_t d = cluster_.distance[*at];
+    if (d <= 0) return std::nullopt;
+    // The first move in move order that goes one nearer, as Cluster::NextFrom picks it, found
+    // from the position's own moves: a map taken in from elsewhere has no list of them.
+    const Key key = cluster_.states[*at];
+    std::optional<Step> step;
+    cluster_.geometry.ForEachMove(key, [&](Key child, int, int, int) {
+        if (step) return;
+        const uint32_t to = search_.Find(child, cluster_);
+        if (to != ClusterSearch::kMissing && cluster_.distance[to] == d - 1)
+            step = Geometry::StepBetween(key, child);
+    });
+    return step;
 }
 
 size_t DistanceMap::bytes() const {
@@ -164,20 +166,17 @@ std::vector<uint8_t> DistanceMap::Tables() const {
     w.Word(c.truncated ? 1 : 0);
     if (c.truncated) {
         w.Word(positions());
-        for (size_t i = kEdgesWord; i < kWords; ++i) w.Word(0);
+        for (size_t i = kSlotsWord; i < kWords; ++i) w.Word(0);
         return w.Take();
     }
     const std::vector<uint64_t> slots = ClusterSearch::IndexSlots(c);
     w.Word(c.states.size());
-    w.Word(c.edges.size());
     w.Word(slots.size());
     w.Word(c.states.size());
     w.Word(static_cast<uint64_t>(static_cast<int64_t>(c.depth)));
     w.Word(c.expanded);
     w.Section(c.states);
     w.Section(c.distance);
-    w.Section(c.edgeStart);
-    w.Section(c.edges);
     w.Section(slots);
     return w.Take();
 }
@@ -186,8 +185,8 @@ bool DistanceMap::Adopt(std::unique_ptr<TableSource> tables) {
     if (begun_ || finished_ || section_ >= 0 || !start_) return false;
     TableReader r;
     if (!r.Open(std::move(tables), kWords) || r.WordAt(kMarkWord) != kMark) return false;
-    const uint64_t n = r.WordAt(kStatesWord), m = r.WordAt(kEdgesWord),
-                   slots = r.WordAt(kSlotsWord), depth = r.WordAt(kDepthWord);
+    const uint64_t n = r.WordAt(kStatesWord), slots = r.WordAt(kSlotsWord),
+                   depth = r.WordAt(kDepthWord);
     if (r.WordAt(kTruncatedWord) == 1) {
         if (r.size() != kWords * 8) return false;
         cluster_.states.clear();
@@ -196,10 +195,9 @@ bool DistanceMap::Adopt(std::unique_ptr<TableSource> tables) {
         finished_ = true;
         return true;
     }
-    if (r.WordAt(kTruncatedWord) != 0 || n == 0 || n > most_ || m >= (uint64_t{1} << 32) ||
-        r.WordAt(kIndexWord) != n || 2 * n > slots || slots > (uint64_t{1} << 24) || m > 64 * n ||
+    if (r.WordAt(kTruncatedWord) != 0 || n == 0 || n > most_ || r.WordAt(kIndexWord) != n ||
+        2 * n > slots || slots > (uint64_t{1} << 24) ||
         r.size() != kWords * 8 + SectionBytes<Key>(n) + SectionBytes<int16_t>(n) +
-                        SectionBytes<uint32_t>(n + 1) + SectionBytes<uint32_t>(m) +
                         SectionBytes<uint64_t>(slots))
         return false;
     // A depth of -1 (no solved position) comes as all ones.
@@ -210,10 +208,9 @@ bool DistanceMap::Adopt(std::unique_ptr<TableSource> tables) {
     c.states.reserve(n);
     c.distance.clear();
     c.distance.reserve(n);
+    // No moves: a map taken in finds them from its positions (NextStep).
     c.edgeStart.clear();
-    c.edgeStart.reserve(n + 1);
     c.edges.clear();
-    c.edges.reserve(m);
     slots_.clear();
     slots_.reserve(slots);
     slotsFilled_ = 0;
@@ -227,12 +224,11 @@ bool DistanceMap::TakeIn(size_t expansions) {
     size_t most =
         expansions > ~size_t{0} / kTakenPerStep ? ~size_t{0} : expansions * kTakenPerStep;
     Cluster& c = cluster_;
-    const size_t n = adopted_.WordAt(kStatesWord), m = adopted_.WordAt(kEdgesWord),
-                 slots = adopted_.WordAt(kSlotsWord);
+    const size_t n = adopted_.WordAt(kStatesWord), slots = adopted_.WordAt(kSlotsWord);
     const auto any = [](const auto&, size_t) { return true; };
     bool ok = true;
     // Each section in turn; every value a look-up follows is checked to stay inside the tables.
-    while (ok && most > 0 && section_ >= 0 && section_ < 5) {
+    while (ok && most > 0 && section_ >= 0 && section_ < 3) {
         bool done = false;
         switch (section_) {
             case 0: ok = adopted_.Take(c.states, n, most, done, any); break;
@@ -241,16 +237,6 @@ bool DistanceMap::TakeIn(size_t expansions) {
                                    [](const auto& v, size_t i) { return v[i] >= -1; });
                 break;
             case 2:
-                ok = adopted_.Take(c.edgeStart, n + 1, most, done, [n, m](const auto& v, size_t i) {
-                    if (i == 0) return v[i] == 0;
-                    return v[i] >= v[i - 1] && v[i] <= m && (i < n || v[i] == m);
-                });
-                break;
-            case 3:
-                ok = adopted_.Take(c.edges, m, most, done,
-                                   [n](const auto& v, size_t i) { return v[i] < n; });
-                break;
-            case 4:
                 ok = adopted_.Take(slots_, slots, most, done, [n, this](const auto& v, size_t i) {
                     if (v[i] == 0) return true;
                     ++slotsFilled_;
@@ -265,7 +251,7 @@ bool DistanceMap::TakeIn(size_t expansions) {
         Reject();
         return false;
     }
-    if (section_ < 5) return false;
+    if (section_ < 3) return false;
     adopted_.Release();
     section_ = -1;
     // The index must hold every position once (a full one would never end a probe), and the

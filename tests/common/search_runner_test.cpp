@@ -183,7 +183,7 @@ TEST(SearchRunner, AHelpersMapIsTakenInByPartsAsTheSameMap) {
     EXPECT_EQ(runner.result()->Tables(), here.Tables());
     EXPECT_FALSE(runner.result()->rejected());
     EXPECT_EQ(runner.TakeNote(), "");
-    EXPECT_GT(jobs.reads.size(), 5u) << "read in parts";
+    EXPECT_GT(jobs.reads.size(), 2u) << "read in parts";
     EXPECT_EQ(jobs.dropped, std::vector<int>{1}) << "the answer is let go once read";
 }
 

@@ -118,10 +118,10 @@ export class Figures {
       // The frames that read the worker's answer, by the page's count of frames.
       const reading = { opening: [], after: [] };
       for (const r of runs) {
-        const span = r.worker && r.worker.readFrames;
-        if (!span) continue;
+        const w = r.worker;
+        if (!w || w.firstFrame === null) continue;
         r.counts.forEach((n, i) => {
-          if (n >= span[0] && n <= span[1]) reading[i < OPENING_FRAMES ? "opening" : "after"].push(r.frameTimes[i]);
+          if (n >= w.firstFrame && n <= w.lastFrame) reading[i < OPENING_FRAMES ? "opening" : "after"].push(r.frameTimes[i]);
         });
       }
       const workers = runs.map((r) => r.worker).filter((w) => w);

@@ -65,7 +65,7 @@ globalThis.ppJobs = (function () {
         job.bytes = new Uint8Array(m.tables);
         job.state = DONE;
         job.timing = { kind: job.kind, bytes: m.tables.byteLength, workMs: m.ms,
-          answerMs: performance.now() - job.posted, readMs: null, readFrames: null };
+          answerMs: performance.now() - job.posted, readMs: null, firstFrame: null, lastFrame: null };
         timings.push(job.timing);
         if (timings.length > 20) timings.shift();
       } else {
@@ -111,11 +111,12 @@ globalThis.ppJobs = (function () {
       var job = jobs.get(id);
       if (!job || !job.bytes || offset + length > job.bytes.length) return false;
       heap.set(job.bytes.subarray(offset, offset + length), address);
-      // The frames that read it: from the one after the last counted, to the one reading now.
+      // The frames that read it, as the page counts them (this one ends as frame + 1).
       var page = globalThis.ppPage;
-      var frame = page ? page.frames + 1 : 0;
-      job.timing.readMs = performance.now() - job.posted;
-      job.timing.readFrames = [job.timing.readFrames ? job.timing.readFrames[0] : frame, frame];
+      var t = job.timing;
+      t.lastFrame = page ? page.frames + 1 : 0;
+      if (t.firstFrame === null) t.firstFrame = t.lastFrame;
+      t.readMs = performance.now() - job.posted;
       return true;
     },
     drop: function (id) {

@@ -152,7 +152,7 @@ TEST(BallDistanceMap, TablesMadeByItsJobElsewhereAreTakenInExactly) {
         ASSERT_TRUE(taken.Adopt(Source(*tables)));
         EXPECT_FALSE(taken.RemoteJob()) << "taking tables in is work begun";
         size_t calls = 0;
-        while (!taken.Advance(100)) ++calls;
+        while (!taken.Advance(10)) ++calls;
         if (here.positions() > 10'000) {
             EXPECT_GT(calls, 3u) << "taken in by slices";
         }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -97,6 +98,26 @@ TEST(DistanceMap, FollowingTheNextStepSolvesInExactlyTheMovesToGo) {
     }
 }
 
+// Found from a position's own moves, the next step is the cluster's own choice (its first move
+// nearer a solution) from every position of the slowest shipped level.
+TEST(DistanceMap, TheNextStepIsTheClustersFirstMoveNearerFromEveryPosition) {
+    const pb::Board start = Shipped("Advanced", 12);
+    pb::DistanceMap map(start);
+    map.Advance();
+    const pb::Cluster c = pb::ClusterSearch().Explore(start);
+    ASSERT_EQ(map.positions(), c.size());
+    size_t differ = 0;
+    for (size_t i = 0; i < c.size(); ++i) {
+        const int64_t next = c.NextFrom(i);
+        const auto got = map.NextStep(c.BoardAt(i));
+        if (next < 0)
+            differ += got.has_value();
+        else
+            differ += !got || !(*got == pb::Geometry::StepBetween(c.states[i], c.states[size_t(next)]));
+    }
+    EXPECT_EQ(differ, 0u);
+}
+
 TEST(DistanceMap, SlicesGiveTheAnswersOfOnePass) {
     const pb::Board start = Shipped("Advanced", 12);
     pb::DistanceMap whole(start);
@@ -179,7 +200,7 @@ TEST(DistanceMap, TablesMadeByItsJobElsewhereAreTakenInExactly) {
         ASSERT_TRUE(taken.Adopt(Source(*tables)));
         EXPECT_FALSE(taken.RemoteJob()) << "taking tables in is work begun";
         size_t calls = 0;
-        while (!taken.Advance(100)) ++calls;
+        while (!taken.Advance(10)) ++calls;
         if (here.positions() > 10'000) {
             EXPECT_GT(calls, 3u) << "taken in by slices";
         }
@@ -211,18 +232,22 @@ TEST(DistanceMap, TablesOfAnotherLevelAreRefusedAndDamagedOnesWorkedOutHere) {
     pb::DistanceMap begun(start);
     begun.Advance(1);
     EXPECT_FALSE(begun.Adopt(Source(tables)));
-    // Each damage is found while taking in (a move to no position, a start that is not this
+    // Each damage is found while taking in (a distance below -1, a start that is not this
     // level's, an index past the positions): the map is then made here, and answers rightly.
     const size_t n = here.positions();
-    const size_t statesAt = 8 * 8;
-    const size_t edgesAt = statesAt + 8 * n + ((2 * n + 7) & ~size_t{7}) + ((4 * (n + 1) + 7) & ~size_t{7});
+    const size_t statesAt = 7 * 8, distanceAt = statesAt + 8 * n;
+    const size_t slotsAt = distanceAt + ((2 * n + 7) & ~size_t{7});
+    size_t slot = slotsAt;
+    while (std::all_of(tables.begin() + slot, tables.begin() + slot + 8, [](uint8_t b) { return b == 0; }))
+        slot += 8;
     const pb::Board other = Shipped("Master", 60);
     pb::DistanceMap otherMap(other);
     otherMap.Advance();
     const std::vector<uint8_t> otherTables = otherMap.Tables();
-    std::vector<std::vector<uint8_t>> damaged(2, tables);
-    damaged[0][edgesAt + 3] = 0x7F;
+    std::vector<std::vector<uint8_t>> damaged(3, tables);
+    damaged[0][distanceAt + 2 * 5 + 1] = 0x80;
     std::copy_n(otherTables.begin() + statesAt, 8, damaged[1].begin() + statesAt);
+    damaged[2][slot + 3] = 0x7F;
     for (const auto& d : damaged) {
         pb::DistanceMap m(start);
         ASSERT_TRUE(m.Adopt(Source(d)));
