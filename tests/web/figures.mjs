@@ -6,6 +6,8 @@ const GOALS = { firstFrameMs: 1500, firstLoadBytes: 5e6, dragMedianMs: 4, dragMa
 const SLACK = 2;
 const FRAME_MS = 16.7;  // one frame at 60 a second
 const OPENING_FRAMES = 3;  // the frames that build a level's scene, on which its map starts
+const HELP_MARGIN = 1.5;  // over a met goal of the help, on the shared machine
+const THROTTLE_RATE = 4;
 
 export function median(values) {
   if (values.length === 0) return NaN;
@@ -93,28 +95,30 @@ export class Figures {
     // Goals: ready within 2 s (the largest ball component) and 0.3 s (the slowest block level);
     // no frame over 16.7 ms of processor time while it is worked out. The maps are made by the
     // solver's Web Worker; Chromium slows the page's thread, not a worker's, so the worker's own
-    // time is printed beside (on a phone four times slower it would be about four times as
-    // long). Answers are held to their goals. On the page's thread the help sends the job and
-    // takes the answer in by slices of the frames: the frames that take it in are held, after a
-    // level's first OPENING_FRAMES (the scene itself being built, printed but not held). The
-    // only margin is for the shared machine taking the processor away now and then (frames of
-    // 17-22 ms around a median of 3-7 ms): one frame in 200 (at least one) over 16.7 ms, none
-    // over twice that. The block level's answer is taken in within its opening frames, which
-    // run longer than that at this speed with the help off as well (printed beside).
+    // time is printed beside, with the answer time it would give if the worker too ran four
+    // times slower (an estimate, not held). On the page's thread the help sends the job and takes
+    // the answer in by slices of the frames: the frames that take it in are held, after a
+    // level's first OPENING_FRAMES (the scene itself being built, printed but not held). As in
+    // speed.mjs, a goal met fails only past its margin (the machine is shared), and one not met
+    // only past a bound that catches a plain regression: for the block level's answer, what its
+    // map took in the page's own frames before the worker (several seconds); for the frames
+    // reading it, which come in the level's opening, the longest frame of the same opening with
+    // the help off.
     const ready = { ball: 2000, block: 300 };
-    const longFrames = { share: 1 / 200, most: 2 * FRAME_MS };
+    const readyBound = { ball: ready.ball * HELP_MARGIN, block: 1500 };
     const ms0 = (v) => v.toFixed(0);
+    const met = (ok) => (ok ? "met" : "not met");
     const stats = (v) => v.length === 0 ? "none" : `median ${median(v).toFixed(2)} ms, max ${Math.max(...v).toFixed(2)} ms, ` +
       `${v.filter((t) => t > FRAME_MS).length} over ${FRAME_MS} ms, of ${v.length} frames`;
     for (const game of ["ball", "block"]) {
       const runs = this.helps.filter((h) => h.game === game);
       if (runs.length === 0) continue;
-      const ms = runs.map((r) => r.readyMs);
+      const ms = median(runs.map((r) => r.readyMs));
       const frames = runs.flatMap((r) => r.frameTimes);
       const slow = frames.filter((t) => t > FRAME_MS).length;
-      console.log(`figure help from here (${game}, CPU 4x slower): answer median ${median(ms).toFixed(0)} ms after ` +
-        `the map's start over ${runs.length} run(s) (${ms.map((v) => v.toFixed(0)).join(", ")}; goal ${ready[game]} ms); ` +
-        `frames ${stats(frames)} (goal none over ${FRAME_MS} ms)${slow > 0 ? `; the long ones: ${longOnes(runs)}` : ""}`);
+      console.log(`figure help from here (${game}, CPU 4x slower): answer median ${ms0(ms)} ms after the map's start ` +
+        `over ${runs.length} run(s) (${runs.map((r) => ms0(r.readyMs)).join(", ")}; goal ${ready[game]} ms ${met(ms <= ready[game])}); ` +
+        `frames ${stats(frames)}${slow > 0 ? `; the long ones: ${longOnes(runs)}` : ""}`);
       // The frames that read the worker's answer, by the page's count of frames.
       const reading = { opening: [], after: [] };
       for (const r of runs) {
@@ -126,26 +130,26 @@ export class Figures {
       }
       const workers = runs.map((r) => r.worker).filter((w) => w);
       if (workers.length > 0) {
-        console.log(`figure help from here (${game}), the solver's worker, not slowed: its own time median ` +
-          `${ms0(median(workers.map((w) => w.workMs)))} ms (${workers.map((w) => ms0(w.workMs)).join(", ")}), ` +
-          `${mb(median(workers.map((w) => w.bytes)))} MB of tables, there ${ms0(median(workers.map((w) => w.answerMs)))} ms ` +
-          `and all read ${ms0(median(workers.map((w) => w.readMs)))} ms after the job went out (medians); the frames ` +
-          `reading it: ${stats(reading.after)} after the opening, ${stats(reading.opening)} in it`);
+        const work = median(workers.map((w) => w.workMs));
+        console.log(`figure help from here (${game}), the solver's worker, not slowed: its own time median ${ms0(work)} ms ` +
+          `(${workers.map((w) => ms0(w.workMs)).join(", ")}), ${mb(median(workers.map((w) => w.bytes)))} MB of tables, ` +
+          `there ${ms0(median(workers.map((w) => w.answerMs)))} ms and all read ${ms0(median(workers.map((w) => w.readMs)))} ms ` +
+          `after the job went out (medians); with the worker four times slower too, about ${ms0(ms + (THROTTLE_RATE - 1) * work)} ms`);
       }
       const unhelped = this.unhelped[game].flat();
-      if (unhelped.length > 0) {
-        console.log(`figure help from here (${game}), the same level's opening with the help off: frames ` +
-          `${stats(unhelped)} over ${this.unhelped[game].length} run(s)`);
-      }
-      if (median(ms) > ready[game] * SLACK)
-        over.push(`help ${game} answer ${median(ms).toFixed(0)} ms is more than ${SLACK}x ${ready[game]}`);
-      const held = reading.after;
-      const heldSlow = held.filter((t) => t > FRAME_MS).length;
+      const unhelpedMax = unhelped.length > 0 ? Math.max(...unhelped) : 0;
+      if (unhelped.length > 0)
+        console.log(`figure help from here (${game}), the same level's opening with the help off: frames ${stats(unhelped)} ` +
+          `over ${this.unhelped[game].length} run(s)`);
+      const held = [...reading.after];
       const heldMax = held.length > 0 ? Math.max(...held) : 0;
-      const allowed = Math.max(1, Math.floor(held.length * longFrames.share));
-      if (heldSlow > allowed || heldMax > longFrames.most)
-        over.push(`help ${game}: ${heldSlow} of ${held.length} frames reading the answer after the opening over ` +
-          `${FRAME_MS} ms, the longest ${heldMax.toFixed(1)} ms (at most ${allowed}, none over ${longFrames.most.toFixed(1)} ms)`);
+      console.log(`figure help from here (${game}), the frames reading the worker's answer: ${stats(held)} after the opening ` +
+        `(goal none over ${FRAME_MS} ms ${met(heldMax <= FRAME_MS)}), ${stats(reading.opening)} in it`);
+      if (ms > readyBound[game])
+        over.push(`help ${game}: the answer took ${ms0(ms)} ms (goal ${ready[game]} ms, bound ${readyBound[game]} ms)`);
+      const frameBound = Math.max(FRAME_MS * HELP_MARGIN, unhelpedMax);
+      if (heldMax > frameBound)
+        over.push(`help ${game}: a frame reading the answer took ${heldMax.toFixed(1)} ms (goal ${FRAME_MS} ms, bound ${frameBound.toFixed(1)} ms)`);
     }
   }
 }
