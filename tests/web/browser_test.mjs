@@ -208,6 +208,18 @@ async function main() {
       await screen.record();
       await screen.waitForText("Block Escape");
       await shot("15-offline");
+      // The solver's worker starts from the kept copy too, and answers.
+      const answered = await page.evaluate(() => new Promise((done) => {
+        const id = globalThis.ppJobs.post("ball", "100\nSr Nlr Nld / . N Nud / . N Gu");
+        const until = performance.now() + 20000;
+        const step = () => {
+          const state = globalThis.ppJobs.state(id);
+          if (state !== 0 || performance.now() > until) done(state);
+          else setTimeout(step, 20);
+        };
+        step();
+      }));
+      if (answered !== 1) throw new Error(`the solver's worker did not answer offline (state ${answered})`);
       await context.setOffline(false);
     });
     await run("the page's crypto agrees with Node's", async () => {
