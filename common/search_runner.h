@@ -9,21 +9,21 @@
 // answer in (Adopt), read by Advance in timed slices straight from where it lies. A search whose
 // helper fails goes on here, and says so once (TakeNote).
 //
-// The worker owns the search until it is done: the main thread never touches it while the
+// A worker thread owns the search until it is done: the main thread never touches it while the
 // thread runs, learns of the end through one atomic flag, joins, and only then reads it. A
 // cancel (a level left) stops the worker within one chunk of work and joins it.
 #pragma once
 
 #include <atomic>
-#include <algorithm>
 #include <chrono>
 #include <concepts>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
-#include <thread>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include "engine/platform/background_jobs.h"
@@ -139,7 +139,6 @@ public:
 
     // Why a Remote search went on here instead, once; empty when nothing is to be said.
     std::string TakeNote() { return std::exchange(note_, {}); }
-    RunMode mode() const { return mode_; }
 
     // Stops a running search and keeps it unfinished (its buffers can be restarted).
     void Cancel() {

@@ -304,7 +304,7 @@ async function main() {
     // The worker's program refused: the page's console and the worker tell of the failed download.
     const refused = [];
     await fresh("help from here: a worker that cannot start says so once, and the answer still comes",
-      ({ context: c, screen: s }) => helpWithoutTheWorker(c, s, base), refused);
+      ({ context: c, screen: s }) => helpWithoutTheWorker(c, s, base, figures), refused);
     if (refused.some((e) => !/Failed to load resource|ERR_FAILED|Failed to fetch|solver_worker/.test(e)))
       throw new Error(`unexpected errors without the worker: ${refused.join("; ")}`);
     const provoked = [];

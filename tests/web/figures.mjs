@@ -6,7 +6,6 @@ const GOALS = { firstFrameMs: 1500, firstLoadBytes: 5e6, dragMedianMs: 4, dragMa
 const SLACK = 2;
 const FRAME_MS = 16.7;  // one frame at 60 a second
 const OPENING_FRAMES = 3;  // the frames that build a level's scene, on which its map starts
-const HELP_MARGIN = 1.5;  // over a met goal of the help, on the shared machine
 const THROTTLE_RATE = 4;
 
 export function median(values) {
@@ -30,6 +29,7 @@ export class Figures {
     this.drags = { block: [], ball: [] };
     this.helps = [];
     this.unhelped = { block: [], ball: [] };
+    this.unworked = [];
   }
 
   // Help from here: the time from a level's map started to the moves-to-go answer at four times
@@ -48,6 +48,11 @@ export class Figures {
   // The frames of the same level's opening with the help off, for as long.
   withoutHelp(game, frameTimes) {
     this.unhelped[game].push(frameTimes);
+  }
+
+  // The answer made in the page's own frames, the worker stopped.
+  withoutWorker(game, readyMs) {
+    this.unworked.push({ game, readyMs });
   }
 
   load(firstFrameMs, firstPictureBytes, wholeSiteBytes) {
@@ -98,14 +103,14 @@ export class Figures {
     // time is printed beside, with the answer time it would give if the worker too ran four
     // times slower (an estimate, not held). On the page's thread the help sends the job and takes
     // the answer in by slices of the frames: the frames that take it in are held, after a
-    // level's first OPENING_FRAMES (the scene itself being built, printed but not held). As in
-    // speed.mjs, a goal met fails only past its margin (the machine is shared), and one not met
-    // only past a bound that catches a plain regression: for the block level's answer, what its
-    // map took in the page's own frames before the worker (several seconds); for the frames
-    // reading it, which come in the level's opening, the longest frame of the same opening with
-    // the help off.
+    // level's first OPENING_FRAMES (the scene itself being built, printed but not held). As the
+    // figures above, a goal met on a quiet machine fails only past twice itself (the machine is
+    // shared), and one not met only past a bound that catches a plain regression: for the block
+    // level's answer, well short of what it takes in the page's own frames without the worker
+    // (printed too: 5.3 s); for the frames reading the answer of a level whose opening runs long
+    // anyway, the longest frame of the same opening with the help off.
     const ready = { ball: 2000, block: 300 };
-    const readyBound = { ball: ready.ball * HELP_MARGIN, block: 1500 };
+    const readyBound = { ball: ready.ball * SLACK, block: 1500 };
     const ms0 = (v) => v.toFixed(0);
     const met = (ok) => (ok ? "met" : "not met");
     const stats = (v) => v.length === 0 ? "none" : `median ${median(v).toFixed(2)} ms, max ${Math.max(...v).toFixed(2)} ms, ` +
@@ -136,6 +141,8 @@ export class Figures {
           `there ${ms0(median(workers.map((w) => w.answerMs)))} ms and all read ${ms0(median(workers.map((w) => w.readMs)))} ms ` +
           `after the job went out (medians); with the worker four times slower too, about ${ms0(ms + (THROTTLE_RATE - 1) * work)} ms`);
       }
+      for (const u of this.unworked.filter((x) => x.game === game))
+        console.log(`figure help from here (${game}), the answer with the worker stopped, made in the page's frames: ${ms0(u.readyMs)} ms`);
       const unhelped = this.unhelped[game].flat();
       const unhelpedMax = unhelped.length > 0 ? Math.max(...unhelped) : 0;
       if (unhelped.length > 0)
@@ -147,7 +154,7 @@ export class Figures {
         `(goal none over ${FRAME_MS} ms ${met(heldMax <= FRAME_MS)}), ${stats(reading.opening)} in it`);
       if (ms > readyBound[game])
         over.push(`help ${game}: the answer took ${ms0(ms)} ms (goal ${ready[game]} ms, bound ${readyBound[game]} ms)`);
-      const frameBound = Math.max(FRAME_MS * HELP_MARGIN, unhelpedMax);
+      const frameBound = Math.max(FRAME_MS * SLACK, unhelpedMax);
       if (heldMax > frameBound)
         over.push(`help ${game}: a frame reading the answer took ${heldMax.toFixed(1)} ms (goal ${FRAME_MS} ms, bound ${frameBound.toFixed(1)} ms)`);
     }

@@ -154,7 +154,7 @@ export async function blockLevelWithoutHelp(context, screen, base, figures) {
 
 // A worker whose program never arrives: the page says so in one line, and the block level's
 // answer comes all the same, made in the page's frames.
-export async function helpWithoutTheWorker(context, screen, base) {
+export async function helpWithoutTheWorker(context, screen, base, figures) {
   await seed(context);
   await context.route("**/solver_worker.wasm", (route) => route.abort());
   await screen.page.goto(base);
@@ -169,4 +169,5 @@ export async function helpWithoutTheWorker(context, screen, base) {
   if (said.length !== 1 || block.lines.length !== 1)
     throw new Error(`expected one line of the stopped worker, got: ${block.lines.join("; ") || "none"}`);
   if (!/^to go: \d+$/.test(block.text)) throw new Error(`no answer without the worker: ${block.text}`);
+  figures.withoutWorker("block", block.ms);
 }
