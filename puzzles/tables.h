@@ -88,8 +88,10 @@ public:
     uint64_t WordAt(size_t n) const { return header_[n]; }
 
     // Appends values of the current section to `to` until it holds `count` (then goes to the
-    // next section), at most `most` of them this call; false when they cannot be read or one
-    // fails `ok(to, i)` (the section stops there). `done` says whether the section is complete.
+    // next section), at most `most` of them this call; false when they cannot be read or
+    // `ok(to, first)` finds a wrong one among the new values, to[first] on (the section stops
+    // there: a check of a whole part at once runs without a branch per value). `done` says
+    // whether the section is complete.
     template <class T, class Ok>
     bool Take(std::vector<T>& to, size_t count, size_t& most, bool& done, const Ok& ok) {
         static_assert(std::is_trivially_copyable_v<T>);
@@ -100,8 +102,7 @@ public:
         if (n > 0 && !source_->Read(at_ + have * sizeof(T),
                                     {reinterpret_cast<uint8_t*>(to.data() + have), n * sizeof(T)}))
             return false;
-        for (size_t i = have; i < have + n; ++i)
-            if (!ok(to, i)) return false;
+        if (n > 0 && !ok(to, have)) return false;
         done = to.size() == count;
         if (done) at_ += SectionBytes<T>(count);
         return true;

@@ -63,8 +63,10 @@ public:
     size_t indexBytes() const { return index_.bytes(); }
     // The index of c's positions as a fresh search sized for them would build it (a finished
     // cluster's, made smaller to be sent elsewhere), and one such index taken over for a
-    // cluster that arrived whole, in place of a search (false when it cannot be).
+    // cluster that arrived whole, in place of a search (false when it cannot be); the room of
+    // the index before, to read such an index into.
     static std::vector<uint64_t> IndexSlots(const Cluster& c);
+    std::vector<uint64_t> TakeIndexRoom() { return index_.TakeSlots(); }
     bool AdoptIndex(std::vector<uint64_t> slots, size_t size) {
         phase_ = Phase::Done;
         return index_.Adopt(std::move(slots), size);

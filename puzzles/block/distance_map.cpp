@@ -211,7 +211,8 @@ bool DistanceMap::Adopt(std::unique_ptr<TableSource> tables) {
     // No moves: a map taken in finds them from its positions (NextStep).
     c.edgeStart.clear();
     c.edges.clear();
-    slots_.clear();
+    // Read into the room of this map's last index (a map kept for a session reuses it).
+    slots_ = search_.TakeIndexRoom();
     slots_.reserve(slots);
     slotsFilled_ = 0;
     c.depth = static_cast<int>(static_cast<int64_t>(depth));
@@ -233,15 +234,24 @@ bool DistanceMap::TakeIn(size_t expansions) {
         switch (section_) {
             case 0: ok = adopted_.Take(c.states, n, most, done, any); break;
             case 1:
-                ok = adopted_.Take(c.distance, n, most, done,
-                                   [](const auto& v, size_t i) { return v[i] >= -1; });
+                ok = adopted_.Take(c.distance, n, most, done, [](const auto& v, size_t first) {
+                    bool good = true;
+                    for (size_t i = first; i < v.size(); ++i) good &= v[i] >= -1;
+                    return good;
+                });
                 break;
             case 2:
-                ok = adopted_.Take(slots_, slots, most, done, [n, this](const auto& v, size_t i) {
-                    if (v[i] == 0) return true;
-                    ++slotsFilled_;
-                    const uint64_t place = v[i] & 0xFFFFFFFFu;
-                    return place >= 1 && place <= n;
+                ok = adopted_.Take(slots_, slots, most, done, [n, this](const auto& v, size_t first) {
+                    // A filled slot holds a place from 1 to n in its low bits.
+                    size_t filled = 0;
+                    bool good = true;
+                    for (size_t i = first; i < v.size(); ++i) {
+                        const bool used = v[i] != 0;
+                        filled += used;
+                        good &= !used || ((v[i] & 0xFFFFFFFFu) - 1) < n;
+                    }
+                    slotsFilled_ += filled;
+                    return good;
                 });
                 break;
         }

@@ -31,6 +31,14 @@ public:
     size_t bytes() const { return slots_.capacity() * sizeof(uint64_t); }
     const std::vector<uint64_t>& slots() const { return slots_; }
 
+    // Gives the slots' room away (emptied) for the caller to fill, leaving the map empty.
+    std::vector<uint64_t> TakeSlots() {
+        std::vector<uint64_t> room = std::move(slots_);
+        room.clear();
+        Reset(0);
+        return room;
+    }
+
     // Takes over the slots of another map of the same keys in the same order, holding `size` of
     // them; false (and the map unchanged) when their number is not a power of two of at least
     // 1024 or they would be over half full.

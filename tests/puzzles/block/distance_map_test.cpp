@@ -214,10 +214,6 @@ TEST(DistanceMap, TablesMadeByItsJobElsewhereAreTakenInExactly) {
             EXPECT_EQ(taken.MovesToGo(b), here.MovesToGo(b));
             EXPECT_EQ(taken.NextStep(b), here.NextStep(b));
         }
-        // Sent smaller than it is kept here: the index sized for the cluster's own positions.
-        if (here.ready()) {
-            EXPECT_LE(taken.bytes(), here.bytes());
-        }
     }
 }
 
