@@ -7,6 +7,7 @@ const SLACK = 2;
 const FRAME_MS = 16.7;  // one frame at 60 a second
 const OPENING_FRAMES = 3;  // the frames that build a level's scene, on which its map starts
 const THROTTLE_RATE = 4;
+const OPENING_SLACK = 1.5;  // over the longest frame of a level's opening without the help
 
 export function median(values) {
   if (values.length === 0) return NaN;
@@ -107,8 +108,8 @@ export class Figures {
     // figures above, a goal met on a quiet machine fails only past twice itself (the machine is
     // shared), and one not met only past a bound that catches a plain regression: for the block
     // level's answer, well short of what it takes in the page's own frames without the worker
-    // (printed too: 5.3 s); for the frames reading the answer of a level whose opening runs long
-    // anyway, the longest frame of the same opening with the help off.
+    // (printed too: 4-5 s); for the frames reading the answer of a level whose opening runs long
+    // anyway, half as long again as the longest frame of the same opening with the help off.
     const ready = { ball: 2000, block: 300 };
     const readyBound = { ball: ready.ball * SLACK, block: 1500 };
     const ms0 = (v) => v.toFixed(0);
@@ -154,7 +155,8 @@ export class Figures {
         `(goal none over ${FRAME_MS} ms ${met(heldMax <= FRAME_MS)}), ${stats(reading.opening)} in it`);
       if (ms > readyBound[game])
         over.push(`help ${game}: the answer took ${ms0(ms)} ms (goal ${ready[game]} ms, bound ${readyBound[game]} ms)`);
-      const frameBound = Math.max(FRAME_MS * SLACK, unhelpedMax);
+      // Reading a block answer in one frame would cost some 50 ms on top of its opening's own.
+      const frameBound = Math.max(FRAME_MS * SLACK, unhelpedMax * OPENING_SLACK);
       if (heldMax > frameBound)
         over.push(`help ${game}: a frame reading the answer took ${heldMax.toFixed(1)} ms (goal ${FRAME_MS} ms, bound ${frameBound.toFixed(1)} ms)`);
     }
