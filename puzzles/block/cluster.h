@@ -63,13 +63,12 @@ public:
     size_t indexBytes() const { return index_.bytes(); }
     // The index of c's positions as a fresh search sized for them would build it (a finished
     // cluster's, made smaller to be sent elsewhere), and one such index taken over for a
-    // cluster that arrived whole, in place of a search (false when it cannot be); the room of
-    // the index before, to read such an index into.
+    // cluster that arrived whole, in place of a search (false when it cannot be), written into
+    // the room of the index before.
     static std::vector<uint64_t> IndexSlots(const Cluster& c);
-    std::vector<uint64_t> TakeIndexRoom() { return index_.TakeSlots(); }
-    bool AdoptIndex(std::vector<uint64_t> slots, size_t size) {
+    bool AdoptIndex(const std::vector<uint64_t>& slots, size_t size) {
         phase_ = Phase::Done;
-        return index_.Adopt(std::move(slots), size);
+        return index_.Adopt(slots, size);
     }
 
 private:
@@ -80,6 +79,10 @@ private:
     // Goes on with the breadth-first search; true when it has finished or stopped at its limit.
     template <bool kMoves>
     bool Forward(Cluster& c, size_t expansions);
+    // Appends a position found; with kMoves, its distance as far as known (0 solved, else -1)
+    // and, when solved, a place in the queue the backward search starts from.
+    template <bool kMoves>
+    void Add(Cluster& c, Key key);
     // Backward from every solved position at once, over the moves found.
     void StartBackward(Cluster& c);
     bool Backward(Cluster& c, size_t expansions);
@@ -88,7 +91,15 @@ private:
     size_t lastSize_ = 0;                // the previous cluster's size, to size the next
     std::vector<Geometry::Node> nodes_;  // of states nodeBase_ on, in the same order
     size_t nodeBase_ = 0;
-    std::vector<uint32_t> queue_;
+    // A move listed while a batch of positions is, looked up after it.
+    struct Move {
+        Key key;
+        uint8_t piece, from, to;
+    };
+    static constexpr size_t kBatch = 16;  // positions listed before their moves are looked up
+    std::vector<Move> moves_;
+    std::vector<uint32_t> movesEnd_;  // where each position's moves end in moves_
+    std::vector<uint32_t> queue_;     // of the backward search; the solved ones from the start
     Phase phase_ = Phase::Done;
     size_t head_ = 0;  // the next position to expand in the current phase
     size_t limit_ = 0;

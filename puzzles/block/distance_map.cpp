@@ -211,8 +211,7 @@ bool DistanceMap::Adopt(std::unique_ptr<TableSource> tables) {
     // No moves: a map taken in finds them from its positions (NextStep).
     c.edgeStart.clear();
     c.edges.clear();
-    // Read into the room of this map's last index (a map kept for a session reuses it).
-    slots_ = search_.TakeIndexRoom();
+    slots_.clear();
     slots_.reserve(slots);
     slotsFilled_ = 0;
     c.depth = static_cast<int>(static_cast<int64_t>(depth));
@@ -242,7 +241,8 @@ bool DistanceMap::TakeIn(size_t expansions) {
                 break;
             case 2:
                 ok = adopted_.Take(slots_, slots, most, done, [n, this](const auto& v, size_t first) {
-                    // A filled slot holds a place from 1 to n in its low bits.
+                    // A filled slot holds a place from 1 to n in its low bits (the index
+                    // checks the rest as it takes them over).
                     size_t filled = 0;
                     bool good = true;
                     for (size_t i = first; i < v.size(); ++i) {
@@ -266,7 +266,7 @@ bool DistanceMap::TakeIn(size_t expansions) {
     section_ = -1;
     // The index must hold every position once (a full one would never end a probe), and the
     // start must be the first.
-    if (slotsFilled_ != n || !search_.AdoptIndex(std::move(slots_), n) ||
+    if (slotsFilled_ != n || !search_.AdoptIndex(slots_, n) ||
         c.states[0] != c.geometry.Encode(*start_) || search_.Find(c.states[0], c) != 0) {
         Reject();
         return false;
