@@ -107,6 +107,18 @@ public:
         if (done) at_ += SectionBytes<T>(count);
         return true;
     }
+    // The next `n` values of the current section in place of what `to` held, `taken` of its
+    // `count` read before (for a section passed on elsewhere a part at a time); the section
+    // ends with its last part. False when they cannot be read.
+    template <class T>
+    bool Part(std::vector<T>& to, size_t count, size_t taken, size_t n) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        to.resize(n);
+        if (n > 0 && !source_->Read(at_ + taken * sizeof(T), {reinterpret_cast<uint8_t*>(to.data()), n * sizeof(T)}))
+            return false;
+        if (taken + n == count) at_ += SectionBytes<T>(count);
+        return true;
+    }
     // Lets the source go once everything is taken.
     void Release() {
         source_.reset();

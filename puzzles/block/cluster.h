@@ -62,13 +62,12 @@ public:
     static constexpr uint32_t kMissing = StateMap::kMissing;
     size_t indexBytes() const { return index_.bytes(); }
     // The index of c's positions as a fresh search sized for them would build it (a finished
-    // cluster's, made smaller to be sent elsewhere), and one such index taken over for a
-    // cluster that arrived whole, in place of a search (false when it cannot be), written into
-    // the room of the index before.
+    // cluster's, made smaller to be sent elsewhere); and one such index taken over, a part at a
+    // time, for a cluster that arrived whole in place of a search (StateMap::Room).
     static std::vector<uint64_t> IndexSlots(const Cluster& c);
-    bool AdoptIndex(const std::vector<uint64_t>& slots, size_t size) {
+    StateMap& adoptedIndex() {
         phase_ = Phase::Done;
-        return index_.Adopt(slots, size);
+        return index_;
     }
 
 private:

@@ -211,9 +211,11 @@ bool DistanceMap::Adopt(std::unique_ptr<TableSource> tables) {
     // No moves: a map taken in finds them from its positions (NextStep).
     c.edgeStart.clear();
     c.edges.clear();
+    // The index is written straight into the room of this map's own, a part at a time.
+    room_ = search_.adoptedIndex().Room(slots);
+    if (room_.empty()) return false;
     slots_.clear();
-    slots_.reserve(slots);
-    slotsFilled_ = 0;
+    slotsTaken_ = slotsFilled_ = 0;
     c.depth = static_cast<int>(static_cast<int64_t>(depth));
     c.expanded = adopted_.WordAt(kExpandedWord);
     section_ = 0;
@@ -239,21 +241,28 @@ bool DistanceMap::TakeIn(size_t expansions) {
                     return good;
                 });
                 break;
-            case 2:
-                ok = adopted_.Take(slots_, slots, most, done, [n, this](const auto& v, size_t first) {
-                    // A filled slot holds a place from 1 to n in its low bits (the index
-                    // checks the rest as it takes them over).
-                    size_t filled = 0;
-                    bool good = true;
-                    for (size_t i = first; i < v.size(); ++i) {
-                        const bool used = v[i] != 0;
-                        filled += used;
-                        good &= !used || ((v[i] & 0xFFFFFFFFu) - 1) < n;
-                    }
-                    slotsFilled_ += filled;
-                    return good;
-                });
+            case 2: {
+                // Written straight into the index's room with the map's search number; a
+                // filled slot holds a place from 1 to n in its low bits, and no number.
+                StateMap& index = search_.adoptedIndex();
+                const size_t part = std::min(most, slots - slotsTaken_);
+                ok = adopted_.Part(slots_, slots, slotsTaken_, part);
+                size_t filled = 0;
+                bool good = true;
+                for (size_t i = 0; ok && i < part; ++i) {
+                    const uint64_t sent = slots_[i], numbered = index.Numbered(sent);
+                    room_[slotsTaken_ + i] = numbered;
+                    filled += sent != 0;
+                    good &= (sent == 0) == (numbered == 0) &&
+                            (sent == 0 || ((sent & 0xFFFFFFFFu) - 1) < n);
+                }
+                ok = ok && good;
+                slotsFilled_ += filled;
+                most -= part;
+                slotsTaken_ += part;
+                done = slotsTaken_ == slots;
                 break;
+            }
         }
         if (ok && done) ++section_;
     }
@@ -266,7 +275,7 @@ bool DistanceMap::TakeIn(size_t expansions) {
     section_ = -1;
     // The index must hold every position once (a full one would never end a probe), and the
     // start must be the first.
-    if (slotsFilled_ != n || !search_.AdoptIndex(slots_, n) ||
+    if (slotsFilled_ != n || !search_.adoptedIndex().Adopted(slots, n) ||
         c.states[0] != c.geometry.Encode(*start_) || search_.Find(c.states[0], c) != 0) {
         Reject();
         return false;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -78,8 +79,9 @@ private:
     size_t truncatedAt_ = 0;  // the positions counted when the search stopped at its limit
     TableReader adopted_;     // while taking tables in
     int section_ = -1;        // the section being taken in; -1 when none
-    std::vector<uint64_t> slots_;  // the index, taken in beside the rest
-    size_t slotsFilled_ = 0;
+    std::vector<uint64_t> slots_;  // the index's part being taken in
+    std::span<uint64_t> room_;     // where the index goes
+    size_t slotsTaken_ = 0, slotsFilled_ = 0;
 };
 
 }  // namespace puzzles::block

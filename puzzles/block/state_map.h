@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -48,18 +49,23 @@ public:
         return out;
     }
 
-    // Takes over the slots of another map of the same keys in the same order (Slots), holding
-    // `size` of them; false (and the map unchanged) when their number is not a power of two of
-    // at least 1024, they would be over half full, or one carries a search number.
-    bool Adopt(const std::vector<uint64_t>& slots, size_t size) {
-        const size_t cap = slots.size();
-        if (cap < 1024 || !std::has_single_bit(cap) || 2 * size > cap) return false;
-        for (const uint64_t s : slots)
-            if (s >> kGenerationShift) return false;
+    // Taking over the slots of another map of the same keys in the same order (Slots), a part
+    // at a time: Room gives cap slots under a new search number (a power of two of at least
+    // 1024; nothing else), each is written as Numbered(sent) (0 for a slot in the wrong form),
+    // and Adopted makes them the table, holding `size` keys (false when over half full). No
+    // look-up may come between Room and Adopted; a search may begin (Reset) at any point.
+    std::span<uint64_t> Room(size_t cap) {
+        if (cap < 1024 || !std::has_single_bit(cap)) return {};
         if (room_ < cap) Allocate(cap);
         NextGeneration();
-        const uint64_t number = generation_ << kGenerationShift;
-        for (size_t k = 0; k < cap; ++k) slots_[k] = slots[k] == 0 ? 0 : slots[k] | number;
+        return {slots_.get(), cap};
+    }
+    // A sent slot with this map's search number; 0 for one that carries a number of its own.
+    uint64_t Numbered(uint64_t sent) const {
+        return sent == 0 || sent >> kGenerationShift ? 0 : sent | generation_ << kGenerationShift;
+    }
+    bool Adopted(size_t cap, size_t size) {
+        if (2 * size > cap) return false;
         cleared_ = std::max(cleared_, cap);
         SetShift(cap);
         size_ = size;
