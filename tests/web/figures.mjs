@@ -140,7 +140,9 @@ export class Figures {
         console.log(`figure help from here (${game}), the solver's worker, not slowed: its own time median ${ms0(work)} ms ` +
           `(${workers.map((w) => ms0(w.workMs)).join(", ")}), ${mb(median(workers.map((w) => w.bytes)))} MB of tables, ` +
           `there ${ms0(median(workers.map((w) => w.answerMs)))} ms and all read ${ms0(median(workers.map((w) => w.readMs)))} ms ` +
-          `after the job went out (medians); with the worker four times slower too, about ${ms0(ms + (THROTTLE_RATE - 1) * work)} ms`);
+          `after the job went out (medians); with the worker four times slower too, about ${ms0(ms + (THROTTLE_RATE - 1) * work)} ms; ` +
+          `the worker's memory ${mb(Math.max(...workers.map((w) => w.memory || 0)))} MB at most` +
+          `${workers.some((w) => w.after) ? `, a fresh one's after it is let go ${mb(workers.find((w) => w.after).after)} MB` : ""}`);
       }
       for (const u of this.unworked.filter((x) => x.game === game))
         console.log(`figure help from here (${game}), the answer with the worker stopped, made in the page's frames: ${ms0(u.readyMs)} ms`);

@@ -99,6 +99,21 @@ export async function helpFromHere(context, screen, base, shot, figures) {
   await shot("19-ball-levels");
   const ball = await untilAnswered(screen, level);
   if (ball.lines.length > 0 || !ball.worker) throw new Error(`the ball level's map was not the worker's: ${ball.lines.join("; ")}`);
+  // The worker grown large for it is let go, and a fresh one takes the next job.
+  const next = await screen.page.evaluate(() => new Promise((done) => {
+    const restarts = globalThis.ppJobs.restarts;
+    const id = globalThis.ppJobs.post("ball", "100\nSr Nlr Nld / . N Nud / . N Gu");
+    const until = performance.now() + 20000;
+    const step = () => {
+      const state = globalThis.ppJobs.state(id);
+      if (state !== 0 || performance.now() > until) done({ restarts, state, timing: globalThis.ppJobs.timings.at(-1) });
+      else setTimeout(step, 20);
+    };
+    step();
+  }));
+  if (next.restarts < 1 || next.state !== 1)
+    throw new Error(`the worker was not let go after the largest component (${next.restarts} let go) or a fresh one did not answer (state ${next.state})`);
+  ball.worker.after = next.timing.memory;
   figures.help("ball", ball.ms, ball.frames, ball.worker, ball.counts);
   await shot("19-ball-moves-to-go");
 

@@ -2,7 +2,9 @@
 // worker is app/web/solver_worker.cpp): jobs go to the worker as a kind and a text, answers come
 // back as transferred ArrayBuffers and wait here until the game has read them. The worker is
 // started after the first whole picture, so its bytes never hold the picture up. A worker that
-// cannot start or fails leaves every job failed, and the game makes its searches itself.
+// grew large for a job (its memory never shrinks) is let go once it has nothing left to do, and
+// the next job starts a fresh one. A worker that cannot start or fails leaves every job
+// stopped, and the game makes its searches itself.
 // Bundled ahead of the program.
 globalThis.ppJobs = (function () {
   "use strict";
@@ -12,6 +14,10 @@ globalThis.ppJobs = (function () {
   var worker = null;
   var broken = false;
   var waiting = [];  // messages for a worker not started yet
+  var pictured = false;  // the first whole picture is drawn: a worker may start
+  var restarts = 0;      // workers let go for their size
+  // A worker past this much memory is let go when idle: a fresh one starts small.
+  var KEEP_BYTES = 48 * 1024 * 1024;
   // The last answers' figures: the worker's own time, from the job's start the times its answer
   // came and its last part was read, and the first and last frame (ppPage.frames) reading it.
   var timings = [];
@@ -37,8 +43,22 @@ globalThis.ppJobs = (function () {
   }
 
   function send(message) {
-    if (worker) worker.postMessage(message);
-    else waiting.push(message);
+    if (worker) {
+      worker.postMessage(message);
+      return;
+    }
+    waiting.push(message);
+    if (pictured) start();
+  }
+
+  function letGoWhenIdle(memory) {
+    if (!worker || !(memory > KEEP_BYTES)) return;
+    var busy = false;
+    jobs.forEach(function (job) { if (job.state === RUNNING) busy = true; });
+    if (busy) return;
+    worker.terminate();
+    worker = null;
+    restarts++;
   }
 
   function start() {
@@ -60,17 +80,21 @@ globalThis.ppJobs = (function () {
         return;
       }
       var job = jobs.get(m.id);
-      if (!job || job.state !== RUNNING) return;  // dropped: a level left
+      if (!job || job.state !== RUNNING) {  // dropped: a level left
+        letGoWhenIdle(m.memory);
+        return;
+      }
       if (m.tables instanceof ArrayBuffer) {
         job.bytes = new Uint8Array(m.tables);
         job.state = DONE;
-        job.timing = { kind: job.kind, bytes: m.tables.byteLength, workMs: m.ms,
+        job.timing = { kind: job.kind, bytes: m.tables.byteLength, workMs: m.ms, memory: m.memory,
           answerMs: performance.now() - job.posted, readMs: null, firstFrame: null, lastFrame: null };
         timings.push(job.timing);
         if (timings.length > 20) timings.shift();
       } else {
         job.state = FAILED;
       }
+      letGoWhenIdle(m.memory);
     };
     // A script or program that would not load, or a worker that broke: the game goes on alone.
     worker.onerror = function (e) {
@@ -85,8 +109,12 @@ globalThis.ppJobs = (function () {
 
   (function afterFirstPicture() {
     var page = globalThis.ppPage;
-    if (!page || page.firstFrameMs !== null) setTimeout(start, 0);
-    else window.addEventListener("pp-first-picture", function () { setTimeout(start, 0); }, { once: true });
+    function begin() {
+      pictured = true;
+      start();
+    }
+    if (!page || page.firstFrameMs !== null) setTimeout(begin, 0);
+    else window.addEventListener("pp-first-picture", function () { setTimeout(begin, 0); }, { once: true });
   })();
 
   return {
@@ -123,12 +151,16 @@ globalThis.ppJobs = (function () {
       var job = jobs.get(id);
       if (!job) return;
       jobs.delete(id);
-      if (job.state === RUNNING) send({ cancel: id });
+      if (job.state !== RUNNING) return;
+      if (worker) worker.postMessage({ cancel: id });
+      else waiting = waiting.filter(function (m) { return m.id !== id; });
     },
     // Whether jobs can go out (false once the worker failed, or where there are no workers).
     get available() { return !broken; },
-    // For the browser test: whether the worker is up, and its answers' figures.
+    // For the browser test: whether the worker is up, how many were let go, and the answers'
+    // figures.
     get working() { return !!worker && !broken; },
+    get restarts() { return restarts; },
     timings: timings,
   };
 })();
