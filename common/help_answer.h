@@ -64,7 +64,8 @@ public:
                          std::to_string(m->positions()) + " positions)");
             if constexpr (requires { m->rejected(); })
                 if (m && m->rejected())
-                    log.info("[Help] the helper's answer was not this level's; worked out here instead");
+                    log.info(
+                        "[Help] the helper's answer was not this level's; worked out here instead");
             if (waiting_) due = m && m->ready() ? Answer::Now : Answer::None;
             waiting_ = false;
         }

@@ -71,7 +71,9 @@ public:
     JobAnswer(const JobAnswer&) = delete;
     JobAnswer& operator=(const JobAnswer&) = delete;
     size_t size() const override { return size_; }
-    bool Read(size_t offset, std::span<uint8_t> out) override { return jobs_.read(job_, offset, out); }
+    bool Read(size_t offset, std::span<uint8_t> out) override {
+        return jobs_.read(job_, offset, out);
+    }
 
 private:
     eng::BackgroundJobs& jobs_;
@@ -200,7 +202,8 @@ private:
             // The answer is read from where it lies, straight into the map's tables, by Advance
             // in slices from the next frame; the job is let go once it is all in.
             auto answer = std::make_unique<JobAnswer>(*jobs_, std::exchange(job_, 0));
-            if (!work_->Adopt(std::move(answer))) return FallBack("the helper's answer did not fit");
+            if (!work_->Adopt(std::move(answer)))
+                return FallBack("the helper's answer did not fit");
             mode_ = RunMode::TimedSlices;
             budget_ = sizes_.takeIn;
             // The first part at once: a small answer is all in this frame.

@@ -1,7 +1,8 @@
 // A finished search's tables as bytes, to hand them to another process (a browser's Web Worker
 // makes them, the page takes them in): a writer that lays them out, and a reader that takes them
 // back a slice at a time from where they are, straight into the map's own tables, checking what
-// it reads, so a page's frame never copies megabytes at once. Sections are padded to 8 bytes; numbers are the machine's own (both sides are one build).
+// it reads, so a page's frame never copies megabytes at once. Sections are padded to 8 bytes;
+// numbers are the machine's own (both sides are one build).
 #pragma once
 
 #include <algorithm>
@@ -114,7 +115,8 @@ public:
     bool Part(std::vector<T>& to, size_t count, size_t taken, size_t n) {
         static_assert(std::is_trivially_copyable_v<T>);
         to.resize(n);
-        if (n > 0 && !source_->Read(at_ + taken * sizeof(T), {reinterpret_cast<uint8_t*>(to.data()), n * sizeof(T)}))
+        if (n > 0 && !source_->Read(at_ + taken * sizeof(T),
+                                    {reinterpret_cast<uint8_t*>(to.data()), n * sizeof(T)}))
             return false;
         if (taken + n == count) at_ += SectionBytes<T>(count);
         return true;

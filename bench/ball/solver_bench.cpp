@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "bench/ball/shipped_levels.h"
-#include "bench/support/table_source.h"
 #include "bench/support/paired.h"
+#include "bench/support/table_source.h"
 #include "puzzles/ball/distance_map.h"
 #include "puzzles/ball/solver.h"
 #include "puzzles/ball/text.h"

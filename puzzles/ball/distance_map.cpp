@@ -304,11 +304,13 @@ bool DistanceMap::TakeIn(size_t work) {
     bool ok = true, done = false;
     if (section_ == 0) {
         // Bucket starts rise from 0 to the count: every look-up stays inside the tables.
-        ok = adopted_.Take(bucketStart_, buckets, most, done, [n, buckets](const auto& v, size_t first) {
-            bool good = first > 0 || v[0] == 0;
-            for (size_t i = std::max<size_t>(first, 1); i < v.size(); ++i) good &= v[i] >= v[i - 1];
-            return good && v.back() <= n && (v.size() < buckets || v.back() == n);
-        });
+        ok = adopted_.Take(
+            bucketStart_, buckets, most, done, [n, buckets](const auto& v, size_t first) {
+                bool good = first > 0 || v[0] == 0;
+                for (size_t i = std::max<size_t>(first, 1); i < v.size(); ++i)
+                    good &= v[i] >= v[i - 1];
+                return good && v.back() <= n && (v.size() < buckets || v.back() == n);
+            });
         if (ok && done) section_ = 1;
     }
     if (ok && section_ == 1) {

@@ -2,8 +2,9 @@
 // when the level opens, so the moves to go, the next slide of an optimal solution and the track
 // it ends in are look-ups from wherever the player stands. The work runs all at once (a worker
 // thread) or in slices (a browser's frames), or elsewhere (a browser's Web Worker), whose
-// finished tables this map then takes in, a slice at a time. Kept compact: a component's keys are sorted into
-// buckets by their high bits, each key stored as its low 64 bits beside one byte of distance.
+// finished tables this map then takes in, a slice at a time. Kept compact: a component's keys are
+// sorted into buckets by their high bits, each key stored as its low 64 bits beside one byte of
+// distance.
 #pragma once
 
 #include <cstddef>

@@ -16,7 +16,16 @@ constexpr size_t kTakenPerStep = 512;
 // sections, the index's fill, and the cluster's own figures. The moves between positions stay
 // behind (most of a cluster's bytes): a next step is found from a position's own moves.
 constexpr uint64_t kMark = 0x3230'4B43'4F4C'4250ull;  // "PBLOCK02"
-enum Word : size_t { kMarkWord, kTruncatedWord, kStatesWord, kSlotsWord, kIndexWord, kDepthWord, kExpandedWord, kWords };
+enum Word : size_t {
+    kMarkWord,
+    kTruncatedWord,
+    kStatesWord,
+    kSlotsWord,
+    kIndexWord,
+    kDepthWord,
+    kExpandedWord,
+    kWords
+};
 
 // A job's input: the limit, then each piece as direction, length and place.
 std::string JobText(const Board& board, size_t most) {
@@ -223,8 +232,7 @@ bool DistanceMap::Adopt(std::unique_ptr<TableSource> tables) {
 }
 
 bool DistanceMap::TakeIn(size_t expansions) {
-    size_t most =
-        expansions > ~size_t{0} / kTakenPerStep ? ~size_t{0} : expansions * kTakenPerStep;
+    size_t most = expansions > ~size_t{0} / kTakenPerStep ? ~size_t{0} : expansions * kTakenPerStep;
     Cluster& c = cluster_;
     const size_t n = adopted_.WordAt(kStatesWord), slots = adopted_.WordAt(kSlotsWord);
     const auto any = [](const auto&, size_t) { return true; };
@@ -233,7 +241,9 @@ bool DistanceMap::TakeIn(size_t expansions) {
     while (ok && most > 0 && section_ >= 0 && section_ < 3) {
         bool done = false;
         switch (section_) {
-            case 0: ok = adopted_.Take(c.states, n, most, done, any); break;
+            case 0:
+                ok = adopted_.Take(c.states, n, most, done, any);
+                break;
             case 1:
                 ok = adopted_.Take(c.distance, n, most, done, [](const auto& v, size_t first) {
                     bool good = true;

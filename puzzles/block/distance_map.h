@@ -76,9 +76,9 @@ private:
     bool begun_ = false;  // the search has started here
     bool finished_ = false;
     bool rejected_ = false;
-    size_t truncatedAt_ = 0;  // the positions counted when the search stopped at its limit
-    TableReader adopted_;     // while taking tables in
-    int section_ = -1;        // the section being taken in; -1 when none
+    size_t truncatedAt_ = 0;       // the positions counted when the search stopped at its limit
+    TableReader adopted_;          // while taking tables in
+    int section_ = -1;             // the section being taken in; -1 when none
     std::vector<uint64_t> slots_;  // the index's part being taken in
     std::span<uint64_t> room_;     // where the index goes
     size_t slotsTaken_ = 0, slotsFilled_ = 0;

@@ -193,7 +193,8 @@ TEST(SearchRunner, AMapTheHelperDoesNotMakeIsMadeHere) {
     // A job the helper failed is noted; a helper that stopped or took nothing has said so on
     // its own side.
     for (const auto& [mode, noted] : {std::pair{FakeJobs::Mode::Fail, true},
-                                      {FakeJobs::Mode::Stop, false}, {FakeJobs::Mode::Refuse, false}}) {
+                                      {FakeJobs::Mode::Stop, false},
+                                      {FakeJobs::Mode::Refuse, false}}) {
         FakeJobs jobs(mode);
         MapRunner runner;
         runner.Start(std::make_unique<pb::DistanceMap>(Level()), common::RunMode::Remote, &jobs);

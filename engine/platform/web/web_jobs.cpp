@@ -32,10 +32,14 @@ int Jobs::post(std::string_view kind, std::string_view input) {
 
 BackgroundJobs::State Jobs::state(int job) {
     switch (pp_jobs_state(job)) {
-        case 0: return State::Running;
-        case 1: return State::Done;
-        case 3: return State::Stopped;
-        default: return State::Failed;
+        case 0:
+            return State::Running;
+        case 1:
+            return State::Done;
+        case 3:
+            return State::Stopped;
+        default:
+            return State::Failed;
     }
 }
 

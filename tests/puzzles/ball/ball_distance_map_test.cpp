@@ -136,9 +136,9 @@ TEST(BallDistanceMap, AComponentPastItsLimitIsReportedTooLargeAndAnswersNothing)
 // Made elsewhere from the job the map gives, sent as bytes and taken in by slices: the same
 // tables bit for bit, and the same answers, for a map never begun here.
 TEST(BallDistanceMap, TablesMadeByItsJobElsewhereAreTakenInExactly) {
-    for (const auto& [world, level, most] :
-         {std::tuple{0, 5, pb::DistanceMap::kMostPositions}, {4, 119, pb::DistanceMap::kMostPositions},
-          {4, 119, size_t{100}}}) {
+    for (const auto& [world, level, most] : {std::tuple{0, 5, pb::DistanceMap::kMostPositions},
+                                             {4, 119, pb::DistanceMap::kMostPositions},
+                                             {4, 119, size_t{100}}}) {
         SCOPED_TRACE("World " + std::to_string(world) + " level " + std::to_string(level));
         const pb::Position start = Shipped(world, level);
         pb::DistanceMap here(start, most);

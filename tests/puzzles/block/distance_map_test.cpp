@@ -113,7 +113,8 @@ TEST(DistanceMap, TheNextStepIsTheClustersFirstMoveNearerFromEveryPosition) {
         if (next < 0)
             differ += got.has_value();
         else
-            differ += !got || !(*got == pb::Geometry::StepBetween(c.states[i], c.states[size_t(next)]));
+            differ +=
+                !got || !(*got == pb::Geometry::StepBetween(c.states[i], c.states[size_t(next)]));
     }
     EXPECT_EQ(differ, 0u);
 }
@@ -186,7 +187,8 @@ TEST(DistanceMap, TablesMadeByItsJobElsewhereAreTakenInExactly) {
     for (const auto& [pack, number, most] :
          {std::tuple{"Beginner", size_t{1}, pb::DistanceMap::kMostPositions},
           {"Advanced", size_t{12}, pb::DistanceMap::kMostPositions},
-          {"Master", size_t{60}, pb::DistanceMap::kMostPositions}, {"Advanced", size_t{12}, size_t{100}}}) {
+          {"Master", size_t{60}, pb::DistanceMap::kMostPositions},
+          {"Advanced", size_t{12}, size_t{100}}}) {
         SCOPED_TRACE(std::string(pack) + " " + std::to_string(number));
         const pb::Board start = Shipped(pack, number);
         pb::DistanceMap here(start, most);
@@ -234,7 +236,8 @@ TEST(DistanceMap, TablesOfAnotherLevelAreRefusedAndDamagedOnesWorkedOutHere) {
     const size_t statesAt = 7 * 8, distanceAt = statesAt + 8 * n;
     const size_t slotsAt = distanceAt + ((2 * n + 7) & ~size_t{7});
     size_t slot = slotsAt;
-    while (std::all_of(tables.begin() + slot, tables.begin() + slot + 8, [](uint8_t b) { return b == 0; }))
+    while (std::all_of(tables.begin() + slot, tables.begin() + slot + 8,
+                       [](uint8_t b) { return b == 0; }))
         slot += 8;
     const pb::Board other = Shipped("Master", 60);
     pb::DistanceMap otherMap(other);
