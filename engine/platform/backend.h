@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/platform/background_jobs.h"
 #include "engine/platform/draw_list.h"
 
 namespace eng {
@@ -149,6 +150,9 @@ public:
     // A page's clipboard answers later: takeCopyRefused is true once after it refused.
     virtual bool copyText(const std::string&) { return false; }
     virtual bool takeCopyRefused() { return false; }
+    // A helper that runs searches beside the game's thread, where threads are missing (a
+    // page's Web Worker); nothing elsewhere.
+    virtual BackgroundJobs* jobs() { return nullptr; }
 };
 
 }  // namespace eng

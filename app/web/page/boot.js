@@ -11,10 +11,11 @@
   var status = document.getElementById("loading-text");
 
   // What the page measures of itself: when the first whole picture came, the time each frame
-  // took in the program (the last 600) and how far the downloads have come.
+  // took in the program (the last 600, and how many so far) and how far the downloads have come.
   globalThis.ppPage = {
     firstFrameMs: null,
     frameTimes: [],
+    frames: 0,
     load: { bytes: 0, total: 0, problem: null },
     updateReady: false,
     // The clipboard the share buttons write to; a refusal waits here until the game asks.
@@ -58,6 +59,7 @@
       wholeFaces();
     },
     frameTime: function (ms) {
+      this.frames++;
       this.frameTimes.push(ms);
       if (this.frameTimes.length > 600) this.frameTimes.shift();
     },

@@ -7,6 +7,7 @@
 #include "engine/platform/web/web_canvas.h"
 #include "engine/platform/web/web_files.h"
 #include "engine/platform/web/web_input.h"
+#include "engine/platform/web/web_jobs.h"
 
 namespace eng {
 
@@ -64,7 +65,8 @@ WebBackend::WebBackend(const std::filesystem::path& assets)
     : canvas_(std::make_unique<web::Canvas>()),
       input_(std::make_unique<web::Input>()),
       audio_(std::make_unique<web::Audio>()),
-      files_(std::make_unique<web::LateFiles>(assets)) {}
+      files_(std::make_unique<web::LateFiles>(assets)),
+      jobs_(std::make_unique<web::Jobs>()) {}
 
 WebBackend::~WebBackend() = default;
 
@@ -75,6 +77,8 @@ void WebBackend::pollInput(InputBatch& out) { input_->poll(out); }
 void WebBackend::present(const DrawList& list) { canvas_->present(list); }
 
 AudioDevice& WebBackend::audio() { return *audio_; }
+
+BackgroundJobs* WebBackend::jobs() { return jobs_->available() ? jobs_.get() : nullptr; }
 
 TextMetrics& WebBackend::text() { return *canvas_; }
 

@@ -12,6 +12,7 @@ class Canvas;
 class Input;
 class Audio;
 class LateFiles;
+class Jobs;
 }  // namespace eng::web
 
 namespace eng {
@@ -53,6 +54,8 @@ public:
     void requestPaste() override;
     void askToKeepStorage() override;
     StorageKeep storageKept() const override;
+    // The page's solver worker, while it works.
+    BackgroundJobs* jobs() override;
 
     // Whether the last picture drawn had all its art (for the page's first-frame figure).
     bool pictureComplete() const;
@@ -62,6 +65,7 @@ private:
     std::unique_ptr<web::Input> input_;
     std::unique_ptr<web::Audio> audio_;
     std::unique_ptr<web::LateFiles> files_;
+    std::unique_ptr<web::Jobs> jobs_;
 };
 
 }  // namespace eng
