@@ -41,9 +41,17 @@ public:
     // On an interface element this moves its anchored position by the same offset.
     void localPosition(Vec3 p);
     Vec3 localScale() const { return localScale_; }
-    void localScale(Vec3 s) { localScale_ = s; }
+    void localScale(Vec3 s) {
+        if (s == localScale_) return;
+        localScale_ = s;
+        changed();
+    }
     float localRotation() const { return localRotation_; }
-    void localRotation(float degrees) { localRotation_ = degrees; }
+    void localRotation(float degrees) {
+        if (degrees == localRotation_) return;
+        localRotation_ = degrees;
+        changed();
+    }
     Vec3 position() const;
     void position(Vec3 world);
     Vec3 lossyScale() const;
@@ -131,6 +139,10 @@ private:
     friend class Behaviour;
     friend class Renderer;
     void attach(std::unique_ptr<Component> component);
+    // Something drawn or laid out changed (Engine::noteChanged); the tree's shape, activation or
+    // behaviours changed (Engine::noteTreeChanged).
+    void changed() const;
+    void treeChanged() const;
     // Called when the active-in-hierarchy state may have changed below this object.
     void refreshActivation(bool wasActive);
     void activateComponents();

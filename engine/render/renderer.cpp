@@ -39,6 +39,52 @@ Camera* Renderer::mainCamera(Engine& engine) {
 }
 
 void Renderer::build(Engine& engine, DrawList& out) {
+    const Stamp now{engine.changes(), engine.backend().text().version(), engine.screen()};
+    if (!built_ || !(now == stamp_)) {
+        rebuild(engine, out);
+        // Taken after: a value the layout itself changed (a fitter following its group) is
+        // laid out again next frame, until the layout stands still.
+        stamp_ = {engine.changes(), engine.backend().text().version(), engine.screen()};
+        built_ = true;
+        return;
+    }
+    if (check_) checkAgainstFresh(engine, out);
+    // The picture stands: only the focus ring is drawn again, and the event system keeps the
+    // targets it has (nothing that could change them was told).
+    out.prepare.clear();
+    out.commands.resize(out.commands.size() - ringCommands_);
+    emitRing(engine, out);
+}
+
+void Renderer::emitRing(Engine& engine, DrawList& out) {
+    const size_t before = out.commands.size();
+    if (auto ring = engine.events().focus().ring(engine.events())) emitFocusRing(*ring, out);
+    ringCommands_ = out.commands.size() - before;
+}
+
+void Renderer::checkAgainstFresh(Engine& engine, DrawList& kept) {
+    const std::vector<EventSystem::Target> targets = engine.events().targets();
+    const size_t keptRing = ringCommands_;
+    DrawList fresh;
+    rebuild(engine, fresh);
+    --passes_;
+    fresh.commands.resize(fresh.commands.size() - ringCommands_);
+    const std::vector<EventSystem::Target>& now = engine.events().targets();
+    bool same = fresh.commands.size() + keptRing == kept.commands.size() &&
+                std::equal(fresh.commands.begin(), fresh.commands.end(), kept.commands.begin()) &&
+                now.size() == targets.size();
+    for (size_t i = 0; same && i < now.size(); ++i)
+        same = now[i].object.get() == targets[i].object.get() &&
+               now[i].screen == targets[i].screen && now[i].interactable == targets[i].interactable;
+    if (!same) ++stale_;
+    // Whatever the fresh layout set is as the kept one had it: go on as without the check.
+    stamp_.changes = engine.changes();
+    engine.events().setTargets(targets);
+    ringCommands_ = keptRing;
+}
+
+void Renderer::rebuild(Engine& engine, DrawList& out) {
+    ++passes_;
     engine_ = &engine;
     out.clear();
     world_.clear();
@@ -69,7 +115,7 @@ void Renderer::build(Engine& engine, DrawList& out) {
     engine.events().setTargets(std::move(targets_));
     targets_ = {};
     keptCamera_ = nullptr;
-    if (auto ring = engine.events().focus().ring(engine.events())) emitFocusRing(*ring, out);
+    emitRing(engine, out);
 }
 
 // Two bands, dark outside and light inside, so the ring shows on any background.

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/platform/backend.h"
 #include "engine/platform/draw_list.h"
 #include "engine/ui/event_system.h"
 
@@ -17,7 +18,14 @@ class GameObject;
 
 class Renderer {
 public:
+    // Lays out and builds out afresh, or, when nothing was told changed since the last build
+    // (Engine::changes), the screen and the text widths are the same, keeps out as it is: the
+    // focus ring is drawn again and the event system gets the same targets.
     void build(Engine& engine, DrawList& out);
+    long layoutPasses() const { return passes_; }
+    // Whether a frame that keeps out also builds afresh and compares (tests).
+    void checkReused(bool on) { check_ = on; }
+    long staleFrames() const { return stale_; }
     // The first active camera of the active scene, else of the kept-alive scene.
     static Camera* mainCamera(Engine& engine);
 
@@ -36,6 +44,11 @@ private:
         bool blocks;
         float rotation;
     };
+    void rebuild(Engine& engine, DrawList& out);
+    // The focus ring at the end of out, counted so a kept list can drop it again.
+    void emitRing(Engine& engine, DrawList& out);
+    // Builds afresh and counts a stale frame when the kept picture or targets differ.
+    void checkAgainstFresh(Engine& engine, DrawList& kept);
     void collectWorld(GameObject& g, float rotation, bool activeScene);
     void emitWorld(const WorldItem& item, DrawList& out);
     void emitCanvas(Canvas& canvas, DrawList& out);
@@ -56,6 +69,20 @@ private:
     std::vector<EventSystem::Target> targets_;
     std::vector<Rect> clips_;  // y up pixels
     bool preparing_ = false;   // emitting a hidden element for DrawList::prepare
+
+    // What the last build was made from, and what it handed on.
+    struct Stamp {
+        unsigned long changes = 0;
+        unsigned long textVersion = 0;
+        ScreenInfo screen;
+        bool operator==(const Stamp&) const = default;
+    };
+    bool built_ = false;
+    Stamp stamp_;
+    size_t ringCommands_ = 0;  // the focus ring's commands at the end of the list
+    long passes_ = 0;
+    bool check_ = false;
+    long stale_ = 0;
 };
 
 }  // namespace eng

@@ -106,6 +106,7 @@ void Canvas::present(const DrawList& list) {
     if (arrivedNow & 2) {
         texts_.clear();
         lineHeights_[0] = lineHeights_[1] = 0;
+        ++faces_;
     }
     if (drawnOnce_ && !arrived && list == last_) return;
     complete_ = true;
