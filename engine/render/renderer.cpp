@@ -87,6 +87,7 @@ void Renderer::rebuild(Engine& engine, DrawList& out) {
     ++passes_;
     engine_ = &engine;
     out.clear();
+    out.serial = static_cast<unsigned long>(passes_);
     world_.clear();
     canvases_.clear();
     targets_.clear();

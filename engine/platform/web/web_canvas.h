@@ -32,6 +32,7 @@ private:
     void prepare(const std::vector<DrawCommand>& commands);
 
     DrawList last_;
+    unsigned long drawnSerial_ = 0;  // the serial of the list last drawn
     TextCache texts_;
     std::unordered_map<std::string, int> names_;
     std::vector<double> rows_;  // a text's lines for the page: name, width, name, width, ...
