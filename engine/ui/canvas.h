@@ -122,16 +122,26 @@ public:
         color_ = c;
     }
     const std::string& text() const { return text_; }
-    void text(std::string t) { assign(text_, std::move(t)); }
+    void text(std::string t) {
+        assign(text_, std::move(t));
+        widthKnown_ = false;
+    }
     float fontSize() const { return size_; }
-    void fontSize(float s) { assign(size_, s); }
+    void fontSize(float s) {
+        assign(size_, s);
+        widthKnown_ = false;
+    }
     bool bold() const { return bold_; }
-    void bold(bool b) { assign(bold_, b); }
+    void bold(bool b) {
+        assign(bold_, b);
+        widthKnown_ = false;
+    }
     DrawCommand::Align align() const { return align_; }
     void align(DrawCommand::Align a) { assign(align_, a); }
     bool wrap() const { return wrap_; }
     void wrap(bool w) { assign(wrap_, w); }
-    // The width the text wants on one line, in canvas units.
+    // The width the text wants on one line, in canvas units; measured once until the text, its
+    // size or weight or the backend's widths change (a shrinking label asks every layout).
     float preferredWidth();
     // A one-line text too wide for its box is drawn smaller, down to this share of its size
     // (the set size stays); 0, the default, draws it as set.
@@ -147,6 +157,9 @@ private:
     bool wrap_ = false;
     float minShare_ = 0;
     DrawCommand::Align align_ = DrawCommand::Align::Center;
+    bool widthKnown_ = false;
+    unsigned long widthVersion_ = 0;  // TextMetrics::version when width_ was measured
+    float width_ = 0;
 };
 
 // Clips everything below it to its rectangle.

@@ -132,6 +132,44 @@ TEST_F(FrameReuseTest, AToldChangeLaysOutAgainAndSameValuesDoNot) {
     }
 }
 
+// A label that shrinks to its box keeps its measured width until its text, size or weight
+// changes, and is drawn at the size the new text needs.
+TEST_F(FrameReuseTest, AShrinkingLabelIsMeasuredAgainWhenItsTextChanges) {
+    auto* text = label->get<eng::Text>();
+    text->shrinkToFit(0.1f);
+    auto drawnSize = [&] {
+        h.step();
+        for (const eng::DrawCommand& c : h.engine->drawList().commands)
+            if (c.kind == eng::DrawCommand::Kind::Text) return c.fontSize;
+        return 0.f;
+    };
+    const float fits = drawnSize();
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } cases[] = {
+        {"longer text", [&] { text->text("Moves made so far in this level"); }},
+        {"bold", [&] { text->bold(true); }},
+        {"smaller and short enough",
+         [&] {
+             text->fontSize(20);
+             text->text("Moves made");
+         }},
+    };
+    float last = fits;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        const float now = drawnSize();
+        EXPECT_NE(now, last);
+        last = now;
+    }
+    text->text("Moves");
+    text->bold(false);
+    text->fontSize(40);
+    EXPECT_EQ(drawnSize(), fits);
+}
+
 // A layout that reads what no setter tells (here a number of its own) is caught by the check
 // the harness runs on every kept frame.
 TEST(FrameReuse, TheCheckCatchesAChangeNoSetterTold) {
