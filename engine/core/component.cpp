@@ -14,7 +14,7 @@ bool Behaviour::isActiveAndEnabled() const {
     return enabled_ && !destroying() && gameObject().activeInHierarchy();
 }
 
-void Component::changed() const {
+void Component::changed() {
     if (owner_) owner_->changed();
 }
 

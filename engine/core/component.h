@@ -53,7 +53,7 @@ protected:
     void role(Role r) { role_ = r; }
     // Tells the engine that something drawn or laid out changed, so the next frame lays out
     // and draws again (Engine::noteChanged); nothing before the component is attached.
-    void changed() const;
+    void changed();
     // A setter's body: the field takes the value and the change is told, only when it differs
     // (layout passes set the same values every time, which must not count as a change).
     template <class T, class U>

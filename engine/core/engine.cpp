@@ -136,6 +136,7 @@ void Engine::runBehaviours() {
 }
 
 long Engine::layoutPasses() const { return renderer_->layoutPasses(); }
+long Engine::elementsLaidOut() const { return renderer_->elementsLaidOut(); }
 void Engine::checkReusedFrames(bool on) { renderer_->checkReused(on); }
 long Engine::staleFrames() const { return renderer_->staleFrames(); }
 
@@ -203,6 +204,7 @@ void Engine::flushDestroys() {
                     b->onDestroy();
                 }
             }
+            owner.markChanged();
             if (owner.rect_ == static_cast<void*>(c)) owner.rect_ = nullptr;
             std::erase_if(owner.components_, [c](auto& p) { return p.get() == c; });
         }

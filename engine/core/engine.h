@@ -129,6 +129,9 @@ public:
     unsigned long changes() const { return changes_; }
     // How many frames laid the interface out and built the draw list afresh.
     long layoutPasses() const;
+    // How many interface elements those passes laid out: a subtree with no change told in it
+    // is copied from the last picture instead.
+    long elementsLaidOut() const;
     // Each frame that reuses the last picture also builds it afresh and compares (tests): a
     // change some setter did not tell shows as a stale frame.
     void checkReusedFrames(bool on);

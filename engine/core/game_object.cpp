@@ -19,8 +19,20 @@ GameObject::~GameObject() {
 
 Engine& GameObject::engine() const { return scene_->engine(); }
 
-void GameObject::changed() const { scene_->engine().noteChanged(); }
-void GameObject::treeChanged() const { scene_->engine().noteTreeChanged(); }
+void GameObject::changed() {
+    scene_->engine().noteChanged();
+    markChanged();
+}
+
+void GameObject::treeChanged() {
+    scene_->engine().noteTreeChanged();
+    markChanged();
+}
+
+void GameObject::markChanged() {
+    const unsigned long now = scene_->engine().changes();
+    for (GameObject* g = this; g; g = g->parent_) g->changedAt_ = now;
+}
 
 bool GameObject::activeInHierarchy() const {
     for (const GameObject* g = this; g; g = g->parent_)
@@ -155,7 +167,10 @@ void GameObject::setAsLastSibling() {
 }
 
 std::unique_ptr<GameObject> GameObject::detach() {
-    treeChanged();
+    if (parent_)
+        parent_->treeChanged();
+    else
+        treeChanged();
     if (!parent_) return scene_->release(*this);
     auto& list = parent_->children_;
     for (auto it = list.begin(); it != list.end(); ++it)

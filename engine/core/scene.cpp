@@ -15,6 +15,7 @@ GameObject& Scene::create(std::string name, GameObject* parent) {
     GameObject& g = *owned;
     engine_.noteTreeChanged();
     if (parent) {
+        parent->markChanged();
         g.parent_ = parent;
         parent->children_.push_back(std::move(owned));
     } else {

@@ -132,6 +132,23 @@ TEST_F(FrameReuseTest, AToldChangeLaysOutAgainAndSameValuesDoNot) {
     }
 }
 
+// A change lays out again only the subtree it is in, along the way down to it: the other
+// elements are copied as they were (the harness checks the copy against a fresh layout).
+TEST_F(FrameReuseTest, AChangeLaysOutOnlyTheWayDownToIt) {
+    auto laidOutBy = [&](const std::function<void()>& change) {
+        const long before = h.engine->elementsLaidOut();
+        change();
+        h.step();
+        return h.engine->elementsLaidOut() - before;
+    };
+    // A cell's colour: the row and that cell; the other cell keeps its place in the row.
+    EXPECT_EQ(laidOutBy([&] { row->child(1).get<eng::Image>()->color({0, 1, 0, 1}); }), 2);
+    // The label alone: the row beside it is copied whole.
+    EXPECT_EQ(laidOutBy([&] { label->localPosition({30, 200, 0}); }), 1);
+    // The whole canvas moves with a new screen.
+    EXPECT_EQ(laidOutBy([&] { h.backend.resize(600, 900); }), 4);
+}
+
 // A label that shrinks to its box keeps its measured width until its text, size or weight
 // changes, and is drawn at the size the new text needs.
 TEST_F(FrameReuseTest, AShrinkingLabelIsMeasuredAgainWhenItsTextChanges) {
