@@ -132,8 +132,9 @@ public:
     // How many interface elements those passes laid out: a subtree with no change told in it
     // is copied from the last picture instead.
     long elementsLaidOut() const;
-    // Each frame that reuses the last picture also builds it afresh and compares (tests): a
-    // change some setter did not tell shows as a stale frame.
+    // Each frame that keeps the last picture, and each pass that copies unchanged subtrees from
+    // it, is also laid out afresh and compared (tests): a change some setter did not tell shows
+    // as a stale frame.
     void checkReusedFrames(bool on);
     long staleFrames() const;
 

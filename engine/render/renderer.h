@@ -1,6 +1,7 @@
 // Builds the frame's draw list: world pictures through the main camera (by sorting order,
 // then tree order), then each canvas (by sorting order) in tree order. Also lays out the
 // interface and hands the event system its raycast targets. The keyboard focus's ring comes last.
+// Only what changed is laid out again (docs/architecture.md, "The frame").
 #pragma once
 
 #include <vector>
