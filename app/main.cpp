@@ -1,6 +1,9 @@
 // The game program: flags, backend choice and the frame loop.
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -16,6 +19,7 @@
 #include "engine/ads/ad_service.h"
 #include "engine/core/engine.h"
 #include "engine/platform/headless/headless_backend.h"
+#include "scenes/scene_list.h"
 #ifdef PP_HAVE_SDL
 #include "engine/platform/sdl/sdl_backend.h"
 #endif
@@ -87,6 +91,13 @@ std::unique_ptr<eng::Backend> makeBackend(const app::Options& o, const app::Asse
     so.artSeed = assets.installed ? assets.path / "art-seed" : program.parent_path() / "art-seed";
     so.endsWithProgram = true;
     so.soundAfterFirstFrame = true;
+    // A start-up benchmark's pipe: one byte the moment the first picture is shown.
+    if (const char* fd = std::getenv("PP_FIRST_PICTURE_FD"); fd && std::atoi(fd) > 2)
+        so.onFirstPresent = [n = std::atoi(fd)] {
+            const char shown = '1';
+            // A reader that has gone changes nothing for the game.
+            [[maybe_unused]] const ssize_t written = ::write(n, &shown, 1);
+        };
     std::string why;
     auto backend = eng::SdlBackend::create(so, why);
     if (!backend)
@@ -184,19 +195,20 @@ int finish(const app::Options& o, eng::PreferenceStore& prefs, eng::Backend& bac
 int main(int argc, char** argv) {
     const auto parsed = app::parseOptions({argv + 1, argv + argc});
     if (!parsed.error.empty()) {
-        std::cerr << "puzzlepair: " << parsed.error << "\n" << app::usage();
+        std::cerr << "puzzlepair: " << parsed.error << "\n" << app::usage(scenes::sceneNames());
         return kUsageStatus;
     }
     const app::Options& o = parsed.options;
     if (o.help) {
-        std::cout << app::usage();
+        std::cout << app::usage(scenes::sceneNames());
         return 0;
     }
     std::optional<common::daily::Date> date;
     if (!o.date.empty()) {
         date = common::daily::ParseIso(o.date);
         if (!date) {
-            std::cerr << "puzzlepair: --date takes a real date as YYYY-MM-DD\n" << app::usage();
+            std::cerr << "puzzlepair: --date takes a real date as YYYY-MM-DD\n"
+                      << app::usage(scenes::sceneNames());
             return kUsageStatus;
         }
     }
