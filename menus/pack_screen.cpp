@@ -22,12 +22,12 @@ void PackScreen::FitColumns() {
     // The room between the safe area's sides, in canvas units.
     const float room = s.safeArea.w > 0 ? s.safeArea.w / scale : w / scale;
     const eng::Vec2 item = ItemSize();
-    const float two = 2 * item.x + layout->columnSpacing;
+    const float two = 2 * item.x + layout->columnSpacing();
     const int columns = IsLandscape(s.width, s.height) && room >= two * LeastGrow() + 80 ? 2 : 1;
     if (expandableListHandler) expandableListHandler->ListItemSize(item);
     FitView(columns == 2 ? room : 0, two, item);
-    if (columns == layout->columns) return;
-    layout->columns = columns;
+    if (columns == layout->columns()) return;
+    layout->columns(columns);
     if (expandableListHandler) expandableListHandler->Relayout();
 }
 
@@ -63,8 +63,8 @@ void PackScreen::FitView(float room, float two, eng::Vec2 item) {
     if (room > 0 && place.x > 0 && place.y > 0 && packListLayout) {
         const int packs = expandableListHandler ? expandableListHandler->Count() : 5;
         const auto rows = static_cast<float>((packs + 1) / 2);
-        const float tall = static_cast<float>(packListLayout->padding.vertical()) + rows * item.y +
-                           (rows - 1) * packListLayout->spacing;
+        const float tall = static_cast<float>(packListLayout->padding().vertical()) +
+                           rows * item.y + (rows - 1) * packListLayout->spacing();
         grow = std::clamp(std::min((room - 200) / two, place.y / tall), LeastGrow(), 1.5f);
     }
     if (std::abs(grow - grown_) < 0.001f && (grow == 1 || outer == fittedTo_)) return;

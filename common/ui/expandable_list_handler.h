@@ -32,17 +32,21 @@ namespace common {
 // children fill each row left to right (a wide screen), a row as tall as its tallest child.
 class ExpandableListLayout : public eng::LayoutController {
 public:
-    float spacing = 0;
-    eng::RectOffset padding;
-    int columns = 1;
-    float columnSpacing = 0;
+    float spacing() const { return spacing_; }
+    void spacing(float v) { assign(spacing_, v); }
+    const eng::RectOffset& padding() const { return padding_; }
+    void padding(eng::RectOffset v) { assign(padding_, v); }
+    int columns() const { return columns_; }
+    void columns(int v) { assign(columns_, v); }
+    float columnSpacing() const { return columnSpacing_; }
+    void columnSpacing(float v) { assign(columnSpacing_, v); }
 
     void fit(eng::RectTransform& own, eng::Rect /*parentLocal*/) override {
         own.sizeDelta({own.sizeDelta().x, Height()});
     }
     void arrange() override {
-        const int n = std::max(1, columns);
-        float y = static_cast<float>(padding.top);
+        const int n = std::max(1, columns_);
+        float y = static_cast<float>(padding_.top);
         int column = 0;
         float rowHeight = 0;
         for (auto& child : gameObject().children()) {
@@ -50,12 +54,12 @@ public:
             if (!r) continue;
             const float h = r->sizeDelta().y, w = r->sizeDelta().x;
             const float x =
-                (static_cast<float>(column) - static_cast<float>(n - 1) / 2) * (w + columnSpacing);
+                (static_cast<float>(column) - static_cast<float>(n - 1) / 2) * (w + columnSpacing_);
             r->anchors({0.5f, 1}, {0.5f, 1});
             r->anchoredPosition({x, -y - (1 - r->pivot().y) * h});
             rowHeight = std::max(rowHeight, h);
             if (++column == n) {
-                y += rowHeight + spacing;
+                y += rowHeight + spacing_;
                 column = 0;
                 rowHeight = 0;
             }
@@ -68,6 +72,11 @@ public:
     }
 
 private:
+    float spacing_ = 0;
+    eng::RectOffset padding_;
+    int columns_ = 1;
+    float columnSpacing_ = 0;
+
     // A placeholder has its rectangle only; anything more is looked at properly.
     static eng::RectTransform* Row(const eng::GameObject& g) {
         if (g.destroying() || !g.rect()) return nullptr;
@@ -75,8 +84,8 @@ private:
         return g.rect();
     }
     float Height() const {
-        const int n = std::max(1, columns);
-        float h = static_cast<float>(padding.vertical());
+        const int n = std::max(1, columns_);
+        float h = static_cast<float>(padding_.vertical());
         int rows = 0, column = 0;
         float rowHeight = 0;
         for (auto& child : gameObject().children())
@@ -93,7 +102,7 @@ private:
             h += rowHeight;
             ++rows;
         }
-        return rows > 1 ? h + spacing * static_cast<float>(rows - 1) : h;
+        return rows > 1 ? h + spacing_ * static_cast<float>(rows - 1) : h;
     }
 };
 

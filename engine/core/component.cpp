@@ -14,9 +14,14 @@ bool Behaviour::isActiveAndEnabled() const {
     return enabled_ && !destroying() && gameObject().activeInHierarchy();
 }
 
+void Component::changed() {
+    if (owner_) owner_->changed();
+}
+
 void Behaviour::enabled(bool value) {
     if (value == enabled_) return;
     enabled_ = value;
+    if (owner_) owner_->treeChanged();
     if (!created_) return;
     if (value && !live_ && gameObject().activeInHierarchy()) {
         live_ = true;

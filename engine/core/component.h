@@ -12,6 +12,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/routine.h"
@@ -50,6 +51,17 @@ protected:
     Component() = default;
     explicit Component(Role role) : role_(role) {}
     void role(Role r) { role_ = r; }
+    // Tells the engine that something drawn or laid out changed, so the next frame lays out
+    // and draws again (Engine::noteChanged); nothing before the component is attached.
+    void changed();
+    // A setter's body: the field takes the value and the change is told, only when it differs
+    // (layout passes set the same values every time, which must not count as a change).
+    template <class T, class U>
+    void assign(T& field, U&& value) {
+        if (field == value) return;
+        field = std::forward<U>(value);
+        changed();
+    }
 
 private:
     friend class GameObject;
@@ -73,7 +85,8 @@ public:
     virtual void onCreate() {}
     virtual void onEnable() {}
     virtual void onStart() {}
-    virtual void onUpdate() {}
+    // The default has no per-frame work: once it has run, the frame loop stops calling it.
+    virtual void onUpdate() { updates_ = false; }
     virtual void onDisable() {}
     virtual void onDestroy() {}
     virtual void onPause(bool /*paused*/) {}
@@ -99,7 +112,8 @@ private:
     bool enabled_ = true;
     bool created_ = false;
     bool started_ = false;
-    bool live_ = false;  // onEnable has run without a matching onDisable
+    bool live_ = false;    // onEnable has run without a matching onDisable
+    bool updates_ = true;  // false once the default onUpdate ran: nothing to call each frame
     bool registeredForRoutines_ = false;
     int resumeDepth_ = 0;
     std::vector<std::unique_ptr<Slot>> routines_;

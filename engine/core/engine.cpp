@@ -114,10 +114,15 @@ void Engine::collectBehaviours(GameObject& g) {
 }
 
 void Engine::runBehaviours() {
-    frameBehaviours_.clear();
-    for (Scene* s : {kept_.get(), active_.get()})
-        if (s)
-            for (auto& r : s->roots_) collectBehaviours(*r);
+    // Whatever frees a behaviour or changes which are live tells noteTreeChanged, so the list
+    // kept from an earlier frame holds only live behaviours when the tree has not changed.
+    if (collectedAt_ != treeChanges_) {
+        frameBehaviours_.clear();
+        for (Scene* s : {kept_.get(), active_.get()})
+            if (s)
+                for (auto& r : s->roots_) collectBehaviours(*r);
+        collectedAt_ = treeChanges_;
+    }
     // Nothing is freed before the clean-up step, so these pointers stay valid all frame.
     for (Behaviour* b : frameBehaviours_)
         if (!b->started_ && b->isActiveAndEnabled()) {
@@ -125,8 +130,15 @@ void Engine::runBehaviours() {
             b->onStart();
         }
     for (Behaviour* b : frameBehaviours_)
-        if (b->started_ && b->isActiveAndEnabled()) b->onUpdate();
+        if (b->started_ && b->updates_ && b->isActiveAndEnabled()) b->onUpdate();
+    // Started ones without per-frame work need no further visits until the tree changes.
+    std::erase_if(frameBehaviours_, [](const Behaviour* b) { return b->started_ && !b->updates_; });
 }
+
+long Engine::layoutPasses() const { return renderer_->layoutPasses(); }
+long Engine::elementsLaidOut() const { return renderer_->elementsLaidOut(); }
+void Engine::checkReusedFrames(bool on) { renderer_->checkReused(on); }
+long Engine::staleFrames() const { return renderer_->staleFrames(); }
 
 void Engine::registerRoutineOwner(Behaviour& owner) { routineOwners_.emplace_back(owner); }
 
@@ -148,6 +160,7 @@ void Engine::queueDestroy(GameObject& object) { destroyObjects_.emplace_back(obj
 void Engine::queueDestroy(Component& component) { destroyComponents_.emplace_back(component); }
 
 void Engine::destroyTree(GameObject& object) {
+    noteTreeChanged();
     if (object.activeInHierarchy()) object.deactivateComponents();
     object.visit(
         [](GameObject& g) {
@@ -172,6 +185,7 @@ void Engine::destroyTree(GameObject& object) {
 void Engine::flushDestroys() {
     // onDestroy may destroy more; keep going until nothing is left.
     while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
+        noteTreeChanged();
         auto components = std::move(destroyComponents_);
         destroyComponents_.clear();
         for (auto& ref : components) {
@@ -190,6 +204,7 @@ void Engine::flushDestroys() {
                     b->onDestroy();
                 }
             }
+            owner.markChanged();
             if (owner.rect_ == static_cast<void*>(c)) owner.rect_ = nullptr;
             std::erase_if(owner.components_, [c](auto& p) { return p.get() == c; });
         }
@@ -208,6 +223,7 @@ void Engine::performLoad() {
 }
 
 void Engine::loadIndex(int index) {
+    noteTreeChanged();
     if (active_) {
         while (!active_->roots_.empty()) destroyTree(*active_->roots_.back());
         flushDestroys();

@@ -118,6 +118,27 @@ public:
     void queueDestroy(Component& component);
     void registerRoutineOwner(Behaviour& owner);
 
+    // Something drawn or laid out changed: a setter of the object model or the interface that
+    // was given a new value. While nothing does, frames reuse the last layout and draw list.
+    void noteChanged() { ++changes_; }
+    // The tree's shape, what is active or enabled, or the components changed: the behaviours
+    // the frame calls are collected again (and the picture may have changed too).
+    void noteTreeChanged() {
+        ++changes_;
+        ++treeChanges_;
+    }
+    unsigned long changes() const { return changes_; }
+    // How many frames laid the interface out and built the draw list afresh.
+    long layoutPasses() const;
+    // How many interface elements those passes laid out: a subtree with no change told in it
+    // is copied from the last picture instead.
+    long elementsLaidOut() const;
+    // Each frame that keeps the last picture, and each pass that copies unchanged subtrees from
+    // it, is also laid out afresh and compared (tests): a change some setter did not tell shows
+    // as a stale frame.
+    void checkReusedFrames(bool on);
+    long staleFrames() const;
+
 private:
     void runBehaviours();
     void collectBehaviours(GameObject& g);
@@ -155,7 +176,12 @@ private:
     std::vector<Ref<GameObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
     std::vector<Ref<Behaviour>> routineOwners_;
+    // The live behaviours in tree order as last collected, less those with nothing left to do
+    // each frame; collected again when the tree changed.
     std::vector<Behaviour*> frameBehaviours_;
+    unsigned long changes_ = 1;
+    unsigned long treeChanges_ = 1;
+    unsigned long collectedAt_ = 0;
 
     int targetFrameRate_ = 60;
     bool quit_ = false;

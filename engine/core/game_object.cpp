@@ -19,6 +19,21 @@ GameObject::~GameObject() {
 
 Engine& GameObject::engine() const { return scene_->engine(); }
 
+void GameObject::changed() {
+    scene_->engine().noteChanged();
+    markChanged();
+}
+
+void GameObject::treeChanged() {
+    scene_->engine().noteTreeChanged();
+    markChanged();
+}
+
+void GameObject::markChanged() {
+    const unsigned long now = scene_->engine().changes();
+    for (GameObject* g = this; g; g = g->parent_) g->changedAt_ = now;
+}
+
 bool GameObject::activeInHierarchy() const {
     for (const GameObject* g = this; g; g = g->parent_)
         if (!g->active_) return false;
@@ -29,6 +44,7 @@ void GameObject::setActive(bool active) {
     if (active == active_) return;
     const bool was = activeInHierarchy();
     active_ = active;
+    treeChanged();
     refreshActivation(was);
 }
 
@@ -44,6 +60,7 @@ void GameObject::refreshActivation(bool wasActive) {
 // Creation and enable steps for this object and every descendant now active, in tree order.
 void GameObject::activateComponents() {
     if (!active_ || destroying_) return;
+    treeChanged();
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i].get();
         if (!c->isBehaviour() || c->destroying()) continue;
@@ -62,6 +79,7 @@ void GameObject::activateComponents() {
 
 // Disable steps for this object and every descendant that was active under it.
 void GameObject::deactivateComponents() {
+    treeChanged();
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i].get();
         if (!c->isBehaviour()) continue;
@@ -79,6 +97,7 @@ void GameObject::deactivateComponents() {
 void GameObject::attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.owner_ = this;
+    treeChanged();
     if (auto* r = dynamic_cast<RectTransform*>(&c); r && !rect_) rect_ = r;
     components_.push_back(std::move(component));
     if (!c.isBehaviour() || scene_->building() || !activeInHierarchy()) return;
@@ -92,6 +111,8 @@ void GameObject::attach(std::unique_ptr<Component> component) {
 }
 
 void GameObject::localPosition(Vec3 p) {
+    if (p == localPosition_) return;
+    changed();
     if (rect_) rect_->anchoredPosition(rect_->anchoredPosition() + (p - localPosition_).xy());
     localPosition_ = p;
 }
@@ -137,6 +158,7 @@ void GameObject::siblingIndex(size_t index) {
     auto owned = std::move(list[from]);
     list.erase(list.begin() + static_cast<long>(from));
     list.insert(list.begin() + static_cast<long>(index), std::move(owned));
+    treeChanged();
 }
 
 void GameObject::setAsLastSibling() {
@@ -145,6 +167,10 @@ void GameObject::setAsLastSibling() {
 }
 
 std::unique_ptr<GameObject> GameObject::detach() {
+    if (parent_)
+        parent_->treeChanged();
+    else
+        treeChanged();
     if (!parent_) return scene_->release(*this);
     auto& list = parent_->children_;
     for (auto it = list.begin(); it != list.end(); ++it)
@@ -168,6 +194,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPosition) {
         if (parent->scene_ != scene_) moveToScene(*parent->scene_);
         parent_ = parent;
         parent->children_.push_back(std::move(owned));
+        treeChanged();
     } else {
         scene_->adopt(std::move(owned));
     }
@@ -206,6 +233,7 @@ bool GameObject::visit(const std::function<bool(GameObject&)>& visitor, bool inc
 void GameObject::destroy() {
     if (destroying_) return;
     destroying_ = true;
+    treeChanged();  // layout groups leave it out from now on
     engine().queueDestroy(*this);
 }
 
@@ -214,6 +242,7 @@ Engine& Component::engine() const { return owner_->engine(); }
 void Component::destroy() {
     if (destroying_) return;
     destroying_ = true;
+    owner_->treeChanged();
     owner_->engine().queueDestroy(*this);
 }
 

@@ -17,6 +17,15 @@ namespace eng {
 class Scene;
 class RectTransform;
 
+// What the renderer drew of an object's subtree in its last layout pass: where in that pass's
+// draw list and targets, and what it was laid out from (its own record; engine/render).
+struct DrawnSubtree {
+    unsigned long pass = 0;  // the layout pass; 0: never drawn
+    unsigned long at = 0;    // Engine::changes() when the subtree was laid out
+    size_t first = 0, last = 0, firstTarget = 0, lastTarget = 0;
+    float from[17] = {};  // the parent's placement, clip and scale it was laid out in
+};
+
 class GameObject final : public Tracked {
 public:
     GameObject(Scene& scene, std::string name);
@@ -41,9 +50,17 @@ public:
     // On an interface element this moves its anchored position by the same offset.
     void localPosition(Vec3 p);
     Vec3 localScale() const { return localScale_; }
-    void localScale(Vec3 s) { localScale_ = s; }
+    void localScale(Vec3 s) {
+        if (s == localScale_) return;
+        localScale_ = s;
+        changed();
+    }
     float localRotation() const { return localRotation_; }
-    void localRotation(float degrees) { localRotation_ = degrees; }
+    void localRotation(float degrees) {
+        if (degrees == localRotation_) return;
+        localRotation_ = degrees;
+        changed();
+    }
     Vec3 position() const;
     void position(Vec3 world);
     Vec3 lossyScale() const;
@@ -131,6 +148,12 @@ private:
     friend class Behaviour;
     friend class Renderer;
     void attach(std::unique_ptr<Component> component);
+    // Something drawn or laid out changed (Engine::noteChanged); the tree's shape, activation or
+    // behaviours changed (Engine::noteTreeChanged). Both mark this object and its ancestors, so
+    // the renderer lays out again only the subtrees with a change in them.
+    void changed();
+    void treeChanged();
+    void markChanged();
     // Called when the active-in-hierarchy state may have changed below this object.
     void refreshActivation(bool wasActive);
     void activateComponents();
@@ -144,6 +167,9 @@ private:
     int layer_ = 0;
     bool active_ = true;
     bool destroying_ = false;
+    // Engine::changes() when this object or one below it last told a change.
+    unsigned long changedAt_ = 0;
+    DrawnSubtree drawn_;
     Vec3 localPosition_;
     Vec3 localScale_{1, 1, 1};
     float localRotation_ = 0;

@@ -13,7 +13,9 @@ Scene::~Scene() = default;
 GameObject& Scene::create(std::string name, GameObject* parent) {
     auto owned = std::make_unique<GameObject>(parent ? parent->scene() : *this, std::move(name));
     GameObject& g = *owned;
+    engine_.noteTreeChanged();
     if (parent) {
+        parent->markChanged();
         g.parent_ = parent;
         parent->children_.push_back(std::move(owned));
     } else {
@@ -23,12 +25,14 @@ GameObject& Scene::create(std::string name, GameObject* parent) {
 }
 
 void Scene::adopt(std::unique_ptr<GameObject> root) {
+    engine_.noteTreeChanged();
     root->parent_ = nullptr;
     root->moveToScene(*this);
     roots_.push_back(std::move(root));
 }
 
 std::unique_ptr<GameObject> Scene::release(GameObject& root) {
+    engine_.noteTreeChanged();
     for (auto it = roots_.begin(); it != roots_.end(); ++it)
         if (it->get() == &root) {
             auto owned = std::move(*it);

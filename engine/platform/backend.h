@@ -17,6 +17,7 @@ struct ScreenInfo {
     int height = 960;
     Rect safeArea{0, 0, 540, 960};  // pixels, origin bottom-left (y up), as phones report it
     float dpi = 160;
+    friend bool operator==(const ScreenInfo&, const ScreenInfo&) = default;
 };
 
 // Letters come after the named keys so older values keep their meaning.
@@ -108,6 +109,9 @@ public:
     virtual ~TextMetrics() = default;
     // The size in pixels of one line of text at a font size in pixels.
     virtual Vec2 measure(std::string_view text, float fontSize, bool bold) = 0;
+    // Changes when widths measured before may no longer hold (new faces arrived), so the next
+    // frame lays out again.
+    virtual unsigned long version() const { return 0; }
 };
 
 class Backend {

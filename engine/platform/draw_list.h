@@ -37,11 +37,16 @@ struct DrawList {
     // Art and texts a hidden part will show at these sizes, not drawn now: a backend that
     // rasterises art or measures text may get them ready ahead (CanvasGroup::prepareWhileHidden).
     std::vector<DrawCommand> prepare;
+    // Which build made the list: a frame that keeps the last picture keeps its number, so a
+    // backend can tell it has drawn this one without comparing. Not part of what is drawn.
+    unsigned long serial = 0;
     void clear() {
         commands.clear();
         prepare.clear();
     }
-    friend bool operator==(const DrawList&, const DrawList&) = default;
+    friend bool operator==(const DrawList& a, const DrawList& b) {
+        return a.commands == b.commands && a.clearColor == b.clearColor && a.prepare == b.prepare;
+    }
 };
 
 }  // namespace eng

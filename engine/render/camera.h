@@ -12,9 +12,9 @@ public:
     Camera() : Component(Role::Camera) {}
     // Half the visible height in world units.
     float orthographicSize() const { return size_; }
-    void orthographicSize(float s) { size_ = s; }
+    void orthographicSize(float s) { assign(size_, s); }
     Color background() const { return background_; }
-    void background(Color c) { background_ = c; }
+    void background(Color c) { assign(background_, c); }
 
     // Screen pixels (y up) to world, and back, for a screen of the given size.
     Vec3 screenToWorld(Vec2 screen, const ScreenInfo& info) const;
@@ -41,15 +41,15 @@ public:
         role(Role::Sprite);
     }
     const std::string& art() const { return art_; }
-    void art(std::string a) { art_ = std::move(a); }
+    void art(std::string a) { assign(art_, std::move(a)); }
     Vec2 size() const { return size_; }
-    void size(Vec2 s) { size_ = s; }
+    void size(Vec2 s) { assign(size_, s); }
     Color color() const { return color_; }
-    void color(Color c) { color_ = c; }
+    void color(Color c) { assign(color_, c); }
     int sortingOrder() const { return order_; }
-    void sortingOrder(int o) { order_ = o; }
+    void sortingOrder(int o) { assign(order_, o); }
     float cornerRadius() const { return radius_; }
-    void cornerRadius(float r) { radius_ = r; }
+    void cornerRadius(float r) { assign(radius_, r); }
 
 private:
     std::string art_;
@@ -68,12 +68,12 @@ public:
         role(Role::WorldText);
     }
     const std::string& text() const { return text_; }
-    void text(std::string t) { text_ = std::move(t); }
+    void text(std::string t) { assign(text_, std::move(t)); }
     float fontSize() const { return size_; }
     Color color() const { return color_; }
-    void color(Color c) { color_ = c; }
+    void color(Color c) { assign(color_, c); }
     int sortingOrder() const { return order_; }
-    void sortingOrder(int o) { order_ = o; }
+    void sortingOrder(int o) { assign(order_, o); }
 
 private:
     std::string text_;

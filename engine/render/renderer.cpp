@@ -40,8 +40,68 @@ Camera* Renderer::mainCamera(Engine& engine) {
 }
 
 void Renderer::build(Engine& engine, DrawList& out) {
+    const Stamp now{engine.changes(), engine.backend().text().version(), engine.screen()};
+    if (!built_ || !(now == stamp_)) {
+        // Subtrees are copied only between passes of the same screen, widths and scale.
+        const bool reuse =
+            built_ && now.textVersion == stamp_.textVersion && now.screen == stamp_.screen;
+        rebuild(engine, out, reuse ? Pass::Reuse : Pass::Fresh);
+        // Taken before: a value the layout itself changed (a group placing its children, a
+        // fitter following them) is laid out again next frame, until a pass changes nothing.
+        stamp_ = now;
+        built_ = true;
+        if (check_ && reuse) checkAgainstFresh(engine, out);
+        return;
+    }
+    if (check_) checkAgainstFresh(engine, out);
+    // The picture stands: only the focus ring is drawn again, and the event system keeps the
+    // targets it has (nothing that could change them was told).
+    out.prepare.clear();
+    out.commands.resize(out.commands.size() - ringCommands_);
+    emitRing(engine, out);
+}
+
+void Renderer::emitRing(Engine& engine, DrawList& out) {
+    const size_t before = out.commands.size();
+    if (auto ring = engine.events().focus().ring(engine.events())) emitFocusRing(*ring, out);
+    ringCommands_ = out.commands.size() - before;
+}
+
+void Renderer::checkAgainstFresh(Engine& engine, DrawList& kept) {
+    const std::vector<EventSystem::Target> targets = engine.events().targets();
+    const size_t keptRing = ringCommands_;
+    DrawList fresh;
+    rebuild(engine, fresh, Pass::Check);
+    --passes_;
+    fresh.commands.resize(fresh.commands.size() - ringCommands_);
+    const std::vector<EventSystem::Target>& now = engine.events().targets();
+    bool same = fresh.commands.size() + keptRing == kept.commands.size() &&
+                std::equal(fresh.commands.begin(), fresh.commands.end(), kept.commands.begin()) &&
+                now.size() == targets.size();
+    for (size_t i = 0; same && i < now.size(); ++i)
+        same = now[i].object.get() == targets[i].object.get() &&
+               now[i].screen == targets[i].screen && now[i].interactable == targets[i].interactable;
+    if (!same) ++stale_;
+    // Whatever the fresh layout set is as the kept one had it: go on as without the check.
+    stamp_.changes = engine.changes();
+    engine.events().setTargets(targets);
+    ringCommands_ = keptRing;
+}
+
+void Renderer::rebuild(Engine& engine, DrawList& out, Pass pass) {
+    ++passes_;
     engine_ = &engine;
+    reuse_ = pass == Pass::Reuse;
+    recording_ = pass != Pass::Check;
+    if (recording_) {
+        // The last list and targets, which this pass copies unchanged subtrees from.
+        lastCommands_.swap(out.commands);
+        lastTargets_ = std::move(engine.events().targets());
+        lastPass_ = pass_;
+        pass_ = static_cast<unsigned long>(passes_);
+    }
     out.clear();
+    out.serial = static_cast<unsigned long>(passes_);
     world_.clear();
     canvases_.clear();
     worldHidden_.clear();
@@ -73,7 +133,7 @@ void Renderer::build(Engine& engine, DrawList& out) {
     engine.events().setTargets(std::move(targets_));
     targets_ = {};
     keptCamera_ = nullptr;
-    if (auto ring = engine.events().focus().ring(engine.events())) emitFocusRing(*ring, out);
+    emitRing(engine, out);
 }
 
 // Two bands, dark outside and light inside, so the ring shows on any background.
@@ -244,7 +304,64 @@ void Renderer::prepareHidden(GameObject& g, const Frame& parent, DrawList& out) 
             out.prepare.push_back(std::move(c));
 }
 
+void Renderer::placementOf(const Frame& p, float (&from)[17]) const {
+    const Rect& clip = clips_.back();
+    const float values[17] = {p.origin.x,
+                              p.origin.y,
+                              p.scale.x,
+                              p.scale.y,
+                              p.local.x,
+                              p.local.y,
+                              p.local.w,
+                              p.local.h,
+                              p.alpha,
+                              p.rotation,
+                              p.interactable ? 1.f : 0.f,
+                              p.blocks ? 1.f : 0.f,
+                              clip.x,
+                              clip.y,
+                              clip.w,
+                              clip.h,
+                              factor_};
+    std::copy(std::begin(values), std::end(values), std::begin(from));
+}
+
 void Renderer::emitShown(GameObject& g, const Frame& parent, DrawList& out) {
+    if (!recording_ || preparing_) return emitLaidOut(g, parent, out);
+    float from[17];
+    placementOf(parent, from);
+    DrawnSubtree& d = g.drawn_;
+    if (reuse_ && lastPass_ != 0 && d.pass == lastPass_ && g.changedAt_ <= d.at &&
+        std::equal(std::begin(from), std::end(from), std::begin(d.from))) {
+        // Nothing below changed and it sits where it sat: what it drew last time, as it was.
+        const size_t first = out.commands.size(), firstTarget = targets_.size();
+        out.commands.insert(out.commands.end(),
+                            lastCommands_.begin() + static_cast<std::ptrdiff_t>(d.first),
+                            lastCommands_.begin() + static_cast<std::ptrdiff_t>(d.last));
+        targets_.insert(targets_.end(),
+                        lastTargets_.begin() + static_cast<std::ptrdiff_t>(d.firstTarget),
+                        lastTargets_.begin() + static_cast<std::ptrdiff_t>(d.lastTarget));
+        d.first = first;
+        d.last = out.commands.size();
+        d.firstTarget = firstTarget;
+        d.lastTarget = targets_.size();
+        d.pass = pass_;
+        return;
+    }
+    d.at = engine_->changes();
+    d.first = out.commands.size();
+    d.firstTarget = targets_.size();
+    emitLaidOut(g, parent, out);
+    // Children record themselves inside: g's record is rewritten, not theirs.
+    DrawnSubtree& after = g.drawn_;
+    after.last = out.commands.size();
+    after.lastTarget = targets_.size();
+    after.pass = pass_;
+    std::copy(std::begin(from), std::end(from), std::begin(after.from));
+}
+
+void Renderer::emitLaidOut(GameObject& g, const Frame& parent, DrawList& out) {
+    if (recording_) ++elements_;
     Frame f = parent;
     Vec2 pivot;
     RectTransform* rect = g.rect();

@@ -14,7 +14,7 @@ class Button : public Behaviour,
                public PointerUpHandler {
 public:
     bool interactable() const { return interactable_; }
-    void interactable(bool v) { interactable_ = v; }
+    void interactable(bool v) { assign(interactable_, v); }
     Signal<> onClick;
 
     void onPointerClick(PointerEventData& e) override;

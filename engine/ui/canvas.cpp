@@ -21,7 +21,15 @@ float Canvas::computeScale(float w, float h) const {
     return std::pow(2.f, lw + (lh - lw) * match_);
 }
 
-float Text::preferredWidth() { return engine().backend().text().measure(text_, size_, bold_).x; }
+float Text::preferredWidth() {
+    TextMetrics& metrics = engine().backend().text();
+    if (!widthKnown_ || widthVersion_ != metrics.version()) {
+        width_ = metrics.measure(text_, size_, bold_).x;
+        widthVersion_ = metrics.version();
+        widthKnown_ = true;
+    }
+    return width_;
+}
 
 float Text::drawnSize(float boxWidth) {
     if (minShare_ <= 0 || wrap_ || boxWidth <= 0 || text_.empty()) return size_;

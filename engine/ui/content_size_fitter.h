@@ -10,9 +10,9 @@ class ContentSizeFitter : public LayoutController {
 public:
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
     FitMode horizontalFit() const { return fit_[0]; }
-    void horizontalFit(FitMode m) { fit_[0] = m; }
+    void horizontalFit(FitMode m) { assign(fit_[0], m); }
     FitMode verticalFit() const { return fit_[1]; }
-    void verticalFit(FitMode m) { fit_[1] = m; }
+    void verticalFit(FitMode m) { assign(fit_[1], m); }
 
     void fit(RectTransform& own, Rect parentLocal) override;
 

@@ -25,7 +25,7 @@ public:
     void value(int v);
     void setValueWithoutNotify(int v);
     bool interactable() const { return interactable_; }
-    void interactable(bool v) { interactable_ = v; }
+    void interactable(bool v) { assign(interactable_, v); }
     Text* captionText() const { return caption_.get(); }
     void captionText(Text* t);
     // Height of one row of the open list, in canvas units.

@@ -13,18 +13,18 @@ public:
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
 
     Vec2 cellSize() const { return cell_; }
-    void cellSize(Vec2 s) { cell_ = s; }
+    void cellSize(Vec2 s) { assign(cell_, s); }
     Vec2 spacing() const { return spacing_; }
-    void spacing(Vec2 s) { spacing_ = s; }
+    void spacing(Vec2 s) { assign(spacing_, s); }
     Corner startCorner() const { return corner_; }
-    void startCorner(Corner c) { corner_ = c; }
+    void startCorner(Corner c) { assign(corner_, c); }
     Axis startAxis() const { return axis_; }
-    void startAxis(Axis a) { axis_ = a; }
+    void startAxis(Axis a) { assign(axis_, a); }
     Constraint constraint() const { return constraint_; }
-    void constraint(Constraint c) { constraint_ = c; }
+    void constraint(Constraint c) { assign(constraint_, c); }
     // Columns (FixedColumnCount) or rows (FixedRowCount); at least 1.
     int constraintCount() const { return count_; }
-    void constraintCount(int n) { count_ = n < 1 ? 1 : n; }
+    void constraintCount(int n) { assign(count_, n < 1 ? 1 : n); }
 
     // Columns and rows used for n children in the element's current size.
     void gridSize(int n, int& columns, int& rows) const;

@@ -23,7 +23,7 @@ public:
     int characterLimit() const { return limit_; }
     void characterLimit(int n) { limit_ = n < 0 ? 0 : n; }
     bool interactable() const { return interactable_; }
-    void interactable(bool v) { interactable_ = v; }
+    void interactable(bool v) { assign(interactable_, v); }
     Text* textComponent() const { return label_.get(); }
     void textComponent(Text* t);
     Graphic* placeholder() const { return placeholder_.get(); }

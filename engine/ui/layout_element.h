@@ -11,20 +11,20 @@ namespace eng {
 class LayoutElement : public LayoutController {
 public:
     bool ignoreLayout() const { return ignore_; }
-    void ignoreLayout(bool v) { ignore_ = v; }
+    void ignoreLayout(bool v) { assign(ignore_, v); }
     float minWidth() const { return minW_; }
-    void minWidth(float v) { minW_ = v; }
+    void minWidth(float v) { assign(minW_, v); }
     float minHeight() const { return minH_; }
-    void minHeight(float v) { minH_ = v; }
+    void minHeight(float v) { assign(minH_, v); }
     float preferredWidth() const { return prefW_; }
-    void preferredWidth(float v) { prefW_ = v; }
+    void preferredWidth(float v) { assign(prefW_, v); }
     float preferredHeight() const { return prefH_; }
-    void preferredHeight(float v) { prefH_ = v; }
+    void preferredHeight(float v) { assign(prefH_, v); }
     // Share of the space left over once every element has its preferred size.
     float flexibleWidth() const { return flexW_; }
-    void flexibleWidth(float v) { flexW_ = v; }
+    void flexibleWidth(float v) { assign(flexW_, v); }
     float flexibleHeight() const { return flexH_; }
-    void flexibleHeight(float v) { flexH_ = v; }
+    void flexibleHeight(float v) { assign(flexH_, v); }
 
     // By axis: 0 is x, 1 is y.
     float minSize(int axis) const { return axis == 0 ? minW_ : minH_; }

@@ -21,6 +21,7 @@ struct RectOffset {
     int left = 0, right = 0, top = 0, bottom = 0;
     int horizontal() const { return left + right; }
     int vertical() const { return top + bottom; }
+    friend bool operator==(const RectOffset&, const RectOffset&) = default;
 };
 
 class LayoutGroup : public LayoutController {
@@ -37,10 +38,10 @@ public:
         LowerRight,
     };
     const RectOffset& padding() const { return padding_; }
-    void padding(RectOffset p) { padding_ = p; }
+    void padding(RectOffset p) { assign(padding_, p); }
     // Where children sit when they do not fill the element.
     Alignment childAlignment() const { return alignment_; }
-    void childAlignment(Alignment a) { alignment_ = a; }
+    void childAlignment(Alignment a) { assign(alignment_, a); }
 
     // The active children that take part, in sibling order.
     std::vector<RectTransform*> layoutChildren() const;
@@ -65,15 +66,15 @@ protected:
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
     float spacing() const { return spacing_; }
-    void spacing(float s) { spacing_ = s; }
+    void spacing(float s) { assign(spacing_, s); }
     bool childControlWidth() const { return control_[0]; }
-    void childControlWidth(bool v) { control_[0] = v; }
+    void childControlWidth(bool v) { assign(control_[0], v); }
     bool childControlHeight() const { return control_[1]; }
-    void childControlHeight(bool v) { control_[1] = v; }
+    void childControlHeight(bool v) { assign(control_[1], v); }
     bool childForceExpandWidth() const { return expand_[0]; }
-    void childForceExpandWidth(bool v) { expand_[0] = v; }
+    void childForceExpandWidth(bool v) { assign(expand_[0], v); }
     bool childForceExpandHeight() const { return expand_[1]; }
-    void childForceExpandHeight(bool v) { expand_[1] = v; }
+    void childForceExpandHeight(bool v) { assign(expand_[1], v); }
 
     void arrange() override;
     bool sizes(int axis, LayoutSizes& out) override;

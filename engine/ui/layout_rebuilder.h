@@ -1,7 +1,7 @@
 // The layout pass: lays out interface rectangles with their size fitters and layout groups.
 //
-// The renderer lays out every element this way each frame as it draws, so groups follow their
-// children and the screen without being asked. forceRebuild does the same at once for one
+// The renderer lays out every element this way as it draws, each frame after a change was told
+// (Engine::noteChanged), so groups follow their children and the screen without being asked. forceRebuild does the same at once for one
 // rectangle, for code that must read sizes in the same frame (after adding children, or after
 // the screen changed size: the ancestors are laid out again from the canvas down first).
 #pragma once
@@ -20,13 +20,13 @@ public:
     // Lays out the rectangle and everything below it now; rect(), size() and canvasRect() of
     // the whole subtree are current afterwards.
     static void forceRebuild(RectTransform& rect);
-    // Nothing to do: every canvas is laid out each frame. Kept so callers can say they changed
-    // something a layout depends on.
+    // Nothing to do: the setters have told the change already. Kept so callers can say they
+    // changed something a layout depends on.
     static void markLayoutForRebuild(RectTransform&) {}
 
     // Lays one element out in its parent's rectangle, resizes it by its fitters and places
     // its children by its groups; returns its pivot's position in the parent's space. The
-    // renderer lays out every element this way each frame.
+    // renderer lays out every element this way.
     static Vec2 layoutElement(RectTransform& rect, Rect parentLocal);
     // The same for a whole canvas, for a screen of the given pixel size.
     static void layoutCanvas(Canvas& canvas, float screenW, float screenH);

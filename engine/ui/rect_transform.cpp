@@ -7,11 +7,11 @@
 namespace eng {
 
 RectTransform& RectTransform::stretch(float left, float bottom, float right, float top) {
-    anchorMin_ = {0, 0};
-    anchorMax_ = {1, 1};
-    pivot_ = {0.5f, 0.5f};
-    sizeDelta_ = {-(left + right), -(bottom + top)};
-    anchoredPosition_ = {(left - right) / 2, (bottom - top) / 2};
+    assign(anchorMin_, Vec2{0, 0});
+    assign(anchorMax_, Vec2{1, 1});
+    assign(pivot_, Vec2{0.5f, 0.5f});
+    assign(sizeDelta_, Vec2{-(left + right), -(bottom + top)});
+    assign(anchoredPosition_, Vec2{(left - right) / 2, (bottom - top) / 2});
     return *this;
 }
 

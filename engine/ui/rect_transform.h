@@ -10,23 +10,29 @@ namespace eng {
 class RectTransform : public Component {
 public:
     Vec2 anchorMin() const { return anchorMin_; }
-    void anchorMin(Vec2 v) { anchorMin_ = v; }
+    void anchorMin(Vec2 v) { assign(anchorMin_, v); }
     Vec2 anchorMax() const { return anchorMax_; }
-    void anchorMax(Vec2 v) { anchorMax_ = v; }
+    void anchorMax(Vec2 v) { assign(anchorMax_, v); }
     Vec2 pivot() const { return pivot_; }
-    void pivot(Vec2 v) { pivot_ = v; }
+    void pivot(Vec2 v) { assign(pivot_, v); }
     Vec2 anchoredPosition() const { return anchoredPosition_; }
-    void anchoredPosition(Vec2 v) { anchoredPosition_ = v; }
+    void anchoredPosition(Vec2 v) { assign(anchoredPosition_, v); }
     Vec2 sizeDelta() const { return sizeDelta_; }
-    void sizeDelta(Vec2 v) { sizeDelta_ = v; }
+    void sizeDelta(Vec2 v) { assign(sizeDelta_, v); }
 
     // Shorthands for scene builders.
-    RectTransform& anchors(Vec2 min, Vec2 max) { return anchorMin_ = min, anchorMax_ = max, *this; }
+    RectTransform& anchors(Vec2 min, Vec2 max) {
+        assign(anchorMin_, min);
+        assign(anchorMax_, max);
+        return *this;
+    }
     RectTransform& anchor(Vec2 both) { return anchors(both, both); }
     // Fill the parent, inset by the margins (left, bottom, right, top).
     RectTransform& stretch(float left = 0, float bottom = 0, float right = 0, float top = 0);
     RectTransform& place(Vec2 anchoredPos, Vec2 size) {
-        return anchoredPosition_ = anchoredPos, sizeDelta_ = size, *this;
+        assign(anchoredPosition_, anchoredPos);
+        assign(sizeDelta_, size);
+        return *this;
     }
 
     // The rectangle in this element's own space (relative to its pivot), from the last layout.

@@ -17,7 +17,7 @@ public:
     // Changes the state without telling anyone (to show a stored setting).
     void setIsOnWithoutNotify(bool v);
     bool interactable() const { return interactable_; }
-    void interactable(bool v) { interactable_ = v; }
+    void interactable(bool v) { assign(interactable_, v); }
     Graphic* graphic() const { return graphic_.get(); }
     void graphic(Graphic* g);
 

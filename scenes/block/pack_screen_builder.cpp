@@ -167,9 +167,9 @@ menus::PackScreen& buildPackScreen(eng::GameObject& screenRoot, const std::strin
     content.rect()->pivot({0.5f, 1});
     content.rect()->place({0, 0}, {0, 0});
     auto& column = content.add<common::ExpandableListLayout>();
-    column.spacing = kCardSpacing;
-    column.columnSpacing = kCardSpacing * 2;
-    column.padding = {0, 0, 20, 60};
+    column.spacing(kCardSpacing);
+    column.columnSpacing(kCardSpacing * 2);
+    column.padding({0, 0, 20, 60});
     s.packListLayout = column;
     scroll.content(content.rect());
 

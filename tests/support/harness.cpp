@@ -38,9 +38,18 @@ Harness::Harness(const Options& options) : backend(options.width, options.height
     // Ad loads finish on frames, not on the wall clock, so a busy machine changes nothing.
     eng::ads::AdService::of(*engine).loadsOnEngineClock(true);
     engine->time().fixedStep(true);
+    // Every frame that keeps the last picture is checked against one built afresh, so a change
+    // no setter told fails the test that makes it.
+    engine->checkReusedFrames(true);
 }
 
-Harness::~Harness() { engine.reset(); }
+Harness::~Harness() {
+    if (engine) {
+        EXPECT_EQ(engine->staleFrames(), allowedStaleFrames)
+            << "frames kept a picture that differs from a fresh layout: a change was not told";
+    }
+    engine.reset();
+}
 
 eng::Scene& Harness::load(const std::string& name, eng::Engine::SceneBuilder builder) {
     if (engine->sceneIndex(name) < 0) engine->addScene(name, std::move(builder));

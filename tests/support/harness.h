@@ -39,6 +39,8 @@ public:
 
     // The fixed frame step (seconds of real time).
     float dt = 1.f / 60;
+    // Frames that may keep a picture a fresh layout would draw otherwise (checked at the end).
+    long allowedStaleFrames = 0;
 
     // Registers a scene and loads it at once.
     eng::Scene& load(const std::string& name, eng::Engine::SceneBuilder builder);

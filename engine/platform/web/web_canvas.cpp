@@ -106,8 +106,13 @@ void Canvas::present(const DrawList& list) {
     if (arrivedNow & 2) {
         texts_.clear();
         lineHeights_[0] = lineHeights_[1] = 0;
+        ++faces_;
     }
-    if (drawnOnce_ && !arrived && list == last_) return;
+    // A kept list is the one drawn last; a list built afresh may still come out the same.
+    if (drawnOnce_ && !arrived && (list.serial == drawnSerial_ || list == last_)) {
+        drawnSerial_ = list.serial;
+        return;
+    }
     complete_ = true;
     // Forgotten between pictures only, so no number handed out for this one goes stale.
     if (names_.size() >= kMaxNames) {
@@ -143,6 +148,7 @@ void Canvas::present(const DrawList& list) {
     }
     pp_canvas_end();
     if (&list != &last_) last_ = list;
+    drawnSerial_ = list.serial;
     drawnOnce_ = true;
     ++framesDrawn_;
 }

@@ -16,6 +16,7 @@ public:
     Canvas();
     // Widths come from the program's cache; the page is asked once per font, size and string.
     Vec2 measure(std::string_view text, float fontSize, bool bold) override;
+    unsigned long version() const override { return faces_; }
     // Draws the list when it differs from the last one drawn, or art arrived since.
     void present(const DrawList& list);
     int framesDrawn() const { return framesDrawn_; }
@@ -31,10 +32,12 @@ private:
     void prepare(const std::vector<DrawCommand>& commands);
 
     DrawList last_;
+    unsigned long drawnSerial_ = 0;  // the serial of the list last drawn
     TextCache texts_;
     std::unordered_map<std::string, int> names_;
     std::vector<double> rows_;  // a text's lines for the page: name, width, name, width, ...
     float lineHeights_[2] = {0, 0};
+    unsigned long faces_ = 0;  // counts the times new faces arrived
     bool drawnOnce_ = false;
     bool complete_ = false;
     int framesDrawn_ = 0;

@@ -19,7 +19,7 @@ globalThis.ppCanvas = (function () {
   var names = [];            // the program's numbers for art names and text lines
   var arts = [];             // number -> svg entry, once asked for
   // The context's font and fill while known, by what they were made of (-1: not known).
-  var lastFont = -1, lastFill = -1;
+  var lastFont = -1, lastFill = -1, lastAlpha = -1;
   var pictureNo = 0;         // counts the pictures drawn
   var made = [];             // keys of the rasters first made for the last picture and this one
   var arrived = false;       // art finished loading since the last frame
@@ -60,10 +60,14 @@ globalThis.ppCanvas = (function () {
     var key = ((r << 24) | (g << 16) | (b << 8) | a) >>> 0;
     if (key !== lastFill) { c.fillStyle = css(r, g, b, a); lastFill = key; }
   }
-  // A restored state may hold another font and fill.
+  // Art is drawn at its opacity, everything else at 1 (its colour carries the alpha).
+  function useAlpha(c, a) {
+    if (a !== lastAlpha) { c.globalAlpha = a / 255; lastAlpha = a; }
+  }
+  // A restored state may hold another font, fill and opacity.
   function restore(c) {
     c.restore();
-    lastFont = lastFill = -1;
+    lastFont = lastFill = lastAlpha = -1;
   }
 
   function svg(name) {
@@ -272,6 +276,7 @@ globalThis.ppCanvas = (function () {
       c.textBaseline = "alphabetic";
       // A resized canvas has its state reset.
       lastFont = lastFill = -1;
+      lastAlpha = 255;
       useFill(c, r, g, b, 255);
       c.fillRect(0, 0, canvas.width, canvas.height);
       clipDepth = 0;
@@ -324,7 +329,7 @@ globalThis.ppCanvas = (function () {
         ++missing;
         return 0;
       }
-      c.globalAlpha = a / 255;
+      useAlpha(c, a);
       if (place(c, x, y, w, h, rotation)) {
         c.drawImage(art, 0, 0, Math.abs(w), Math.abs(h));
         restore(c);
@@ -333,12 +338,12 @@ globalThis.ppCanvas = (function () {
       } else {
         c.drawImage(art, Math.trunc(x), Math.trunc(y));
       }
-      c.globalAlpha = 1;
       return 1;
     },
     rect: function (x, y, w, h, rotation, radius, r, g, b, a) {
       var c = context();
       if (recordingOn) note("rect", "", x, y, w, h, { rotation: rotation, radius: radius, fill: css(r, g, b, a) });
+      useAlpha(c, 255);
       var turned = place(c, x, y, w, h, rotation);
       useFill(c, r, g, b, a);
       var px = turned ? 0 : Math.trunc(x), py = turned ? 0 : Math.trunc(y);
@@ -358,6 +363,7 @@ globalThis.ppCanvas = (function () {
     text: function (whole, heap, at, count, x, y, w, h, rotation, size, bold, align, r, g, b, a) {
       var c = context();
       if (recordingOn) note("text", names[whole], x, y, w, h, { size: size, bold: bold, align: align, fill: css(r, g, b, a) });
+      useAlpha(c, 255);
       var m = lineMetrics(bold);
       var height = m.height * size;
       var top = y + (h - (count - 1) * height - height) / 2;
