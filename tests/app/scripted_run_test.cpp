@@ -16,7 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readText(const fs::path& file) {
+std::string fileText(const fs::path& file) {
     std::ifstream in(file);
     std::stringstream ss;
     ss << in.rdbuf();
@@ -58,8 +58,8 @@ TEST(ScriptedRun, RecordedAddressesNeverReachTheDesktopsOpener) {
         // The opener runs on its own: give it a moment to write.
         for (int i = 0; i < 100 && !record && !fs::exists(dir.path() / "opened.txt"); ++i)
             usleep(20000);
-        EXPECT_EQ(readText(dir.path() / "urls.txt"), record ? url + "\n" : "");
-        EXPECT_EQ(readText(dir.path() / "opened.txt"), record ? "" : url + "\n");
+        EXPECT_EQ(fileText(dir.path() / "urls.txt"), record ? url + "\n" : "");
+        EXPECT_EQ(fileText(dir.path() / "opened.txt"), record ? "" : url + "\n");
     }
 }
 
@@ -80,7 +80,7 @@ TEST(ScriptedRun, AQuitOfTheGameGoesOnAtTheNextSceneStepWhenAsked) {
         if (relaunch) args.emplace_back("--relaunch-on-quit");
         const auto run = apptest::runProgram(PP_GAME_PROGRAM, args);
         ASSERT_EQ(run.status, 0) << run.errors;
-        const std::string log = readText(dir.path() / "log.txt");
+        const std::string log = fileText(dir.path() / "log.txt");
         EXPECT_NE(log.find("Quit Game"), std::string::npos) << log;
         EXPECT_EQ(log.find("relaunched at line 5") != std::string::npos, relaunch) << log;
         EXPECT_EQ(log.find("[Script] scene Selectgame") != std::string::npos, relaunch) << log;

@@ -7,7 +7,6 @@
 #include <filesystem>
 
 #include "tests/support/sanitized.h"
-
 #include "tools/balltool/world_check.h"
 #include "tools/balltool/world_plans.h"
 

@@ -16,7 +16,7 @@
 
 namespace {
 
-namespace pb = puzzles::block;
+namespace pblock = puzzles::block;
 
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path);
@@ -26,7 +26,7 @@ std::string ReadFile(const std::string& path) {
 }
 
 // Level `number` (from 1) of the shipped pack of that name.
-pb::Board Shipped(const std::string& pack, size_t number) {
+pblock::Board Shipped(const std::string& pack, size_t number) {
     const std::string dir = std::string(PP_SOURCE_DIR) + "/assets/levels/block/";
     const auto list = block::ReadPackList(ReadFile(dir + "packs.json"), nullptr);
     for (const auto& entry : *list) {
@@ -40,7 +40,7 @@ pb::Board Shipped(const std::string& pack, size_t number) {
 
 // Plays the map's next steps from board until solved; the number of moves, or -1 when a step is
 // missing or illegal.
-int Follow(const pb::DistanceMap& map, pb::Board board) {
+int Follow(const pblock::DistanceMap& map, pblock::Board board) {
     int moves = 0;
     while (!board.Solved()) {
         const auto step = map.NextStep(board);
@@ -50,11 +50,11 @@ int Follow(const pb::DistanceMap& map, pb::Board board) {
     return moves;
 }
 
-pb::Board RandomWalk(pb::Board board, std::mt19937& rng, int moves) {
+pblock::Board RandomWalk(pblock::Board board, std::mt19937& rng, int moves) {
     for (int i = 0; i < moves; ++i) {
-        const std::vector<pb::Step> all = board.Moves();
-        const pb::Step s = all[std::uniform_int_distribution<size_t>(0, all.size() - 1)(rng)];
-        pb::Board next = board;
+        const std::vector<pblock::Step> all = board.Moves();
+        const pblock::Step s = all[std::uniform_int_distribution<size_t>(0, all.size() - 1)(rng)];
+        pblock::Board next = board;
         next.Apply(s);
         if (next.Solved()) continue;  // a walk stays short of the exit
         board = next;
@@ -70,21 +70,21 @@ TEST(DistanceMap, FollowingTheNextStepSolvesInExactlyTheMovesToGo) {
                  {"Advanced", 60}, {"Expert", 60},       {"Master", 60},   {"Beginner", 1}};
     std::mt19937 rng(29);
     // One map for the whole table, restarted per level as a game session keeps it.
-    pb::DistanceMap map(Shipped("Master", 1));
+    pblock::DistanceMap map(Shipped("Master", 1));
     map.Advance();
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.pack) + " " + std::to_string(c.number));
-        const pb::Board start = Shipped(c.pack, c.number);
+        const pblock::Board start = Shipped(c.pack, c.number);
         map.Restart(start);
         EXPECT_FALSE(map.MovesToGo(start)) << "an answer before the map is ready";
         map.Advance();
         ASSERT_TRUE(map.ready());
-        std::vector<pb::Board> from = {start};
+        std::vector<pblock::Board> from = {start};
         for (int walk : {3, 10, 40}) from.push_back(RandomWalk(start, rng, walk));
-        for (const pb::Board& b : from) {
+        for (const pblock::Board& b : from) {
             const auto togo = map.MovesToGo(b);
             ASSERT_TRUE(togo) << b.ToString();
-            const pb::Solution best = pb::Solve(b);
+            const pblock::Solution best = pblock::Solve(b);
             EXPECT_EQ(*togo, static_cast<int>(best.steps.size())) << b.ToString();
             EXPECT_EQ(Follow(map, b), *togo) << b.ToString();
         }
@@ -92,19 +92,19 @@ TEST(DistanceMap, FollowingTheNextStepSolvesInExactlyTheMovesToGo) {
 }
 
 TEST(DistanceMap, SlicesGiveTheAnswersOfOnePass) {
-    const pb::Board start = Shipped("Advanced", 12);
-    pb::DistanceMap whole(start);
+    const pblock::Board start = Shipped("Advanced", 12);
+    pblock::DistanceMap whole(start);
     whole.Advance();
     for (size_t slice : {1, 7, 1000}) {
         SCOPED_TRACE(slice);
-        pb::DistanceMap sliced(start);
+        pblock::DistanceMap sliced(start);
         size_t calls = 0;
         while (!sliced.Advance(slice)) ++calls;
         EXPECT_GT(calls, 0u);
         EXPECT_EQ(sliced.positions(), whole.positions());
         std::mt19937 rng(7);
         for (int i = 0; i < 20; ++i) {
-            const pb::Board b = RandomWalk(start, rng, 1 + i);
+            const pblock::Board b = RandomWalk(start, rng, 1 + i);
             EXPECT_EQ(sliced.MovesToGo(b), whole.MovesToGo(b));
             EXPECT_EQ(sliced.NextStep(b), whole.NextStep(b));
         }
@@ -112,37 +112,37 @@ TEST(DistanceMap, SlicesGiveTheAnswersOfOnePass) {
 }
 
 TEST(DistanceMap, AnswersOnlyForPositionsOfItsOwnLevel) {
-    const pb::Board start = Shipped("Beginner", 1);
-    pb::DistanceMap map(start);
+    const pblock::Board start = Shipped("Beginner", 1);
+    pblock::DistanceMap map(start);
     map.Advance();
-    pb::Board solved = start;
+    pblock::Board solved = start;
     while (!solved.Solved()) solved.Apply(*map.NextStep(solved));
     EXPECT_EQ(map.MovesToGo(solved), 0);
     EXPECT_FALSE(map.NextStep(solved));
     // Another level's board, and the same pieces in an order of their own.
     EXPECT_FALSE(map.MovesToGo(Shipped("Master", 60)));
-    std::vector<pb::Piece> swapped = start.pieces();
+    std::vector<pblock::Piece> swapped = start.pieces();
     std::swap(swapped[1], swapped.back());
     if (swapped[1] != start.pieces()[1]) {
-        EXPECT_FALSE(map.MovesToGo(*pb::Board::Make(swapped)));
+        EXPECT_FALSE(map.MovesToGo(*pblock::Board::Make(swapped)));
     }
     // A horizontal block in the exit row, right of the key block, never leaves it.
-    const auto walled = pb::Board::FromString(
+    const auto walled = pblock::Board::FromString(
         "......"
         "......"
         "AA.BB."
         "......"
         "......"
         "......");
-    pb::DistanceMap stuck(*walled);
+    pblock::DistanceMap stuck(*walled);
     stuck.Advance();
     EXPECT_EQ(stuck.MovesToGo(*walled), -1);
     EXPECT_FALSE(stuck.NextStep(*walled));
 }
 
 TEST(DistanceMap, AClusterPastItsLimitIsReportedTooLargeAndAnswersNothing) {
-    const pb::Board start = Shipped("Advanced", 12);
-    pb::DistanceMap map(start, 100);
+    const pblock::Board start = Shipped("Advanced", 12);
+    pblock::DistanceMap map(start, 100);
     EXPECT_TRUE(map.Advance());
     EXPECT_TRUE(map.tooLarge());
     EXPECT_FALSE(map.ready());
