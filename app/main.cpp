@@ -16,6 +16,7 @@
 #include "engine/ads/ad_service.h"
 #include "engine/core/engine.h"
 #include "engine/platform/headless/headless_backend.h"
+#include "scenes/scene_list.h"
 #ifdef PP_HAVE_SDL
 #include "engine/platform/sdl/sdl_backend.h"
 #endif
@@ -184,19 +185,20 @@ int finish(const app::Options& o, eng::PreferenceStore& prefs, eng::Backend& bac
 int main(int argc, char** argv) {
     const auto parsed = app::parseOptions({argv + 1, argv + argc});
     if (!parsed.error.empty()) {
-        std::cerr << "puzzlepair: " << parsed.error << "\n" << app::usage();
+        std::cerr << "puzzlepair: " << parsed.error << "\n" << app::usage(scenes::sceneNames());
         return kUsageStatus;
     }
     const app::Options& o = parsed.options;
     if (o.help) {
-        std::cout << app::usage();
+        std::cout << app::usage(scenes::sceneNames());
         return 0;
     }
     std::optional<common::daily::Date> date;
     if (!o.date.empty()) {
         date = common::daily::ParseIso(o.date);
         if (!date) {
-            std::cerr << "puzzlepair: --date takes a real date as YYYY-MM-DD\n" << app::usage();
+            std::cerr << "puzzlepair: --date takes a real date as YYYY-MM-DD\n"
+                      << app::usage(scenes::sceneNames());
             return kUsageStatus;
         }
     }

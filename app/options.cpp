@@ -29,14 +29,25 @@ bool parseSize(const std::string& s, int& w, int& h) {
 }
 }  // namespace
 
-std::string usage() {
+std::string usage(const std::vector<std::string>& scenes) {
+    // The scene names wrapped under the flag's text.
+    std::string sceneList = "  --scene NAME        start in another scene:";
+    size_t lineStart = 0;
+    for (size_t i = 0; i < scenes.size(); ++i) {
+        const std::string word = " " + scenes[i] + (i + 1 < scenes.size() ? "," : "\n");
+        if (sceneList.size() - lineStart + word.size() > 80) {
+            sceneList += "\n";
+            lineStart = sceneList.size();
+            sceneList += std::string(21, ' ');
+        }
+        sceneList += word;
+    }
     return "Usage: puzzlepair [flags]\n"
            "  --headless          run without a window\n"
            "  --frames N          run N frames, then exit\n"
            "  --screenshot FILE   write the last frame as PNG on exit\n"
-           "  --data-dir DIR      where progress is stored (default: the user's data folder)\n"
-           "  --scene NAME        start in another scene (Selectgame, Game, Home,\n"
-           "                      WorldList, LevelList, BallPlay, Editor)\n"
+           "  --data-dir DIR      where progress is stored (default: the user's data folder)\n" +
+           sceneList +
            "  --size WxH          window size in pixels (default 540x960)\n"
            "  --script FILE       replay timed input from a text file (see README)\n"
            "  --log FILE          write every log line to FILE\n"

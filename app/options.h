@@ -36,7 +36,8 @@ struct ParseResult {
 };
 
 ParseResult parseOptions(const std::vector<std::string>& args);
-std::string usage();
+// The flags' text; `scenes` are the names --scene takes.
+std::string usage(const std::vector<std::string>& scenes);
 // The user's data folder: $XDG_DATA_HOME/puzzlepair, else ~/.local/share/puzzlepair.
 std::filesystem::path defaultDataDir();
 

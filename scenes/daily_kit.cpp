@@ -1,6 +1,7 @@
 // The dailies' and statistics' panels: a shade over the screen and a card with the rows.
 #include "scenes/daily_kit.h"
 
+#include "common/ui/sideways_columns.h"
 #include "scenes/ui_kit.h"
 #include "shell/banner_room.h"
 
@@ -41,6 +42,7 @@ eng::GameObject& panelCard(eng::GameObject& layer, const std::string& name, cons
     auto& c = image(room, "Card", "", palette::paper);
     c.cornerRadius(40);
     c.gameObject().rect()->place({0, 0}, {980, height});
+    c.gameObject().add<common::SidewaysColumns>();
     panelOut = &root.add<P>();
     panelOut->game = game;
     line(c.gameObject(), "Title", title, {0, height / 2 - 80}, {900, 100}, 72, palette::ink, true,
@@ -109,6 +111,7 @@ common::daily::StatsPanel& buildStats(eng::GameObject& layer, const std::string&
 
 DailyPanels addDailyPanels(eng::Scene& scene, const std::string& game) {
     auto& layer = canvas(scene, "DailyCanvas", kDailySortingOrder);
+    holdsSideways(layer);
     DailyPanels panels;
     panels.daily = &buildDaily(layer, game);
     panels.stats = &buildStats(layer, game);

@@ -4,6 +4,7 @@
 #include "common/reduce_motion.h"
 #include "common/ui/fit_height.h"
 #include "common/ui/reduce_motion_toggle.h"
+#include "common/ui/sideways_columns.h"
 #include "common/ui/sideways_places.h"
 #include "common/ui/stored_switch.h"
 #include "engine/anim/animator.h"
@@ -164,17 +165,23 @@ eng::GameObject& dialogRoot(eng::GameObject& parent, const std::string& name, Ve
     auto& root = element(parent, name);
     root.rect()->stretch();
     root.add<eng::CanvasGroup>();
-    // Held sideways the panel keeps above the banner, drawn smaller when taller than the room.
-    auto& fit = element(root, "Fit");
+    *panelOut = &sidewaysPanel(root, "Panel", size);
+    return root;
+}
+
+eng::GameObject& sidewaysPanel(eng::GameObject& parent, const std::string& name, Vec2 size) {
+    // Held sideways the panel keeps above the banner, in two columns when taller than the room,
+    // drawn smaller only when even those do not fit.
+    auto& fit = element(parent, "Fit");
     fit.rect()->stretch();
     fit.add<common::SidewaysPlaces>().add(
         *fit.rect(),
         {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, shell::kBannerRoom / 2}, {0, -shell::kBannerRoom}});
-    auto& panel = image(fit, "Panel", "panel");
+    auto& panel = image(fit, name, "panel");
     panel.gameObject().rect()->place({0, 0}, size);
+    panel.gameObject().add<common::SidewaysColumns>();
     fit.add<common::FitHeight>().panel = panel.gameObject().rect();
-    *panelOut = &panel.gameObject();
-    return root;
+    return panel.gameObject();
 }
 
 void addDialogAnimator(eng::GameObject& root, eng::GameObject& panel) {

@@ -69,6 +69,9 @@ shell::Dialog& settingsDialog(
 eng::GameObject& dialogRoot(eng::GameObject& parent, const std::string& name, eng::Vec2 size,
                             eng::GameObject** panelOut);
 void addDialogAnimator(eng::GameObject& root, eng::GameObject& panel);
+// A panel of the given size centred in parent; held sideways it stays above the banner's room
+// and takes two columns when taller than that room.
+eng::GameObject& sidewaysPanel(eng::GameObject& parent, const std::string& name, eng::Vec2 size);
 
 template <class D>
 D& dialogFrame(eng::GameObject& parent, const std::string& name, eng::Vec2 size,

@@ -12,17 +12,39 @@
 
 namespace scenes {
 
+namespace {
+
+struct Entry {
+    const char* name;
+    eng::Engine::SceneBuilder build;
+};
+
+// The order is the build index.
+std::vector<Entry> buildList() {
+    return {
+        {"Selectgame", buildSelectGame},
+        {"Home", buildBallHome},
+        {"WorldList", buildWorldList},
+        {"LevelList", [](eng::Scene& s) { buildLevelList(s); }},
+        {"BallPlay", buildBallPlay},
+        {"Game", [](eng::Scene& s) { buildGame(s); }},
+        // The level editor: opened with --scene Editor, never from the players' menus.
+        {"Editor", buildBallEditor},
+        {"BallDaily", buildBallDaily},
+    };
+}
+
+}  // namespace
+
 void registerScenes(eng::Engine& engine) {
-    engine.addScene("Selectgame", buildSelectGame);
-    engine.addScene("Home", buildBallHome);
-    engine.addScene("WorldList", buildWorldList);
-    engine.addScene("LevelList", [](eng::Scene& s) { buildLevelList(s); });
-    engine.addScene("BallPlay", buildBallPlay);
-    engine.addScene("Game", [](eng::Scene& s) { buildGame(s); });
-    // The level editor: opened with --scene Editor, never from the players' menus.
-    engine.addScene("Editor", buildBallEditor);
-    engine.addScene("BallDaily", buildBallDaily);
+    for (Entry& e : buildList()) engine.addScene(e.name, std::move(e.build));
     describeScenes(engine);
+}
+
+std::vector<std::string> sceneNames() {
+    std::vector<std::string> names;
+    for (const Entry& e : buildList()) names.emplace_back(e.name);
+    return names;
 }
 
 }  // namespace scenes

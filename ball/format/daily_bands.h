@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+#include "puzzles/daily_week.h"
+
 namespace ball {
 
 struct DailyBand {
@@ -17,16 +19,12 @@ struct DailyBand {
 inline constexpr std::array<DailyBand, 7> kDailyBands{
     {{4, 7, 4}, {8, 11, 4}, {12, 15, 5}, {16, 19, 5}, {20, 24, 6}, {25, 30, 6}, {31, 38, 6}}};
 
-// Levels per weekday: one a week for more than three years.
-inline constexpr int kDailyPerWeekday = 160;
-
-inline constexpr std::array<const char*, 7> kDailyDayNames{
-    "monday", "tuesday", "wednesday", "thursday", "friday", "saturday", "sunday"};
+using puzzles::kDailyDayNames;
+using puzzles::kDailyPerWeekday;
 
 // One level record a line, below the assets folder.
 inline std::string DailyResource(int weekday) {
-    return std::string("levels/daily/ball/") + kDailyDayNames[static_cast<size_t>(weekday)] +
-           ".jsonl";
+    return puzzles::DailyResource("ball", weekday, ".jsonl");
 }
 
 }  // namespace ball

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "ball/board.h"
@@ -90,88 +91,97 @@ struct DragFrames {
     }
 };
 
-// Each iteration opens the level in a new window (as a player does), waits until input is let in
-// after the pieces' arrival, then drags the first block most of a cell along its row and back.
-void BM_BlockDragVsFloor(benchmark::State& state) {
+// Where the pointer stands at each share of the drag's reach, in screen pixels (y down).
+struct DragPath {
+    std::function<eng::Vec2(float)> at;
+    float reach = 0;
+};
+
+// Each iteration opens the game in a new window (as a player does); `ready` brings it to the
+// piece to drag and says where to drag it (nothing when the scene lacks it), then the frames of
+// the drag are paired with the floor.
+template <class Ready>
+void dragEachRun(benchmark::State& state, const char* missing, Ready ready) {
     DragFrames frames;
     for (auto _ : state) {
         bench::Running run;
         run.soundAfterFirstFrame = true;
         if (!run.open(state)) return;
-        eng::Engine& engine = *run.engine;
-        engine.loadSceneNow("Game");
-        bench::playFirstLevel(engine);
-        block::PlayingManager* pm = block::PlayingManager::instance.get();
-        // Until the pieces have arrived and input is let in, and half a second more.
-        for (int i = 0; i < 600 && pm && !pm->isMoveBeginGame; ++i) engine.frame(1.0 / 60);
-        for (int i = 0; i < 30; ++i) engine.frame(1.0 / 60);
-        eng::Camera* camera = eng::Renderer::mainCamera(engine);
-        if (!pm || !pm->isMoveBeginGame || !camera || pm->blockObjsInGame.empty() ||
-            !pm->blockContainer) {
-            state.SkipWithError("no level on the game screen");
+        const std::optional<DragPath> path = ready(*run.engine, run);
+        if (!path) {
+            state.SkipWithError(missing);
             return;
         }
         const auto floor = bench::openFloor(state, run);
         if (!floor) return;
-        const eng::ScreenInfo screen = run.backend->screen();
-        const eng::Vec3 cell = pm->blockObjsInGame.front()->gameObject().localPosition();
-        frames.drag(
-            engine, *floor,
-            [&](float dx) {
-                const eng::Vec3 world =
-                    pm->blockContainer->transformPoint(cell + eng::Vec3{dx, 0, 0});
-                const eng::Vec2 up = camera->worldToScreen(world, screen);
-                return eng::Vec2{up.x, static_cast<float>(screen.height) - up.y};
-            },
-            0.9f);
+        frames.drag(*run.engine, *floor, path->at, path->reach);
     }
     frames.report(state);
+}
+
+// The block game's first level: once input is let in after the pieces' arrival, the first
+// block is dragged most of a cell along its row and back.
+void BM_BlockDragVsFloor(benchmark::State& state) {
+    dragEachRun(
+        state, "no level on the game screen",
+        [](eng::Engine& engine, bench::Running& run) -> std::optional<DragPath> {
+            engine.loadSceneNow("Game");
+            bench::playFirstLevel(engine);
+            block::PlayingManager* pm = block::PlayingManager::instance.get();
+            // Until the pieces have arrived and input is let in, and half a second more.
+            for (int i = 0; i < 600 && pm && !pm->isMoveBeginGame; ++i) engine.frame(1.0 / 60);
+            for (int i = 0; i < 30; ++i) engine.frame(1.0 / 60);
+            eng::Camera* camera = eng::Renderer::mainCamera(engine);
+            if (!pm || !pm->isMoveBeginGame || !camera || pm->blockObjsInGame.empty() ||
+                !pm->blockContainer)
+                return std::nullopt;
+            const eng::ScreenInfo screen = run.backend->screen();
+            const eng::Vec3 cell = pm->blockObjsInGame.front()->gameObject().localPosition();
+            return DragPath{[=](float dx) {
+                                const eng::Vec3 world =
+                                    pm->blockContainer->transformPoint(cell + eng::Vec3{dx, 0, 0});
+                                const eng::Vec2 up = camera->worldToScreen(world, screen);
+                                return eng::Vec2{up.x, static_cast<float>(screen.height) - up.y};
+                            },
+                            0.9f};
+        });
 }
 BENCHMARK(BM_BlockDragVsFloor)->Unit(benchmark::kMillisecond)->Iterations(7);
 
 // The ball game's first level: a tile beside the empty cell is drawn a little toward it (less
 // than the share that completes a slide) and let go, so it springs back.
 void BM_BallTileDragVsFloor(benchmark::State& state) {
-    DragFrames frames;
-    for (auto _ : state) {
-        bench::Running run;
-        run.soundAfterFirstFrame = true;
-        if (!run.open(state)) return;
-        eng::Engine& engine = *run.engine;
-        ball::Prefs::currentMode(*run.prefs, "Star");
-        engine.loadSceneNow("BallPlay");
-        for (int i = 0; i < 60; ++i) engine.frame(1.0 / 60);
-        ball::Board* board = ball::Board::instance.get();
-        ball::Tile* tile = nullptr;
-        eng::Vec3 step;
-        if (board)
-            for (auto& [cell, ref] : board->tiles)
-                for (eng::Vec3 s : {eng::Vec3{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}})
-                    if (!tile && ref && ref->CanMove(s)) tile = ref.get(), step = s;
-        const auto* canvas = board ? board->gameObject().getInParent<eng::Canvas>() : nullptr;
-        if (!tile || !canvas || !board->rt) {
-            state.SkipWithError("no movable tile on the ball board");
-            return;
-        }
-        const auto floor = bench::openFloor(state, run);
-        if (!floor) return;
-        const eng::ScreenInfo screen = run.backend->screen();
-        const eng::Rect r = board->rt->canvasRect();
-        const float f = canvas->scaleFactor(), cell = r.w / static_cast<float>(board->size) * f;
-        // Screen pixels (y down) of the tile's centre moved by share of a cell toward the gap,
-        // past the event system's drag threshold once it moves at all.
-        const eng::Vec3 from = tile->position;
-        frames.drag(
-            engine, *floor,
-            [&](float share) {
-                const float lead = share > 0 ? 12 : 0;
-                const float x = r.x * f + (from.x + 0.5f) * cell + step.x * (share * cell + lead);
-                const float y = r.y * f + (from.y + 0.5f) * cell + step.y * (share * cell + lead);
-                return eng::Vec2{x, static_cast<float>(screen.height) - y};
-            },
-            0.12f);
-    }
-    frames.report(state);
+    dragEachRun(
+        state, "no movable tile on the ball board",
+        [](eng::Engine& engine, bench::Running& run) -> std::optional<DragPath> {
+            ball::Prefs::currentMode(*run.prefs, "Star");
+            engine.loadSceneNow("BallPlay");
+            for (int i = 0; i < 60; ++i) engine.frame(1.0 / 60);
+            ball::Board* board = ball::Board::instance.get();
+            ball::Tile* tile = nullptr;
+            eng::Vec3 step;
+            if (board)
+                for (auto& [cell, ref] : board->tiles)
+                    for (eng::Vec3 s : {eng::Vec3{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}})
+                        if (!tile && ref && ref->CanMove(s)) tile = ref.get(), step = s;
+            const auto* canvas = board ? board->gameObject().getInParent<eng::Canvas>() : nullptr;
+            if (!tile || !canvas || !board->rt) return std::nullopt;
+            const eng::ScreenInfo screen = run.backend->screen();
+            const eng::Rect r = board->rt->canvasRect();
+            const float f = canvas->scaleFactor(), cell = r.w / static_cast<float>(board->size) * f;
+            // The tile's centre moved by share of a cell toward the gap, past the event
+            // system's drag threshold once it moves at all.
+            const eng::Vec3 from = tile->position;
+            return DragPath{[=](float share) {
+                                const float lead = share > 0 ? 12 : 0;
+                                const float x = r.x * f + (from.x + 0.5f) * cell +
+                                                step.x * (share * cell + lead);
+                                const float y = r.y * f + (from.y + 0.5f) * cell +
+                                                step.y * (share * cell + lead);
+                                return eng::Vec2{x, static_cast<float>(screen.height) - y};
+                            },
+                            0.12f};
+        });
 }
 BENCHMARK(BM_BallTileDragVsFloor)->Unit(benchmark::kMillisecond)->Iterations(7);
 

@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+#include "puzzles/daily_week.h"
+
 namespace block {
 
 struct DailyBand {
@@ -16,16 +18,12 @@ struct DailyBand {
 inline constexpr std::array<DailyBand, 7> kDailyBands{
     {{3, 7}, {8, 12}, {13, 17}, {18, 22}, {23, 27}, {28, 32}, {33, 38}}};
 
-// Levels per weekday: one a week for more than three years.
-inline constexpr int kDailyPerWeekday = 160;
-
-inline constexpr std::array<const char*, 7> kDailyDayNames{
-    "monday", "tuesday", "wednesday", "thursday", "friday", "saturday", "sunday"};
+using puzzles::kDailyDayNames;
+using puzzles::kDailyPerWeekday;
 
 // The weekday's pack file, below the assets folder.
 inline std::string DailyResource(int weekday) {
-    return std::string("levels/daily/block/") + kDailyDayNames[static_cast<size_t>(weekday)] +
-           ".json";
+    return puzzles::DailyResource("block", weekday, ".json");
 }
 
 }  // namespace block

@@ -65,12 +65,14 @@ void RewardCountdown::refresh() {
 GameObject& buildCover(Engine& engine, const std::string& title, float rewardSeconds,
                        std::function<void()> onEarned, std::function<void(bool early)> onClose) {
     auto& root = canvasOn(engine, "AdCover", kCoverSortingOrder);
+    // Held sideways the cover turns its reference as the screens do; the card fits both.
+    root.get<Canvas>()->sidewaysReference({1920, 1080});
     auto& shade = element(root, "Shade");
     shade.rect()->stretch();
     shade.add<Image>("", kShade);  // a raycast target: nothing below can be touched
 
     auto& card = element(root, "Card");
-    card.rect()->place({0, 0}, {900, 1100});
+    card.rect()->place({0, 0}, {900, 1000});
     card.add<Image>("", kCard).cornerRadius(40);
     label(card, "Title", title, 64, kInk).gameObject().rect()->place({0, 360}, {800, 120});
     label(card, "Notice", "Advertisement placeholder", 44, kInk)

@@ -5,6 +5,7 @@
 #include "menus/reward_panel.h"
 #include "menus/update_coin_move_block.h"
 #include "scenes/block/game_widgets.h"
+#include "scenes/dialog_kit.h"
 
 namespace scenes {
 
@@ -40,9 +41,7 @@ void hintPriceBadge(eng::GameObject& parent, eng::GameObject& control, eng::Vec2
 eng::GameObject& buildRewardPanel(eng::GameObject& canvas) {
     auto& shade = blocker(canvas, "RewardPanel");
     auto& reward = shade.add<menus::RewardPanel>();
-    auto& panel = image(shade, "Container", "panel");
-    panel.gameObject().rect()->place({0, 0}, {880, 1100});
-    auto& p = panel.gameObject();
+    auto& p = sidewaysPanel(shade, "Container", {880, 1100});
     caption(p, "Title", "More stars", {0, 400}, {760, 110}, 88, look::ink, true);
     balanceBadge(p, "PanelBalance", {0, -260});
     auto& body = caption(p, "Body", "Not enough stars yet. Watch a short video to earn 5 stars.",

@@ -38,6 +38,7 @@
 #include "scenes/block/level_screen_builder.h"
 #include "scenes/block/pack_screen_builder.h"
 #include "scenes/daily_kit.h"
+#include "scenes/dialog_kit.h"
 #include "scenes/notice_layer.h"
 #include "scenes/screen_labels.h"
 #include "scenes/ui_kit.h"
@@ -321,16 +322,15 @@ template <class T>
 T& popupShell(eng::GameObject& canvas, const std::string& name, Vec2 size,
               menus::Popup::AnimType type, eng::GameObject** panelOut) {
     auto& shade = blocker(canvas, name);
-    auto& panel = image(shade, "Container", "panel");
-    panel.gameObject().rect()->place({0, 0}, size);
+    eng::GameObject& panel = sidewaysPanel(shade, "Container", size);
     T& p = shade.add<T>();
     p.animType = type;
     p.animDuration = 0.3f;
     // A little overshoot, then settle.
     p.animCurve = common::AnimationCurve{{0, 0}, {0.7f, 1.08f}, {1, 1}};
-    p.animContainer = panel.gameObject().rect();
+    p.animContainer = panel.rect();
     shade.setActive(false);
-    *panelOut = &panel.gameObject();
+    *panelOut = &panel;
     return p;
 }
 
@@ -533,6 +533,7 @@ void buildGame(eng::Scene& scene, std::vector<block::GameModeInfor> packs) {
     auto& ui = canvas(scene, "Canvas");
     holdsSideways(ui);
     auto& popupCanvas = canvas(scene, "PopupCanvas", 10);
+    holdsSideways(popupCanvas);
     // In landscape the board stands right of the game screen's column, above the banner.
     fit.canvas = ui.get<eng::Canvas>();
     fit.columnWidth = kLandscapeColumn;

@@ -24,7 +24,7 @@ constexpr Vec2 kPageCell{960, 1360};  // three rows of tiles and their spacing, 
 constexpr float kPageSpacing = 60;
 constexpr Vec2 kTile{300, 430};
 constexpr float kTileSpacing = 30;
-constexpr float kMini = 240;  // the miniature board's side
+constexpr float kMini = 232;  // the miniature board's side
 // The page counter and its arrows, which sit this high just above the banner's room.
 constexpr float kPageBarHeight = 150;
 constexpr float kArrow = 150;
@@ -62,11 +62,13 @@ menus::LevelListItem& makeTile(eng::GameObject& parent) {
         .cornerRadius(28);
     tile.highLightObj = ring.gameObject();
 
-    auto& number = label(g, "LevelNumber", "1", 64, look::ink, true);
-    number.gameObject().rect()->place({0, 160}, {280, 80});
+    // 12 sp where a phone held sideways draws the page at half its size; its line fits between
+    // the highlight's ring and the miniature.
+    auto& number = label(g, "LevelNumber", "1", 72, look::ink, true);
+    number.gameObject().rect()->place({0, 157}, {280, 80});
     tile.levelText = number;
 
-    auto& frame = decoration(g, "Board", "", {0, 0}, {kMini, kMini}, look::board);
+    auto& frame = decoration(g, "Board", "", {0, -6}, {kMini, kMini}, look::board);
     frame.cornerRadius(20);
     auto& inner = decoration(frame.gameObject(), "Inner", "", {0, 0}, {kMini - 16, kMini - 16},
                              look::boardInner);

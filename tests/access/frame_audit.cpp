@@ -58,8 +58,8 @@ struct Span {
 };
 Span span(Rect r, const Pixels& p) {
     auto first = [](float v) { return static_cast<int>(std::ceil(v - 0.5f)); };
-    return {std::max(0, first(r.x)), std::max(0, first(r.y)),
-            std::min(p.width, first(r.x + r.w)), std::min(p.height, first(r.y + r.h))};
+    return {std::max(0, first(r.x)), std::max(0, first(r.y)), std::min(p.width, first(r.x + r.w)),
+            std::min(p.height, first(r.y + r.h))};
 }
 
 // The lowest contrast that all but the worst 5% of the pixels under a text reach.
@@ -213,8 +213,10 @@ Report audit(const eng::DrawList& list, const Pixels& background,
             report.faults.push_back(name + ": " + fixed(c.area.w / dp, 1) + "x" +
                                     fixed(c.area.h / dp, 1) + " dp, under " +
                                     fixed(kSmallestTarget, 0) + " dp");
-        // A control that cannot be used need not stand out.
+        // A control that cannot be used need not stand out, nor a list's row mostly scrolled
+        // out of view (a sliver of the next card above the banner): scrolling brings it.
         if (!c.interactable || !c.tapped) continue;
+        if (c.inList && area(intersect(c.visible, screen)) < 0.5f * area(c.area)) continue;
         // A control that says what it is in a readable text needs no outline of its own.
         const bool labelled = std::any_of(texts.begin(), texts.end(), [&](const CheckedText& t) {
             return t.readable && c.visible.contains(t.box.center());
@@ -227,6 +229,17 @@ Report audit(const eng::DrawList& list, const Pixels& background,
             report.faults.push_back(name + ": stands out " + fixed(ratio) + ":1 from around it");
     }
     return report;
+}
+
+std::vector<std::string> underBanner(const std::vector<Control>& controls, const Rect& strip) {
+    std::vector<std::string> faults;
+    for (const Control& c : controls) {
+        const Rect hit = intersect(c.visible, strip);
+        if (c.inList || hit.w < 1 || hit.h < 1) continue;
+        faults.push_back("control " + c.name + ": " + fixed(hit.h, 0) +
+                         " px of it under the banner");
+    }
+    return faults;
 }
 
 }  // namespace a11y

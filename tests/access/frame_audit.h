@@ -49,6 +49,7 @@ struct Control {
     eng::Rect visible;
     bool interactable = true;
     bool tapped = true;
+    bool inList = false;  // a row of a scroll view, which may pass under the banner
 };
 
 // The worst of each figure in a frame, with the element it belongs to.
@@ -77,5 +78,9 @@ struct Report {
 Report audit(const eng::DrawList& list, const Pixels& background,
              const std::vector<Control>& controls, const std::vector<eng::Rect>& shownOff,
              const Shape& shape, eng::TextMetrics& metrics);
+
+// The controls that reach into the banner's strip (pixels, y down), where a tap would hit the
+// ad: a dialog or a screen laid out over the banner's room. A list's rows scroll under it.
+std::vector<std::string> underBanner(const std::vector<Control>& controls, const eng::Rect& strip);
 
 }  // namespace a11y

@@ -25,17 +25,11 @@ const a11y::Shape kShapes[] = {{"540x960", 540, 960, true},
 // A phone held sideways, where the screens turn their reference. The screens and popups not yet
 // laid out for it are measured and their faults printed, not yet held to the thresholds.
 const a11y::Shape kSidewaysShapes[] = {{"844x390", 844, 390, true}, {"960x540", 960, 540, true}};
-const std::set<std::string> kNotYetSideways = {"select settings", "select enter code",
-                                               "block packs",     "block levels",
-                                               "block game",      "block settings",
-                                               "block pause",     "block win",
-                                               "block rewards",   "block game, help from here",
-                                               "ball settings",   "ball play 6x6",
-                                               "ball pause",      "ball win",
-                                               "ad interstitial", "ad rewarded",
-                                               "block daily",     "block daily game",
-                                               "block stats",     "ball daily",
-                                               "ball stats"};
+const std::set<std::string> kNotYetSideways = {
+    // The board's cells: a 50 dp banner leaves too little height for 48 dp cells and the frame.
+    "block game", "block game, help from here", "block daily game", "ball play 6x6",
+    // The pack cards' captions, drawn at 0.7 so every pack stays in view.
+    "block packs"};
 
 // The block board's height as a share of the window's, from the draw list.
 float boardShare(const eng::DrawList& list, const a11y::Shape& shape) {
@@ -84,8 +78,12 @@ TEST(ReadableAndReachable, EveryTextAndControlOfEveryScreenAtEveryShape) {
             if (!screen.showsAd) visit.closeAd();
             const eng::DrawList& list = visit.h.engine->drawList();
             const a11y::Pixels background = pictures(*paint, list);
-            const a11y::Report r = a11y::audit(list, background, visit.controls(),
-                                               visit.textsShownOff(), shape, paint->text());
+            const std::vector<a11y::Control> controls = visit.controls();
+            a11y::Report r = a11y::audit(list, background, controls, visit.textsShownOff(), shape,
+                                         paint->text());
+            if (const auto strip = visit.bannerStrip(); strip && !screen.showsAd)
+                for (std::string& f : a11y::underBanner(controls, *strip))
+                    r.faults.push_back(std::move(f));
             EXPECT_GT(r.texts, 0) << screen.name << " at " << shape.name << " shows no text";
             EXPECT_GT(r.controls, 0) << screen.name << " at " << shape.name << " has no control";
             std::string faults;

@@ -15,6 +15,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/toggle.h"
 #include "menus/level_list_item.h"
 #include "menus/pack_screen.h"
@@ -137,7 +138,8 @@ std::vector<Control> Visit::controls() {
             bool usable = targets[i].interactable && groupAlpha(holder) > 0.99f;
             if (auto* b = holder->get<eng::Button>()) usable = usable && b->interactable();
             if (auto* t = holder->get<eng::Toggle>()) usable = usable && t->interactable();
-            out.push_back({holder->name(), whole, seen, usable, tapped});
+            out.push_back({holder->name(), whole, seen, usable, tapped,
+                           holder->getInParent<eng::ScrollRect>() != nullptr});
             continue;
         }
         // Several targets of one control: its hit area is what they cover together.
@@ -150,16 +152,29 @@ std::vector<Control> Visit::controls() {
         known.area = unite(known.area, whole);
         known.visible = unite(known.visible, seen);
     }
-    // Pieces in the world (the block game's) are dragged by the hit areas of their cells.
+    // Pieces in the world (the block game's) are dragged by the hit areas of their cells, where
+    // no interface element (a popup's shade) takes the pointer first.
     for (eng::BoxCollider2D* box : h.scene().findObjectsOfType<eng::BoxCollider2D>()) {
         if (!box->isActiveAndEnabled()) continue;
         const eng::Rect w = box->worldBounds();
         const eng::Vec2 a = h.screenOfWorld({w.x, w.y + w.h, 0});
         const eng::Vec2 b = h.screenOfWorld({w.x + w.w, w.y, 0});
         const eng::Rect r{a.x, a.y, b.x - a.x, b.y - a.y};
-        out.push_back({box->gameObject().name(), r, r, true, false});
+        const eng::Vec2 centre{r.x + r.w / 2, screenH - (r.y + r.h / 2)};
+        const bool covered = std::any_of(targets.begin(), targets.end(), [&](const auto& t) {
+            const eng::GameObject* g = t.object.get();
+            return g && g->activeInHierarchy() && t.screen.contains(centre);
+        });
+        if (!covered) out.push_back({box->gameObject().name(), r, r, true, false});
     }
     return out;
+}
+
+std::optional<eng::Rect> Visit::bannerStrip() {
+    eng::GameObject* strip = h.engine->keptScene().find("AdBanner");
+    if (strip) strip = strip->find("Strip");
+    if (!strip || !strip->activeInHierarchy()) return std::nullopt;
+    return screenBox(*strip, static_cast<float>(h.backend.screen().height));
 }
 
 std::vector<eng::Rect> Visit::textsShownOff() {

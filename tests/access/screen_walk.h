@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ public:
     // The boxes of the texts drawn faded at rest with their control, which so shows itself off
     // (the block hint while the balance is short of its price), pixels, y down.
     std::vector<eng::Rect> textsShownOff();
+    // The banner's strip on screen (pixels, y down), when one shows.
+    std::optional<eng::Rect> bannerStrip();
 };
 
 struct Screen {

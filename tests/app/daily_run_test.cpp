@@ -20,12 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readText(const fs::path& file) {
-    std::ifstream in(file);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using apptest::readText;
 
 // Plays the steps on the harness and writes each as script lines.
 struct ScriptMaker {
@@ -95,16 +90,13 @@ TEST(DailyRun, ShareTextAndStatisticsOfAScriptedSolveMatchTheStoredOnes) {
     m.wait(0.5f);
     m.script << "quit\n";
 
-    apptest::Folder dir;
     if (const char* keep = std::getenv("PP_KEEP_SCRIPT")) std::ofstream(keep) << m.script.str();
-    std::ofstream(dir.path() / "daily.txt") << m.script.str();
-    const auto run = apptest::runProgram(
-        PP_GAME_PROGRAM,
-        {"--headless", "--frames", "6000", "--scene", "Game", "--date", "2026-12-31", "--data-dir",
-         (dir.path() / "data").string(), "--script", (dir.path() / "daily.txt").string(), "--log",
-         (dir.path() / "log.txt").string()});
-    ASSERT_EQ(run.status, 0) << run.errors;
-    std::istringstream log(readText(dir.path() / "log.txt"));
+    apptest::Folder dir;
+    const auto run =
+        apptest::runScript(PP_GAME_PROGRAM, dir, m.script.str(),
+                           {"--frames", "6000", "--scene", "Game", "--date", "2026-12-31"});
+    ASSERT_EQ(run.run.status, 0) << run.run.errors;
+    std::istringstream log(run.log);
     std::string actual;
     for (std::string line; std::getline(log, line);) {
         const size_t at =

@@ -16,12 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string fileText(const fs::path& file) {
-    std::ifstream in(file);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using apptest::readText;
 
 // The first launch's consent panel, laid out: where its privacy link is.
 eng::Vec2 privacyLink() {
@@ -58,8 +53,8 @@ TEST(ScriptedRun, RecordedAddressesNeverReachTheDesktopsOpener) {
         // The opener runs on its own: give it a moment to write.
         for (int i = 0; i < 100 && !record && !fs::exists(dir.path() / "opened.txt"); ++i)
             usleep(20000);
-        EXPECT_EQ(fileText(dir.path() / "urls.txt"), record ? url + "\n" : "");
-        EXPECT_EQ(fileText(dir.path() / "opened.txt"), record ? "" : url + "\n");
+        EXPECT_EQ(readText(dir.path() / "urls.txt"), record ? url + "\n" : "");
+        EXPECT_EQ(readText(dir.path() / "opened.txt"), record ? "" : url + "\n");
     }
 }
 
@@ -70,17 +65,10 @@ TEST(ScriptedRun, AQuitOfTheGameGoesOnAtTheNextSceneStepWhenAsked) {
     for (const bool relaunch : {true, false}) {
         SCOPED_TRACE(relaunch ? "relaunched" : "ended");
         apptest::Folder dir;
-        std::ofstream(dir.path() / "quit.txt") << script;
-        const std::string data = (dir.path() / "data").string(),
-                          file = (dir.path() / "quit.txt").string(),
-                          logFile = (dir.path() / "log.txt").string();
-        std::vector<std::string> args{"--headless", "--frames",   "2000", "--scene",
-                                      "Game",       "--data-dir", data,   "--script",
-                                      file,         "--log",      logFile};
+        std::vector<std::string> args{"--frames", "2000", "--scene", "Game"};
         if (relaunch) args.emplace_back("--relaunch-on-quit");
-        const auto run = apptest::runProgram(PP_GAME_PROGRAM, args);
+        const auto [run, log] = apptest::runScript(PP_GAME_PROGRAM, dir, script, args);
         ASSERT_EQ(run.status, 0) << run.errors;
-        const std::string log = fileText(dir.path() / "log.txt");
         EXPECT_NE(log.find("Quit Game"), std::string::npos) << log;
         EXPECT_EQ(log.find("relaunched at line 5") != std::string::npos, relaunch) << log;
         EXPECT_EQ(log.find("[Script] scene Selectgame") != std::string::npos, relaunch) << log;

@@ -31,12 +31,7 @@ long envOr(const char* name, long fallback) {
     return v != nullptr && *v != '\0' ? std::strtol(v, nullptr, 10) : fallback;
 }
 
-std::string readText(const fs::path& file) {
-    std::ifstream in(file);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using apptest::readText;
 
 int countLines(const std::string& text, const std::string& part) {
     int n = 0;

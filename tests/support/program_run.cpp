@@ -27,6 +27,28 @@ Folder::~Folder() {
     std::filesystem::remove_all(path_, ec);
 }
 
+std::string readText(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+ScriptRun runScript(const std::filesystem::path& program, const Folder& dir,
+                    const std::string& script, const std::vector<std::string>& args) {
+    const auto scriptFile = dir.path() / "script.txt", logFile = dir.path() / "log.txt";
+    std::ofstream(scriptFile) << script;
+    std::vector<std::string> all{
+        "--headless",    "--data-dir",        (dir.path() / "data").string(),
+        "--script",      scriptFile.string(), "--log",
+        logFile.string()};
+    all.insert(all.end(), args.begin(), args.end());
+    ScriptRun out;
+    out.run = runProgram(program, all);
+    out.log = readText(logFile);
+    return out;
+}
+
 Run runProgram(const std::filesystem::path& program, const std::vector<std::string>& args,
                const std::vector<std::string>& environment) {
     Folder scratch;

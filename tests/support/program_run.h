@@ -27,6 +27,9 @@ struct Run {
 Run runProgram(const std::filesystem::path& program, const std::vector<std::string>& args,
                const std::vector<std::string>& environment = {});
 
+// A file's whole text; empty when there is none.
+std::string readText(const std::filesystem::path& file);
+
 // A fresh folder removed afterwards.
 class Folder {
 public:
@@ -39,5 +42,13 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// A script played on the headless program, its store in dir/data: the run and its log.
+struct ScriptRun {
+    Run run;
+    std::string log;
+};
+ScriptRun runScript(const std::filesystem::path& program, const Folder& dir,
+                    const std::string& script, const std::vector<std::string>& args);
 
 }  // namespace apptest

@@ -28,6 +28,7 @@ std::vector<std::string> argumentsOf(const app::Options& o) {
     path("--assets", o.assets);
     path("--levels-dir", o.levelsDir);
     path("--record-urls", o.recordUrls);
+    if (!o.date.empty()) args.insert(args.end(), {"--date", o.date});
     return args;
 }
 
@@ -36,7 +37,8 @@ bool same(const app::Options& a, const app::Options& b) {
            a.dataDir == b.dataDir && a.scene == b.scene && a.width == b.width &&
            a.height == b.height && a.script == b.script && a.logFile == b.logFile &&
            a.dumpPrefs == b.dumpPrefs && a.assets == b.assets && a.levelsDir == b.levelsDir &&
-           a.recordUrls == b.recordUrls && a.relaunchOnQuit == b.relaunchOnQuit && a.help == b.help;
+           a.recordUrls == b.recordUrls && a.relaunchOnQuit == b.relaunchOnQuit &&
+           a.help == b.help && a.date == b.date;
 }
 
 }  // namespace
@@ -54,10 +56,12 @@ int flags(const uint8_t* data, size_t size) {
 // The flags the README documents, each with a value of its own kind.
 std::vector<std::string> flagsSeeds(const std::filesystem::path&) {
     using namespace std::string_literals;
-    return {"--headless\0--frames\0"s + "120", "--screenshot\0shot.png\0--size\0"s + "768x1024",
+    return {"--headless\0--frames\0"s + "120",
+            "--screenshot\0shot.png\0--size\0"s + "768x1024",
             "--data-dir\0/tmp/x\0--scene\0Game\0--script\0s.txt\0--log\0l.txt"s,
             "--dump-prefs\0p.json\0--assets\0assets\0--help"s,
-            "--levels-dir\0levels\0--record-urls\0urls.txt\0--relaunch-on-quit"s};
+            "--levels-dir\0levels\0--record-urls\0urls.txt\0--relaunch-on-quit"s,
+            "--date\0"s + "2026-12-31"};
 }
 
 }  // namespace fuzz
