@@ -2,6 +2,7 @@
 // takes a minute under the sanitizers, so the sanitized build checks the first pack alone and
 // ./test runs the whole in its optimised build.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -48,9 +49,8 @@ TEST(ShippedLevels, PassTheValidatorAndThePackRules) {
 // A folder without a pack list: its one pack file is checked on its own.
 TEST(ShippedLevels, TheFirstPackAloneInAFolderPassesTheValidator) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() /
-                         ("blocktool_first_pack_" +
-                          std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    const fs::path dir =
+        fs::temp_directory_path() / ("blocktool_first_pack_" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     fs::copy_file(LevelDir() / "beginner.json", dir / "beginner.json");
