@@ -1,6 +1,9 @@
 // The game program: flags, backend choice and the frame loop.
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -88,6 +91,13 @@ std::unique_ptr<eng::Backend> makeBackend(const app::Options& o, const app::Asse
     so.artSeed = assets.installed ? assets.path / "art-seed" : program.parent_path() / "art-seed";
     so.endsWithProgram = true;
     so.soundAfterFirstFrame = true;
+    // A start-up benchmark's pipe: one byte the moment the first picture is shown.
+    if (const char* fd = std::getenv("PP_FIRST_PICTURE_FD"); fd && std::atoi(fd) > 2)
+        so.onFirstPresent = [n = std::atoi(fd)] {
+            const char shown = '1';
+            // A reader that has gone changes nothing for the game.
+            [[maybe_unused]] const ssize_t written = ::write(n, &shown, 1);
+        };
     std::string why;
     auto backend = eng::SdlBackend::create(so, why);
     if (!backend)

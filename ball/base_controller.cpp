@@ -19,13 +19,20 @@ void BaseController::onCreate() {
 }
 
 void BaseController::onStart() {
-    engine().prefs().flush();
+    // What the scene's creation wrote (its entry count, the enciphered mode) goes to disk once
+    // the first frame is out: the write and its sync need not hold up the first picture.
+    startRoutine(FlushAfterFirstFrame());
     if (shell::Music* player = shell::Music::instance.get()) player->Play(music);
     facade_ = shell::AdmobController::instance;
     shell::AdmobController* facade = facade_.get();
     OnBannerChanged(facade && facade->isBannerVisible());
     if (facade)
         bannerListener_ = facade->onBannerChanged.subscribe([this](bool v) { OnBannerChanged(v); });
+}
+
+eng::Routine BaseController::FlushAfterFirstFrame() {
+    co_await eng::WaitEndOfFrame{};
+    engine().prefs().flush();
 }
 
 void BaseController::onPause(bool paused) { shell::HandleApplicationPause(*this, paused); }

@@ -46,6 +46,8 @@ public:
     static bool IsLeaving();
 
 private:
+    eng::Routine FlushAfterFirstFrame();
+
     eng::Ref<shell::AdmobController> facade_;
     int bannerListener_ = 0;
 };

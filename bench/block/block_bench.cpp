@@ -1,6 +1,9 @@
 // Parsing shipped levels and solving them optimally: the figures the content and the game rely on.
 #include <benchmark/benchmark.h>
+#include <time.h>
 
+#include <algorithm>
+#include <functional>
 #include <optional>
 #include <random>
 #include <unordered_set>
@@ -174,6 +177,94 @@ void BM_DistanceMapVsBareBreadthFirst(benchmark::State& state) {
 BENCHMARK(BM_DistanceMapVsBareBreadthFirst)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(31)
+    ->ArgName("kept")
+    ->Arg(0)
+    ->Arg(1);
+
+// What opening a level costs before any of its search runs: the session's map restarted on the
+// largest shipped cluster after a whole other level (Master 1) was explored, against the first
+// slice of 1,000 positions of the search itself. open_us, slice_us and ratio are medians.
+void BM_DistanceMapOpenVsFirstSlice(benchmark::State& state) {
+    const pb::Board& board = Levels().allBoards[LargestCluster()];
+    const pb::Board& other = Levels().masterBoards.front();
+    pb::DistanceMap session(other);
+    std::vector<double> open, slice, ratio;
+    for (auto _ : state) {
+        state.PauseTiming();
+        session.Restart(other);
+        session.Advance();
+        state.ResumeTiming();
+        const double o = bench::MillisecondsOf([&] { session.Restart(board); });
+        const double s = bench::MillisecondsOf([&] { session.Advance(1000); });
+        open.push_back(o * 1000);
+        slice.push_back(s * 1000);
+        ratio.push_back(o / s);
+    }
+    state.counters["open_us"] = bench::Median(open);
+    state.counters["slice_us"] = bench::Median(slice);
+    state.counters["ratio"] = bench::Median(ratio);
+    state.SetLabel(Levels().allNames[LargestCluster()]);
+}
+BENCHMARK(BM_DistanceMapOpenVsFirstSlice)->Unit(benchmark::kMillisecond)->Iterations(31);
+
+// The processor time of this thread in a piece of work: what the work costs, whether or not the
+// busy machine lets the thread run meanwhile.
+double ThreadMicrosecondsOf(const std::function<void()>& work) {
+    auto now = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+    };
+    const double t0 = now();
+    work();
+    return now() - t0;
+}
+
+// The same map opened and worked through in small slices, as the browser's frames do: each call's
+// processor time, the opening among them (arg kept 0: a fresh map, as at the first level of a
+// session, whose new index is cleared as the search grows into it; 1: the session's map restarted).
+// worst_us (the median of the runs' longest), p999_us and mean_us; worst_vs_mean says whether
+// any one step stands out.
+void BM_DistanceMapSlices(benchmark::State& state) {
+    const pb::Board& board = Levels().allBoards[LargestCluster()];
+    const pb::Board& other = Levels().masterBoards.front();
+    const bool kept = state.range(0) == 1;
+    pb::DistanceMap session(other);
+    std::optional<pb::DistanceMap> fresh;
+    std::vector<double> slices, worst, mean, p999;
+    for (auto _ : state) {
+        state.PauseTiming();
+        session.Restart(other);
+        session.Advance();
+        fresh.reset();
+        state.ResumeTiming();
+        slices.clear();
+        pb::DistanceMap* map = &session;
+        slices.push_back(ThreadMicrosecondsOf([&] {
+            if (kept)
+                session.Restart(board);
+            else
+                map = &fresh.emplace(board);
+        }));
+        for (bool done = false; !done;)
+            slices.push_back(ThreadMicrosecondsOf([&] { done = map->Advance(256); }));
+        std::sort(slices.begin(), slices.end());
+        double sum = 0;
+        for (const double s : slices) sum += s;
+        worst.push_back(slices.back());
+        mean.push_back(sum / static_cast<double>(slices.size()));
+        p999.push_back(slices[slices.size() * 999 / 1000]);
+    }
+    state.counters["slices"] = static_cast<double>(slices.size());
+    state.counters["mean_us"] = bench::Median(mean);
+    state.counters["p999_us"] = bench::Median(p999);
+    state.counters["worst_us"] = bench::Median(worst);
+    state.counters["worst_vs_mean"] = bench::Median(worst) / bench::Median(mean);
+    state.SetLabel(Levels().allNames[LargestCluster()]);
+}
+BENCHMARK(BM_DistanceMapSlices)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(11)
     ->ArgName("kept")
     ->Arg(0)
     ->Arg(1);

@@ -2,8 +2,10 @@
 // with the software renderer. The desktop benchmarks time the game against it.
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 int main(int argc, char** argv) {
@@ -31,6 +33,11 @@ int main(int argc, char** argv) {
     const SDL_Rect at{(540 - line->w) / 2, (960 - line->h) / 2, line->w, line->h};
     SDL_RenderCopy(renderer, texture, nullptr, &at);
     SDL_RenderPresent(renderer);
+    // The start-up benchmark's clock stops here, as the game's does at its first present.
+    if (const char* fd = std::getenv("PP_FIRST_PICTURE_FD"); fd && std::atoi(fd) > 2) {
+        const char shown = '1';
+        if (write(std::atoi(fd), &shown, 1) != 1) std::fprintf(stderr, "desktop_floor: no pipe\n");
+    }
     SDL_DestroyTexture(texture);
     SDL_FreeSurface(line);
     TTF_CloseFont(f);

@@ -1,11 +1,14 @@
 // Start-up of the whole program against the floor program, run in turn: wall time from start to
-// the first frame shown (then exit) and peak resident memory. A spawned child's peak counts this
-// process's resident size at the spawn, so these cases are registered first, while it is small.
+// the first frame shown (each program writes a byte to a pipe the moment it has shown it), wall
+// time to its exit after that one frame, and peak resident memory. A spawned child's peak counts
+// this process's resident size at the spawn, so these cases are registered first, while it is
+// small.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -20,33 +23,49 @@ extern char** environ;
 namespace {
 
 struct Run {
-    double ms = 0;
+    double firstMs = 0;  // to the first frame shown
+    double ms = 0;       // to the exit
     double peakMb = 0;
     bool ok = false;
 };
+
+// The descriptor the child writes its byte to once its first frame is shown.
+constexpr int kShownFd = 3;
+
+double MillisecondsSince(std::chrono::steady_clock::time_point t0) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
 
 Run Spawn(const std::vector<std::string>& args) {
     std::vector<char*> argv;
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
+    int shown[2];
+    if (pipe2(shown, O_CLOEXEC) != 0) return {};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    // dup2 clears close-on-exec on the copy, so the child keeps only this end.
+    posix_spawn_file_actions_adddup2(&actions, shown[1], kShownFd);
     Run run;
     const auto t0 = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+    const bool spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+    close(shown[1]);
+    if (spawned) {
+        char byte = 0;
+        const bool first = read(shown[0], &byte, 1) == 1;
+        run.firstMs = MillisecondsSince(t0);
         int status = 0;
         rusage usage{};
         if (wait4(pid, &status, 0, &usage) == pid) {
-            run.ms =
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
-                    .count();
+            run.ms = MillisecondsSince(t0);
             run.peakMb = static_cast<double>(usage.ru_maxrss) / 1024;
-            run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+            run.ok = first && WIFEXITED(status) && WEXITSTATUS(status) == 0;
         }
     }
+    close(shown[0]);
     posix_spawn_file_actions_destroy(&actions);
     return run;
 }
@@ -62,6 +81,7 @@ void StartVsFloor(benchmark::State& state, const std::string& scene, bool cold =
     std::filesystem::create_directories(data);
     // The art cache of the runs lives there too, not in the user's cache folder.
     setenv("XDG_CACHE_HOME", (data / "cache").c_str(), 1);
+    setenv("PP_FIRST_PICTURE_FD", std::to_string(kShownFd).c_str(), 1);
     const std::vector<std::string> game{PP_GAME_PROGRAM, "--frames",   "1",          "--scene",
                                         scene,           "--data-dir", data.string()};
     const std::vector<std::string> floor{PP_FLOOR_PROGRAM};
@@ -69,24 +89,26 @@ void StartVsFloor(benchmark::State& state, const std::string& scene, bool cold =
         state.SkipWithError("cannot run the game or the floor program");
         return;
     }
-    std::vector<double> ms, floorMs, ratio, peak, floorPeak, peakRatio;
+    bench::Medians m;
     for (auto _ : state) {
         if (cold) std::filesystem::remove_all(data / "cache");
         const Run a = Spawn(game);
         const Run b = Spawn(floor);
-        ms.push_back(a.ms);
-        floorMs.push_back(b.ms);
-        ratio.push_back(a.ms / b.ms);
-        peak.push_back(a.peakMb);
-        floorPeak.push_back(b.peakMb);
-        peakRatio.push_back(a.peakMb / b.peakMb);
+        if (!a.ok || !b.ok) {
+            state.SkipWithError("a run failed or showed no frame");
+            break;
+        }
+        m.Add("first_ms", a.firstMs);
+        m.Add("floor_first_ms", b.firstMs);
+        m.Add("first_ratio", a.firstMs / b.firstMs);
+        m.Add("now_ms", a.ms);
+        m.Add("floor_ms", b.ms);
+        m.Add("ratio", a.ms / b.ms);
+        m.Add("peak_mb", a.peakMb);
+        m.Add("floor_peak_mb", b.peakMb);
+        m.Add("peak_ratio", a.peakMb / b.peakMb);
     }
-    state.counters["now_ms"] = bench::Median(ms);
-    state.counters["floor_ms"] = bench::Median(floorMs);
-    state.counters["ratio"] = bench::Median(ratio);
-    state.counters["peak_mb"] = bench::Median(peak);
-    state.counters["floor_peak_mb"] = bench::Median(floorPeak);
-    state.counters["peak_ratio"] = bench::Median(peakRatio);
+    m.Report(state);
     std::filesystem::remove_all(data);
 }
 

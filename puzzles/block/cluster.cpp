@@ -35,9 +35,11 @@ void ClusterSearch::Start(const Board& board, size_t limit, Cluster& c) {
         c.edges.reserve(16 * lastSize_);
         c.edgeStart.reserve(lastSize_ + 1);
     }
+    if constexpr (kMoves) c.distance.reserve(lastSize_);
+    queue_.clear();
     const Key start = g.Encode(board);
     index_.Insert(start, c.states);
-    c.states.push_back(start);
+    Add<kMoves>(c, start);
     nodes_.push_back(g.Start(start));
     if constexpr (kMoves) c.edgeStart.push_back(0);
     head_ = 0;
@@ -46,37 +48,70 @@ void ClusterSearch::Start(const Board& board, size_t limit, Cluster& c) {
 }
 
 template <bool kMoves>
+void ClusterSearch::Add(Cluster& c, Key key) {
+    if constexpr (kMoves) {
+        const bool solved = Geometry::Solved(key);
+        if (solved) queue_.push_back(static_cast<uint32_t>(c.states.size()));
+        c.distance.push_back(solved ? 0 : -1);
+    }
+    c.states.push_back(key);
+}
+
+template <bool kMoves>
 bool ClusterSearch::Forward(Cluster& c, size_t expansions) {
     const Geometry& g = c.geometry;
     const size_t limit = limit_;
     size_t head = head_;
-    for (const size_t stop = SliceEnd(head, expansions); head < c.states.size(); ++head) {
+    const size_t stop = SliceEnd(head, expansions);
+    while (head < c.states.size()) {
         if (head == stop) {
             head_ = head;
             return false;
         }
-        ++c.expanded;
         // Only the nodes from head on are read again: once most of the window is behind
         // head, it moves up, so the window holds about the frontier and not the whole cluster.
         if (const size_t behind = head - nodeBase_; behind >= 4096 && 2 * behind >= nodes_.size()) {
             nodes_.erase(nodes_.begin(), nodes_.begin() + static_cast<std::ptrdiff_t>(behind));
             nodeBase_ = head;
         }
-        const Geometry::Node node = nodes_[head - nodeBase_];
-        g.ForEachMove(node, [&](Key child, int piece, int from, int to) {
-            const auto [at, added] = index_.Insert(child, c.states);
-            if constexpr (kMoves) c.edges.push_back(at);
-            if (!added) return;
-            c.states.push_back(child);
-            nodes_.push_back(g.Child(node, piece, from, to));
-        });
-        if constexpr (kMoves) c.edgeStart.push_back(static_cast<uint32_t>(c.edges.size()));
-        if (limit && c.states.size() > limit) {
-            c.truncated = true;
-            lastSize_ = limit;
-            phase_ = Phase::Done;
-            return true;
+        // A batch of positions has its moves listed, and their index slots asked of the cache,
+        // before any is looked up: the look-ups then meet their slots in cache instead of
+        // waiting on memory one after another. They are made in the order one position at a
+        // time would make them, so the cluster comes out the same.
+        const size_t end = std::min({c.states.size(), head + kBatch, stop});
+        moves_.clear();
+        movesEnd_.clear();
+        for (size_t at = head; at < end; ++at) {
+            g.ForEachMove(nodes_[at - nodeBase_], [&](Key child, int piece, int from, int to) {
+                index_.Prefetch(child);
+                moves_.push_back({child, static_cast<uint8_t>(piece), static_cast<uint8_t>(from),
+                                  static_cast<uint8_t>(to)});
+            });
+            movesEnd_.push_back(static_cast<uint32_t>(moves_.size()));
         }
+        size_t k = 0;
+        for (size_t at = head; at < end; ++at) {
+            ++c.expanded;
+            const size_t parent = at - nodeBase_;
+            for (; k < movesEnd_[at - head]; ++k) {
+                const Move& m = moves_[k];
+                const auto [to, added] = index_.Insert(m.key, c.states);
+                if constexpr (kMoves) c.edges.push_back(to);
+                if (!added) continue;
+                Add<kMoves>(c, m.key);
+                const Geometry::Node child = g.Child(nodes_[parent], m.piece, m.from, m.to);
+                nodes_.push_back(child);
+            }
+            if constexpr (kMoves) c.edgeStart.push_back(static_cast<uint32_t>(c.edges.size()));
+            if (limit && c.states.size() > limit) {
+                c.truncated = true;
+                c.distance.clear();
+                lastSize_ = limit;
+                phase_ = Phase::Done;
+                return true;
+            }
+        }
+        head = end;
     }
     head_ = head;
     return true;
@@ -111,14 +146,9 @@ bool ClusterSearch::Continue(Cluster& c, size_t expansions) {
     return true;
 }
 
+// The solved positions were queued as the forward search found them, in the order of states, so
+// the backward search starts without a pass over the cluster.
 void ClusterSearch::StartBackward(Cluster& c) {
-    c.distance.assign(c.states.size(), -1);
-    queue_.clear();
-    for (size_t i = 0; i < c.states.size(); ++i)
-        if (Geometry::Solved(c.states[i])) {
-            c.distance[i] = 0;
-            queue_.push_back(static_cast<uint32_t>(i));
-        }
     lastSize_ = c.states.size();
     if (!queue_.empty()) c.depth = 0;
     head_ = 0;

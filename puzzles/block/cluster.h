@@ -70,6 +70,10 @@ private:
     // Goes on with the breadth-first search; true when it has finished or stopped at its limit.
     template <bool kMoves>
     bool Forward(Cluster& c, size_t expansions);
+    // Appends a position found; with kMoves, its distance as far as known (0 solved, else -1)
+    // and, when solved, a place in the queue the backward search starts from.
+    template <bool kMoves>
+    void Add(Cluster& c, Key key);
     // Backward from every solved position at once, over the moves found.
     void StartBackward(Cluster& c);
     bool Backward(Cluster& c, size_t expansions);
@@ -78,7 +82,15 @@ private:
     size_t lastSize_ = 0;                // the previous cluster's size, to size the next
     std::vector<Geometry::Node> nodes_;  // of states nodeBase_ on, in the same order
     size_t nodeBase_ = 0;
-    std::vector<uint32_t> queue_;
+    // A move listed while a batch of positions is, looked up after it.
+    struct Move {
+        Key key;
+        uint8_t piece, from, to;
+    };
+    static constexpr size_t kBatch = 16;  // positions listed before their moves are looked up
+    std::vector<Move> moves_;
+    std::vector<uint32_t> movesEnd_;  // where each position's moves end in moves_
+    std::vector<uint32_t> queue_;     // of the backward search; the solved ones from the start
     Phase phase_ = Phase::Done;
     size_t head_ = 0;  // the next position to expand in the current phase
     size_t limit_ = 0;

@@ -46,9 +46,11 @@ Geometry::Geometry(const Board& board) : count_(board.size()) {
                 for (int c = std::min(from, to); c < std::max(from, to) + len; ++c)
                     crossing |= (vertical_[i] ? alongRow : alongCol)[c];
                 crossing_[i][from][to] = crossing;
-                sweep_[i][from][to] = row_[i][from] | row_[i][to];
-                for (int c = std::min(from, to); c <= std::max(from, to); ++c)
-                    sweep_[i][from][to] |= row_[i][c];
+                Occupancy& sweep = sweep_[i][from][to];
+                for (int c = std::min(from, to); c <= std::max(from, to); ++c) {
+                    sweep.rows |= row_[i][c];
+                    sweep.cols |= col_[i][c];
+                }
             }
     }
 }

@@ -34,6 +34,26 @@ struct ReachTable {
 
 inline constexpr ReachTable kReach{};
 
+// For a line of 6 cells (bit k = cell k), a piece of length 2 or 3 at offset p: bit q set for
+// every other offset q whose slide from p passes over one of the cells.
+struct PassTable {
+    std::array<std::array<std::array<uint8_t, 64>, kSize>, 2> entry{};
+
+    constexpr PassTable() {
+        for (int len = 2; len <= 3; ++len)
+            for (int p = 0; p + len <= kSize; ++p)
+                for (int bits = 0; bits < 64; ++bits)
+                    for (int q = 0; q + len <= kSize; ++q) {
+                        const int first = p < q ? p : q;
+                        const int last = (p < q ? q : p) + len;
+                        if (q != p && (bits & ((1 << last) - (1 << first))))
+                            entry[len - 2][p][bits] |= static_cast<uint8_t>(1 << q);
+                    }
+    }
+};
+
+inline constexpr PassTable kPass{};
+
 // Everything about a board's pieces that sliding does not change, with occupancy masks per offset
 // both row-major (bit y*6+x) and column-major (bit x*6+y), so any line reads as 6 adjacent bits.
 class Geometry {
@@ -124,8 +144,14 @@ public:
         return node;
     }
 
-    // The cells a move passes over, both ends included (row-major).
-    uint64_t Sweep(int piece, int from, int to) const { return sweep_[piece][from][to]; }
+    // The cells a move passes over, both ends included.
+    Occupancy Sweep(int piece, int from, int to) const { return sweep_[piece][from][to]; }
+    // The offsets piece can slide to from offset p that pass over one of cells (bit q for q).
+    uint32_t Passing(int piece, int p, Occupancy cells) const {
+        const uint64_t line = vertical_[piece] ? cells.cols : cells.rows;
+        const unsigned bits = static_cast<unsigned>(line >> shift_[piece]) & 63u;
+        return kPass.entry[lengthIndex_[piece]][p][bits];
+    }
     // The pieces whose line meets those cells, the moving piece's own line included. A move of
     // any other piece shares no cell with this one, so the two can be made in either order.
     uint32_t Crossing(int piece, int from, int to) const { return crossing_[piece][from][to]; }
@@ -175,7 +201,7 @@ private:
     // Pieces whose reach a move of piece i from one offset to another can change: those on i's
     // own line and those lying across the cells between the two places.
     std::array<std::array<std::array<uint32_t, kSize>, kSize>, kMaxPieces> touched_{};
-    std::array<std::array<std::array<uint64_t, kSize>, kSize>, kMaxPieces> sweep_{};
+    std::array<std::array<std::array<Occupancy, kSize>, kSize>, kMaxPieces> sweep_{};
     std::array<std::array<std::array<uint32_t, kSize>, kSize>, kMaxPieces> crossing_{};
 };
 

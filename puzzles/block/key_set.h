@@ -47,6 +47,9 @@ public:
         }
     }
 
+    // Asks the cache for key's home slot ahead of an Insert or Contains of it.
+    void Prefetch(Key key) const { __builtin_prefetch(&slots_[Home(key)]); }
+
     bool Contains(Key key) const {
         const Key tagged = key | Tag();
         for (size_t i = Home(key);; i = (i + 1) & mask_) {

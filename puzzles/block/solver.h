@@ -28,17 +28,27 @@ private:
     template <class Probe>
     Solution Search(const Board& board, const Probe& probe);
 
-    // Each piece has at most 4 other places on its line.
-    static constexpr size_t kMaxChildren = 4 * kMaxPieces;
     struct Node {
         Geometry::Node at;
         uint32_t parent;
-        int32_t moved;   // the piece whose slide reached this position (-1 at the start)
-        uint32_t skip;   // pieces none of whose slides from here can lead anywhere new
-        uint64_t swept;  // the cells that slide passed over
+        int32_t moved;              // the piece whose slide reached this position (-1 at the start)
+        uint32_t skip;              // pieces none of whose slides from here can lead anywhere new
+        Geometry::Occupancy swept;  // the cells that slide passed over
     };
+    // A move found while a batch is listed, looked up after it.
+    struct Move {
+        Key key;
+        uint32_t parent;
+        uint8_t piece, from, to;
+    };
+    // Positions listed before their moves are looked up: enough for the look-ups' cache misses
+    // to overlap, few enough that the slots stay in cache until they are read.
+    static constexpr size_t kBatch = 16;
+    // Each piece has at most 4 other places on its line.
+    static constexpr size_t kMaxChildren = 4 * kMaxPieces;
     KeySet seen_;
     std::vector<Node> nodes_;  // breadth-first order: the queue and the tree of parents at once
+    std::vector<Move> moves_;
 };
 
 inline Solution Solve(const Board& board) { return Solver().Solve(board); }

@@ -162,6 +162,101 @@ TEST_F(SdlDrawing, MissingArtAndFontsAreReportedOnceAndDrawNothing) {
     EXPECT_GT(backend->text().measure("abc", 20, false).x, 0);
 }
 
+// The same art and translucent rounded rectangles at several sizes in one frame are still: each
+// stays rasterised at its own size, frame after frame, not moved to size steps.
+TEST_F(SdlDrawing, SeveralSizesInOneFrameStayExact) {
+    start(300, 300);
+    eng::DrawList l = list();
+    for (float side : {101.f, 103.f, 105.f, 107.f}) {
+        l.commands.push_back(image("halves", {0, 0, side, side}));
+        l.commands.push_back(plain({0, 150, side, 40}, eng::Color::rgb(0xffffff, 0.5f), 12));
+    }
+    backend->present(l);
+    const int first = backend->stats().artRasterised;
+    EXPECT_EQ(first, 8);
+    for (int frame = 0; frame < 3; ++frame) {
+        backend->invalidate();
+        backend->present(l);
+    }
+    EXPECT_EQ(backend->stats().artRasterised, first);
+}
+
+// The coverage of a rounded rectangle as the art cache's rasteriser draws it, 0-255 per pixel.
+std::vector<int> roundedCoverage(int w, int h, double r) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(s);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, w - r, r, r, -M_PI / 2, 0);
+    cairo_arc(cr, w - r, h - r, r, 0, M_PI / 2);
+    cairo_arc(cr, r, h - r, r, M_PI / 2, M_PI);
+    cairo_arc(cr, r, r, r, M_PI, 3 * M_PI / 2);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(s);
+    std::vector<int> out;
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            out.push_back(static_cast<int>(reinterpret_cast<const uint32_t*>(
+                                               data + y * cairo_image_surface_get_stride(s))[x] >>
+                                           24));
+    cairo_surface_destroy(s);
+    return out;
+}
+
+// An opaque rounded rectangle keeps only its corners as a texture, yet shows the pixels of the
+// whole rectangle rasterised at once; one whose corners are no quarter circles is drawn whole.
+TEST_F(SdlDrawing, OpaqueRoundedRectanglesShowTheWholeRastersPixels) {
+    struct Case {
+        eng::Rect rect;
+        float radius;
+        double drawnRadius;  // as the rasteriser draws it
+        bool cornersOnly;
+    } cases[] = {
+        {{10, 20, 180, 120}, 16, 16, true},
+        {{3, 150, 191, 40}, 20, 20, true},     // a pill: the corners meet
+        {{20, 200, 160, 41}, 30, 20.5, false}  // half a pixel: the corners are not kept apart
+    };
+    for (const Case& c : cases) {
+        start(200, 300);
+        eng::DrawList l = list();
+        l.commands.push_back(plain(c.rect, eng::Color::rgb(0xffffff), c.radius));
+        Picture p = shoot(l);
+        const int w = static_cast<int>(c.rect.w), h = static_cast<int>(c.rect.h);
+        const std::vector<int> want = roundedCoverage(w, h, c.drawnRadius);
+        int worst = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                worst = std::max(
+                    worst, channelDistance(
+                               p.at(static_cast<int>(c.rect.x) + x, static_cast<int>(c.rect.y) + y),
+                               0x010101u * static_cast<uint32_t>(want[y * w + x])));
+        EXPECT_LE(worst, 1) << c.rect.y;
+        const size_t whole = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+        if (c.cornersOnly)
+            EXPECT_LE(backend->stats().artBytes, whole / 4) << c.rect.y;
+        else
+            EXPECT_EQ(backend->stats().artBytes, whole) << c.rect.y;
+        backend.reset();
+    }
+}
+
+// The start-up benchmark's clock: told once, at the first frame shown, not at a skipped one.
+TEST_F(SdlDrawing, TheFirstPresentIsToldOnce) {
+    int told = 0;
+    options.onFirstPresent = [&told] { ++told; };
+    start();
+    eng::DrawList l = list();
+    EXPECT_EQ(told, 0);
+    backend->present(l);
+    EXPECT_EQ(told, 1);
+    backend->present(l);  // nothing new: skipped
+    l.commands.push_back(plain({0, 0, 10, 10}, eng::Color::rgb(0xff0000)));
+    backend->present(l);
+    EXPECT_EQ(told, 1);
+}
+
 TEST_F(SdlDrawing, ScreenshotHasTheWindowSizeAfterAResize) {
     start(200, 300);
     eng::InputBatch in;

@@ -115,6 +115,15 @@ uint32_t ArtCache::bakedTint(const std::string& name, int w, int h, uint32_t tin
     return tint;
 }
 
+void ArtCache::noteNewSize(const std::string& name) {
+    // Art that keeps changing size gets a new size frame after frame; the same art at several
+    // sizes in one frame (a screen's cards and panels, say) is still, and stays exact.
+    Recent& recent = recent_[name];
+    if (recent.sizes > 0 && recent.frame == frame_) return;
+    recent.sizes = recent.frame + 30 > frame_ ? recent.sizes + 1 : 1;
+    recent.frame = frame_;
+}
+
 void ArtCache::noteTint(const Key& key) {
     if (key.tint == kWhite) return;
     Recent& recent = recentTints_[Key{key.name, key.w, key.h, 0, 0}];
@@ -201,9 +210,7 @@ Art ArtCache::image(const std::string& name, float w, float h, uint32_t tint) {
     const auto hash = source(name);
     if (!hash) return {};
     noteTint(key);
-    Recent& recent = recent_[name];
-    recent.sizes = recent.frame + 30 > frame_ ? recent.sizes + 1 : 1;
-    recent.frame = frame_;
+    noteNewSize(name);
     const RasterKey stored{name, *hash, key.w, key.h, 0, key.tint};
     if (Art art = fromStore(key, stored, tint)) return art;
     const auto raster = drawSvg(key);
@@ -224,12 +231,24 @@ Art ArtCache::plain(float w, float h, float radius, uint32_t tint) {
     if (key.tint != tint)
         if (Art art = found(key, tint)) return art;
     noteTint(key);
-    if (qr > 0) {
-        Recent& recent = recent_[""];
-        recent.sizes = recent.frame + 30 > frame_ ? recent.sizes + 1 : 1;
-        recent.frame = frame_;
-    }
-    const RasterKey stored{"", kPlainVersion, qw, qh, qr, key.tint};
+    if (qr > 0) noteNewSize("");
+    return plainOf(std::move(key), tint);
+}
+
+Art ArtCache::plainExact(int w, int h, int r, uint32_t tint) {
+    w = std::clamp(w, 1, maxSize_);
+    h = std::clamp(h, 1, maxSize_);
+    Key key{"", w, h, std::clamp(r, 0, std::min(w, h) / 2), tint};
+    if (Art art = found(key, tint)) return art;
+    key.tint = bakedTint("", w, h, tint);
+    if (key.tint != tint)
+        if (Art art = found(key, tint)) return art;
+    noteTint(key);
+    return plainOf(std::move(key), tint);
+}
+
+Art ArtCache::plainOf(Key key, uint32_t tint) {
+    const RasterKey stored{"", kPlainVersion, key.w, key.h, key.radius, key.tint};
     if (Art art = fromStore(key, stored, tint)) return art;
     const auto raster = drawPlain(key);
     if (!raster) return {};

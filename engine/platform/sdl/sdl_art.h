@@ -44,6 +44,9 @@ public:
     // A rounded rectangle of colour and opacity tint for w x h pixels with a corner radius in
     // pixels.
     Art plain(float w, float h, float radius, uint32_t tint = kWhite);
+    // The same at exactly w x h pixels with a radius of r pixels, whatever sizes were asked for
+    // lately: the corners of a larger rectangle whose straight parts are filled apart.
+    Art plainExact(int w, int h, int r, uint32_t tint = kWhite);
 
     // Ends a frame: drops the least recently used textures beyond the memory budget.
     void endFrame();
@@ -59,6 +62,7 @@ public:
     int rasterised() const { return rasterised_; }
     int fromStore() const { return fromStore_; }
     size_t cached() const { return textures_.size(); }
+    size_t bytes() const { return bytes_; }
 
 private:
     struct Key {
@@ -82,6 +86,8 @@ private:
     int pixelSize(const std::string& name, float pixels);
     // The tint to bake: tint itself, or white while this art keeps changing colour.
     uint32_t bakedTint(const std::string& name, int w, int h, uint32_t tint);
+    // Counts a frame in which art NAME (empty: plain rectangles) needed a size not kept.
+    void noteNewSize(const std::string& name);
     void noteTint(const Key& key);
     Art found(const Key& key, uint32_t tint);
     // The hash of art NAME's file; null (warned once) when it cannot be read.
@@ -89,6 +95,8 @@ private:
     std::optional<Raster> drawSvg(const Key& key);
     std::optional<Raster> drawPlain(const Key& key);
     Art remember(Key key, const Raster& raster, uint32_t tint);
+    // A plain rectangle's texture once its key is settled: kept, from the store, or drawn.
+    Art plainOf(Key key, uint32_t tint);
     // A texture read from the store; null when the store has no good raster for it.
     Art fromStore(const Key& key, const RasterKey& stored, uint32_t tint);
     Art keep(const Key& key, TexturePtr texture, bool opaque, uint32_t tint);

@@ -151,9 +151,19 @@ void SdlBackend::drawImage(const DrawCommand& cmd) {
     if (cmd.art.empty() && cmd.cornerRadius < 0.5f) {
         // A plain square rectangle is a fill, the cheapest thing to draw.
         SDL_SetRenderDrawColor(r, red, green, blue, alpha);
-        SDL_RenderFillRect(r, &dst);
+        if (alpha == 255) {
+            // Opaque: written without blending, which the software renderer does pixel by pixel.
+            SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRect(r, &dst);
+            SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+        } else {
+            SDL_RenderFillRect(r, &dst);
+        }
         return;
     }
+    if (cmd.art.empty() && alpha == 255 && flip == 0 &&
+        drawRounded(dst, cmd.cornerRadius, red, green, blue))
+        return;
     // Colours go into the raster. So does the opacity of plain rectangles, which are quick to
     // fill again when it changes; art keeps its opacity apart, since fades change it every frame.
     const bool plain = cmd.art.empty();
@@ -179,6 +189,42 @@ void SdlBackend::drawImage(const DrawCommand& cmd) {
     else
         SDL_RenderCopyEx(r, texture, nullptr, &dst, 0, nullptr,
                          static_cast<SDL_RendererFlip>(flip));
+}
+
+bool SdlBackend::drawRounded(const SDL_Rect& dst, float radius, uint8_t red, uint8_t green,
+                             uint8_t blue) {
+    const int side = std::min(dst.w, dst.h);
+    const float r = std::clamp(radius, 0.f, static_cast<float>(side) / 2);
+    const int q = static_cast<int>(std::lround(r));
+    // A radius of half a pixel more than fits leaves corners that are not quarter circles.
+    if (q < 1 || 2 * q > side) return false;
+    const uint32_t tint = uint32_t{0xff000000} | uint32_t{red} << 16 | uint32_t{green} << 8 | blue;
+    const sdl::Art corners = art_->plainExact(2 * q, 2 * q, q, tint);
+    if (!corners) return false;
+    SDL_Renderer* rd = session_->renderer.get();
+    SDL_Texture* texture = corners.texture;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (corners.tinted)
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+    else
+        SDL_SetTextureColorMod(texture, red, green, blue);
+    SDL_SetTextureAlphaMod(texture, 255);
+    const int right = dst.x + dst.w - q, bottom = dst.y + dst.h - q;
+    const SDL_Rect from[4] = {{0, 0, q, q}, {q, 0, q, q}, {0, q, q, q}, {q, q, q, q}};
+    const SDL_Rect to[4] = {
+        {dst.x, dst.y, q, q}, {right, dst.y, q, q}, {dst.x, bottom, q, q}, {right, bottom, q, q}};
+    for (int i = 0; i < 4; ++i) SDL_RenderCopy(rd, texture, &from[i], &to[i]);
+    // The rest is opaque colour: the bands between the corners and the middle, written without
+    // blending (the software renderer's blended fill works pixel by pixel even when opaque).
+    SDL_SetRenderDrawColor(rd, red, green, blue, 255);
+    SDL_SetRenderDrawBlendMode(rd, SDL_BLENDMODE_NONE);
+    const SDL_Rect fills[3] = {{dst.x + q, dst.y, dst.w - 2 * q, q},
+                               {dst.x, dst.y + q, dst.w, dst.h - 2 * q},
+                               {dst.x + q, bottom, dst.w - 2 * q, q}};
+    for (const SDL_Rect& f : fills)
+        if (f.w > 0 && f.h > 0) SDL_RenderFillRect(rd, &f);
+    SDL_SetRenderDrawBlendMode(rd, SDL_BLENDMODE_BLEND);
+    return true;
 }
 
 void SdlBackend::draw(const DrawList& list) {
@@ -219,6 +265,7 @@ void SdlBackend::present(const DrawList& list) {
         redraw_ = false;
         draw(list);
         SDL_RenderPresent(session_->renderer.get());
+        if (frames_ == 0 && options_.onFirstPresent) options_.onFirstPresent();
         art_->endFrame();
         text_->endFrame();
         last_ = list;
@@ -272,6 +319,7 @@ SdlStats SdlBackend::stats() const {
     s.textFromStore = text_->fromStore();
     s.fontsOpened = text_->fontsOpened();
     s.artCached = art_->cached();
+    s.artBytes = art_->bytes();
     s.textCached = text_->cached();
     s.framesPresented = frames_;
     return s;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_Rect;
 
 namespace eng::sdl {
 class ArtCache;
@@ -47,6 +49,8 @@ struct SdlOptions {
     // The backend lives until the program ends: its audio device is then silenced and left to
     // the operating system rather than closed, which waits for SDL's audio thread to drain.
     bool endsWithProgram = false;
+    // Called once, the moment the first frame has been shown (a start-up benchmark's clock).
+    std::function<void()> onFirstPresent;
 };
 
 // What the caches did, for tests and diagnostics.
@@ -57,6 +61,7 @@ struct SdlStats {
     int textFromStore = 0;  // text lines read from the art store instead
     int fontsOpened = 0;    // fonts opened (one per face and pixel size)
     size_t artCached = 0;
+    size_t artBytes = 0;  // pixels of the textures kept for art and plain rectangles
     size_t textCached = 0;
     int framesPresented = 0;
 };
@@ -112,6 +117,11 @@ public:
 private:
     void draw(const DrawList& list);
     void drawImage(const DrawCommand& cmd);
+    // An opaque rounded rectangle drawn unscaled as four corners cut from one small texture and
+    // fills between them: the pixels of one texture of its whole size, without keeping that
+    // texture or blending its opaque middle every frame. False when it cannot be (then drawn
+    // whole).
+    bool drawRounded(const SDL_Rect& dst, float radius, uint8_t red, uint8_t green, uint8_t blue);
     void applyClip();
 
     SdlOptions options_;

@@ -7,6 +7,7 @@
 
 #include "puzzles/block/cluster.h"
 #include "puzzles/block/key_set.h"
+#include "puzzles/block/state_map.h"
 
 namespace puzzles::block {
 namespace {
@@ -104,6 +105,74 @@ TEST(KeySet, SmallSearchAfterALargeOneSeesOnlyItsOwnKeys) {
         EXPECT_EQ(set.size(), 5000u);
         EXPECT_FALSE(set.Contains(7919));  // from the large search
         EXPECT_TRUE(set.Contains(104729 + round));
+    }
+}
+
+// The cluster search's index is emptied by a new search number, not by clearing its slots: after
+// a large search, and once the numbers have wrapped round, a search sees only its own keys.
+TEST(StateMap, EachSearchSeesOnlyItsOwnKeysAcrossManyResets) {
+    StateMap map;
+    std::vector<Key> keys;
+    auto fill = [&](size_t expected, Key step, Key count) {
+        map.Reset(expected);
+        keys.clear();
+        for (Key k = 1; k <= count; ++k) {
+            const auto [at, added] = map.Insert(k * step, keys);
+            EXPECT_TRUE(added);
+            EXPECT_EQ(at, keys.size());
+            keys.push_back(k * step);
+        }
+    };
+    fill(1024, 7919, 100000);  // grows well past what it was sized for
+    EXPECT_EQ(map.Find(7919 * 500, keys), 499u);
+    const size_t bytes = map.bytes();
+    for (int round = 0; round < 600; ++round) {
+        const Key step = 104729 + static_cast<Key>(round);
+        fill(1024, step, 3000);  // grows again within the kept table
+        EXPECT_EQ(map.bytes(), bytes);
+        ASSERT_EQ(map.size(), 3000u);
+        for (Key k = 1; k <= 3000; k += 97) {
+            const auto [at, added] = map.Insert(k * step, keys);
+            EXPECT_FALSE(added);
+            EXPECT_EQ(at, k - 1);
+        }
+        EXPECT_EQ(map.Find(7919 * 500, keys), StateMap::kMissing);  // from the large search
+        EXPECT_EQ(map.Find(step * 3001, keys), StateMap::kMissing);
+    }
+}
+
+// A new buffer made for many keys is used (and cleared) only as far as the keys need: the map
+// grows within it, and a later search sees none of the earlier keys.
+TEST(StateMap, ANewBufferIsGrownIntoAsTheKeysNeed) {
+    StateMap map(100000);
+    const size_t bytes = map.bytes();
+    EXPECT_GE(bytes, 200000 * sizeof(uint64_t));
+    std::vector<Key> keys;
+    for (Key k = 1; k <= 100000; ++k) {
+        ASSERT_TRUE(map.Insert(k * 31, keys).second);
+        keys.push_back(k * 31);
+    }
+    EXPECT_EQ(map.bytes(), bytes);
+    for (Key k = 1; k <= 100000; k += 101) EXPECT_EQ(map.Find(k * 31, keys), k - 1);
+    map.Reset(100000);
+    keys.clear();
+    EXPECT_EQ(map.Find(31, keys), StateMap::kMissing);
+    EXPECT_TRUE(map.Insert(31, keys).second);
+}
+
+TEST(Cluster, AReusedSearchExploresAsAFreshOneAfterManySearches) {
+    const Board big = *Board::FromString(kReference51);
+    ClusterSearch reused;
+    Cluster c;
+    for (int round = 0; round < 300; ++round) reused.Explore(round % 2 ? Example() : big, 0, c);
+    for (const Board& b : {big, Example()}) {
+        reused.Explore(b, 0, c);
+        const Cluster fresh = ClusterSearch().Explore(b);
+        EXPECT_EQ(c.states, fresh.states);
+        EXPECT_EQ(c.distance, fresh.distance);
+        EXPECT_EQ(c.edges, fresh.edges);
+        EXPECT_EQ(c.depth, fresh.depth);
+        for (size_t i = 0; i < c.size(); i += 37) EXPECT_EQ(reused.Find(c.states[i], c), i);
     }
 }
 
