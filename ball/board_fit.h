@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/core/tracked.h"
 #include "engine/ui/rect_transform.h"
@@ -18,8 +19,15 @@ public:
     eng::Ref<eng::RectTransform> area;       // the space the board may fill, as last laid out
     eng::Vec2 size{kBoardSide, kBoardSide};  // the board with its frame, board units
     float margin = 40;                       // kept free around it, area units
+    // Held sideways (a phone in landscape, short of height): the board with a slimmer frame
+    // and margin, so its tiles stay large enough to grab. Zero: size and margin.
+    eng::Vec2 sidewaysSize{0, 0};
+    float sidewaysMargin = 0;
+    // The frame shown on other shapes and the slimmer one shown held sideways; either may be
+    // missing.
+    eng::Ref<eng::GameObject> frame, sidewaysFrame;
 
-    // The scale for an area of that size.
+    // The scale for an area of that size (not held sideways).
     float scaleFor(eng::Vec2 areaSize) const;
 
     void onStart() override { fit(); }
@@ -27,6 +35,7 @@ public:
 
 private:
     void fit();
+    static float scaleFor(eng::Vec2 areaSize, eng::Vec2 board, float margin);
 };
 
 }  // namespace ball

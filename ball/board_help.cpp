@@ -82,7 +82,7 @@ void BoardHelp::StartMap() {
     if (!b || !level_) return;
     mapStarted_ = true;
     answer_.Start(std::make_unique<puzzles::ball::DistanceMap>(b->model(), mostPositions),
-                  common::RunModeFor(engine()));
+                  engine());
 }
 
 void BoardHelp::onUpdate() {

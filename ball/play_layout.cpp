@@ -3,6 +3,7 @@
 
 #include "ball/board.h"
 #include "ball/tile.h"
+#include "common/ui/sideways_places.h"
 #include "engine/core/engine.h"
 #include "engine/ui/layout_rebuilder.h"
 
@@ -28,18 +29,22 @@ void PlayLayout::layOutBoard() {
 void PlayLayout::arrange(bool always) {
     const eng::ScreenInfo screen = engine().screen();
     const bool wide = screen.width > screen.height;
-    if (!always && wide == landscape_) return;
+    const float column = sidewaysHeaderWidth > 0 && common::IsSideways(screen.width, screen.height)
+                             ? sidewaysHeaderWidth
+                             : headerSize.x;
+    if (!always && wide == landscape_ && (!wide || column == placedWidth_)) return;
     landscape_ = wide;
+    placedWidth_ = column;
     eng::RectTransform* h = header.get();
     eng::RectTransform* c = controls.get();
     eng::RectTransform* b = boardArea.get();
     if (!h || !c || !b) return;
     if (wide) {
         h->anchors({0, 1}, {0, 1}).pivot({0, 1});
-        h->place({0, 0}, headerSize);
+        h->place({0, 0}, {column, headerSize.y});
         c->anchors({0, 0}, {0, 0}).pivot({0.5f, 0});
-        c->place({headerSize.x / 2, 0}, controlsSize);
-        b->stretch(headerSize.x, 0, 0, 0);
+        c->place({column / 2, 0}, controlsSize);
+        b->stretch(column, 0, 0, 0);
     } else {
         h->anchors({0.5f, 1}, {0.5f, 1}).pivot({0.5f, 1});
         h->place({0, 0}, headerSize);

@@ -15,6 +15,9 @@ public:
     eng::Ref<eng::RectTransform> header, controls, boardArea;
     eng::Vec2 headerSize{1080, 500};  // canvas units
     eng::Vec2 controlsSize{1000, 330};
+    // Held sideways (a phone in landscape) the column is narrower, leaving the board the width
+    // of its height; 0: headerSize.x.
+    float sidewaysHeaderWidth = 0;
 
     bool landscape() const { return landscape_; }
 
@@ -27,6 +30,7 @@ private:
     // at its size rather than at none.
     void layOutBoard();
     bool landscape_ = false;
+    float placedWidth_ = 0;
     bool boardLaidOut_ = false;
 };
 

@@ -71,7 +71,7 @@ void HelpFromHere::StartMap() {
         map->Restart(*start_, mostPositions);
     else
         map = std::make_unique<puzzles::block::DistanceMap>(*start_, mostPositions);
-    answer_.Start(std::move(map), common::RunModeFor(engine()));
+    answer_.Start(std::move(map), engine());
 }
 
 void HelpFromHere::onUpdate() {

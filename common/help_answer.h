@@ -1,6 +1,7 @@
 // The answer a press of "hint from here" waits for, shared by both games: the distance map's
 // search (common::SearchRunner), the press that came before it was ready (kept, with the
-// button's thinking mark shown) and the one log line of a level too large for a map.
+// button's thinking mark shown), the one log line of a level too large for a map, and the one
+// of a page's helper that could not make it.
 #pragma once
 
 #include <memory>
@@ -21,9 +22,13 @@ public:
 
     explicit HelpAnswer(typename SearchRunner<Map>::Sizes sizes = {}) : runner_(sizes) {}
 
-    void Start(std::unique_ptr<Map> map, RunMode mode) {
+    void Start(std::unique_ptr<Map> map, RunMode mode, eng::BackgroundJobs* jobs = nullptr) {
         waiting_ = false;
-        runner_.Start(std::move(map), mode);
+        runner_.Start(std::move(map), mode, jobs);
+    }
+    // The way this run makes maps (RunModeFor).
+    void Start(std::unique_ptr<Map> map, eng::Engine& engine) {
+        Start(std::move(map), RunModeFor(engine), JobsFor(engine));
     }
     // The map of the level left, stopped, for its buffers; nothing waits any more.
     std::unique_ptr<Map> Take() {
@@ -49,11 +54,18 @@ public:
     // Once a frame: works the search on; Now or None the frame a kept press is due.
     std::optional<Answer> Frame(eng::Log& log, eng::GameObject* mark) {
         std::optional<Answer> due;
-        if (runner_.running() && runner_.Poll()) {
+        const bool finished = runner_.running() && runner_.Poll();
+        if (const std::string note = runner_.TakeNote(); !note.empty())
+            log.info("[Help] " + note + "; the distances are worked out on the game's side");
+        if (finished) {
             const Map* m = runner_.result();
             if (m && m->tooLarge())
                 log.info("[Help] the level is too large to help from here (" +
                          std::to_string(m->positions()) + " positions)");
+            if constexpr (requires { m->rejected(); })
+                if (m && m->rejected())
+                    log.info(
+                        "[Help] the helper's answer was not this level's; worked out here instead");
             if (waiting_) due = m && m->ready() ? Answer::Now : Answer::None;
             waiting_ = false;
         }

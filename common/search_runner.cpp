@@ -6,8 +6,11 @@
 namespace common {
 
 RunMode RunModeFor(eng::Engine& engine) {
-    if (!kThreadsAvailable) return RunMode::TimedSlices;
-    return engine.time().fixedStep() ? RunMode::Slices : RunMode::Thread;
+    if (engine.time().fixedStep()) return RunMode::Slices;
+    if (JobsFor(engine)) return RunMode::Remote;
+    return kThreadsAvailable ? RunMode::Thread : RunMode::TimedSlices;
 }
+
+eng::BackgroundJobs* JobsFor(eng::Engine& engine) { return engine.backend().jobs(); }
 
 }  // namespace common

@@ -44,13 +44,14 @@ BoardCameraFit::View BoardCameraFit::viewFor(const eng::ScreenInfo& s) const {
     const float scale = ui->computeScale(sw, sh);
     // The room in pixels, y up: right of the column (as wide again as the left inset, see
     // LandscapeColumn), above the banner, inside the safe area.
-    const float column =
-        sidewaysColumnWidth > 0 && common::IsSideways(w, h) ? sidewaysColumnWidth : columnWidth;
+    const bool sideways = common::IsSideways(w, h);
+    const float column = sidewaysColumnWidth > 0 && sideways ? sidewaysColumnWidth : columnWidth;
+    const eng::Rect shown = sideways && sidewaysBox.w > 0 && sidewaysBox.h > 0 ? sidewaysBox : box;
     const float left = x0 + std::min(column * scale, (x1 - x0) * 0.5f);
     const float bottom = y0 + std::min(bottomRoom * scale, (y1 - y0) * 0.5f);
     const float roomW = x1 - left, roomH = y1 - bottom;
-    const float ppu = std::min(roomW / (box.w + 2 * margin), roomH / (box.h + 2 * margin));
-    const eng::Vec2 boxCentre = box.center();
+    const float ppu = std::min(roomW / (shown.w + 2 * margin), roomH / (shown.h + 2 * margin));
+    const eng::Vec2 boxCentre = shown.center();
     // The box's centre lands on the room's centre.
     const float dx = (left + roomW / 2 - sw / 2) / ppu, dy = (bottom + roomH / 2 - sh / 2) / ppu;
     return {{boxCentre.x - dx, boxCentre.y - dy}, sh / (2 * ppu)};

@@ -27,6 +27,9 @@ public:
     float sidewaysColumnWidth = 0;  // the column's width held sideways; 0: columnWidth
     float bottomRoom = 0;
     eng::Rect box;
+    // Held sideways the height is short: a tighter box, so the cells stay large enough to
+    // grab. Empty: box.
+    eng::Rect sidewaysBox;
     float margin = 0.1f;
 
     void onStart() override { fit(); }

@@ -21,22 +21,32 @@ void PackScreen::FitColumns() {
     if (scale <= 0) return;
     // The room between the safe area's sides, in canvas units.
     const float room = s.safeArea.w > 0 ? s.safeArea.w / scale : w / scale;
-    const float two = 2 * packItemTemplate.size.x + layout->columnSpacing;
+    const eng::Vec2 item = ItemSize();
+    const float two = 2 * item.x + layout->columnSpacing;
     const int columns = IsLandscape(s.width, s.height) && room >= two * LeastGrow() + 80 ? 2 : 1;
-    FitView(columns == 2 ? room : 0, two);
+    if (expandableListHandler) expandableListHandler->ListItemSize(item);
+    FitView(columns == 2 ? room : 0, two, item);
     if (columns == layout->columns) return;
     layout->columns = columns;
     if (expandableListHandler) expandableListHandler->Relayout();
 }
 
-float PackScreen::LeastGrow() {
-    // Held sideways two columns, or every row, may not fit at full size: the cards give a
-    // little, so the packs stay side by side and in view.
+eng::Vec2 PackScreen::ItemSize() {
     const eng::ScreenInfo s = engine().screen();
-    return common::IsSideways(s.width, s.height) ? 0.7f : 1.f;
+    const bool shorter =
+        sidewaysItemSize.x > 0 && sidewaysItemSize.y > 0 && common::IsSideways(s.width, s.height);
+    return shorter ? sidewaysItemSize : packItemTemplate.size;
 }
 
-void PackScreen::FitView(float room, float two) {
+float PackScreen::LeastGrow() {
+    // Held sideways two columns, or every row, may not fit at full size: the cards give a
+    // little, so the packs stay side by side (their captions still 12 sp on a phone), and the
+    // list scrolls where even that is not enough.
+    const eng::ScreenInfo s = engine().screen();
+    return common::IsSideways(s.width, s.height) ? 0.95f : 1.f;
+}
+
+void PackScreen::FitView(float room, float two, eng::Vec2 item) {
     eng::ScrollRect* scroll = packScrollRect.get();
     eng::RectTransform* view = scroll ? scroll->gameObject().rect() : nullptr;
     eng::GameObject* parent = view ? view->gameObject().parent() : nullptr;
@@ -53,8 +63,8 @@ void PackScreen::FitView(float room, float two) {
     if (room > 0 && place.x > 0 && place.y > 0 && packListLayout) {
         const int packs = expandableListHandler ? expandableListHandler->Count() : 5;
         const auto rows = static_cast<float>((packs + 1) / 2);
-        const float tall = static_cast<float>(packListLayout->padding.vertical()) +
-                           rows * packItemTemplate.size.y + (rows - 1) * packListLayout->spacing;
+        const float tall = static_cast<float>(packListLayout->padding.vertical()) + rows * item.y +
+                           (rows - 1) * packListLayout->spacing;
         grow = std::clamp(std::min((room - 200) / two, place.y / tall), LeastGrow(), 1.5f);
     }
     if (std::abs(grow - grown_) < 0.001f && (grow == 1 || outer == fittedTo_)) return;
@@ -71,9 +81,11 @@ void PackScreen::Show(bool back, bool immediate) {
     block::GameManager* gm = block::GameManager::instance.get();
     if (!expandableListHandler) {
         if (gm && packListContainer && packScrollRect) {
+            common::ListItemTemplate cards = packItemTemplate;
+            cards.size = ItemSize();
             expandableListHandler =
                 std::make_unique<common::ExpandableListHandler<block::GameModeInfor>>(
-                    gm->gameModeInfors, packItemTemplate, *packListContainer, *packScrollRect,
+                    gm->gameModeInfors, cards, *packListContainer, *packScrollRect,
                     expandAnimDuration);
             expandableListHandler->Setup();
         }

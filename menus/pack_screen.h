@@ -24,6 +24,9 @@ public:
     eng::Ref<eng::Text> starAllModeText;
     // Lays the cards out; in landscape, when two fit side by side, in two columns.
     eng::Ref<common::ExpandableListLayout> packListLayout;
+    // Held sideways the cards take this size (their own layout follows the turn), so every
+    // pack is in view at full text size; zero: the template's size.
+    eng::Vec2 sidewaysItemSize{0, 0};
     float expandAnimDuration = 0.5f;
 
     // Made on the first show and kept for the screen's life.
@@ -38,8 +41,11 @@ private:
     // One column in portrait, two in landscape when the window is wide enough for them, the
     // cards then grown into the room the view has (room: canvas units across, 0 in portrait).
     void FitColumns();
-    void FitView(float room, float twoColumns);
-    // The least share the cards may be drawn at to fit the window (below 1 only held sideways).
+    void FitView(float room, float twoColumns, eng::Vec2 item);
+    // The cards' size for the window's shape.
+    eng::Vec2 ItemSize();
+    // The least share the cards may be drawn at to fit the window (below 1 only held sideways,
+    // and no further than their smallest text stays readable).
     float LeastGrow();
     bool portraitKept_ = false;
     eng::Vec2 portraitSize_{};

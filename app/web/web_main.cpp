@@ -38,13 +38,15 @@ EM_JS(void, pp_frame_time, (double ms), {
 // Where the page keeps the store: one storage entry for the whole store.
 constexpr const char* kStoreKey = "puzzlepair/prefs";
 const std::filesystem::path kAssets = "/assets";
+// What a frame may spend writing the level files that come after the first picture.
+constexpr double kFileBudgetMs = 3;
 
 // Everything the program holds; it lives as long as the page.
 struct WebApp {
     eng::Log log;
     eng::Settings settings;
     std::unique_ptr<eng::PreferenceStore> prefs;
-    eng::WebBackend backend;
+    eng::WebBackend backend{kAssets};
     std::unique_ptr<eng::Engine> engine;
     double last = 0;
     bool firstFrameTold = false;
@@ -62,6 +64,7 @@ void frame(void* arg) {
     if (dt <= 0) dt = 1.0 / app.engine->targetFrameRate();
     app.last = now;
     app.engine->frame(dt);
+    app.backend.receiveFiles(kFileBudgetMs);
     if (app.engine->quitRequested()) {
         // Saved first: the page may be gone before another frame.
         app.prefs->flush();

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstring>
+#include <memory>
 #include <random>
 #include <string>
 #include <thread>
@@ -13,6 +15,7 @@
 
 #include "bench/ball/shipped_levels.h"
 #include "bench/support/paired.h"
+#include "bench/support/table_source.h"
 #include "puzzles/ball/distance_map.h"
 #include "puzzles/ball/solver.h"
 #include "puzzles/ball/text.h"
@@ -71,6 +74,33 @@ void BM_BallDistanceMapVsBareBreadthFirst(benchmark::State& state) {
     state.SetLabel(Levels().names[LargestComponent()]);
 }
 BENCHMARK(BM_BallDistanceMapVsBareBreadthFirst)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The page's part of a map a worker made: the largest component's tables taken into a fresh
+// map (one per level, as the ball board makes them) in the page's parts (32 steps of work),
+// against a bare copy of the same bytes into a fresh buffer.
+void BM_BallDistanceTablesTakenInVsCopy(benchmark::State& state) {
+    const pb::Position& level = Shipped()[LargestComponent()];
+    pb::DistanceMap made(level);
+    made.Advance();
+    const std::vector<uint8_t> tables = made.Tables();
+    int parts = 0;
+    bench::Paired(
+        state,
+        [&] {
+            pb::DistanceMap map(level);
+            map.Adopt(std::make_unique<bench::KeptTables>(tables));
+            parts = bench::TakeIn(map, 32);
+            benchmark::DoNotOptimize(map.MovesToGo(level));
+        },
+        [&] {
+            std::vector<uint8_t> copy(tables.size());
+            std::memcpy(copy.data(), tables.data(), tables.size());
+            benchmark::DoNotOptimize(copy.data());
+        });
+    state.counters["tables_MB"] = static_cast<double>(tables.size()) / (1 << 20);
+    state.counters["parts"] = parts;
+}
+BENCHMARK(BM_BallDistanceTablesTakenInVsCopy)->Unit(benchmark::kMillisecond)->Iterations(9);
 
 // The same map worked out in the browser's way: slices of 32 steps (the work between two clock
 // reads of a timed slice), each one timed. No slice may be much longer than the others: the

@@ -3,7 +3,9 @@
 #include <time.h>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <random>
 #include <unordered_set>
@@ -11,6 +13,7 @@
 #include "bench/block/probe_floor.h"
 #include "bench/block/shipped_levels.h"
 #include "bench/support/paired.h"
+#include "bench/support/table_source.h"
 #include "bench/support/usage.h"
 #include "block/level_block.h"
 #include "puzzles/block/cluster.h"
@@ -293,6 +296,37 @@ void BM_DistanceLookup(benchmark::State& state) {
     state.SetLabel(Levels().allNames[LargestCluster()]);
 }
 BENCHMARK(BM_DistanceLookup)->Unit(benchmark::kMicrosecond);
+
+// The page's part of a map a worker made: the largest cluster's tables taken into the session's
+// map in the page's parts (32 steps of work), against a bare copy of the same bytes into a kept
+// buffer. The map reads the index, distances and positions, checking every value a look-up
+// follows; it never clears an index of its own.
+void BM_DistanceTablesTakenInVsCopy(benchmark::State& state) {
+    const pb::Board& board = Levels().allBoards[LargestCluster()];
+    pb::DistanceMap made(board);
+    made.Advance();
+    const std::vector<uint8_t> tables = made.Tables();
+    pb::DistanceMap session(board);
+    session.Advance();
+    std::vector<uint8_t> copy(tables.size());
+    int parts = 0;
+    bench::Paired(
+        state,
+        [&] {
+            session.Restart(board);
+            session.Adopt(std::make_unique<bench::KeptTables>(tables));
+            parts = bench::TakeIn(session, 32);
+            benchmark::DoNotOptimize(session.MovesToGo(board));
+        },
+        [&] {
+            std::memcpy(copy.data(), tables.data(), tables.size());
+            benchmark::DoNotOptimize(copy.data());
+        });
+    state.counters["tables_MB"] = static_cast<double>(tables.size()) / (1 << 20);
+    state.counters["parts"] = parts;
+    state.SetLabel(Levels().allNames[LargestCluster()]);
+}
+BENCHMARK(BM_DistanceTablesTakenInVsCopy)->Unit(benchmark::kMillisecond)->Iterations(31);
 
 // The keys a cluster search looks up, in its order: every move of every position.
 struct Probes {

@@ -133,6 +133,17 @@ public:
     ExpandableListHandler& operator=(const ExpandableListHandler&) = delete;
 
     eng::Vec2 ListItemSize() const { return listItemTemplate.size; }
+    // Another size for every row (a card laid out otherwise once the window turned): the rows
+    // take it, collapsed, and are rebound with the first bound row kept in view.
+    void ListItemSize(eng::Vec2 size) {
+        if (size == listItemTemplate.size) return;
+        listItemTemplate.size = size;
+        for (auto& ref : listItemPlaceholders)
+            if (eng::RectTransform* r = ref.get()) r->sizeDelta(size);
+        if (eng::RectTransform* container = listContainer.get())
+            eng::LayoutRebuilder::forceRebuild(*container);
+        Relayout();
+    }
     // Expanding happens at once here, so no animation is ever running.
     bool IsExpandingOrCollapsing() const { return false; }
 

@@ -36,6 +36,7 @@ void SidewaysPlaces::arrange(bool always) {
     sideways_ = turned;
     for (Entry& e : entries_)
         if (eng::RectTransform* r = e.rect.get()) put(*r, turned ? e.sideways : e.other);
+    if (onTurn) onTurn(turned);
 }
 
 }  // namespace common

@@ -2,6 +2,7 @@
 // the canvas turns its reference) and the places their builder gave them otherwise.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -27,9 +28,14 @@ public:
     // r goes to sideways while the window is held sideways; its present place is kept for the
     // other shapes.
     void add(eng::RectTransform& r, const Place& sideways);
+    // Called when the window turns, true for sideways, and once when this starts: for what a
+    // place alone does not change (a text that wraps held sideways).
+    std::function<void(bool sideways)> onTurn;
 
     bool sideways() const { return sideways_; }
     void onStart() override { arrange(true); }
+    // Switched on again after the window turned (a pooled card): in its place before it shows.
+    void onEnable() override { arrange(false); }
     void onUpdate() override { arrange(false); }
 
 private:

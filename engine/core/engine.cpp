@@ -201,7 +201,7 @@ void Engine::flushDestroys() {
 }
 
 void Engine::performLoad() {
-    if (!pendingLoad_) return;
+    if (!pendingLoad_ || backend_.loadsWait()) return;
     const int index = *pendingLoad_;
     pendingLoad_.reset();
     loadIndex(index);

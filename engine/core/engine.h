@@ -9,7 +9,7 @@
 //   6. interface    pointer events go to the topmost interface element under the pointer
 //   7. draw         the draw list is built and the backend presents it
 //   8. end of frame routines waiting for the end of the frame resume
-//   9. clean-up     deferred destroys, then a requested scene load
+//   9. clean-up     deferred destroys, then a requested scene load (unless the backend holds it)
 #pragma once
 
 #include <filesystem>
@@ -95,7 +95,8 @@ public:
 
     // Scenes. The build index is the order of registration.
     int addScene(std::string name, SceneBuilder builder);
-    // Both loads happen at the end of the frame; an unknown scene logs one line.
+    // Both loads happen at the end of the frame (or of the first frame the backend lets them);
+    // an unknown scene logs one line.
     void loadScene(std::string_view name);
     void loadScene(int buildIndex);
     // Loads at once (program start and tests).

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/platform/background_jobs.h"
 #include "engine/platform/draw_list.h"
 
 namespace eng {
@@ -125,6 +126,10 @@ public:
     virtual bool canQuit() const { return true; }
     // True once after a new version of the game has installed (it runs from the next start).
     virtual bool takeUpdateReady() { return false; }
+    // Whether a requested scene load must wait: the browser's level files come after the first
+    // picture, and a scene asked for before they are in waits for them (the page says so). The
+    // engine asks again each frame until the load may go.
+    virtual bool loadsWait() { return false; }
     // Asks for the clipboard's text, which arrives as typed text: on the desktop with the next
     // input, in a page once the browser allows it (or never).
     virtual void requestPaste() {}
@@ -145,6 +150,9 @@ public:
     // A page's clipboard answers later: takeCopyRefused is true once after it refused.
     virtual bool copyText(const std::string&) { return false; }
     virtual bool takeCopyRefused() { return false; }
+    // A helper that runs searches beside the game's thread, where threads are missing (a
+    // page's Web Worker); nothing elsewhere.
+    virtual BackgroundJobs* jobs() { return nullptr; }
 };
 
 }  // namespace eng

@@ -2,6 +2,10 @@
 #include "puzzles/ball/distance_map.h"
 
 #include <algorithm>
+#include <charconv>
+#include <string>
+
+#include "puzzles/ball/text.h"
 
 namespace puzzles::ball {
 
@@ -14,6 +18,14 @@ constexpr int kBucketBits = 16;
 constexpr int kMostBucketBits = 22;
 // Entries cleared per step of work: clearing is far cheaper than expanding a position.
 constexpr size_t kClearedPerStep = 16;
+// Values taken in per step of work: a copy and a check each, in parts large enough that
+// reading them from elsewhere costs little per part.
+constexpr size_t kTakenPerStep = 512;
+
+// The tables' header: a mark, whether the map is ready (else too large), its positions, and
+// the bucketing, which must be the level's own.
+constexpr uint64_t kMark = 0x3130'4C4C'4142'5050ull;  // "PPBALL01"
+enum Word : size_t { kMarkWord, kReadyWord, kCountWord, kBucketBitsWord, kShiftWord, kWords };
 
 }  // namespace
 
@@ -21,10 +33,13 @@ DistanceMap::DistanceMap(const Position& start, size_t most) { Restart(start, mo
 
 void DistanceMap::Restart(const Position& start, size_t most) {
     start_ = start;
+    most_ = most;
     ready_ = false;
+    rejected_ = false;
     cursor_ = 0;
     rests_.clear();
     distance_.clear();
+    adopted_ = TableReader();
     layout_ = Layout::Make(start);
     const std::optional<Key> from = layout_ ? layout_->Encode(start) : std::nullopt;
     const int width = layout_ ? layout_->keyBits() : 0;
@@ -33,26 +48,40 @@ void DistanceMap::Restart(const Position& start, size_t most) {
         Fail();
         return;
     }
+    from_ = *from;
     shift_ = width - bucketBits;
     bucketBits_ = bucketBits;
     restMask_ = shift_ == 0 ? Key{0} : (~Key{0} >> (128 - shift_));
-    search_.Begin(*layout_, *from, most);
+    // The search's buffers are made by the first slice: a map whose tables come from elsewhere
+    // never needs them.
+    phase_ = Phase::Begin;
+}
+
+void DistanceMap::BeginSearch() {
+    search_.Begin(*layout_, from_, most_);
+    bucketStart_.assign((size_t{1} << bucketBits_) + 1, 0);
     phase_ = Phase::Search;
-    bucketStart_.assign((size_t{1} << bucketBits) + 1, 0);
 }
 
 void DistanceMap::Fail() {
     phase_ = Phase::Done;
     ready_ = false;
     search_.Release();
-    rests_ = {};
-    distance_ = {};
-    bucketStart_ = {};
+    // Given back, not only emptied: assigning {} would keep the room.
+    std::vector<uint64_t>().swap(rests_);
+    std::vector<uint8_t>().swap(distance_);
+    std::vector<uint32_t>().swap(bucketStart_);
 }
 
 bool DistanceMap::Advance(size_t work) {
     // A slice that finishes a phase ends there; the next phase starts with the next slice.
     const bool all = work == ~size_t{0};
+    if (phase_ == Phase::Adopt) {
+        if (TakeIn(work)) return true;
+        if (phase_ == Phase::Adopt) return false;
+        // The tables were wrong: this map works its own out from here.
+    }
+    if (phase_ == Phase::Begin) BeginSearch();
     if (phase_ == Phase::Search) {
         if (!search_.Continue(work)) return false;
         const Component& c = search_.component();
@@ -99,7 +128,7 @@ bool DistanceMap::Advance(size_t work) {
             distance_[at] = d == ComponentSearch::kUnreached ? kNone : static_cast<uint8_t>(d);
         }
         if (cursor_ < n) return false;
-        fill_ = {};
+        std::vector<uint32_t>().swap(fill_);
         search_.Release();  // the packed table is all that is kept
         phase_ = Phase::Sort;
         cursor_ = 0;
@@ -125,7 +154,7 @@ bool DistanceMap::Advance(size_t work) {
                 work -= done;
             }
         }
-        scratch_ = {};
+        std::vector<std::pair<uint64_t, uint8_t>>().swap(scratch_);
         phase_ = Phase::Done;
         ready_ = true;
     }
@@ -201,6 +230,115 @@ std::optional<Trace> DistanceMap::TrackFrom(const Position& position) const {
 size_t DistanceMap::bytes() const {
     return rests_.capacity() * sizeof(uint64_t) + distance_.capacity() +
            bucketStart_.capacity() * sizeof(uint32_t);
+}
+
+std::optional<Job> DistanceMap::RemoteJob() const {
+    if (phase_ != Phase::Begin) return std::nullopt;
+    const std::string text = ToText(start_);
+    // Only a start its text gives back exactly makes the same map elsewhere.
+    if (ParsePosition(text) != start_) return std::nullopt;
+    return Job{std::string(kJobKind), std::to_string(most_) + "\n" + text};
+}
+
+std::optional<std::vector<uint8_t>> DistanceMap::TablesFor(std::string_view input) {
+    const size_t line = input.find('\n');
+    if (line == std::string_view::npos) return std::nullopt;
+    size_t most = 0;
+    const auto [end, error] = std::from_chars(input.data(), input.data() + line, most);
+    if (error != std::errc() || end != input.data() + line) return std::nullopt;
+    const auto start = ParsePosition(input.substr(line + 1));
+    if (!start) return std::nullopt;
+    DistanceMap map(*start, most);
+    map.Advance();
+    return map.Tables();
+}
+
+std::vector<uint8_t> DistanceMap::Tables() const {
+    if (!finished()) return {};
+    TableWriter w;
+    w.Word(kMark);
+    w.Word(ready_ ? 1 : 0);
+    w.Word(ready_ ? rests_.size() : 0);
+    w.Word(static_cast<uint64_t>(bucketBits_));
+    w.Word(static_cast<uint64_t>(shift_));
+    if (ready_) {
+        w.Section(bucketStart_);
+        w.Section(rests_);
+        w.Section(distance_);
+    }
+    return w.Take();
+}
+
+bool DistanceMap::Adopt(std::unique_ptr<TableSource> tables) {
+    if (phase_ != Phase::Begin) return false;
+    TableReader r;
+    if (!r.Open(std::move(tables), kWords) || r.WordAt(kMarkWord) != kMark) return false;
+    if (r.WordAt(kReadyWord) == 0) {
+        if (r.size() != kWords * 8) return false;
+        Fail();
+        return true;
+    }
+    const uint64_t n = r.WordAt(kCountWord);
+    const size_t buckets = (size_t{1} << bucketBits_) + 1;
+    if (r.WordAt(kReadyWord) != 1 || r.WordAt(kBucketBitsWord) != uint64_t(bucketBits_) ||
+        r.WordAt(kShiftWord) != uint64_t(shift_) || n == 0 || n > most_ ||
+        r.size() != kWords * 8 + SectionBytes<uint32_t>(buckets) + SectionBytes<uint64_t>(n) +
+                        SectionBytes<uint8_t>(n))
+        return false;
+    adopted_ = std::move(r);
+    bucketStart_.clear();
+    bucketStart_.reserve(buckets);
+    rests_.clear();
+    rests_.reserve(n);
+    distance_.clear();
+    distance_.reserve(n);
+    section_ = 0;
+    phase_ = Phase::Adopt;
+    return true;
+}
+
+bool DistanceMap::TakeIn(size_t work) {
+    size_t most = work > ~size_t{0} / kTakenPerStep ? ~size_t{0} : work * kTakenPerStep;
+    const size_t n = adopted_.WordAt(kCountWord);
+    const size_t buckets = (size_t{1} << bucketBits_) + 1;
+    bool ok = true, done = false;
+    if (section_ == 0) {
+        // Bucket starts rise from 0 to the count: every look-up stays inside the tables.
+        ok = adopted_.Take(
+            bucketStart_, buckets, most, done, [n, buckets](const auto& v, size_t first) {
+                bool good = first > 0 || v[0] == 0;
+                for (size_t i = std::max<size_t>(first, 1); i < v.size(); ++i)
+                    good &= v[i] >= v[i - 1];
+                return good && v.back() <= n && (v.size() < buckets || v.back() == n);
+            });
+        if (ok && done) section_ = 1;
+    }
+    if (ok && section_ == 1) {
+        done = false;
+        ok = adopted_.Take(rests_, n, most, done, [](const auto&, size_t) { return true; });
+        if (ok && done) section_ = 2;
+    }
+    if (ok && section_ == 2) {
+        done = false;
+        ok = adopted_.Take(distance_, n, most, done, [](const auto&, size_t) { return true; });
+        if (ok && done) {
+            adopted_.Release();
+            ready_ = true;
+            phase_ = Phase::Done;
+            // The start itself must be in them.
+            if (DistanceOf(from_)) return true;
+            ok = false;
+        }
+    }
+    if (ok) return false;
+    // Worked out here after all.
+    adopted_.Release();
+    ready_ = false;
+    rejected_ = true;
+    rests_.clear();
+    distance_.clear();
+    phase_ = Phase::Begin;
+    return false;
 }
 
 }  // namespace puzzles::ball

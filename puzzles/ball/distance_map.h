@@ -1,18 +1,23 @@
 // Every position of a level's component with its distance to a complete track, worked out once
 // when the level opens, so the moves to go, the next slide of an optimal solution and the track
 // it ends in are look-ups from wherever the player stands. The work runs all at once (a worker
-// thread) or in slices (a browser's frames). Kept compact: a component's keys are sorted into
-// buckets by their high bits, each key stored as its low 64 bits beside one byte of distance.
+// thread) or in slices (a browser's frames), or elsewhere (a browser's Web Worker), whose
+// finished tables this map then takes in, a slice at a time. Kept compact: a component's keys are
+// sorted into buckets by their high bits, each key stored as its low 64 bits beside one byte of
+// distance.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "puzzles/ball/component.h"
 #include "puzzles/ball/layout.h"
 #include "puzzles/ball/position.h"
+#include "puzzles/tables.h"
 
 namespace puzzles::ball {
 
@@ -45,8 +50,22 @@ public:
     // What the finished map holds, in bytes.
     size_t bytes() const;
 
+    // Making the map in another process: the job that makes it there (nothing once work has
+    // begun here, or when the start has no exact text form), the finished map's tables (empty
+    // before it is finished), and the tables taken in by a map not yet begun. Adopt checks the
+    // tables' shape at once (false, and the map unchanged, when they are not this level's);
+    // Advance then copies them in slices and checks every value, and a map whose tables turn out
+    // wrong works its own out instead (rejected() says so). The same answers, bit for bit.
+    static constexpr std::string_view kJobKind = "ball";
+    std::optional<Job> RemoteJob() const;
+    // A job's input read back: the map of its start, or nothing for input that does not parse.
+    static std::optional<std::vector<uint8_t>> TablesFor(std::string_view input);
+    std::vector<uint8_t> Tables() const;
+    bool Adopt(std::unique_ptr<TableSource> tables);
+    bool rejected() const { return rejected_; }
+
 private:
-    enum class Phase { Search, Count, Clear, Place, Sort, Done };
+    enum class Phase { Begin, Search, Count, Clear, Place, Sort, Adopt, Done };
     static constexpr uint8_t kNone = 0xFF;  // no way to a complete track
 
     std::optional<Key> KeyOf(const Position& position) const;
@@ -64,9 +83,14 @@ private:
     }
     uint64_t Rest(Key key) const { return static_cast<uint64_t>(key & restMask_); }
     void Fail();
+    void BeginSearch();
+    // One slice of taking tables in; true once they are all in.
+    bool TakeIn(size_t work);
 
     std::optional<Layout> layout_;
     Position start_;
+    Key from_ = 0;
+    size_t most_ = kMostPositions;
     ComponentSearch search_;
     Phase phase_ = Phase::Done;
     bool ready_ = false;
@@ -79,6 +103,9 @@ private:
     std::vector<uint64_t> rests_;        // the keys' low bits, sorted within each bucket
     std::vector<uint8_t> distance_;      // parallel to rests_
     std::vector<std::pair<uint64_t, uint8_t>> scratch_;
+    TableReader adopted_;  // while taking tables in
+    int section_ = 0;      // the section being taken in
+    bool rejected_ = false;
 };
 
 }  // namespace puzzles::ball

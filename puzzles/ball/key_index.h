@@ -23,7 +23,7 @@ public:
     // grown large by an earlier search is not kept: clearing it would be one long step.
     void Clear() {
         const size_t size = std::clamp<size_t>(slots_.size(), kFirst, kKept);
-        next_ = {};
+        std::vector<uint64_t>().swap(next_);
         growth_ = Growth::None;
         std::vector<uint64_t>(size, 0).swap(slots_);
         shift_ = ShiftFor(slots_.size());
@@ -52,8 +52,8 @@ public:
     size_t size() const { return size_; }
     // Gives the slots' memory back; the next Clear makes them again.
     void Release() {
-        slots_ = {};
-        next_ = {};
+        std::vector<uint64_t>().swap(slots_);
+        std::vector<uint64_t>().swap(next_);
         growth_ = Growth::None;
         size_ = 0;
     }
@@ -135,7 +135,7 @@ private:
         if (moved_ < slots_.size()) return;
         slots_.swap(next_);
         shift_ = nextShift_;
-        next_ = {};
+        std::vector<uint64_t>().swap(next_);  // the old table
         growth_ = Growth::None;
     }
 

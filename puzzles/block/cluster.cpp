@@ -177,6 +177,17 @@ bool ClusterSearch::Backward(Cluster& c, size_t expansions) {
     return true;
 }
 
+std::vector<uint64_t> ClusterSearch::IndexSlots(const Cluster& c) {
+    StateMap index(c.size());
+    std::vector<Key> keys;
+    keys.reserve(c.size());
+    for (const Key key : c.states) {
+        index.Insert(key, keys);
+        keys.push_back(key);
+    }
+    return index.Slots();
+}
+
 int64_t Cluster::NextFrom(size_t index) const {
     if (distance[index] <= 0) return -1;
     for (uint32_t e = edgeStart[index]; e < edgeStart[index + 1]; ++e)

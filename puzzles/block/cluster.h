@@ -61,6 +61,14 @@ public:
     uint32_t Find(Key key, const Cluster& c) const { return index_.Find(key, c.states); }
     static constexpr uint32_t kMissing = StateMap::kMissing;
     size_t indexBytes() const { return index_.bytes(); }
+    // The index of c's positions as a fresh search sized for them would build it (a finished
+    // cluster's, made smaller to be sent elsewhere); and one such index taken over, a part at a
+    // time, for a cluster that arrived whole in place of a search (StateMap::Room).
+    static std::vector<uint64_t> IndexSlots(const Cluster& c);
+    StateMap& adoptedIndex() {
+        phase_ = Phase::Done;
+        return index_;
+    }
 
 private:
     enum class Phase { Forward, Backward, Done };

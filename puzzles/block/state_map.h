@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -37,6 +38,39 @@ public:
 
     size_t size() const { return size_; }
     size_t bytes() const { return room_ * sizeof(uint64_t); }
+
+    // The table's slots as another map's Adopt takes them: the search number left out, a slot
+    // of an earlier search as 0. For a finished search, to be sent elsewhere.
+    std::vector<uint64_t> Slots() const {
+        constexpr uint64_t kUnnumbered = ~(~uint64_t{0} << kGenerationShift);
+        std::vector<uint64_t> out(mask_ + 1, 0);
+        for (size_t k = 0; k <= mask_; ++k)
+            if ((slots_[k] >> kGenerationShift) == generation_) out[k] = slots_[k] & kUnnumbered;
+        return out;
+    }
+
+    // Taking over the slots of another map of the same keys in the same order (Slots), a part
+    // at a time: Room gives cap slots under a new search number (a power of two of at least
+    // 1024; nothing else), each is written as Numbered(sent) (0 for a slot in the wrong form),
+    // and Adopted makes them the table, holding `size` keys (false when over half full). No
+    // look-up may come between Room and Adopted; a search may begin (Reset) at any point.
+    std::span<uint64_t> Room(size_t cap) {
+        if (cap < 1024 || !std::has_single_bit(cap)) return {};
+        if (room_ < cap) Allocate(cap);
+        NextGeneration();
+        return {slots_.get(), cap};
+    }
+    // A sent slot with this map's search number; 0 for one that carries a number of its own.
+    uint64_t Numbered(uint64_t sent) const {
+        return sent == 0 || sent >> kGenerationShift ? 0 : sent | generation_ << kGenerationShift;
+    }
+    bool Adopted(size_t cap, size_t size) {
+        if (2 * size > cap) return false;
+        cleared_ = std::max(cleared_, cap);
+        SetShift(cap);
+        size_ = size;
+        return true;
+    }
 
     // The place of key in keys, the list of every key inserted so far in insertion order. When
     // absent, it is recorded at keys.size() (the caller appends key next) and true is returned.

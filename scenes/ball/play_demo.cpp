@@ -45,7 +45,8 @@ void addFirstLevelDemo(eng::GameObject& safe, ball::Board& board) {
     // On the header's star row, wherever the header's layout puts it.
     eng::GameObject* middleStar = header->find("StarSlot1");
     const float row = middleStar ? middleStar->rect()->anchoredPosition().y : -430;
-    goal.gameObject().rect()->anchor({0.5f, 1}).place({0, row}, {980, 96});
+    // Across the header less a margin, which the narrower sideways column keeps too.
+    goal.gameObject().rect()->anchors({0, 1}, {1, 1}).place({0, row}, {-100, 96});
     auto& text =
         label(goal.gameObject(), "Goal", "Slide the tiles to join the track", 48, kInk, true);
     text.gameObject().rect()->place({0, 0}, {920, 90});

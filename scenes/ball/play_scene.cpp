@@ -1,6 +1,7 @@
 // The ball game's play scene.
 #include "scenes/ball/play_scene.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -15,6 +16,7 @@
 #include "common/c_utils.h"
 #include "common/ui/interactable_look.h"
 #include "common/ui/pulse.h"
+#include "common/ui/sideways_places.h"
 #include "engine/core/engine.h"
 #include "scenes/ball/ball_kit.h"
 #include "scenes/ball/play_demo.h"
@@ -40,6 +42,11 @@ constexpr float kFrameSide = kBoardSide * 600 / 560;
 constexpr float kHeader = 480;
 constexpr float kControls = 310;
 constexpr float kBoardMargin = 8;
+// Held sideways: a narrower column and a slimmer frame (its tray 586 of 600 units) with a
+// thinner margin, so the tiles of a 6 by 6 board stay 48 dp under the banner's room.
+constexpr float kSidewaysHeader = 1010;
+constexpr float kSlimFrameSide = kBoardSide * 600 / 586;
+constexpr float kSidewaysBoardMargin = 4;
 
 eng::Text& caption(eng::GameObject& parent, const std::string& name, const std::string& text,
                    Vec2 pos, Vec2 size, float fontSize, eng::Color color, bool bold = true) {
@@ -132,6 +139,22 @@ void buildHeader(eng::GameObject& safe, ball::Board& b, eng::Engine& engine) {
     b.targetMoveText = counterCard(header, "TargetCard", "TARGET", {0, -290});
     b.bestMoveText = counterCard(header, "BestCard", "BEST", {330, -290});
 
+    // In the narrower sideways column the corner controls and the coins come inwards.
+    auto& turned = header.add<common::SidewaysPlaces>();
+    // The title a little left and narrower, clear of the pause control and the video offer.
+    const std::pair<eng::GameObject*, Vec2> inwards[] = {
+        {&home.gameObject(), {-428, -110}},
+        {&pause.gameObject(), {-273, -110}},
+        {&b.worldNameText->gameObject(), {-48, -62}},
+        {&b.levelNameText->gameObject(), {-48, -135}},
+        {&offer, {175, -110}},
+        {&coins.gameObject(), {373, -110}}};
+    for (auto [g, at] : inwards) {
+        const Vec2 size = g->rect()->sizeDelta();
+        turned.add(*g->rect(),
+                   common::SidewaysPlaces::at({0.5f, 1}, at, {std::min(size.x, 290.f), size.y}));
+    }
+
     for (int i = 0; i < 3; ++i) {
         auto& slot = image(header, "StarSlot" + std::to_string(i), "ball/star_slot_empty");
         slot.raycastTarget(false);
@@ -202,6 +225,14 @@ ball::Board& buildBoard(eng::GameObject& safe) {
     auto& frame = image(root, "Frame", "ball/board_frame");
     frame.raycastTarget(false);
     frame.gameObject().rect()->stretch();
+    auto& slim = image(root, "SlimFrame", "ball/board_frame_slim");
+    slim.raycastTarget(false);
+    slim.gameObject().rect()->stretch();
+    slim.gameObject().setActive(false);
+    fit.frame = frame.gameObject();
+    fit.sidewaysFrame = slim.gameObject();
+    fit.sidewaysSize = {kSlimFrameSide, kSlimFrameSide};
+    fit.sidewaysMargin = kSidewaysBoardMargin;
     // Children of these three are placed in board units from the board's lower-left corner.
     auto layer = [&](const std::string& name) -> eng::GameObject& {
         auto& g = element(root, name);
@@ -262,6 +293,7 @@ void buildPlay(eng::Scene& scene, bool daily) {
     layout.controls = safe.find("Controls")->rect();
     layout.boardArea = safe.find("BoardArea")->rect();
     layout.headerSize = {1080, kHeader};
+    layout.sidewaysHeaderWidth = kSidewaysHeader;
     layout.controlsSize = {1000, kControls};
 
     auto& flying = element(ui, "StarFlyingRegion");

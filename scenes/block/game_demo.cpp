@@ -2,6 +2,7 @@
 #include "scenes/block/game_demo.h"
 
 #include "block/first_level_demo.h"
+#include "common/ui/sideways_places.h"
 #include "scenes/block/game_widgets.h"
 
 namespace scenes {
@@ -17,11 +18,17 @@ void buildFirstLevelDemo(eng::GameObject& gameScreen, eng::GameObject& host) {
     // As wide as the screen's column less a margin: the whole width in portrait, the column
     // beside the board in landscape, where the line is drawn a little smaller.
     pill.gameObject().rect()->anchors({0, 1}, {1, 1}).place(at, {-60, 100});
-    caption(pill.gameObject(), "Goal", "Slide the red block out through the exit", {0, 0},
-            {920, 90}, 48, look::ink, true)
-        .gameObject()
-        .rect()
-        ->stretch(20, 5, 20, 5);
+    auto& goal = caption(pill.gameObject(), "Goal", "Slide the red block out through the exit",
+                         {0, 0}, {920, 90}, 48, look::ink, true);
+    goal.gameObject().rect()->stretch(20, 5, 20, 5);
+    // Held sideways the column leaves the board its width: the line takes two rows there,
+    // reaching a little further down, rather than being drawn too small.
+    auto& turned = parent.add<common::SidewaysPlaces>();
+    turned.add(*pill.gameObject().rect(),
+               {{0, 1}, {1, 1}, {0.5f, 0.5f}, {at.x, at.y - 35}, {-60, 170}});
+    turned.onTurn = [text = eng::Ref<eng::Text>(goal)](bool sideways) {
+        if (eng::Text* t = text.get()) t->wrap(sideways);
+    };
     auto& demo = host.add<block::FirstLevelDemo>();
     demo.goal = pill.gameObject();
     if (balance) {

@@ -61,10 +61,14 @@ constexpr float kHalfWidth = 3.74f;
 const eng::Vec3 kBoardOrigin{-3.f, -3.4f, 0.f};
 // What a landscape window shows of the world: the board with its frame and the exit arrow.
 const eng::Rect kBoardBox{-3.3f, -3.7f, 3.3f + kHalfWidth, 6.6f};
+// Held sideways the height is short: little more than the board's own frame, so the cells stay
+// 48 dp under the banner's room.
+const eng::Rect kSidewaysBoardBox{-3.02f, -3.42f, 3.02f + kHalfWidth, 6.04f};
 // Canvas units: the game screen's column on the left in landscape, beside the board.
 constexpr float kLandscapeColumn = 880;
-// Held sideways the column is wider, so the goal line keeps its size on one line.
-constexpr float kSidewaysColumn = 1020;
+// Held sideways the column is narrower, leaving the board the width of 48 dp cells; the goal
+// line gives a little of its size to stay on one line.
+constexpr float kSidewaysColumn = 900;
 
 // Everything the builder wires together after creating it.
 struct Built {
@@ -540,6 +544,7 @@ void buildGame(eng::Scene& scene, std::vector<block::GameModeInfor> packs) {
     fit.sidewaysColumnWidth = kSidewaysColumn;
     fit.bottomRoom = shell::kBannerRoom;
     fit.box = kBoardBox;
+    fit.sidewaysBox = kSidewaysBoardBox;
 
     auto play = [&engine] {
         if (menus::ScreenManager* s = menus::ScreenManager::Instance(engine)) s->Show("packs");

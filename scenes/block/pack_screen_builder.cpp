@@ -2,6 +2,7 @@
 // pack, and the card template the list clones as rows come into view.
 #include "scenes/block/pack_screen_builder.h"
 
+#include "common/ui/sideways_places.h"
 #include "common/ui_animation.h"
 #include "engine/core/engine.h"
 #include "menus/button_sound.h"
@@ -18,7 +19,35 @@ namespace {
 using eng::Vec2;
 
 constexpr Vec2 kCardSize{960, 300};
+// Held sideways: three rows of cards fit between the top bar and the banner at full size, two
+// side by side across a 16:9 phone.
+constexpr Vec2 kSidewaysCardSize{820, 160};
 constexpr float kCardSpacing = 30;
+
+using Place = common::SidewaysPlaces::Place;
+Place at(Vec2 position, Vec2 size) {
+    return common::SidewaysPlaces::at({0.5f, 0.5f}, position, size);
+}
+
+// The sideways card: the banner smaller on the left, the name over the level caption and the
+// progress on one line, the lock badge or play mark flatter on the right.
+void sidewaysCard(eng::GameObject& card) {
+    auto& places = card.add<common::SidewaysPlaces>();
+    const std::pair<const char*, Place> moves[] = {
+        {"Banner", at({-310, 0}, {160, 120})},
+        {"PackName", at({-45, 32}, {320, 70})},
+        {"ProgressCaption", at({-130, -36}, {150, 46})},
+        {"Progress", at({40, -36}, {170, 64})},
+        {"Locked", at({260, 0}, {260, 130})},
+        {"LockIcon", at({-85, 0}, {60, 60})},
+        {"PriceStar", at({-30, 0}, {48, 48})},
+        {"Price", at({59, 0}, {110, 70})},
+        {"ShowLevel", at({320, 0}, {130, 130})},
+        {"PlayIcon", at({0, 3}, {70, 70})},
+    };
+    for (const auto& [name, place] : moves)
+        if (eng::GameObject* g = card.find(name)) places.add(*g->rect(), place);
+}
 
 // One pack card: banner on the left, name and progress in the middle, and on the right either
 // the lock badge with the price or a play mark. The whole card is the tap target.
@@ -55,6 +84,8 @@ eng::GameObject& makeCard(eng::GameObject& parent) {
     auto& open = decoration(g, "ShowLevel", "round_green", {335, 0}, {170, 170});
     decoration(open.gameObject(), "PlayIcon", "icon_play", {0, 4}, {90, 90});
     card.showLevel = open.gameObject();
+
+    sidewaysCard(g);
 
     button.onClick.subscribe([ref = eng::Ref<menus::PackListItem>(card)] {
         if (menus::PackListItem* c = ref.get()) c->OnEventClicked();
@@ -145,6 +176,7 @@ menus::PackScreen& buildPackScreen(eng::GameObject& screenRoot, const std::strin
     s.packListContainer = content.rect();
     s.packScrollRect = scroll;
     s.packItemTemplate = {makeCard, kCardSize};
+    s.sidewaysItemSize = kSidewaysCardSize;
     return s;
 }
 

@@ -9,7 +9,6 @@
 #include <iostream>
 #include <map>
 #include <memory>
-#include <set>
 
 #include "engine/platform/sdl/sdl_backend.h"
 #include "tests/access/frame_audit.h"
@@ -22,14 +21,8 @@ const a11y::Shape kShapes[] = {{"540x960", 540, 960, true},
                                {"768x1024", 768, 1024, false},
                                {"1024x768", 1024, 768, false},
                                {"1280x800", 1280, 800, false}};
-// A phone held sideways, where the screens turn their reference. The screens and popups not yet
-// laid out for it are measured and their faults printed, not yet held to the thresholds.
+// A phone held sideways, where the screens turn their reference.
 const a11y::Shape kSidewaysShapes[] = {{"844x390", 844, 390, true}, {"960x540", 960, 540, true}};
-const std::set<std::string> kNotYetSideways = {
-    // The board's cells: a 50 dp banner leaves too little height for 48 dp cells and the frame.
-    "block game", "block game, help from here", "block daily game", "ball play 6x6",
-    // The pack cards' captions, drawn at 0.7 so every pack stays in view.
-    "block packs"};
 
 // The block board's height as a share of the window's, from the draw list.
 float boardShare(const eng::DrawList& list, const a11y::Shape& shape) {
@@ -68,11 +61,10 @@ TEST(ReadableAndReachable, EveryTextAndControlOfEveryScreenAtEveryShape) {
     std::map<std::string, a11y::Figures> byShape;
     a11y::Figures all;
     std::map<std::string, float> boardShares;
-    auto walk = [&](const a11y::Shape& shape, bool sideways) {
+    auto walk = [&](const a11y::Shape& shape) {
         auto paint = painter(shape);
         ASSERT_TRUE(paint);
         for (const a11y::Screen& screen : a11y::screens()) {
-            const bool held = !sideways || !kNotYetSideways.contains(screen.name);
             a11y::Visit visit(shape, screen.consentAnswered);
             screen.reach(visit);
             if (!screen.showsAd) visit.closeAd();
@@ -88,14 +80,8 @@ TEST(ReadableAndReachable, EveryTextAndControlOfEveryScreenAtEveryShape) {
             EXPECT_GT(r.controls, 0) << screen.name << " at " << shape.name << " has no control";
             std::string faults;
             for (const std::string& f : r.faults) faults += "\n  " + f;
-            if (held) {
-                EXPECT_TRUE(r.faults.empty())
-                    << screen.name << " at " << shape.name << ":" << faults;
-                all.add(r.figures);
-            } else if (!faults.empty()) {
-                std::cout << "(measured) " << screen.name << " at " << shape.name << ":" << faults
-                          << "\n";
-            }
+            EXPECT_TRUE(r.faults.empty()) << screen.name << " at " << shape.name << ":" << faults;
+            all.add(r.figures);
             byShape[shape.name].add(r.figures);
             if (std::string(screen.name) == "block game")
                 boardShares[shape.name] = boardShare(list, shape);
@@ -108,8 +94,8 @@ TEST(ReadableAndReachable, EveryTextAndControlOfEveryScreenAtEveryShape) {
             }
         }
     };
-    for (const a11y::Shape& shape : kShapes) walk(shape, false);
-    for (const a11y::Shape& shape : kSidewaysShapes) walk(shape, true);
+    for (const a11y::Shape& shape : kShapes) walk(shape);
+    for (const a11y::Shape& shape : kSidewaysShapes) walk(shape);
     // The figures, for the record.
     auto line = [](const std::string& where, const a11y::Figures& f) {
         std::cout << where << ": lowest text contrast " << f.lowestContrastAt

@@ -104,6 +104,24 @@ TEST(Lifecycle, SceneLoadIsDeferredAndKeptObjectsSurvive) {
     EXPECT_TRUE(h.logged("[Engine] No scene named Nowhere"));
 }
 
+TEST(Lifecycle, SceneLoadWaitsWhileTheBackendHoldsIt) {
+    test::Harness h;
+    h.engine->addScene("Second", [](eng::Scene& s) { s.create("second"); });
+    h.load("First", [](eng::Scene& s) { s.create("first"); });
+    h.backend.loadsWait(true);
+    h.engine->loadScene("Second");
+    h.step(3);
+    EXPECT_EQ(h.scene().name(), "First");  // still running, frames and all
+    EXPECT_TRUE(h.scene().find("first"));
+    h.backend.loadsWait(false);
+    h.step();
+    EXPECT_EQ(h.scene().name(), "Second");
+    // Released, a load goes at the end of its own frame again.
+    h.engine->loadScene("First");
+    h.step();
+    EXPECT_EQ(h.scene().name(), "First");
+}
+
 TEST(Lifecycle, ReparentingUnderInactiveParentDisables) {
     std::vector<std::string> j;  // outlives the harness, which tears the scene down
     test::Harness h;

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "common/toast.h"
+#include "common/ui/sideways_places.h"
 #include "engine/ads/ad_service.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -45,9 +46,11 @@ TEST(ScreenShapes, BoardStaysWholeAndClearOfTheControls) {
         h.step(2);
         menustest::playThroughMenus(h);
         h.advance(2);
-        // The board with its frame: cells span x -3..3 and y -3.4..2.6 in the world.
-        const eng::Vec2 topLeft = h.screenOfWorld({-3.3f, 2.9f, 0});
-        const eng::Vec2 bottomRight = h.screenOfWorld({3.6f, -3.7f, 0});
+        // The board with its frame: cells span x -3..3 and y -3.4..2.6 in the world. Held
+        // sideways the room around the frame is trimmed to keep the cells large.
+        const float room = common::IsSideways(s.w, s.h) ? 0.02f : 0.3f;
+        const eng::Vec2 topLeft = h.screenOfWorld({-3 - room, 2.6f + room, 0});
+        const eng::Vec2 bottomRight = h.screenOfWorld({3.6f, -3.4f - room, 0});
         EXPECT_GE(topLeft.x, 0);
         EXPECT_LE(bottomRight.x, static_cast<float>(s.w));
         EXPECT_GE(topLeft.y, 0);
@@ -308,6 +311,46 @@ TEST(ScreenShapes, PackListAndLevelPagesUseTheWidthInLandscape) {
             EXPECT_GE(std::min(r.w, r.h) / dp, 48.f) << "a level tile is too small";
         }
         EXPECT_GE(std::min(prev.w, prev.h) / dp, 48.f) << "the page arrows are too small";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Turning a phone while the pack list shows: held sideways the cards take their shorter layout
+// and every pack is in view with its captions readable; turned back, the portrait cards return.
+TEST(ScreenShapes, PackCardsFollowThePhoneAsItTurns) {
+    ShapeRun run({"phone 9:16", 540, 960});
+    test::Harness& h = run.h;
+    h.click(h.object("PlayButton"));
+    h.advance(0.6f);
+    auto& list = *h.scene().findObjectOfType<menus::PackScreen>(true)->expandableListHandler;
+    const eng::Vec2 portrait = list.ListItemSize();
+    ASSERT_NE(list.ItemAt(0), nullptr);
+    const eng::Vec2 banner = list.ItemAt(0)->gameObject().find("Banner")->rect()->sizeDelta();
+    for (int turn = 0; turn < 2; ++turn) {
+        SCOPED_TRACE(turn);
+        h.backend.resize(844, 390);
+        h.step(3);
+        EXPECT_LT(list.ListItemSize().y, portrait.y);
+        const float dp = 390.f / 360.f;
+        for (int i = 0; i < list.Count(); ++i) {
+            ASSERT_NE(list.ItemAt(i), nullptr) << "pack " << i << " is out of view";
+            eng::GameObject& card = list.ItemAt(i)->gameObject();
+            const eng::Rect r = box(card, 390);
+            EXPECT_GE(r.x, 0);
+            EXPECT_LE(r.x + r.w, 844.f);
+            // The card's caption, drawn at its size times the card's scale on the screen.
+            const float px = card.find("ProgressCaption")->get<eng::Text>()->fontSize() * r.h /
+                             list.ListItemSize().y;
+            EXPECT_GE(px / dp, 12.f) << "pack " << i << "'s caption is too small";
+        }
+        h.backend.resize(540, 960);
+        h.step(3);
+        EXPECT_EQ(list.ListItemSize(), portrait);
+        ASSERT_NE(list.ItemAt(0), nullptr);
+        EXPECT_EQ(list.ItemAt(0)->gameObject().find("Banner")->rect()->sizeDelta(), banner);
     }
 }
 

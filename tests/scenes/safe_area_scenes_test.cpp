@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/sideways_places.h"
 #include "engine/ads/ad_service.h"
 #include "engine/ui/canvas.h"
 #include "menus/level_list_item.h"
@@ -105,9 +106,11 @@ TEST(SafeAreaScenes, EveryBlockScreenKeepsItsTopControlsAndTheBannerInsideTheSaf
         run.expectBannerAboveTheBottomInset("game");
         // The board with its frame (cells span x -3..3 and y -3.4..2.6 in the world) inside
         // the safe area, clear of the stat cards and the booster row: below and above them in
-        // portrait, right of their column in landscape.
-        const eng::Vec2 topLeft = h.screenOfWorld({-3.3f, 2.9f, 0});
-        const eng::Vec2 bottomRight = h.screenOfWorld({3.6f, -3.7f, 0});
+        // portrait, right of their column in landscape. Held sideways the room around the
+        // frame is trimmed to keep the cells large.
+        const float room = common::IsSideways(p.w, p.h) ? 0.02f : 0.3f;
+        const eng::Vec2 topLeft = h.screenOfWorld({-3 - room, 2.6f + room, 0});
+        const eng::Vec2 bottomRight = h.screenOfWorld({3.6f, -3.4f - room, 0});
         const float screenH = static_cast<float>(p.h);
         const eng::Rect board{topLeft.x, screenH - bottomRight.y, bottomRight.x - topLeft.x,
                               bottomRight.y - topLeft.y};

@@ -26,9 +26,10 @@ import { Screen } from "./screen.mjs";
 import { aloneInATab, quitClosesTheInstalledApp, quitGoesBack } from "./leave.mjs";
 import { loadingScreenOnASlowNetwork, unsupportedBrowser } from "./loading.mjs";
 import { rastersStayBounded, watchCanvases } from "./memory.mjs";
-import { beforeFirstPicture, measureBlockDrags, measureFirstPictures, SpeedFigures } from "./speed.mjs";
+import { beforeFirstPicture, firstArtPreloaded, measureBlockDrags, measureFirstPictures, SpeedFigures } from "./speed.mjs";
 import { damagedStoreKept, damagedStoreLeftAlone } from "./store.mjs";
-import { helpFromHere } from "./help.mjs";
+import { blockLevelWithoutHelp, helpFromHere, helpWithoutTheWorker } from "./help.mjs";
+import { sceneWaitsForTheLevels } from "./late_files.mjs";
 import { doubleTapPlay, liftWithASecondFingerDown, toBlockMain } from "./touch.mjs";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
@@ -172,6 +173,8 @@ async function main() {
       await firstFrame(page);
       await screen.record();
       await screen.waitForText("Your privacy");
+      const preloads = await firstArtPreloaded(screen, site);
+      if (preloads.length > 0) throw new Error(preloads.join("; "));
       await shot("01-consent");
       await screen.tapText("Accept");
       await screen.waitTextGone("Accept");
@@ -208,6 +211,18 @@ async function main() {
       await screen.record();
       await screen.waitForText("Block Escape");
       await shot("15-offline");
+      // The solver's worker starts from the kept copy too, and answers.
+      const answered = await page.evaluate(() => new Promise((done) => {
+        const id = globalThis.ppJobs.post("ball", "100\nSr Nlr Nld / . N Nud / . N Gu");
+        const until = performance.now() + 20000;
+        const step = () => {
+          const state = globalThis.ppJobs.state(id);
+          if (state !== 0 || performance.now() > until) done(state);
+          else setTimeout(step, 20);
+        };
+        step();
+      }));
+      if (answered !== 1) throw new Error(`the solver's worker did not answer offline (state ${answered})`);
       await context.setOffline(false);
     });
     await run("the page's crypto agrees with Node's", async () => {
@@ -285,8 +300,22 @@ async function main() {
     await fresh("dailies: today's puzzles are the desktop build's of the same date",
       ({ context: c, screen: s }) => sameDailiesAsTheDesktop(c, s, base, o.game, (name) => s.shot(o.shots, name)));
     // Help from here: its answers' times and frames at four times slower processing.
-    await fresh("help from here: the distances worked out in 2 ms slices of the frames",
+    await fresh("help from here: the distances made by the solver's worker and taken in by slices of the frames",
       ({ context: c, screen: s }) => helpFromHere(c, s, base, (n) => s.shot(o.shots, n), figures));
+    // The level files after the first picture: a scene asked for before them waits visibly.
+    const refused = [];
+    await fresh("late levels: a scene asked for before the level files are in waits, says so, and opens once they come",
+      ({ context: c, screen: s }) => sceneWaitsForTheLevels(c, s, base, (name) => s.shot(o.shots, name)), refused);
+    const unexpected = refused.filter((line) => !/503/.test(line));
+    if (unexpected.length > 0) errors.push(...unexpected);
+    await fresh("help from here: the slowest block level's opening with the help off, for its frames",
+      ({ context: c, screen: s }) => blockLevelWithoutHelp(c, s, base, figures));
+    // The worker's program refused: the page's console and the worker tell of the failed download.
+    const noWorker = [];
+    await fresh("help from here: a worker that cannot start says so once, and the answer still comes",
+      ({ context: c, screen: s }) => helpWithoutTheWorker(c, s, base, figures), noWorker);
+    if (noWorker.some((e) => !/Failed to load resource|ERR_FAILED|Failed to fetch|solver_worker/.test(e)))
+      throw new Error(`unexpected errors without the worker: ${noWorker.join("; ")}`);
     const provoked = [];
     await fresh("a damaged store is kept aside exactly under a time-stamped key",
       ({ context: c, screen: s }) => damagedStoreKept(c, s, base), provoked);

@@ -20,9 +20,10 @@ const PACK = "Beginner";
 // met yet (reported as such) fails only past a bound that catches a plain regression.
 export const SPEED_GOALS = { dragRatio: 2, dragP99Ms: 8, frameMaxMs: 16.7, firstRatio: 2, firstBytes: 0.55e6 };
 const MARGIN = 1.5;
-// The bytes goal was met (0.499 MB) until the daily puzzles joined the preloaded levels (about
-// 0.09 MB compressed): until they load after the first picture it is held as not met.
-const REGRESSION = { dragP99Ms: 16.7, firstRatio: 8, firstBytes: 0.7e6 };
+// The bytes before the first picture do not depend on the machine's load: held to their goal
+// itself (0.47 MB since the level files come after that picture). The first picture's ratio is
+// held near what it reached (3-4x; 5.8-7.2x while the level files came before it).
+const REGRESSION = { dragP99Ms: 16.7, firstRatio: 6 };
 
 const met = (value, goal) => (value <= goal ? "met" : "not met");
 
@@ -51,6 +52,20 @@ export function firstFonts(site) {
   const links = [...html.matchAll(/<link rel="preload" href="([^"]+)" as="font"[^>]*>/g)].map((m) => m[1]);
   if (links.length > 0) return links.map((url) => ({ url, weight: /bold/i.test(url) ? "700" : "400" }));
   return [{ url: "fonts/DejaVuSans.ttf", weight: "400" }, { url: "fonts/DejaVuSans-Bold.ttf", weight: "700" }];
+}
+
+// The first screen's art the page preloads (index.html) against the art of the picture on
+// screen (the selection with its consent panel): each preloaded, and nothing preloaded unused.
+export async function firstArtPreloaded(screen, site) {
+  const html = fs.readFileSync(path.join(site, "index.html"), "utf8");
+  const preloaded = new Set([...html.matchAll(/<link rel="preload" href="art\/([^"]+)\.svg" as="image">/g)].map((m) => m[1]));
+  const drawn = new Set((await screen.picture()).filter((e) => e.kind === "image").map((e) => e.name));
+  const problems = [];
+  const missing = [...drawn].filter((n) => !preloaded.has(n));
+  const unused = [...preloaded].filter((n) => !drawn.has(n));
+  if (missing.length > 0) problems.push(`the first picture draws art index.html does not preload: ${missing.join(", ")}`);
+  if (unused.length > 0) problems.push(`index.html preloads art the first picture does not draw: ${unused.join(", ")}`);
+  return problems;
 }
 
 export class SpeedFigures {
@@ -89,7 +104,7 @@ export class SpeedFigures {
         `${(bytes / 1e6).toFixed(3)} MB sent before it against the floor's ` +
         `${(median(f.floorBytes) / 1e6).toFixed(3)} MB (goal ${(SPEED_GOALS.firstBytes / 1e6).toFixed(2)} MB ${met(bytes, SPEED_GOALS.firstBytes)})`);
       if (ratio > REGRESSION.firstRatio) over.push(`first picture ratio ${ratio.toFixed(2)}x`);
-      if (bytes > REGRESSION.firstBytes) over.push(`${(bytes / 1e6).toFixed(3)} MB before the first picture`);
+      if (bytes > SPEED_GOALS.firstBytes) over.push(`${(bytes / 1e6).toFixed(3)} MB before the first picture`);
     }
     return over;
   }

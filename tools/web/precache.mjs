@@ -33,8 +33,8 @@ export function siteList(root) {
   return { version, files: list };
 }
 
-// The program's three downloads, whose sizes the loading screen needs.
-const PROGRAM = ["puzzlepair.js", "puzzlepair.wasm", "puzzlepair.data"];
+// The program's downloads, whose sizes the loading screen needs.
+const PROGRAM = ["puzzlepair.js", "puzzlepair.wasm"];
 
 export function writeSizes(root) {
   const sizes = {};

@@ -1,6 +1,7 @@
 // Starts the browser version: checks the browser can run it (or says what it lacks), shows the
-// loading screen with the bytes come so far, loads the shipped fonts and the program's downloads,
-// then the program (whose input side, engine/platform/web/web_input.js, keeps the canvas at the
+// loading screen with the bytes come so far, loads the shipped fonts and the program's module,
+// then the program (its settings built in; the level files come after the first picture,
+// late_files.js) (whose input side, engine/platform/web/web_input.js, keeps the canvas at the
 // device's pixels). Records when the first whole picture was drawn, for the load figures, and
 // takes the loading screen away then.
 (function () {
@@ -10,10 +11,11 @@
   var status = document.getElementById("loading-text");
 
   // What the page measures of itself: when the first whole picture came, the time each frame
-  // took in the program (the last 600) and how far the downloads have come.
+  // took in the program (the last 600, and how many so far) and how far the downloads have come.
   globalThis.ppPage = {
     firstFrameMs: null,
     frameTimes: [],
+    frames: 0,
     load: { bytes: 0, total: 0, problem: null },
     updateReady: false,
     // The clipboard the share buttons write to; a refusal waits here until the game asks.
@@ -57,6 +59,7 @@
       wholeFaces();
     },
     frameTime: function (ms) {
+      this.frames++;
       this.frameTimes.push(ms);
       if (this.frameTimes.length > 600) this.frameTimes.shift();
     },
@@ -70,6 +73,19 @@
   }
 
   function say(text) { if (status) status.textContent = text; }
+
+  // The first screen's art (index.html preloads it) read into images now, while the program
+  // loads; the canvas (engine/platform/web/web_canvas.js) takes them over by name.
+  globalThis.ppPage.art = new Map();
+  document.querySelectorAll('link[rel="preload"][as="image"]').forEach(function (link) {
+    var m = /^art\/(.+)\.svg$/.exec(link.getAttribute("href"));
+    if (!m) return;
+    var early = { img: new Image(), state: "loading" };
+    early.img.onload = function () { early.state = "ready"; };
+    early.img.onerror = function () { early.state = "failed"; };
+    early.img.src = link.getAttribute("href");
+    globalThis.ppPage.art.set(m[1], early);
+  });
 
   // The loading screen turns into a message the player can act on; the program never starts.
   function stop(text) {
@@ -142,7 +158,7 @@
 
   // The sizes the build wrote: a share of the whole, whatever compression the server adds.
   fetch("sizes.json").then(function (r) { return r.ok ? r.json() : {}; }).then(function (sizes) {
-    globalThis.ppPage.load.total = (sizes["puzzlepair.wasm"] || 0) + (sizes["puzzlepair.data"] || 0);
+    globalThis.ppPage.load.total = sizes["puzzlepair.wasm"] || 0;
     shown();
   }).catch(function () { /* bytes alone are shown */ });
 
@@ -196,9 +212,8 @@
     return WebAssembly.compile(bytes).then(function (module) { return { module: module }; },
       function (e) { return { problem: e }; });
   });
-  Promise.all([compiled, download("puzzlepair.data"), fonts()]).then(function (got) {
+  Promise.all([compiled, fonts()]).then(function (got) {
     var wasm = got[0];
-    var data = got[1];
     say("Starting…");
     // The program takes the module already here instead of fetching it again.
     globalThis.Module = {
@@ -212,11 +227,6 @@
           stop("The game could not start (" + e + "). Please reload the page.");
         });
         return {};
-      },
-      getPreloadedPackage: function () {
-        var d = data;
-        data = null;
-        return d;
       },
     };
     var s = document.createElement("script");

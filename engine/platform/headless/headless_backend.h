@@ -83,6 +83,9 @@ public:
     int storageAsks() const { return storageAsks_; }
     // As a page whose next version has just installed.
     void updateReady() { updateReady_ = true; }
+    // As a page whose level files are still on their way: scene loads wait.
+    bool loadsWait() override { return loadsWait_; }
+    void loadsWait(bool wait) { loadsWait_ = wait; }
 
     // Scripting: what the next frame will see. Positions are screen pixels, y down.
     void press(Vec2 p, int finger = 0);
@@ -136,6 +139,7 @@ private:
     size_t lastCount_ = 0;
     bool canQuit_ = true;
     bool updateReady_ = false;
+    bool loadsWait_ = false;
     bool reducedMotion_ = false;
     std::string screenLabel_;
     std::string clipboard_;

@@ -5,7 +5,9 @@
 
 #include "engine/platform/web/web_audio.h"
 #include "engine/platform/web/web_canvas.h"
+#include "engine/platform/web/web_files.h"
 #include "engine/platform/web/web_input.h"
+#include "engine/platform/web/web_jobs.h"
 
 namespace eng {
 
@@ -59,10 +61,12 @@ EM_JS(int, pp_storage_kept, (), {
 
 }  // namespace
 
-WebBackend::WebBackend()
+WebBackend::WebBackend(const std::filesystem::path& assets)
     : canvas_(std::make_unique<web::Canvas>()),
       input_(std::make_unique<web::Input>()),
-      audio_(std::make_unique<web::Audio>()) {}
+      audio_(std::make_unique<web::Audio>()),
+      files_(std::make_unique<web::LateFiles>(assets)),
+      jobs_(std::make_unique<web::Jobs>()) {}
 
 WebBackend::~WebBackend() = default;
 
@@ -74,6 +78,8 @@ void WebBackend::present(const DrawList& list) { canvas_->present(list); }
 
 AudioDevice& WebBackend::audio() { return *audio_; }
 
+BackgroundJobs* WebBackend::jobs() { return jobs_->available() ? jobs_.get() : nullptr; }
+
 TextMetrics& WebBackend::text() { return *canvas_; }
 
 void WebBackend::openUrl(const std::string& url) { pp_open_url(url.c_str()); }
@@ -83,6 +89,14 @@ bool WebBackend::canQuit() const { return pp_can_leave() != 0; }
 void WebBackend::leave() { pp_leave(); }
 
 bool WebBackend::takeUpdateReady() { return pp_take_update_ready() != 0; }
+
+bool WebBackend::loadsWait() {
+    if (files_->in()) return false;
+    files_->waiting();
+    return true;
+}
+
+void WebBackend::receiveFiles(double budgetMs) { files_->step(budgetMs); }
 
 bool WebBackend::prefersReducedMotion() const { return pp_prefers_reduced_motion() != 0; }
 

@@ -11,6 +11,8 @@ namespace eng::web {
 class Canvas;
 class Input;
 class Audio;
+class LateFiles;
+class Jobs;
 }  // namespace eng::web
 
 namespace eng {
@@ -18,8 +20,9 @@ namespace eng {
 class WebBackend final : public Backend {
 public:
     // The page's canvas is "#canvas"; art, audio and fonts were loaded by the page (boot.js)
-    // before the program started.
-    WebBackend();
+    // before the program started. The files the page fetches after the first picture go below
+    // assets.
+    explicit WebBackend(const std::filesystem::path& assets);
     ~WebBackend() override;
     WebBackend(const WebBackend&) = delete;
     WebBackend& operator=(const WebBackend&) = delete;
@@ -33,6 +36,10 @@ public:
     std::string platformName() const override { return "Web"; }
     bool canQuit() const override;
     bool takeUpdateReady() override;
+    // Scene loads wait for the late files (the page shows it); receiveFiles writes them, about
+    // budgetMs of it a frame.
+    bool loadsWait() override;
+    void receiveFiles(double budgetMs);
     // Leaves the game as a page can: closes an installed app's window, or goes back through
     // the history to what was before the page.
     void leave();
@@ -47,6 +54,8 @@ public:
     void requestPaste() override;
     void askToKeepStorage() override;
     StorageKeep storageKept() const override;
+    // The page's solver worker, while it works.
+    BackgroundJobs* jobs() override;
 
     // Whether the last picture drawn had all its art (for the page's first-frame figure).
     bool pictureComplete() const;
@@ -55,6 +64,8 @@ private:
     std::unique_ptr<web::Canvas> canvas_;
     std::unique_ptr<web::Input> input_;
     std::unique_ptr<web::Audio> audio_;
+    std::unique_ptr<web::LateFiles> files_;
+    std::unique_ptr<web::Jobs> jobs_;
 };
 
 }  // namespace eng

@@ -23,6 +23,8 @@ globalThis.ppCanvas = (function () {
   var pictureNo = 0;         // counts the pictures drawn
   var made = [];             // keys of the rasters first made for the last picture and this one
   var arrived = false;       // art finished loading since the last frame
+  var whole = false;         // a picture with all its art has been drawn
+  var missing = 0;           // art of this picture still on its way
   var newFonts = false;      // faces were added since the last frame
   var metrics = [null, null];
   var clipDepth = 0;
@@ -67,16 +69,23 @@ globalThis.ppCanvas = (function () {
   function svg(name) {
     var entry = svgs.get(name);
     if (entry) return entry;
-    var img = new Image();
-    entry = { img: img, state: "loading", sizes: new Map(), asked: new Map(), prepared: null };
+    // The page may have started reading it already (boot.js, the first screen's art).
+    var page = globalThis.ppPage;
+    var early = page && page.art ? page.art.get(name) : null;
+    if (early) page.art.delete(name);
+    var img = early ? early.img : new Image();
+    entry = { img: img, state: early ? early.state : "loading", sizes: new Map(), asked: new Map(), prepared: null };
     svgs.set(name, entry);
-    img.onload = function () { entry.state = "ready"; arrived = true; };
-    img.onerror = function () {
+    function failed() {
       entry.state = "failed";
       arrived = true;
       console.warn("[Art] cannot read art art/" + name + ".svg");
-    };
-    img.src = "art/" + name + ".svg";
+    }
+    if (entry.state === "failed") failed();
+    if (entry.state !== "loading") return entry;
+    img.onload = function () { entry.state = "ready"; arrived = true; };
+    img.onerror = failed;
+    if (!early) img.src = "art/" + name + ".svg";
     return entry;
   }
 
@@ -150,9 +159,20 @@ globalThis.ppCanvas = (function () {
     return best.canvas;
   }
 
-  // Art a hidden part will show, rasterised one at a time when the page is idle.
+  // Art a hidden part will show, rasterised one at a time when the page is idle. The canvas
+  // draws lazily: a raster is only made when it is first drawn from, so each is drawn once onto
+  // a pixel of its own here, and the frame that shows it only copies it.
   var pending = [];
   var preparing = false;
+  var scratch = null;
+  // Rasters of art the first pictures drew straight from its image, still to make; once all
+  // are made the picture is drawn again from them (straight drawing differs from a raster by a
+  // level or two of rounding at some edges and in gradients).
+  var straight = 0;
+  function rasterNow(r) {
+    if (!scratch) scratch = newCanvas(1, 1).getContext("2d");
+    scratch.drawImage(r.canvas, 0, 0, 1, 1);
+  }
   function prepareNext() {
     preparing = false;
     var p = pending.shift();
@@ -165,11 +185,18 @@ globalThis.ppCanvas = (function () {
     }
     if (p.entry.state === "ready") {
       var key = keyOf(p.w, p.h, p.rgb);
-      var r = p.entry.sizes.get(key) || make(p.entry, key, p.w, p.h, p.rgb);
+      var r = p.entry.sizes.get(key);
+      if (!r) {
+        r = make(p.entry, key, p.w, p.h, p.rgb);
+        rasterNow(r);
+      }
       r.used = pictureNo;
-      if (!p.entry.prepared) p.entry.prepared = new Map();
-      p.entry.prepared.set(p.rgb, r);
+      if (p.hidden) {
+        if (!p.entry.prepared) p.entry.prepared = new Map();
+        p.entry.prepared.set(p.rgb, r);
+      }
     }
+    if (!p.hidden && --straight === 0) arrived = true;
     schedulePrepare();
   }
   function schedulePrepare() {
@@ -179,9 +206,12 @@ globalThis.ppCanvas = (function () {
     else setTimeout(prepareNext, 0);
   }
 
+  // A raster out of the budget is let go everywhere, the prepared ones included.
   function forget(r) {
     if (!rasters.delete(r)) return;
     r.art.sizes.delete(r.key);
+    var rgb = Math.floor(r.key / 67108864);
+    if (r.art.prepared && r.art.prepared.get(rgb) === r) r.art.prepared.delete(rgb);
     rasterBytes -= r.bytes;
   }
 
@@ -246,10 +276,12 @@ globalThis.ppCanvas = (function () {
       c.fillRect(0, 0, canvas.width, canvas.height);
       clipDepth = 0;
       picture = [];
+      missing = 0;
       ++pictureNo;
     },
     end: function () {
       while (clipDepth > 0) { restore(ctx); --clipDepth; }
+      if (missing === 0) whole = true;
       trimRasters();
       if (this.recording) this.picture = picture;
     },
@@ -261,7 +293,7 @@ globalThis.ppCanvas = (function () {
     prepare: function (id, w, h, r, g, b) {
       var entry = arts[id] || (arts[id] = svg(names[id]));
       var aw = Math.max(1, Math.round(Math.abs(w))), ah = Math.max(1, Math.round(Math.abs(h)));
-      pending.push({ entry: entry, w: aw, h: ah, rgb: (r << 16) | (g << 8) | b });
+      pending.push({ entry: entry, w: aw, h: ah, rgb: (r << 16) | (g << 8) | b, hidden: true });
       schedulePrepare();
     },
     // The program's number for a string from now on.
@@ -275,8 +307,23 @@ globalThis.ppCanvas = (function () {
       var entry = arts[id] || (arts[id] = svg(names[id]));
       var rgb = (r << 16) | (g << 8) | b;
       var scaled = entry.state === "ready" ? passing(entry, aw, ah, rgb) : null;
+      // Until the first whole picture is up, art in its own colours is drawn straight from its
+      // image: rasterised once, into the canvas, rather than into a raster of its own that is then
+      // copied. Its raster is made once the page is idle, for the pictures after.
+      if (!whole && !scaled && entry.state === "ready" && rgb === 0xffffff && a === 255 && !rotation &&
+          w > 0 && h > 0 && !entry.sizes.has(keyOf(aw, ah, rgb))) {
+        c.drawImage(entry.img, Math.trunc(x), Math.trunc(y), aw, ah);
+        ++straight;
+        pending.push({ entry: entry, w: aw, h: ah, rgb: rgb });
+        schedulePrepare();
+        return 1;
+      }
       var art = scaled || raster(entry, aw, ah, rgb);
-      if (!art) return entry.state === "failed" ? 1 : 0;
+      if (!art) {
+        if (entry.state === "failed") return 1;
+        ++missing;
+        return 0;
+      }
       c.globalAlpha = a / 255;
       if (place(c, x, y, w, h, rotation)) {
         c.drawImage(art, 0, 0, Math.abs(w), Math.abs(h));

@@ -7,15 +7,21 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <tuple>
 
 #include "ball/format/level_reader.h"
 #include "ball/format/puzzle_view.h"
 #include "puzzles/ball/distance_map.h"
 #include "puzzles/ball/solver.h"
+#include "puzzles/jobs.h"
 
 namespace {
 
 namespace pb = puzzles::ball;
+
+std::unique_ptr<puzzles::TableSource> Source(std::vector<uint8_t> bytes) {
+    return std::make_unique<puzzles::BytesSource>(std::move(bytes));
+}
 
 // The shipped level World_<world>/Level_<level>.
 pb::Position Shipped(int world, int level) {
@@ -124,6 +130,70 @@ TEST(BallDistanceMap, AComponentPastItsLimitIsReportedTooLargeAndAnswersNothing)
     EXPECT_FALSE(map.MovesToGo(start));
     EXPECT_FALSE(map.NextSlide(start));
     EXPECT_FALSE(map.TrackFrom(start));
+    EXPECT_EQ(map.bytes(), 0u) << "the tables' room is given back";
+}
+
+// Made elsewhere from the job the map gives, sent as bytes and taken in by slices: the same
+// tables bit for bit, and the same answers, for a map never begun here.
+TEST(BallDistanceMap, TablesMadeByItsJobElsewhereAreTakenInExactly) {
+    for (const auto& [world, level, most] : {std::tuple{0, 5, pb::DistanceMap::kMostPositions},
+                                             {4, 119, pb::DistanceMap::kMostPositions},
+                                             {4, 119, size_t{100}}}) {
+        SCOPED_TRACE("World " + std::to_string(world) + " level " + std::to_string(level));
+        const pb::Position start = Shipped(world, level);
+        pb::DistanceMap here(start, most);
+        here.Advance();
+        pb::DistanceMap taken(start, most);
+        const auto job = taken.RemoteJob();
+        ASSERT_TRUE(job);
+        const auto tables = puzzles::RunJob(job->kind, job->input);
+        ASSERT_TRUE(tables);
+        EXPECT_EQ(*tables, here.Tables());
+        ASSERT_TRUE(taken.Adopt(Source(*tables)));
+        EXPECT_FALSE(taken.RemoteJob()) << "taking tables in is work begun";
+        size_t calls = 0;
+        while (!taken.Advance(10)) ++calls;
+        if (here.positions() > 10'000) {
+            EXPECT_GT(calls, 3u) << "taken in by slices";
+        }
+        EXPECT_FALSE(taken.rejected());
+        EXPECT_EQ(taken.tooLarge(), here.tooLarge());
+        EXPECT_EQ(taken.Tables(), here.Tables());
+        EXPECT_EQ(taken.bytes(), here.bytes());
+        std::mt19937 rng(11);
+        for (int i = 0; i < 20; ++i) {
+            const pb::Position p = RandomWalk(start, rng, 1 + 2 * i);
+            EXPECT_EQ(taken.MovesToGo(p), here.MovesToGo(p));
+            EXPECT_EQ(taken.NextSlide(p), here.NextSlide(p));
+        }
+    }
+}
+
+TEST(BallDistanceMap, TablesOfAnotherLevelAreRefusedAndDamagedOnesWorkedOutHere) {
+    const pb::Position start = Shipped(2, 119);
+    pb::DistanceMap here(start);
+    here.Advance();
+    const std::vector<uint8_t> tables = here.Tables();
+    // Refused whole: not tables, cut short, another level's, and a map already begun.
+    pb::DistanceMap map(start);
+    EXPECT_FALSE(map.Adopt(Source(std::vector<uint8_t>{1, 2, 3})));
+    EXPECT_FALSE(map.Adopt(Source(std::vector<uint8_t>(tables.begin(), tables.end() - 8))));
+    pb::DistanceMap other(Shipped(0, 5));
+    other.Advance();
+    EXPECT_FALSE(map.Adopt(Source(other.Tables())));
+    pb::DistanceMap begun(start);
+    begun.Advance(1);
+    EXPECT_FALSE(begun.Adopt(Source(tables)));
+    // A bucket start past the end is found while taking in: the map is then made here.
+    std::vector<uint8_t> damaged = tables;
+    damaged[5 * 8 + 4 * 1000] = 0xFF;
+    damaged[5 * 8 + 4 * 1000 + 3] = 0x7F;
+    ASSERT_TRUE(map.Adopt(Source(damaged)));
+    while (!map.Advance(1000)) {
+    }
+    EXPECT_TRUE(map.rejected());
+    ASSERT_TRUE(map.ready());
+    EXPECT_EQ(map.Tables(), tables);
 }
 
 }  // namespace

@@ -5,18 +5,25 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <tuple>
 
 #include "block/format/layout_board.h"
 #include "block/format/level_texts.h"
 #include "block/format/pack_files.h"
 #include "puzzles/block/solver.h"
+#include "puzzles/jobs.h"
 
 namespace {
 
 namespace pblock = puzzles::block;
+
+std::unique_ptr<puzzles::TableSource> Source(std::vector<uint8_t> bytes) {
+    return std::make_unique<puzzles::BytesSource>(std::move(bytes));
+}
 
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path);
@@ -91,6 +98,27 @@ TEST(DistanceMap, FollowingTheNextStepSolvesInExactlyTheMovesToGo) {
     }
 }
 
+// Found from a position's own moves, the next step is the cluster's own choice (its first move
+// nearer a solution) from every position of the slowest shipped level.
+TEST(DistanceMap, TheNextStepIsTheClustersFirstMoveNearerFromEveryPosition) {
+    const pb::Board start = Shipped("Advanced", 12);
+    pb::DistanceMap map(start);
+    map.Advance();
+    const pb::Cluster c = pb::ClusterSearch().Explore(start);
+    ASSERT_EQ(map.positions(), c.size());
+    size_t differ = 0;
+    for (size_t i = 0; i < c.size(); ++i) {
+        const int64_t next = c.NextFrom(i);
+        const auto got = map.NextStep(c.BoardAt(i));
+        if (next < 0)
+            differ += got.has_value();
+        else
+            differ +=
+                !got || !(*got == pb::Geometry::StepBetween(c.states[i], c.states[size_t(next)]));
+    }
+    EXPECT_EQ(differ, 0u);
+}
+
 TEST(DistanceMap, SlicesGiveTheAnswersOfOnePass) {
     const pblock::Board start = Shipped("Advanced", 12);
     pblock::DistanceMap whole(start);
@@ -148,6 +176,98 @@ TEST(DistanceMap, AClusterPastItsLimitIsReportedTooLargeAndAnswersNothing) {
     EXPECT_FALSE(map.ready());
     EXPECT_FALSE(map.MovesToGo(start));
     EXPECT_FALSE(map.NextStep(start));
+}
+
+// Made elsewhere from the job the map gives, sent as bytes and taken in by slices: the same
+// tables bit for bit, and the same answers, for a map never begun here (one kept for its
+// buffers included).
+TEST(DistanceMap, TablesMadeByItsJobElsewhereAreTakenInExactly) {
+    pb::DistanceMap taken(Shipped("Master", 1));
+    taken.Advance();
+    for (const auto& [pack, number, most] :
+         {std::tuple{"Beginner", size_t{1}, pb::DistanceMap::kMostPositions},
+          {"Advanced", size_t{12}, pb::DistanceMap::kMostPositions},
+          {"Master", size_t{60}, pb::DistanceMap::kMostPositions},
+          {"Advanced", size_t{12}, size_t{100}}}) {
+        SCOPED_TRACE(std::string(pack) + " " + std::to_string(number));
+        const pb::Board start = Shipped(pack, number);
+        pb::DistanceMap here(start, most);
+        here.Advance();
+        taken.Restart(start, most);
+        const auto job = taken.RemoteJob();
+        ASSERT_TRUE(job);
+        const auto tables = puzzles::RunJob(job->kind, job->input);
+        ASSERT_TRUE(tables);
+        EXPECT_EQ(*tables, here.Tables());
+        ASSERT_TRUE(taken.Adopt(Source(*tables)));
+        EXPECT_FALSE(taken.RemoteJob()) << "taking tables in is work begun";
+        size_t calls = 0;
+        while (!taken.Advance(10)) ++calls;
+        if (here.positions() > 10'000) {
+            EXPECT_GT(calls, 3u) << "taken in by slices";
+        }
+        EXPECT_FALSE(taken.rejected());
+        EXPECT_EQ(taken.tooLarge(), here.tooLarge());
+        EXPECT_EQ(taken.positions(), here.positions());
+        EXPECT_EQ(taken.Tables(), here.Tables());
+        std::mt19937 rng(11);
+        for (int i = 0; i < 20; ++i) {
+            const pb::Board b = RandomWalk(start, rng, 1 + i);
+            EXPECT_EQ(taken.MovesToGo(b), here.MovesToGo(b));
+            EXPECT_EQ(taken.NextStep(b), here.NextStep(b));
+        }
+    }
+}
+
+TEST(DistanceMap, TablesOfAnotherLevelAreRefusedAndDamagedOnesWorkedOutHere) {
+    const pb::Board start = Shipped("Advanced", 11);
+    pb::DistanceMap here(start);
+    here.Advance();
+    const std::vector<uint8_t> tables = here.Tables();
+    pb::DistanceMap map(start);
+    EXPECT_FALSE(map.Adopt(Source(std::vector<uint8_t>{1, 2, 3})));
+    EXPECT_FALSE(map.Adopt(Source(std::vector<uint8_t>(tables.begin(), tables.end() - 8))));
+    pb::DistanceMap begun(start);
+    begun.Advance(1);
+    EXPECT_FALSE(begun.Adopt(Source(tables)));
+    // Each damage is found while taking in (a distance below -1, a start that is not this
+    // level's, an index past the positions): the map is then made here, and answers rightly.
+    const size_t n = here.positions();
+    const size_t statesAt = 7 * 8, distanceAt = statesAt + 8 * n;
+    const size_t slotsAt = distanceAt + ((2 * n + 7) & ~size_t{7});
+    size_t slot = slotsAt;
+    while (std::all_of(tables.begin() + slot, tables.begin() + slot + 8,
+                       [](uint8_t b) { return b == 0; }))
+        slot += 8;
+    const pb::Board other = Shipped("Master", 60);
+    pb::DistanceMap otherMap(other);
+    otherMap.Advance();
+    const std::vector<uint8_t> otherTables = otherMap.Tables();
+    std::vector<std::vector<uint8_t>> damaged(3, tables);
+    damaged[0][distanceAt + 2 * 5 + 1] = 0x80;
+    std::copy_n(otherTables.begin() + statesAt, 8, damaged[1].begin() + statesAt);
+    damaged[2][slot + 3] = 0x7F;
+    for (const auto& d : damaged) {
+        pb::DistanceMap m(start);
+        ASSERT_TRUE(m.Adopt(Source(d)));
+        while (!m.Advance(1000)) {
+        }
+        EXPECT_TRUE(m.rejected());
+        ASSERT_TRUE(m.ready());
+        EXPECT_EQ(m.Tables(), tables);
+        EXPECT_EQ(m.MovesToGo(start), here.MovesToGo(start));
+    }
+    // Another level's tables are refused whole or found out the same way.
+    pb::DistanceMap wrong(start);
+    if (wrong.Adopt(Source(otherTables))) {
+        while (!wrong.Advance(1000)) {
+        }
+        EXPECT_TRUE(wrong.rejected());
+    }
+    EXPECT_FALSE(puzzles::RunJob("block", "12 h2,9,2"));
+    EXPECT_FALSE(puzzles::RunJob("block", "not a number"));
+    EXPECT_FALSE(puzzles::RunJob("ball", "100\nQ"));
+    EXPECT_FALSE(puzzles::RunJob("chess", "1"));
 }
 
 }  // namespace
