@@ -21,7 +21,7 @@ namespace {
 
 namespace pblock = puzzles::block;
 
-std::unique_ptr<puzzles::TableSource> Source(std::vector<uint8_t> bytes) {
+std::unique_ptr<puzzles::TableSource> SourceOf(std::vector<uint8_t> bytes) {
     return std::make_unique<puzzles::BytesSource>(std::move(bytes));
 }
 
@@ -101,10 +101,10 @@ TEST(DistanceMap, FollowingTheNextStepSolvesInExactlyTheMovesToGo) {
 // Found from a position's own moves, the next step is the cluster's own choice (its first move
 // nearer a solution) from every position of the slowest shipped level.
 TEST(DistanceMap, TheNextStepIsTheClustersFirstMoveNearerFromEveryPosition) {
-    const pb::Board start = Shipped("Advanced", 12);
-    pb::DistanceMap map(start);
+    const pblock::Board start = Shipped("Advanced", 12);
+    pblock::DistanceMap map(start);
     map.Advance();
-    const pb::Cluster c = pb::ClusterSearch().Explore(start);
+    const pblock::Cluster c = pblock::ClusterSearch().Explore(start);
     ASSERT_EQ(map.positions(), c.size());
     size_t differ = 0;
     for (size_t i = 0; i < c.size(); ++i) {
@@ -114,7 +114,7 @@ TEST(DistanceMap, TheNextStepIsTheClustersFirstMoveNearerFromEveryPosition) {
             differ += got.has_value();
         else
             differ +=
-                !got || !(*got == pb::Geometry::StepBetween(c.states[i], c.states[size_t(next)]));
+                !got || !(*got == pblock::Geometry::StepBetween(c.states[i], c.states[size_t(next)]));
     }
     EXPECT_EQ(differ, 0u);
 }
@@ -182,16 +182,16 @@ TEST(DistanceMap, AClusterPastItsLimitIsReportedTooLargeAndAnswersNothing) {
 // tables bit for bit, and the same answers, for a map never begun here (one kept for its
 // buffers included).
 TEST(DistanceMap, TablesMadeByItsJobElsewhereAreTakenInExactly) {
-    pb::DistanceMap taken(Shipped("Master", 1));
+    pblock::DistanceMap taken(Shipped("Master", 1));
     taken.Advance();
     for (const auto& [pack, number, most] :
-         {std::tuple{"Beginner", size_t{1}, pb::DistanceMap::kMostPositions},
-          {"Advanced", size_t{12}, pb::DistanceMap::kMostPositions},
-          {"Master", size_t{60}, pb::DistanceMap::kMostPositions},
+         {std::tuple{"Beginner", size_t{1}, pblock::DistanceMap::kMostPositions},
+          {"Advanced", size_t{12}, pblock::DistanceMap::kMostPositions},
+          {"Master", size_t{60}, pblock::DistanceMap::kMostPositions},
           {"Advanced", size_t{12}, size_t{100}}}) {
         SCOPED_TRACE(std::string(pack) + " " + std::to_string(number));
-        const pb::Board start = Shipped(pack, number);
-        pb::DistanceMap here(start, most);
+        const pblock::Board start = Shipped(pack, number);
+        pblock::DistanceMap here(start, most);
         here.Advance();
         taken.Restart(start, most);
         const auto job = taken.RemoteJob();
@@ -199,7 +199,7 @@ TEST(DistanceMap, TablesMadeByItsJobElsewhereAreTakenInExactly) {
         const auto tables = puzzles::RunJob(job->kind, job->input);
         ASSERT_TRUE(tables);
         EXPECT_EQ(*tables, here.Tables());
-        ASSERT_TRUE(taken.Adopt(Source(*tables)));
+        ASSERT_TRUE(taken.Adopt(SourceOf(*tables)));
         EXPECT_FALSE(taken.RemoteJob()) << "taking tables in is work begun";
         size_t calls = 0;
         while (!taken.Advance(10)) ++calls;
@@ -212,7 +212,7 @@ TEST(DistanceMap, TablesMadeByItsJobElsewhereAreTakenInExactly) {
         EXPECT_EQ(taken.Tables(), here.Tables());
         std::mt19937 rng(11);
         for (int i = 0; i < 20; ++i) {
-            const pb::Board b = RandomWalk(start, rng, 1 + i);
+            const pblock::Board b = RandomWalk(start, rng, 1 + i);
             EXPECT_EQ(taken.MovesToGo(b), here.MovesToGo(b));
             EXPECT_EQ(taken.NextStep(b), here.NextStep(b));
         }
@@ -220,16 +220,16 @@ TEST(DistanceMap, TablesMadeByItsJobElsewhereAreTakenInExactly) {
 }
 
 TEST(DistanceMap, TablesOfAnotherLevelAreRefusedAndDamagedOnesWorkedOutHere) {
-    const pb::Board start = Shipped("Advanced", 11);
-    pb::DistanceMap here(start);
+    const pblock::Board start = Shipped("Advanced", 11);
+    pblock::DistanceMap here(start);
     here.Advance();
     const std::vector<uint8_t> tables = here.Tables();
-    pb::DistanceMap map(start);
-    EXPECT_FALSE(map.Adopt(Source(std::vector<uint8_t>{1, 2, 3})));
-    EXPECT_FALSE(map.Adopt(Source(std::vector<uint8_t>(tables.begin(), tables.end() - 8))));
-    pb::DistanceMap begun(start);
+    pblock::DistanceMap map(start);
+    EXPECT_FALSE(map.Adopt(SourceOf(std::vector<uint8_t>{1, 2, 3})));
+    EXPECT_FALSE(map.Adopt(SourceOf(std::vector<uint8_t>(tables.begin(), tables.end() - 8))));
+    pblock::DistanceMap begun(start);
     begun.Advance(1);
-    EXPECT_FALSE(begun.Adopt(Source(tables)));
+    EXPECT_FALSE(begun.Adopt(SourceOf(tables)));
     // Each damage is found while taking in (a distance below -1, a start that is not this
     // level's, an index past the positions): the map is then made here, and answers rightly.
     const size_t n = here.positions();
@@ -239,8 +239,8 @@ TEST(DistanceMap, TablesOfAnotherLevelAreRefusedAndDamagedOnesWorkedOutHere) {
     while (std::all_of(tables.begin() + slot, tables.begin() + slot + 8,
                        [](uint8_t b) { return b == 0; }))
         slot += 8;
-    const pb::Board other = Shipped("Master", 60);
-    pb::DistanceMap otherMap(other);
+    const pblock::Board other = Shipped("Master", 60);
+    pblock::DistanceMap otherMap(other);
     otherMap.Advance();
     const std::vector<uint8_t> otherTables = otherMap.Tables();
     std::vector<std::vector<uint8_t>> damaged(3, tables);
@@ -248,8 +248,8 @@ TEST(DistanceMap, TablesOfAnotherLevelAreRefusedAndDamagedOnesWorkedOutHere) {
     std::copy_n(otherTables.begin() + statesAt, 8, damaged[1].begin() + statesAt);
     damaged[2][slot + 3] = 0x7F;
     for (const auto& d : damaged) {
-        pb::DistanceMap m(start);
-        ASSERT_TRUE(m.Adopt(Source(d)));
+        pblock::DistanceMap m(start);
+        ASSERT_TRUE(m.Adopt(SourceOf(d)));
         while (!m.Advance(1000)) {
         }
         EXPECT_TRUE(m.rejected());
@@ -258,8 +258,8 @@ TEST(DistanceMap, TablesOfAnotherLevelAreRefusedAndDamagedOnesWorkedOutHere) {
         EXPECT_EQ(m.MovesToGo(start), here.MovesToGo(start));
     }
     // Another level's tables are refused whole or found out the same way.
-    pb::DistanceMap wrong(start);
-    if (wrong.Adopt(Source(otherTables))) {
+    pblock::DistanceMap wrong(start);
+    if (wrong.Adopt(SourceOf(otherTables))) {
         while (!wrong.Advance(1000)) {
         }
         EXPECT_TRUE(wrong.rejected());
