@@ -113,8 +113,8 @@ TEST(DistanceMap, TheNextStepIsTheClustersFirstMoveNearerFromEveryPosition) {
         if (next < 0)
             differ += got.has_value();
         else
-            differ +=
-                !got || !(*got == pblock::Geometry::StepBetween(c.states[i], c.states[size_t(next)]));
+            differ += !got ||
+                      !(*got == pblock::Geometry::StepBetween(c.states[i], c.states[size_t(next)]));
     }
     EXPECT_EQ(differ, 0u);
 }
