@@ -6,6 +6,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
+#include "engine/render/world_prepare.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_transform.h"
@@ -43,6 +44,7 @@ void Renderer::build(Engine& engine, DrawList& out) {
     out.clear();
     world_.clear();
     canvases_.clear();
+    worldHidden_.clear();
     targets_.clear();
     camera_ = nullptr;
     const ScreenInfo screen = engine.screen();
@@ -60,8 +62,10 @@ void Renderer::build(Engine& engine, DrawList& out) {
     auto byOrder = [](const WorldItem& a, const WorldItem& b) { return a.order < b.order; };
     if (!std::is_sorted(world_.begin(), world_.end(), byOrder))
         std::stable_sort(world_.begin(), world_.end(), byOrder);
-    if (camera_)
+    if (camera_) {
         for (const WorldItem& item : world_) emitWorld(item, out);
+        for (WorldPrepare* marked : worldHidden_) prepareWorld(*marked, out);
+    }
 
     std::stable_sort(canvases_.begin(), canvases_.end(),
                      [](Canvas* a, Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
@@ -98,7 +102,11 @@ void Renderer::emitFocusRing(Rect up, DrawList& out) const {
 }
 
 void Renderer::collectWorld(GameObject& g, float rotation, bool activeScene) {
-    if (!g.activeSelf()) return;
+    if (!g.activeSelf()) {
+        if (auto* marked = g.get<WorldPrepare>(); marked && !marked->destroying())
+            worldHidden_.push_back(marked);
+        return;
+    }
     rotation += g.localRotation();
     for (auto& c : g.components()) {
         switch (c->role()) {
@@ -153,6 +161,35 @@ void Renderer::emitWorld(const WorldItem& item, DrawList& out) {
     }
 }
 
+void Renderer::prepareWorld(WorldPrepare& marked, DrawList& out) {
+    const ScreenInfo screen = engine_->screen();
+    const float ppu = camera_->pixelsPerUnit(screen);
+    const Vec2 size{screenW_, screenH_};
+    if (marked.preparedFor() == size && marked.preparedScale() == ppu) return;
+    marked.preparedFor(size);
+    marked.preparedScale(ppu);
+    auto add = [&](const std::string& art, Vec2 units, Vec3 scale, Color color) {
+        if (art.empty()) return;
+        DrawCommand& cmd = out.prepare.emplace_back();
+        cmd.art = art;
+        cmd.color = color;
+        cmd.rect = {0, 0, units.x * std::abs(scale.x) * ppu, units.y * std::abs(scale.y) * ppu};
+    };
+    GameObject& root = marked.gameObject();
+    // Every picture below, switched off or not: a hidden piece of a pool shows later too.
+    root.visit(
+        [&](GameObject& g) {
+            for (auto& c : g.components())
+                if (c->role() == Component::Role::Sprite && !c->destroying()) {
+                    auto* sprite = static_cast<const SpriteRenderer*>(c.get());
+                    add(sprite->art(), sprite->size(), g.lossyScale(), sprite->color());
+                }
+            return true;
+        },
+        true);
+    for (const WorldPrepare::Picture& p : marked.also) add(p.art, p.size, root.lossyScale(), {});
+}
+
 void Renderer::emitCanvas(Canvas& canvas, DrawList& out) {
     factor_ = canvas.computeScale(screenW_, screenH_);
     canvas.scaleFactor(factor_);
@@ -175,10 +212,8 @@ void Renderer::emitCanvas(Canvas& canvas, DrawList& out) {
     for (auto& child : g.children()) {
         // Only a canvas's own children (popups, screens) are looked at for preparing: a walk
         // of every hidden element each frame would cost more than it saves.
-        if (child->activeSelf())
-            emitShown(*child, root, out);
-        else
-            prepareHidden(*child, root, out);
+        if (child->activeSelf()) emitShown(*child, root, out);
+        prepareHidden(*child, root, out);
     }
 }
 
@@ -192,6 +227,8 @@ void Renderer::prepareHidden(GameObject& g, const Frame& parent, DrawList& out) 
         if (c->role() == Component::Role::Group && !c->destroying())
             group = static_cast<CanvasGroup*>(c.get());
     if (!group || !group->prepareWhileHidden()) return;
+    // A screen kept active but faded out is hidden as much as a switched-off one.
+    if (g.activeSelf() && group->alpha() > 0.001f) return;
     const Vec2 screen{screenW_, screenH_};
     if (group->preparedFor() == screen) return;
     group->preparedFor(screen);

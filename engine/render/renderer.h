@@ -14,6 +14,7 @@ class Engine;
 class Camera;
 class Canvas;
 class GameObject;
+class WorldPrepare;
 
 class Renderer {
 public:
@@ -38,11 +39,13 @@ private:
     };
     void collectWorld(GameObject& g, float rotation, bool activeScene);
     void emitWorld(const WorldItem& item, DrawList& out);
+    // The pictures of a switched-off world object marked WorldPrepare, into out.prepare.
+    void prepareWorld(WorldPrepare& marked, DrawList& out);
     void emitCanvas(Canvas& canvas, DrawList& out);
     void emitElement(GameObject& g, const Frame& parent, DrawList& out);
     void emitShown(GameObject& g, const Frame& parent, DrawList& out);
-    // A hidden child of a canvas whose canvas group asks for it: laid out as shown, its art and
-    // texts into out.prepare, once for each screen size.
+    // A hidden (switched off or faded out) child of a canvas whose canvas group asks for it:
+    // laid out as shown, its art and texts into out.prepare, once for each screen size.
     void prepareHidden(GameObject& g, const Frame& parent, DrawList& out);
     // The keyboard focus's ring around a control (pixels, y up), above everything.
     void emitFocusRing(Rect up, DrawList& out) const;
@@ -53,6 +56,7 @@ private:
     float screenW_ = 0, screenH_ = 0, factor_ = 1;
     std::vector<WorldItem> world_;
     std::vector<Canvas*> canvases_;
+    std::vector<WorldPrepare*> worldHidden_;
     std::vector<EventSystem::Target> targets_;
     std::vector<Rect> clips_;  // y up pixels
     bool preparing_ = false;   // emitting a hidden element for DrawList::prepare

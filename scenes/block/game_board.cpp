@@ -12,6 +12,7 @@
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/world_prepare.h"
 
 namespace scenes {
 
@@ -49,6 +50,13 @@ eng::SpriteRenderer& picture(eng::GameObject& parent, const std::string& name,
     return sprite;
 }
 
+// A piece's picture in world units, a little short of its cells.
+eng::Vec2 pieceSize(const PieceForm& kind) {
+    const float span = static_cast<float>(kind.length);
+    return kind.horizontal ? eng::Vec2{span - kInset, 1 - kInset}
+                           : eng::Vec2{1 - kInset, span - kInset};
+}
+
 // One piece: picture, dimmed look, outline look and the cells with their hit areas. The
 // piece's origin is the centre of its first cell.
 eng::GameObject& makePiece(eng::GameObject& parent, const PieceForm& kind) {
@@ -58,8 +66,7 @@ eng::GameObject& makePiece(eng::GameObject& parent, const PieceForm& kind) {
     b.horizontal = kind.horizontal;
     b.blockSpecial = kind.special;
     const float span = static_cast<float>(kind.length);
-    const eng::Vec2 size = kind.horizontal ? eng::Vec2{span - kInset, 1 - kInset}
-                                           : eng::Vec2{1 - kInset, span - kInset};
+    const eng::Vec2 size = pieceSize(kind);
     const float mid = (span - 1) / 2;
     const eng::Vec3 centre = kind.horizontal ? eng::Vec3{mid, 0, 0} : eng::Vec3{0, mid, 0};
     b.image = &picture(piece, "Image", kind.art, size, centre, kPieceOrder);
@@ -140,6 +147,10 @@ BoardParts buildBlockBoard(eng::Scene& scene, eng::GameObject& playArea) {
 
 BoardParts buildBlockBoard(eng::Scene& scene, eng::GameObject& playArea,
                            std::vector<block::GameModeInfor> packs) {
+    // The board's art and every kind of piece's are made while the lists show, so the first
+    // level opened draws them without making any.
+    auto& ahead = playArea.add<eng::WorldPrepare>();
+    for (const PieceForm& form : kForms) ahead.also.push_back({form.art, pieceSize(form)});
     eng::GameObject& board = playArea.createChild("Board");
     picture(board, "BoardImage", "board", {6, 6}, {3, 3, 0}, kBoardOrder);
     // It ends 3.71 units right of the view's centre, inside the 3.74 every screen shows.

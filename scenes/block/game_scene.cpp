@@ -242,6 +242,8 @@ eng::GameObject& thinkingMark(eng::Button& button) {
 
 menus::GameScreen& buildGameScreen(eng::GameObject& canvas, Built& built) {
     auto& s = screen<menus::GameScreen>(canvas, "game", true);
+    // Its art made and texts measured while the lists show, so opening a level makes nothing new.
+    s.CG().prepareWhileHidden(true);
     auto& column = s.gameObject().add<menus::LandscapeColumn>();
     column.width = kLandscapeColumn;
     column.sidewaysWidth = kSidewaysColumn;

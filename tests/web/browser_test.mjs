@@ -30,6 +30,7 @@ import { beforeFirstPicture, firstArtPreloaded, measureBlockDrags, measureFirstP
 import { damagedStoreKept, damagedStoreLeftAlone } from "./store.mjs";
 import { blockLevelWithoutHelp, helpFromHere, helpWithoutTheWorker } from "./help.mjs";
 import { sceneWaitsForTheLevels } from "./late_files.mjs";
+import { blockLevelOpening } from "./block_open.mjs";
 import { doubleTapPlay, liftWithASecondFingerDown, toBlockMain } from "./touch.mjs";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
@@ -316,6 +317,8 @@ async function main() {
       ({ context: c, screen: s }) => helpWithoutTheWorker(c, s, base, figures), noWorker);
     if (noWorker.some((e) => !/Failed to load resource|ERR_FAILED|Failed to fetch|solver_worker/.test(e)))
       throw new Error(`unexpected errors without the worker: ${noWorker.join("; ")}`);
+    await fresh("opening a block level: its first frames at four times slower processing",
+      ({ context: c, screen: s }) => blockLevelOpening(c, s, base, figures));
     const provoked = [];
     await fresh("a damaged store is kept aside exactly under a time-stamped key",
       ({ context: c, screen: s }) => damagedStoreKept(c, s, base), provoked);

@@ -8,6 +8,10 @@ const FRAME_MS = 16.7;  // one frame at 60 a second
 const OPENING_FRAMES = 3;  // the frames that build a level's scene, on which its map starts
 const THROTTLE_RATE = 4;
 const OPENING_SLACK = 1.5;  // over the longest frame of a level's opening without the help
+// Opening a block level: the median of its longest frame was 50-77 ms before the game screen's
+// and board's art and texts were got ready ahead, 15-32 ms since on a busy machine; the goal of
+// one frame is not met yet, so a bound between the two is held against going back.
+const OPENING_BOUND_MS = 40;
 
 export function median(values) {
   if (values.length === 0) return NaN;
@@ -31,6 +35,12 @@ export class Figures {
     this.helps = [];
     this.unhelped = { block: [], ball: [] };
     this.unworked = [];
+    this.openings = [];
+  }
+
+  // The processor time of each of the first frames after the tap that opens a block level.
+  opening(frameTimes) {
+    this.openings.push(frameTimes);
   }
 
   // Help from here: the time from a level's map started to the moves-to-go answer at four times
@@ -94,7 +104,24 @@ export class Figures {
       check("drag frame max (ms)", max, GOALS.dragMaxMs);
     }
     this.reportHelp(over);
+    this.reportOpening(over);
     return over;
+  }
+
+  // Opening a block level at four times slower processing: the longest of its first frames,
+  // the median over the runs; its goal is one frame's time, held at OPENING_BOUND_MS.
+  reportOpening(over) {
+    if (this.openings.length === 0) return;
+    const longest = this.openings.map((f) => Math.max(...f));
+    const all = this.openings.flat();
+    const slow = all.filter((t) => t > FRAME_MS).length;
+    const runs = this.openings.map((frameTimes) => ({ frameTimes }));
+    console.log(`figure block level opening (CPU 4x slower): longest frame median ${median(longest).toFixed(1)} ms ` +
+      `over ${longest.length} runs (${longest.map((v) => v.toFixed(1)).join(", ")}) of the first ${this.openings[0].length} ` +
+      `frames after the tap; frames median ${median(all).toFixed(2)} ms, ${slow} over ${FRAME_MS} ms ` +
+      `(goal none over ${FRAME_MS} ms; held at ${OPENING_BOUND_MS.toFixed(1)} ms)${slow > 0 ? `; the long ones: ${longOnes(runs)}` : ""}`);
+    if (median(longest) > OPENING_BOUND_MS)
+      over.push(`block level opening: longest frame median ${median(longest).toFixed(1)} ms, over ${OPENING_BOUND_MS} ms`);
   }
 
   reportHelp(over) {
