@@ -31,7 +31,8 @@
     if (!note) return;
     note.hidden = !files.waitShown;
     if (noteText) {
-      noteText.textContent = files.problem ? "Loading the levels… (" + files.problem + "; trying again)"
+      // The reason (files.problem) is for whoever debugs the page; a player is told what happens.
+      noteText.textContent = files.problem ? "Loading the levels… No answer yet, trying again."
         : "Loading the levels…";
     }
   }
@@ -48,6 +49,7 @@
       shown();
     }, function (e) {
       files.problem = e && e.message ? e.message : String(e);
+      console.warn("[Page] the level files: " + files.problem + "; trying again");
       shown();
       later();
     });
