@@ -15,7 +15,7 @@ namespace ball {
 
 namespace {
 
-void setLabel(const eng::Ref<eng::Text>& label, const std::string& text) {
+void setEditorLabel(const eng::Ref<eng::Text>& label, const std::string& text) {
     if (eng::Text* t = label.get()) t->text(text);
 }
 
@@ -64,8 +64,8 @@ void BoardEditor::Reset() {
     pathTiles.clear();
     // A new layout is not scrambled until its hint is generated again.
     hintGenerated = false;
-    setLabel(addTileText, "add tile");
-    setLabel(addStarText, "add star");
+    setEditorLabel(addTileText, "add tile");
+    setEditorLabel(addStarText, "add star");
     SetTargetInput(0);
 }
 
@@ -180,8 +180,8 @@ void BoardEditor::SelectCell(eng::Vec3 cell) {
 
 void BoardEditor::RefreshLabels() {
     const Tile* t = GetTile(selectedPosition);
-    setLabel(addTileText, t ? "edit tile" : "add tile");
-    setLabel(addStarText, t && t->p && t->p->hasStar ? "del star" : "add star");
+    setEditorLabel(addTileText, t ? "edit tile" : "add tile");
+    setEditorLabel(addStarText, t && t->p && t->p->hasStar ? "del star" : "add star");
 }
 
 void BoardEditor::onUpdate() {
@@ -232,8 +232,8 @@ void BoardEditor::OnTileSelected(int i) {
     if (picture.empty()) {
         if (here) {
             DestroyTile(*here);
-            setLabel(addTileText, "add tile");
-            setLabel(addStarText, "add star");
+            setEditorLabel(addTileText, "add tile");
+            setEditorLabel(addStarText, "add star");
             UpdateOptimal();
         }
         return;
@@ -270,7 +270,7 @@ void BoardEditor::OnTileSelected(int i) {
     // 6.
     if (tile->p->type == Tile::Type::Start) startTile = tile;
     if (tile->p->type == Tile::Type::Goal) goalTile = tile;
-    setLabel(addTileText, "edit tile");
+    setEditorLabel(addTileText, "edit tile");
     UpdateOptimal();
 }
 

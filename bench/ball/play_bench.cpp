@@ -59,7 +59,7 @@ ball::Level BenchLevel() {
     return level;
 }
 
-struct World {
+struct PlayWorld {
     std::filesystem::path assets =
         std::filesystem::temp_directory_path() / ("ballplay_bench_" + std::to_string(getpid()));
     eng::HeadlessBackend backend;
@@ -68,7 +68,7 @@ struct World {
     eng::PreferenceStore prefs{log};
     std::unique_ptr<eng::Engine> engine;
 
-    World() {
+    PlayWorld() {
         std::filesystem::create_directories(assets / "levels/ball/World_0");
         std::ofstream(assets / "levels/ball/World_0/Level_0.json")
             << ball::WriteLevel(BenchLevel());
@@ -77,7 +77,7 @@ struct World {
         engine->addScene("BallPlay", [](eng::Scene& s) { scenes::buildBallPlay(s); });
         log.keepLines(1000);
     }
-    ~World() {
+    ~PlayWorld() {
         engine.reset();
         std::error_code ignored;
         std::filesystem::remove_all(assets, ignored);
@@ -115,7 +115,7 @@ struct World {
 };
 
 void BM_BallFrameDrag(benchmark::State& state) {
-    World w;
+    PlayWorld w;
     w.start();
     const double idle = w.idleFrame();
     // The straight above the gap, dragged down and up within a fifth of a cell, never lifted.
@@ -136,7 +136,7 @@ void BM_BallFrameDrag(benchmark::State& state) {
 BENCHMARK(BM_BallFrameDrag)->Unit(benchmark::kMicrosecond);
 
 void BM_BallFrameRun(benchmark::State& state) {
-    World w;
+    PlayWorld w;
     w.start();
     const double idle = w.idleFrame();
     auto solve = [&] {

@@ -7,12 +7,12 @@
 namespace {
 
 // A typical shipped layout and hint text, about the size of the real ones.
-const char* kLayout =
+const char* kCatalogueLayout =
     R"({"private_ad":[{"blockMain":true,"x":0,"y":3,"width":2,"height":1},)"
     R"({"blockMain":false,"x":2,"y":2,"width":1,"height":3},{"blockMain":false,"x":3,"y":0,"width":1,"height":2},)"
     R"({"blockMain":false,"x":4,"y":1,"width":2,"height":1},{"blockMain":false,"x":5,"y":2,"width":1,"height":3},)"
     R"({"blockMain":false,"x":0,"y":0,"width":3,"height":1},{"blockMain":false,"x":0,"y":0,"width":0,"height":0}]})";
-const char* kHint =
+const char* kCatalogueHint =
     R"({"private_ad":[{"blockIndex":2,"numberMove":1},{"blockIndex":1,"numberMove":-2},)"
     R"({"blockIndex":4,"numberMove":1},{"blockIndex":0,"numberMove":4}]})";
 
@@ -27,8 +27,8 @@ void BM_CatalogueBuild(benchmark::State& state) {
         mode.nameGameMode = "Pack " + std::to_string(p);
         mode.idGameMode = static_cast<int32_t>(p);
         const size_t n = levels / kPacks + (p < levels % kPacks ? 1 : 0);
-        mode.datas.assign(n, kLayout);
-        mode.hintsData.assign(n, kHint);
+        mode.datas.assign(n, kCatalogueLayout);
+        mode.hintsData.assign(n, kCatalogueHint);
         gm.gameModeInfors.push_back(std::move(mode));
         prefs.setInt("Mode_" + std::to_string(p), 3);
     }

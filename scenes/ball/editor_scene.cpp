@@ -46,8 +46,8 @@ constexpr float kTools = 300;  // the tool buttons' height
 ball::BoardEditor* editor() { return ball::BoardEditor::instance.get(); }
 ball::LevelEditorController* panel() { return ball::LevelEditorController::instance.get(); }
 
-eng::Text& caption(eng::GameObject& parent, const std::string& name, const std::string& text,
-                   Vec2 pos, Vec2 size, float fontSize, eng::Color color = colour::ink) {
+eng::Text& toolCaption(eng::GameObject& parent, const std::string& name, const std::string& text,
+                       Vec2 pos, Vec2 size, float fontSize, eng::Color color = colour::ink) {
     auto& t = label(parent, name, text, fontSize, color, true);
     t.gameObject().rect()->place(pos, size);
     return t;
@@ -83,7 +83,7 @@ eng::GameObject& overlay(eng::GameObject& ui, const std::string& name, Vec2 size
     auto& card = image(shade, "Card", "", palette::paper);
     card.cornerRadius(40);
     card.gameObject().rect()->place({0, 0}, size);
-    caption(card.gameObject(), "Title", title, {0, size.y / 2 - 60}, {size.x - 40, 70}, 54);
+    toolCaption(card.gameObject(), "Title", title, {0, size.y / 2 - 60}, {size.x - 40, 70}, 54);
     shade.setActive(false);
     return card.gameObject();
 }
@@ -129,13 +129,13 @@ void buildPanel(eng::GameObject& safe, ball::LevelEditorController& c, ball::Boa
         {"LevelInput", "Level", 10, &ball::LevelEditorController::levelInput},
         {"BoardSizeInput", "Size", 360, &ball::LevelEditorController::boardsizeInput}};
     for (const Entry& e : entries) {
-        caption(g, std::string(e.name) + "Caption", e.title, {e.x - 120, 120}, {130, 60}, 40);
+        toolCaption(g, std::string(e.name) + "Caption", e.title, {e.x - 120, 120}, {130, 60}, 40);
         auto& field = textInput(g, e.name, {e.x + 40, 120}, 170);
         field.onValueChanged.subscribe([changed](const std::string&) { changed(); });
         c.*e.field = &field;
     }
 
-    caption(g, "ModeCaption", "Mode", {-460, 10}, {130, 60}, 40);
+    toolCaption(g, "ModeCaption", "Mode", {-460, 10}, {130, 60}, 40);
     auto& mode = image(g, "ModeDropdown", "", colour::card);
     mode.gameObject().rect()->place({-225, 10}, {300, 90});
     mode.cornerRadius(20);
@@ -156,13 +156,13 @@ void buildPanel(eng::GameObject& safe, ball::LevelEditorController& c, ball::Boa
 
     auto& targetRow = element(g, "TargetRow");
     targetRow.rect()->place({-300, -105}, {440, 100});
-    caption(targetRow, "TargetCaption", "Target", {-140, 0}, {160, 60}, 40);
+    toolCaption(targetRow, "TargetCaption", "Target", {-140, 0}, {160, 60}, 40);
     auto& target = textInput(targetRow, "TargetMoveInput", {90, 0}, 200);
     target.onValueChanged.subscribe([changed](const std::string&) { changed(); });
     c.targetMoveInput = &target;
     b.targetMoveInput = targetRow;
 
-    b.optimalText = caption(g, "OptimalText", "optimal -", {140, -105}, {300, 70}, 44);
+    b.optimalText = toolCaption(g, "OptimalText", "optimal -", {140, -105}, {300, 70}, 44);
     toolButton(g, "UseOptimalButton", "use", palette::green, {400, -105}, {160, 90}, [] {
         if (auto* e = editor()) e->UseOptimalTarget();
     });
@@ -190,7 +190,7 @@ void buildTools(eng::GameObject& safe, ball::BoardEditor& b) {
                on(&ball::BoardEditor::SaveLevel));
 }
 
-ball::BoardEditor& buildBoard(eng::GameObject& safe) {
+ball::BoardEditor& buildEditorBoard(eng::GameObject& safe) {
     auto& area = element(safe, "BoardArea");
     area.rect()->stretch(0, kTools, 0, kPanel);
     auto& root = element(area, "Board");
@@ -240,7 +240,7 @@ void buildPalette(eng::GameObject& ui, ball::BoardEditor& b) {
         picture.raycastTarget(false);
         if (entries[i].empty()) {
             picture.color(eng::Color::rgb(0xffffff, 0));
-            caption(entry.gameObject(), "None", "none", {0, 0}, {130, 60}, 34, palette::white);
+            toolCaption(entry.gameObject(), "None", "none", {0, 0}, {130, 60}, 34, palette::white);
         }
     }
     b.gridTiles = grid;
@@ -310,7 +310,7 @@ void buildBallEditor(eng::Scene& scene) {
     bg.raycastTarget(false);
     auto& safe = safeArea(ui);
 
-    ball::BoardEditor& b = buildBoard(safe);
+    ball::BoardEditor& b = buildEditorBoard(safe);
     c.board = eng::Ref<eng::Behaviour>(b);
     buildPanel(safe, c, b);
     buildTools(safe, b);

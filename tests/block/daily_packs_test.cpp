@@ -1,5 +1,8 @@
 // The block game's daily packs: every level passes the validator (the solver re-proves its
 // optimum, which is the stored target), and each weekday's pack holds its band and its count.
+// Re-proving them all takes minutes under the sanitizers, so the sanitized build skips it and
+// ./test runs it in its optimised build; the validator runs sanitized on the first shipped pack
+// in shipped_levels_test.cpp.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +10,7 @@
 #include <thread>
 
 #include "block/format/daily_bands.h"
+#include "tests/support/sanitized.h"
 #include "tools/blocktool/pack_check.h"
 
 namespace {
@@ -18,6 +22,7 @@ std::filesystem::path DailyDir() {
 }
 
 TEST(DailyPacks, PassTheValidatorWithEachWeekdayInItsBand) {
+    if (test::kSanitized) GTEST_SKIP() << "run by the optimised build";
     const int threads = static_cast<int>(std::max(2u, std::thread::hardware_concurrency()));
     const blocktool::CheckReport report = blocktool::CheckPacks(DailyDir(), threads);
     for (const auto& problem : report.problems) ADD_FAILURE() << problem;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <span>
 
 #include "block/booster_manager.h"
 #include "block/hand_move.h"
@@ -16,6 +17,7 @@
 #include "scenes/block/game_board.h"
 #include "scenes/ui_kit.h"
 #include "tests/block/board_fixture.h"
+#include "tests/support/sanitized.h"
 
 namespace blocktest {
 namespace {
@@ -193,7 +195,8 @@ namespace {
 
 // Shipped levels, the hardest of each pack among them: following the help through real drags
 // wins in exactly "moves to go" moves, the plain solver's optimum, from the start and after
-// seeded random moves.
+// seeded random moves. The hardest take a minute under the sanitizers: the sanitized build
+// follows the first level only, and ./test runs the whole table in its optimised build.
 struct ShippedHelpTest : HelpTest {
     void SetUp() override {
         h.prefs->setInt(block::HelpFromHere::kHintsKey, 1);
@@ -241,7 +244,7 @@ TEST_F(ShippedHelpTest, FollowingTheHelpWinsInExactlyTheMovesToGo) {
     } cases[] = {{"Beginner", 1},  {"Beginner", 60}, {"Intermediate", 60},
                  {"Advanced", 60}, {"Expert", 60},   {"Master", 60}};
     std::mt19937 rng(29);
-    for (const auto& c : cases)
+    for (const auto& c : std::span(cases).first(test::kSanitized ? 1 : std::size(cases)))
         for (int walk : {0, 6}) {
             SCOPED_TRACE(std::string(c.pack) + " " + std::to_string(c.number) + " after " +
                          std::to_string(walk) + " random moves");

@@ -292,7 +292,7 @@ TEST_F(PreferenceStoreFile, KilledWhileFlushingLeavesTheLastCompleteFlush) {
         }
         close(fds[1]);
         char c = 0;
-        ASSERT_EQ(read(fds[0], &c, 1), 1) << "the child never finished a flush";
+        ASSERT_EQ(::read(fds[0], &c, 1), 1) << "the child never finished a flush";
         close(fds[0]);
         usleep(static_cast<useconds_t>(300 + round * 2300));
         kill(pid, SIGKILL);

@@ -237,8 +237,6 @@ TEST_F(GameMenusTest, ButtonsClickAndTheBackControlReturnsToGameSelection) {
     EXPECT_EQ(h.scene().name(), "Selectgame");
 }
 
-}  // namespace
-
 TEST_F(GameMenusTest, BackOnTheMainScreenQuitsOrWhereItCannotGoesToTheGameSelection) {
     start();
     h.key(eng::Key::Escape);
@@ -276,3 +274,5 @@ TEST(GameMenusDoubleTap, ASecondTapOnPlayReachesNothingOnTheArrivingPackList) {
         EXPECT_TRUE(h.object("RewardPanel").activeSelf());
     }
 }
+
+}  // namespace

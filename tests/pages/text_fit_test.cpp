@@ -16,7 +16,7 @@
 
 namespace {
 
-bool overlap(eng::Rect a, eng::Rect b) {
+bool rectsOverlap(eng::Rect a, eng::Rect b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 bool inside(eng::Rect in, eng::Rect box) {
@@ -58,10 +58,10 @@ struct TextFit {
         EXPECT_TRUE(inside(ink, own))
             << "\"" << t.text() << "\" inks " << show(ink) << " outside its box " << show(own);
         for (const eng::GameObject* other : clearOf) {
-            EXPECT_FALSE(overlap(own, box(*other)))
+            EXPECT_FALSE(rectsOverlap(own, box(*other)))
                 << "the box of \"" << t.text() << "\" " << show(own) << " runs into "
                 << other->name() << " " << show(box(*other));
-            EXPECT_FALSE(overlap(ink, box(*other)))
+            EXPECT_FALSE(rectsOverlap(ink, box(*other)))
                 << "\"" << t.text() << "\" inks over " << other->name();
         }
     }

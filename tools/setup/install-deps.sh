@@ -6,7 +6,7 @@
 set -euo pipefail
 
 packages=(
-  g++ clang libclang-rt-dev cmake ninja-build pkg-config git
+  g++ clang libclang-rt-dev lld cmake ninja-build pkg-config git
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libsqlite3-dev nettle-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev librsvg2-dev libvorbis-dev libxxhash-dev

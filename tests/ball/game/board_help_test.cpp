@@ -17,6 +17,7 @@
 #include "puzzles/ball/solver.h"
 #include "shell/currency_controller.h"
 #include "tests/ball/game/play_run.h"
+#include "tests/support/sanitized.h"
 
 namespace balltest {
 namespace {
@@ -176,11 +177,14 @@ TEST_F(BoardHelpTest, ALevelPastTheCapGetsThePaidHintWithOneLogLine) {
 }
 
 // Shipped levels: the hardest of each world (World 4's level 107 has the largest component
-// shipped), and the first.
+// shipped), and the first. That largest one takes most of a minute under the sanitizers: the
+// sanitized build skips it, and ./test follows it in its optimised build.
 struct ShippedHelpTest : ::testing::TestWithParam<std::pair<int, int>> {};
 
 TEST_P(ShippedHelpTest, FollowingTheHelpCompletesInExactlyTheMovesToGo) {
     const auto [world, level] = GetParam();
+    if (test::kSanitized && world == 4 && level == 107)
+        GTEST_SKIP() << "run by the optimised build";
     PlayRun run({}, true);
     HelpRun help{run};
     run.h->prefs->setInt(ball::BoardHelp::kHintsKey, 1);

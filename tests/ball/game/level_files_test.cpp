@@ -57,7 +57,7 @@ extern "C" int rename(const char* from, const char* to) noexcept {
 namespace balltest {
 namespace {
 
-std::string readFile(const std::filesystem::path& p) {
+std::string fileText(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
     std::ostringstream ss;
     ss << in.rdbuf();
@@ -105,7 +105,7 @@ TEST_F(LevelFilesTest, TheTextReachesTheDiskBeforeTheRenameAndTheFolderAfterIt) 
     };
     EXPECT_EQ(calls, expected);
     EXPECT_EQ(real, std::filesystem::canonical(folder).string() + "/Level_0.json");
-    EXPECT_TRUE(ball::ReadLevel(readFile(file(0))).level);
+    EXPECT_TRUE(ball::ReadLevel(fileText(file(0))).level);
 }
 
 TEST_F(LevelFilesTest, TemporariesAnInterruptedSaveLeftAreCleared) {
@@ -128,7 +128,7 @@ TEST_F(LevelFilesTest, ARecordWithANumberNoTextHoldsIsRefusedAndNothingIsWritten
     std::string error;
     const ball::Level sound = ball::testing::SmallLevel();
     ASSERT_TRUE(write(0, sound, error)) << error;
-    const std::string before = readFile(file(0));
+    const std::string before = fileText(file(0));
     for (float bad :
          {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
         ball::Level broken = sound;
@@ -136,7 +136,7 @@ TEST_F(LevelFilesTest, ARecordWithANumberNoTextHoldsIsRefusedAndNothingIsWritten
         error.clear();
         EXPECT_FALSE(write(0, broken, error));
         EXPECT_NE(error.find("not finite"), std::string::npos) << error;
-        EXPECT_EQ(readFile(file(0)), before);
+        EXPECT_EQ(fileText(file(0)), before);
         EXPECT_FALSE(std::filesystem::exists(file(0).string() + ".tmp"));
     }
 }

@@ -19,9 +19,9 @@
 
 namespace {
 
-namespace pb = puzzles::block;
+namespace pblock = puzzles::block;
 
-std::unique_ptr<puzzles::TableSource> Source(std::vector<uint8_t> bytes) {
+std::unique_ptr<puzzles::TableSource> SourceOf(std::vector<uint8_t> bytes) {
     return std::make_unique<puzzles::BytesSource>(std::move(bytes));
 }
 
@@ -33,7 +33,7 @@ std::string ReadFile(const std::string& path) {
 }
 
 // Level `number` (from 1) of the shipped pack of that name.
-pb::Board Shipped(const std::string& pack, size_t number) {
+pblock::Board Shipped(const std::string& pack, size_t number) {
     const std::string dir = std::string(PP_SOURCE_DIR) + "/assets/levels/block/";
     const auto list = block::ReadPackList(ReadFile(dir + "packs.json"), nullptr);
     for (const auto& entry : *list) {
@@ -47,7 +47,7 @@ pb::Board Shipped(const std::string& pack, size_t number) {
 
 // Plays the map's next steps from board until solved; the number of moves, or -1 when a step is
 // missing or illegal.
-int Follow(const pb::DistanceMap& map, pb::Board board) {
+int Follow(const pblock::DistanceMap& map, pblock::Board board) {
     int moves = 0;
     while (!board.Solved()) {
         const auto step = map.NextStep(board);
@@ -57,11 +57,11 @@ int Follow(const pb::DistanceMap& map, pb::Board board) {
     return moves;
 }
 
-pb::Board RandomWalk(pb::Board board, std::mt19937& rng, int moves) {
+pblock::Board RandomWalk(pblock::Board board, std::mt19937& rng, int moves) {
     for (int i = 0; i < moves; ++i) {
-        const std::vector<pb::Step> all = board.Moves();
-        const pb::Step s = all[std::uniform_int_distribution<size_t>(0, all.size() - 1)(rng)];
-        pb::Board next = board;
+        const std::vector<pblock::Step> all = board.Moves();
+        const pblock::Step s = all[std::uniform_int_distribution<size_t>(0, all.size() - 1)(rng)];
+        pblock::Board next = board;
         next.Apply(s);
         if (next.Solved()) continue;  // a walk stays short of the exit
         board = next;
@@ -77,21 +77,21 @@ TEST(DistanceMap, FollowingTheNextStepSolvesInExactlyTheMovesToGo) {
                  {"Advanced", 60}, {"Expert", 60},       {"Master", 60},   {"Beginner", 1}};
     std::mt19937 rng(29);
     // One map for the whole table, restarted per level as a game session keeps it.
-    pb::DistanceMap map(Shipped("Master", 1));
+    pblock::DistanceMap map(Shipped("Master", 1));
     map.Advance();
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.pack) + " " + std::to_string(c.number));
-        const pb::Board start = Shipped(c.pack, c.number);
+        const pblock::Board start = Shipped(c.pack, c.number);
         map.Restart(start);
         EXPECT_FALSE(map.MovesToGo(start)) << "an answer before the map is ready";
         map.Advance();
         ASSERT_TRUE(map.ready());
-        std::vector<pb::Board> from = {start};
+        std::vector<pblock::Board> from = {start};
         for (int walk : {3, 10, 40}) from.push_back(RandomWalk(start, rng, walk));
-        for (const pb::Board& b : from) {
+        for (const pblock::Board& b : from) {
             const auto togo = map.MovesToGo(b);
             ASSERT_TRUE(togo) << b.ToString();
-            const pb::Solution best = pb::Solve(b);
+            const pblock::Solution best = pblock::Solve(b);
             EXPECT_EQ(*togo, static_cast<int>(best.steps.size())) << b.ToString();
             EXPECT_EQ(Follow(map, b), *togo) << b.ToString();
         }
@@ -101,10 +101,10 @@ TEST(DistanceMap, FollowingTheNextStepSolvesInExactlyTheMovesToGo) {
 // Found from a position's own moves, the next step is the cluster's own choice (its first move
 // nearer a solution) from every position of the slowest shipped level.
 TEST(DistanceMap, TheNextStepIsTheClustersFirstMoveNearerFromEveryPosition) {
-    const pb::Board start = Shipped("Advanced", 12);
-    pb::DistanceMap map(start);
+    const pblock::Board start = Shipped("Advanced", 12);
+    pblock::DistanceMap map(start);
     map.Advance();
-    const pb::Cluster c = pb::ClusterSearch().Explore(start);
+    const pblock::Cluster c = pblock::ClusterSearch().Explore(start);
     ASSERT_EQ(map.positions(), c.size());
     size_t differ = 0;
     for (size_t i = 0; i < c.size(); ++i) {
@@ -113,26 +113,26 @@ TEST(DistanceMap, TheNextStepIsTheClustersFirstMoveNearerFromEveryPosition) {
         if (next < 0)
             differ += got.has_value();
         else
-            differ +=
-                !got || !(*got == pb::Geometry::StepBetween(c.states[i], c.states[size_t(next)]));
+            differ += !got ||
+                      !(*got == pblock::Geometry::StepBetween(c.states[i], c.states[size_t(next)]));
     }
     EXPECT_EQ(differ, 0u);
 }
 
 TEST(DistanceMap, SlicesGiveTheAnswersOfOnePass) {
-    const pb::Board start = Shipped("Advanced", 12);
-    pb::DistanceMap whole(start);
+    const pblock::Board start = Shipped("Advanced", 12);
+    pblock::DistanceMap whole(start);
     whole.Advance();
     for (size_t slice : {1, 7, 1000}) {
         SCOPED_TRACE(slice);
-        pb::DistanceMap sliced(start);
+        pblock::DistanceMap sliced(start);
         size_t calls = 0;
         while (!sliced.Advance(slice)) ++calls;
         EXPECT_GT(calls, 0u);
         EXPECT_EQ(sliced.positions(), whole.positions());
         std::mt19937 rng(7);
         for (int i = 0; i < 20; ++i) {
-            const pb::Board b = RandomWalk(start, rng, 1 + i);
+            const pblock::Board b = RandomWalk(start, rng, 1 + i);
             EXPECT_EQ(sliced.MovesToGo(b), whole.MovesToGo(b));
             EXPECT_EQ(sliced.NextStep(b), whole.NextStep(b));
         }
@@ -140,37 +140,37 @@ TEST(DistanceMap, SlicesGiveTheAnswersOfOnePass) {
 }
 
 TEST(DistanceMap, AnswersOnlyForPositionsOfItsOwnLevel) {
-    const pb::Board start = Shipped("Beginner", 1);
-    pb::DistanceMap map(start);
+    const pblock::Board start = Shipped("Beginner", 1);
+    pblock::DistanceMap map(start);
     map.Advance();
-    pb::Board solved = start;
+    pblock::Board solved = start;
     while (!solved.Solved()) solved.Apply(*map.NextStep(solved));
     EXPECT_EQ(map.MovesToGo(solved), 0);
     EXPECT_FALSE(map.NextStep(solved));
     // Another level's board, and the same pieces in an order of their own.
     EXPECT_FALSE(map.MovesToGo(Shipped("Master", 60)));
-    std::vector<pb::Piece> swapped = start.pieces();
+    std::vector<pblock::Piece> swapped = start.pieces();
     std::swap(swapped[1], swapped.back());
     if (swapped[1] != start.pieces()[1]) {
-        EXPECT_FALSE(map.MovesToGo(*pb::Board::Make(swapped)));
+        EXPECT_FALSE(map.MovesToGo(*pblock::Board::Make(swapped)));
     }
     // A horizontal block in the exit row, right of the key block, never leaves it.
-    const auto walled = pb::Board::FromString(
+    const auto walled = pblock::Board::FromString(
         "......"
         "......"
         "AA.BB."
         "......"
         "......"
         "......");
-    pb::DistanceMap stuck(*walled);
+    pblock::DistanceMap stuck(*walled);
     stuck.Advance();
     EXPECT_EQ(stuck.MovesToGo(*walled), -1);
     EXPECT_FALSE(stuck.NextStep(*walled));
 }
 
 TEST(DistanceMap, AClusterPastItsLimitIsReportedTooLargeAndAnswersNothing) {
-    const pb::Board start = Shipped("Advanced", 12);
-    pb::DistanceMap map(start, 100);
+    const pblock::Board start = Shipped("Advanced", 12);
+    pblock::DistanceMap map(start, 100);
     EXPECT_TRUE(map.Advance());
     EXPECT_TRUE(map.tooLarge());
     EXPECT_FALSE(map.ready());
@@ -182,16 +182,16 @@ TEST(DistanceMap, AClusterPastItsLimitIsReportedTooLargeAndAnswersNothing) {
 // tables bit for bit, and the same answers, for a map never begun here (one kept for its
 // buffers included).
 TEST(DistanceMap, TablesMadeByItsJobElsewhereAreTakenInExactly) {
-    pb::DistanceMap taken(Shipped("Master", 1));
+    pblock::DistanceMap taken(Shipped("Master", 1));
     taken.Advance();
     for (const auto& [pack, number, most] :
-         {std::tuple{"Beginner", size_t{1}, pb::DistanceMap::kMostPositions},
-          {"Advanced", size_t{12}, pb::DistanceMap::kMostPositions},
-          {"Master", size_t{60}, pb::DistanceMap::kMostPositions},
+         {std::tuple{"Beginner", size_t{1}, pblock::DistanceMap::kMostPositions},
+          {"Advanced", size_t{12}, pblock::DistanceMap::kMostPositions},
+          {"Master", size_t{60}, pblock::DistanceMap::kMostPositions},
           {"Advanced", size_t{12}, size_t{100}}}) {
         SCOPED_TRACE(std::string(pack) + " " + std::to_string(number));
-        const pb::Board start = Shipped(pack, number);
-        pb::DistanceMap here(start, most);
+        const pblock::Board start = Shipped(pack, number);
+        pblock::DistanceMap here(start, most);
         here.Advance();
         taken.Restart(start, most);
         const auto job = taken.RemoteJob();
@@ -199,7 +199,7 @@ TEST(DistanceMap, TablesMadeByItsJobElsewhereAreTakenInExactly) {
         const auto tables = puzzles::RunJob(job->kind, job->input);
         ASSERT_TRUE(tables);
         EXPECT_EQ(*tables, here.Tables());
-        ASSERT_TRUE(taken.Adopt(Source(*tables)));
+        ASSERT_TRUE(taken.Adopt(SourceOf(*tables)));
         EXPECT_FALSE(taken.RemoteJob()) << "taking tables in is work begun";
         size_t calls = 0;
         while (!taken.Advance(10)) ++calls;
@@ -212,7 +212,7 @@ TEST(DistanceMap, TablesMadeByItsJobElsewhereAreTakenInExactly) {
         EXPECT_EQ(taken.Tables(), here.Tables());
         std::mt19937 rng(11);
         for (int i = 0; i < 20; ++i) {
-            const pb::Board b = RandomWalk(start, rng, 1 + i);
+            const pblock::Board b = RandomWalk(start, rng, 1 + i);
             EXPECT_EQ(taken.MovesToGo(b), here.MovesToGo(b));
             EXPECT_EQ(taken.NextStep(b), here.NextStep(b));
         }
@@ -220,16 +220,16 @@ TEST(DistanceMap, TablesMadeByItsJobElsewhereAreTakenInExactly) {
 }
 
 TEST(DistanceMap, TablesOfAnotherLevelAreRefusedAndDamagedOnesWorkedOutHere) {
-    const pb::Board start = Shipped("Advanced", 11);
-    pb::DistanceMap here(start);
+    const pblock::Board start = Shipped("Advanced", 11);
+    pblock::DistanceMap here(start);
     here.Advance();
     const std::vector<uint8_t> tables = here.Tables();
-    pb::DistanceMap map(start);
-    EXPECT_FALSE(map.Adopt(Source(std::vector<uint8_t>{1, 2, 3})));
-    EXPECT_FALSE(map.Adopt(Source(std::vector<uint8_t>(tables.begin(), tables.end() - 8))));
-    pb::DistanceMap begun(start);
+    pblock::DistanceMap map(start);
+    EXPECT_FALSE(map.Adopt(SourceOf(std::vector<uint8_t>{1, 2, 3})));
+    EXPECT_FALSE(map.Adopt(SourceOf(std::vector<uint8_t>(tables.begin(), tables.end() - 8))));
+    pblock::DistanceMap begun(start);
     begun.Advance(1);
-    EXPECT_FALSE(begun.Adopt(Source(tables)));
+    EXPECT_FALSE(begun.Adopt(SourceOf(tables)));
     // Each damage is found while taking in (a distance below -1, a start that is not this
     // level's, an index past the positions): the map is then made here, and answers rightly.
     const size_t n = here.positions();
@@ -239,8 +239,8 @@ TEST(DistanceMap, TablesOfAnotherLevelAreRefusedAndDamagedOnesWorkedOutHere) {
     while (std::all_of(tables.begin() + slot, tables.begin() + slot + 8,
                        [](uint8_t b) { return b == 0; }))
         slot += 8;
-    const pb::Board other = Shipped("Master", 60);
-    pb::DistanceMap otherMap(other);
+    const pblock::Board other = Shipped("Master", 60);
+    pblock::DistanceMap otherMap(other);
     otherMap.Advance();
     const std::vector<uint8_t> otherTables = otherMap.Tables();
     std::vector<std::vector<uint8_t>> damaged(3, tables);
@@ -248,8 +248,8 @@ TEST(DistanceMap, TablesOfAnotherLevelAreRefusedAndDamagedOnesWorkedOutHere) {
     std::copy_n(otherTables.begin() + statesAt, 8, damaged[1].begin() + statesAt);
     damaged[2][slot + 3] = 0x7F;
     for (const auto& d : damaged) {
-        pb::DistanceMap m(start);
-        ASSERT_TRUE(m.Adopt(Source(d)));
+        pblock::DistanceMap m(start);
+        ASSERT_TRUE(m.Adopt(SourceOf(d)));
         while (!m.Advance(1000)) {
         }
         EXPECT_TRUE(m.rejected());
@@ -258,8 +258,8 @@ TEST(DistanceMap, TablesOfAnotherLevelAreRefusedAndDamagedOnesWorkedOutHere) {
         EXPECT_EQ(m.MovesToGo(start), here.MovesToGo(start));
     }
     // Another level's tables are refused whole or found out the same way.
-    pb::DistanceMap wrong(start);
-    if (wrong.Adopt(Source(otherTables))) {
+    pblock::DistanceMap wrong(start);
+    if (wrong.Adopt(SourceOf(otherTables))) {
         while (!wrong.Advance(1000)) {
         }
         EXPECT_TRUE(wrong.rejected());
