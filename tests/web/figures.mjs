@@ -7,11 +7,13 @@ const SLACK = 2;
 const FRAME_MS = 16.7;  // one frame at 60 a second
 const OPENING_FRAMES = 3;  // the frames that build a level's scene, on which its map starts
 const THROTTLE_RATE = 4;
-const OPENING_SLACK = 1.5;  // over the longest frame of a level's opening without the help
+// The answer with the worker at most this share of the one made without it (a tenth so far).
+const ALONE_SHARE = 0.5;
+const SLICED_BYTES = 4e6;  // tables past this are taken in over more than one frame
 // Opening a block level: the median of its longest frame was 50-77 ms before the game screen's
 // and board's art and texts were got ready ahead, 15-32 ms since on a busy machine; the goal of
-// one frame is not met yet, so a bound between the two is held against going back.
-const OPENING_BOUND_MS = 40;
+// one frame is not met yet. Printed, not held: a frame's milliseconds follow the machine's load
+// (tests/engine/prepare_test.cpp holds the getting ready itself).
 
 export function median(values) {
   if (values.length === 0) return NaN;
@@ -119,9 +121,7 @@ export class Figures {
     console.log(`figure block level opening (CPU 4x slower): longest frame median ${median(longest).toFixed(1)} ms ` +
       `over ${longest.length} runs (${longest.map((v) => v.toFixed(1)).join(", ")}) of the first ${this.openings[0].length} ` +
       `frames after the tap; frames median ${median(all).toFixed(2)} ms, ${slow} over ${FRAME_MS} ms ` +
-      `(goal none over ${FRAME_MS} ms; held at ${OPENING_BOUND_MS.toFixed(1)} ms)${slow > 0 ? `; the long ones: ${longOnes(runs)}` : ""}`);
-    if (median(longest) > OPENING_BOUND_MS)
-      over.push(`block level opening: longest frame median ${median(longest).toFixed(1)} ms, over ${OPENING_BOUND_MS} ms`);
+      `(goal none over ${FRAME_MS} ms ${median(longest) <= FRAME_MS ? "met" : "not met"})${slow > 0 ? `; the long ones: ${longOnes(runs)}` : ""}`);
   }
 
   reportHelp(over) {
@@ -130,16 +130,15 @@ export class Figures {
     // solver's Web Worker; Chromium slows the page's thread, not a worker's, so the worker's own
     // time is printed beside, with the answer time it would give if the worker too ran four
     // times slower (an estimate, not held). On the page's thread the help sends the job and takes
-    // the answer in by slices of the frames: the frames that take it in are held, after a
-    // level's first OPENING_FRAMES (the scene itself being built, printed but not held). As the
-    // figures above, a goal met on a quiet machine fails only past twice itself (the machine is
-    // shared), and one not met only past a bound that catches a plain regression: for the block
-    // level's answer, well short of what it takes in the page's own frames without the worker
-    // (printed too: 4-5 s); for the frames reading the answer of a level whose opening runs long
-    // anyway, half as long again as the longest frame of the same opening with the help off;
-    // one frame past the bound is the shared machine's (it took one ball frame to 47 ms).
+    // the answer in by slices of the frames: the frames that take it in are told apart, after a
+    // level's first OPENING_FRAMES (the scene itself being built, printed but not held). The
+    // times are printed with their goals met or not; the test fails only on what a regression
+    // would show whatever the machine: an answer not far quicker than the page's frames make it
+    // without the worker, or a large answer taken in within one frame.
     const ready = { ball: 2000, block: 300 };
-    const readyBound = { ball: ready.ball * SLACK, block: 1500 };
+    // Without a ratio: bounds far past the goals and far short of the page's own frames (a
+    // minute for the ball, 4-5 s for the block).
+    const readyBound = { ball: ready.ball * 4, block: 1500 };
     const ms0 = (v) => v.toFixed(0);
     const met = (ok) => (ok ? "met" : "not met");
     const stats = (v) => v.length === 0 ? "none" : `median ${median(v).toFixed(2)} ms, max ${Math.max(...v).toFixed(2)} ms, ` +
@@ -175,7 +174,6 @@ export class Figures {
       for (const u of this.unworked.filter((x) => x.game === game))
         console.log(`figure help from here (${game}), the answer with the worker stopped, made in the page's frames: ${ms0(u.readyMs)} ms`);
       const unhelped = this.unhelped[game].flat();
-      const unhelpedMax = unhelped.length > 0 ? Math.max(...unhelped) : 0;
       if (unhelped.length > 0)
         console.log(`figure help from here (${game}), the same level's opening with the help off: frames ${stats(unhelped)} ` +
           `over ${this.unhelped[game].length} run(s)`);
@@ -183,15 +181,17 @@ export class Figures {
       const heldMax = held.length > 0 ? Math.max(...held) : 0;
       console.log(`figure help from here (${game}), the frames reading the worker's answer: ${stats(held)} after the opening ` +
         `(goal none over ${FRAME_MS} ms ${met(heldMax <= FRAME_MS)}), ${stats(reading.opening)} in it`);
-      if (ms > readyBound[game])
-        over.push(`help ${game}: the answer took ${ms0(ms)} ms (goal ${ready[game]} ms, bound ${readyBound[game]} ms)`);
-      // Reading a block answer in one frame would cost some 50 ms on top of its opening's own.
-      const frameBound = Math.max(FRAME_MS * SLACK, unhelpedMax * OPENING_SLACK);
-      // One frame may go past the bound: the shared machine takes the processor away now and then.
-      const second = [...held].sort((x, y) => y - x)[1] || 0;
-      if (second > frameBound)
-        over.push(`help ${game}: two frames reading the answer took over ${frameBound.toFixed(1)} ms, the second ` +
-          `${second.toFixed(1)} ms (goal ${FRAME_MS} ms)`);
+      // Held as a ratio where the same run has one: the answer with the worker against the one
+      // the page's own frames make without it.
+      const alone = this.unworked.filter((x) => x.game === game).map((x) => x.readyMs);
+      if (alone.length > 0 ? ms > median(alone) * ALONE_SHARE : ms > readyBound[game])
+        over.push(`help ${game}: the answer took ${ms0(ms)} ms (goal ${ready[game]} ms; bound ` +
+          `${alone.length > 0 ? `${ALONE_SHARE} of the ${ms0(median(alone))} ms without the worker` : `${readyBound[game]} ms`})`);
+      // The frames' milliseconds are printed, not held; what keeps them short is held: a large
+      // answer is taken in over several frames, not in one.
+      for (const w of workers)
+        if (w.bytes > SLICED_BYTES && w.firstFrame !== null && w.lastFrame === w.firstFrame)
+          over.push(`help ${game}: ${mb(w.bytes)} MB of tables taken in within one frame`);
     }
   }
 }

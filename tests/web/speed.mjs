@@ -16,14 +16,16 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 const FLOOR = "floor.html";
 const THROTTLE = 4;
 const PACK = "Beginner";
-// The goals. A met goal fails the test only past its margin (the machine is shared); one not
-// met yet (reported as such) fails only past a bound that catches a plain regression.
+// The goals. Each is printed as met or not; only a ratio to the floor of the same run and the
+// bytes fail the test: a time in milliseconds is the machine's as much as the game's (a two-core
+// machine running the whole test doubles them), so those figures are printed, not held. A met
+// ratio fails past its margin; one not met yet past a bound that catches a plain regression.
 export const SPEED_GOALS = { dragRatio: 2, dragP99Ms: 8, frameMaxMs: 16.7, firstRatio: 2, firstBytes: 0.55e6 };
 const MARGIN = 1.5;
 // The bytes before the first picture do not depend on the machine's load: held to their goal
 // itself (0.47 MB since the level files come after that picture). The first picture's ratio is
 // held near what it reached (3-4x; 5.8-7.2x while the level files came before it).
-const REGRESSION = { dragP99Ms: 16.7, firstRatio: 6 };
+const REGRESSION = { firstRatio: 6 };
 
 const met = (value, goal) => (value <= goal ? "met" : "not met");
 
@@ -91,8 +93,6 @@ export class SpeedFigures {
         `(the solve and win popup's slowest ${Math.max(...this.solve).toFixed(2)}; goal ${SPEED_GOALS.frameMaxMs} ${met(max, SPEED_GOALS.frameMaxMs)}) ` +
         `over ${game.length} drag and ${this.solve.length} solve frames`);
       if (ratio > SPEED_GOALS.dragRatio * MARGIN) over.push(`block drag ratio ${ratio.toFixed(2)}x`);
-      if (p99 > REGRESSION.dragP99Ms) over.push(`block drag 99th percentile ${p99.toFixed(2)} ms`);
-      if (max > SPEED_GOALS.frameMaxMs * MARGIN) over.push(`block screen slowest frame ${max.toFixed(2)} ms`);
     }
     const f = this.first;
     if (f.game.length > 0 && f.floor.length > 0) {
