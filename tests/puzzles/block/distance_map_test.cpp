@@ -6,15 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <tuple>
 
-#include "block/format/layout_board.h"
-#include "block/format/level_texts.h"
-#include "block/format/pack_files.h"
 #include "puzzles/block/solver.h"
+#include "tests/puzzles/block/shipped_board.h"
 #include "puzzles/jobs.h"
 
 namespace {
@@ -23,26 +19,6 @@ namespace pblock = puzzles::block;
 
 std::unique_ptr<puzzles::TableSource> SourceOf(std::vector<uint8_t> bytes) {
     return std::make_unique<puzzles::BytesSource>(std::move(bytes));
-}
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// Level `number` (from 1) of the shipped pack of that name.
-pblock::Board Shipped(const std::string& pack, size_t number) {
-    const std::string dir = std::string(PP_SOURCE_DIR) + "/assets/levels/block/";
-    const auto list = block::ReadPackList(ReadFile(dir + "packs.json"), nullptr);
-    for (const auto& entry : *list) {
-        if (entry.nameGameMode != pack) continue;
-        const auto file = block::ReadPackFile(ReadFile(dir + entry.file), nullptr);
-        const auto layout = block::ParseLayout(file->levels.at(number - 1).layout, nullptr);
-        return *block::LayoutBoard(*layout, nullptr);
-    }
-    throw std::runtime_error("no pack " + pack);
 }
 
 // Plays the map's next steps from board until solved; the number of moves, or -1 when a step is
@@ -77,11 +53,11 @@ TEST(DistanceMap, FollowingTheNextStepSolvesInExactlyTheMovesToGo) {
                  {"Advanced", 60}, {"Expert", 60},       {"Master", 60},   {"Beginner", 1}};
     std::mt19937 rng(29);
     // One map for the whole table, restarted per level as a game session keeps it.
-    pblock::DistanceMap map(Shipped("Master", 1));
+    pblock::DistanceMap map(test::ShippedBoard("Master", 1));
     map.Advance();
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.pack) + " " + std::to_string(c.number));
-        const pblock::Board start = Shipped(c.pack, c.number);
+        const pblock::Board start = test::ShippedBoard(c.pack, c.number);
         map.Restart(start);
         EXPECT_FALSE(map.MovesToGo(start)) << "an answer before the map is ready";
         map.Advance();
@@ -101,7 +77,7 @@ TEST(DistanceMap, FollowingTheNextStepSolvesInExactlyTheMovesToGo) {
 // Found from a position's own moves, the next step is the cluster's own choice (its first move
 // nearer a solution) from every position of the slowest shipped level.
 TEST(DistanceMap, TheNextStepIsTheClustersFirstMoveNearerFromEveryPosition) {
-    const pblock::Board start = Shipped("Advanced", 12);
+    const pblock::Board start = test::ShippedBoard("Advanced", 12);
     pblock::DistanceMap map(start);
     map.Advance();
     const pblock::Cluster c = pblock::ClusterSearch().Explore(start);
@@ -120,7 +96,7 @@ TEST(DistanceMap, TheNextStepIsTheClustersFirstMoveNearerFromEveryPosition) {
 }
 
 TEST(DistanceMap, SlicesGiveTheAnswersOfOnePass) {
-    const pblock::Board start = Shipped("Advanced", 12);
+    const pblock::Board start = test::ShippedBoard("Advanced", 12);
     pblock::DistanceMap whole(start);
     whole.Advance();
     for (size_t slice : {1, 7, 1000}) {
@@ -140,7 +116,7 @@ TEST(DistanceMap, SlicesGiveTheAnswersOfOnePass) {
 }
 
 TEST(DistanceMap, AnswersOnlyForPositionsOfItsOwnLevel) {
-    const pblock::Board start = Shipped("Beginner", 1);
+    const pblock::Board start = test::ShippedBoard("Beginner", 1);
     pblock::DistanceMap map(start);
     map.Advance();
     pblock::Board solved = start;
@@ -148,7 +124,7 @@ TEST(DistanceMap, AnswersOnlyForPositionsOfItsOwnLevel) {
     EXPECT_EQ(map.MovesToGo(solved), 0);
     EXPECT_FALSE(map.NextStep(solved));
     // Another level's board, and the same pieces in an order of their own.
-    EXPECT_FALSE(map.MovesToGo(Shipped("Master", 60)));
+    EXPECT_FALSE(map.MovesToGo(test::ShippedBoard("Master", 60)));
     std::vector<pblock::Piece> swapped = start.pieces();
     std::swap(swapped[1], swapped.back());
     if (swapped[1] != start.pieces()[1]) {
@@ -169,7 +145,7 @@ TEST(DistanceMap, AnswersOnlyForPositionsOfItsOwnLevel) {
 }
 
 TEST(DistanceMap, AClusterPastItsLimitIsReportedTooLargeAndAnswersNothing) {
-    const pblock::Board start = Shipped("Advanced", 12);
+    const pblock::Board start = test::ShippedBoard("Advanced", 12);
     pblock::DistanceMap map(start, 100);
     EXPECT_TRUE(map.Advance());
     EXPECT_TRUE(map.tooLarge());
@@ -182,7 +158,7 @@ TEST(DistanceMap, AClusterPastItsLimitIsReportedTooLargeAndAnswersNothing) {
 // tables bit for bit, and the same answers, for a map never begun here (one kept for its
 // buffers included).
 TEST(DistanceMap, TablesMadeByItsJobElsewhereAreTakenInExactly) {
-    pblock::DistanceMap taken(Shipped("Master", 1));
+    pblock::DistanceMap taken(test::ShippedBoard("Master", 1));
     taken.Advance();
     for (const auto& [pack, number, most] :
          {std::tuple{"Beginner", size_t{1}, pblock::DistanceMap::kMostPositions},
@@ -190,7 +166,7 @@ TEST(DistanceMap, TablesMadeByItsJobElsewhereAreTakenInExactly) {
           {"Master", size_t{60}, pblock::DistanceMap::kMostPositions},
           {"Advanced", size_t{12}, size_t{100}}}) {
         SCOPED_TRACE(std::string(pack) + " " + std::to_string(number));
-        const pblock::Board start = Shipped(pack, number);
+        const pblock::Board start = test::ShippedBoard(pack, number);
         pblock::DistanceMap here(start, most);
         here.Advance();
         taken.Restart(start, most);
@@ -220,7 +196,7 @@ TEST(DistanceMap, TablesMadeByItsJobElsewhereAreTakenInExactly) {
 }
 
 TEST(DistanceMap, TablesOfAnotherLevelAreRefusedAndDamagedOnesWorkedOutHere) {
-    const pblock::Board start = Shipped("Advanced", 11);
+    const pblock::Board start = test::ShippedBoard("Advanced", 11);
     pblock::DistanceMap here(start);
     here.Advance();
     const std::vector<uint8_t> tables = here.Tables();
@@ -239,7 +215,7 @@ TEST(DistanceMap, TablesOfAnotherLevelAreRefusedAndDamagedOnesWorkedOutHere) {
     while (std::all_of(tables.begin() + slot, tables.begin() + slot + 8,
                        [](uint8_t b) { return b == 0; }))
         slot += 8;
-    const pblock::Board other = Shipped("Master", 60);
+    const pblock::Board other = test::ShippedBoard("Master", 60);
     pblock::DistanceMap otherMap(other);
     otherMap.Advance();
     const std::vector<uint8_t> otherTables = otherMap.Tables();
