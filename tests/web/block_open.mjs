@@ -50,10 +50,7 @@ async function framesAfterTap(screen, target, count) {
 export async function blockLevelOpening(context, screen, base, figures) {
   await seed(context);
   for (let run = 0; run < RUNS; run++) {
-    await screen.page.goto(base);
-    await screen.page.waitForFunction(() => globalThis.ppPage && globalThis.ppPage.firstFrameMs !== null, null,
-      { timeout: 30000 });
-    await screen.record();
+    await screen.open(base);
     if (run === 0) {
       await screen.tapText("Accept");
       await screen.waitTextGone("Accept");

@@ -85,10 +85,7 @@ async function untilAnswered(screen, tapTarget) {
 
 export async function helpFromHere(context, screen, base, shot, figures) {
   await seed(context);
-  await screen.page.goto(base);
-  await screen.page.waitForFunction(() => globalThis.ppPage && globalThis.ppPage.firstFrameMs !== null, null,
-    { timeout: 30000 });
-  await screen.record();
+  await screen.open(base);
   await screen.tapText("Accept");
   await screen.waitTextGone("Accept");
 
@@ -131,10 +128,7 @@ export async function helpFromHere(context, screen, base, shot, figures) {
 
 // Taps through to the block level and measures it: `measure(screen, tile)` from the tap on.
 async function blockLevel(screen, base, measure) {
-  await screen.page.goto(base);
-  await screen.page.waitForFunction(() => globalThis.ppPage && globalThis.ppPage.firstFrameMs !== null, null,
-    { timeout: 30000 });
-  await screen.record();
+  await screen.open(base);
   await screen.tapText("Block Escape");
   await screen.tapText("Play");
   await screen.tapText(BLOCK_PACK);
@@ -145,10 +139,7 @@ async function blockLevel(screen, base, measure) {
 // for as long as the help's runs took, at the same speed.
 export async function blockLevelWithoutHelp(context, screen, base, figures) {
   await seed(context, 0);
-  await screen.page.goto(base);
-  await screen.page.waitForFunction(() => globalThis.ppPage && globalThis.ppPage.firstFrameMs !== null, null,
-    { timeout: 30000 });
-  await screen.record();
+  await screen.open(base);
   await screen.tapText("Accept");
   await screen.waitTextGone("Accept");
   for (let run = 0; run < BLOCK_RUNS; run++) {
@@ -172,10 +163,7 @@ export async function blockLevelWithoutHelp(context, screen, base, figures) {
 export async function helpWithoutTheWorker(context, screen, base, figures) {
   await seed(context);
   await context.route("**/solver_worker.wasm", (route) => route.abort());
-  await screen.page.goto(base);
-  await screen.page.waitForFunction(() => globalThis.ppPage && globalThis.ppPage.firstFrameMs !== null, null,
-    { timeout: 30000 });
-  await screen.record();
+  await screen.open(base);
   await screen.tapText("Accept");
   await screen.waitTextGone("Accept");
   await screen.page.waitForFunction(() => !globalThis.ppJobs.available, null, { timeout: 30000 });

@@ -19,6 +19,14 @@ export class Screen {
     await this.page.evaluate(() => { globalThis.ppCanvas.recording = true; });
   }
 
+  // Loads url, waits for the game's first whole picture and starts the record of the picture.
+  async open(url) {
+    await this.page.goto(url);
+    await this.page.waitForFunction(() => globalThis.ppPage && globalThis.ppPage.firstFrameMs !== null, null,
+      { timeout: 30000 });
+    await this.record();
+  }
+
   // Resolves after the page has drawn the next frame.
   async frame(count = 1) {
     await this.page.evaluate((n) => new Promise((done) => {
